@@ -165,6 +165,11 @@ int ZEFile::Serialize(void* buffer, int length)
     return kNoError;
 }
 
+bool ZEFile::Sync()
+{
+    return mpStream != nullptr && std::fflush(mpStream) == 0 && fsync(fileno(mpStream)) == 0;
+}
+
 int ZEFile::Skip(int offset, ZEseekOrigin origin)
 {
     if (mpStream == nullptr) {

@@ -133,6 +133,9 @@ public:
     // Serialises the format version of the data (u32) as part of a header.
     int SerializeVersion() { return Serialize(mulVersion); }
 
+    // Pushes what was written down to the disk; false when that fails.
+    bool Sync();
+
     int Skip(int offset, ZEseekOrigin origin);
     int Tell() const;
 
