@@ -98,3 +98,28 @@ TEST_F(Calls, TheHostCallsByNameAndTheFirstOfTwoNamesWins)
     EXPECT_FALSE(mpMachine->HasFunction("Valu"));
     EXPECT_FALSE(mpMachine->HasFunction("ValueX"));
 }
+
+TEST_F(Calls, ReBindingKeepsTheFirstMemberBytes)
+{
+    SDScriptAssembler script;
+    SDScriptClass& small = script.AddClass("Small");
+    const SDValue first = small.AddMember("first", SCType::Integer);
+    SDScriptFunction& fill = small.AddFunction("Fill");
+    fill.Set(first, 5);
+    fill.Return();
+    SDScriptClass& large = script.AddClass("Large");
+    large.AddMember("first", SCType::Integer);
+    large.AddMember("second", SCType::Integer);
+    Load(script);
+
+    Run("Fill");
+    ASSERT_TRUE(mpMachine->NewClass("Large"));
+    EXPECT_EQ(mpMachine->GetInstanceMembers().Size(), 8);
+    EXPECT_EQ(Member(0), 5);
+    EXPECT_EQ(Member(1), 0);
+    EXPECT_FALSE(mpMachine->NewClass("Missing"));
+    EXPECT_EQ(mpMachine->GetBoundClass()->mstrClassName, "Large") << "a failed bind changes nothing";
+    ASSERT_TRUE(mpMachine->NewClass("Small"));
+    EXPECT_EQ(mpMachine->GetInstanceMembers().Size(), 4);
+    EXPECT_EQ(Member(0), 5);
+}
