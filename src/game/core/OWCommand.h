@@ -1,0 +1,186 @@
+// What a sequence element asks an actor, the map or the camera to do. The number is stored in saved
+// sequences and written by compiled scripts, so every value is fixed; an unknown one is kept as it is.
+#pragma once
+
+#include <cstdint>
+
+enum class OWcommand : uint32_t
+{
+    None = 0,   // done at once; as an argument "its own" or "any"
+    AssertPosition = 2,
+
+    LockUser = 4,
+    UnlockUser = 5,
+    MoveCamera = 6,
+    JumpCamera = 7,
+    SetZoom = 8,
+    DisplayMap = 9,
+    UnlockDoor = 10,
+    Timer = 11,
+    PlayDialogue = 12,
+    LockCameraOn = 13,
+    ClearCameraLock = 14,
+    ScriptMessage = 15,
+    DisplayPopupText = 16,
+    FreezeAll = 17,
+    FreezeAllAlternate = 18,   // acts as FreezeAll; nothing builds it
+
+    PassDoor = 19,
+    Move = 20,
+    Seek = 21,
+    MoveAlongPath = 22,
+    WaitForPath = 23,
+    Teleport = 24,
+    TurnAtPoint = 25,
+    Turn = 26,
+    TurnToElement = 27,
+    TurnFast = 28,
+
+    ReadyBow = 29,
+    AimBowHigh = 30,
+    ReadyBowLeaning = 31,
+    PutBowAway = 32,
+    AimBowLevel = 34,
+    ShootBow = 35,
+    LeanOutWithBow = 36,
+    LeanBackWithBow = 37,
+
+    Damage = 38,
+    SwordDamage = 39,
+    ArrowDamage = 40,
+    StoneDamage = 41,
+    HitDamage = 42,
+    CollisionDamage = 43,
+    NetDamage = 44,
+    FallOffShoulders = 45,
+    Collapse = 46,
+    Weakness = 47,
+    Reserved48 = 48,
+
+    EnterSwordfight = 50,
+    QuitSwordfight = 51,
+    Parry = 52,
+    StopParry = 54,
+    Reserved55 = 55,
+    Reserved56 = 56,
+    Reserved57 = 57,
+    Reserved58 = 58,
+    StrikeA = 59,   // StrikeA + OWswordStrike gives the strike's command
+    StrikeB = 60,
+    StrikeC = 61,
+    StrikeD = 62,
+    StrikeE = 63,
+    StrikeF = 64,
+    StrikeG = 65,
+    StrikeH = 66,
+    StrikeI = 67,
+    Reserved68 = 68,
+    FinishOff = 69,
+    Provoke = 70,
+    Recover = 71,   // get up from lying
+    Reserved72 = 72,
+    WakeHuman = 75,
+
+    Crouch = 77,
+    StandUp = 78,
+    SetActionAvailable = 79,
+    SetCharacterAvailable = 80,
+    SayArrived = 81,
+    SayCannotAttackVip = 82,
+
+    Jump = 83,
+    Take = 84,
+    Search = 85,
+    Hit = 86,
+    Heal = 87,
+    ThrowApple = 88,
+    ThrowStone = 89,
+    ThrowPurse = 90,
+    ThrowWaspNest = 91,
+    ThrowNet = 92,
+    HelpToClimb = 93,
+    StopHelpingToClimb = 94,
+    ClimbOntoShoulders = 95,
+    GetOffShoulders = 96,
+    Beg = 97,
+    StopBegging = 98,
+    Listen = 99,
+    StopListening = 100,
+    TakeBody = 101,
+    PutBodyDown = 102,
+    DropAmmo = 103,
+    PutAleDown = 104,
+    Eat = 105,
+    RaiseShield = 106,
+    LowerShield = 107,
+    StayBehindShield = 109,   // a PC stays by a shield bearer
+    PullLever = 110,
+    HandleTarget = 111,
+    StrikeTarget = 112,
+    GiveMoney = 113,
+    TieUp = 114,
+    Strangle = 115,
+    TakeFromTarget = 116,
+    Whistle = 117,
+    RevealScrolls = 118,   // a paid beggar
+
+    PointToDirection = 119,
+    Reserved120 = 120,
+    Reserved121 = 121,
+    SitDown = 122,
+    Reserved123 = 123,
+    Reserved124 = 124,
+    Reserved125 = 125,
+    LockAI = 127,
+    UnlockAI = 128,
+    RevealBlip = 129,
+
+    EnterStance = 131,
+    LeaveStance = 132,
+    LeaveStanceAlternate = 133,
+    LeanOut = 134,
+    LookLeft = 135,
+    LookRight = 136,
+    WaspAttack = 137,   // sent to the victim's element
+    StartMenacing = 138,
+    StopMenacing = 139,
+    CallSoldiers = 140,
+    DrinkAle = 141,
+    WakeFromNap = 142,
+    ShowFace = 143,        // a true beggar
+    SpecialAction = 144,   // the pose of a post
+    TakeFright = 145,      // an animal
+    Speak = 146,
+
+    // Sent to targets: how they were set off.
+    ActivateByArrow = 147,
+    ActivateBySword = 148,
+    ActivateByHand = 149,
+    ActivateByLever = 150,
+    ActivateBySearch = 151,
+    ActivateByStone = 152,
+    ActivateByApple = 153,
+    ActivateByHeal = 154,
+    ActivateByMoney = 155,
+
+    StartCart = 156,
+    StopCart = 157,
+    ActivateCart = 158,
+    DeactivateCart = 159,
+
+    TimedWait = 160,
+    Wait = 161,   // a plain one never ends; a generic one becomes TimedWait
+    PlayAnimation = 164,
+    PlayAnimationLoop = 165,
+    PlayAnimationFreeze = 166,
+    HoldAnimation = 167,
+    WaitForLift = 169,
+    ReplaceAnimation = 170,
+    RestoreAnimation = 171,
+    ResetAction = 174,
+    TakeScroll = 175,
+    RaiseShieldInstantly = 176,
+    ShootBowOnce = 178,   // starts and ends with the bow away
+
+    Reserved201 = 201,   // tested for, never built
+};

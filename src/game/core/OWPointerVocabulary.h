@@ -1,0 +1,156 @@
+// The pointer: what the player is about to do, the cursor shown for it, the marks and icons drawn in
+// the view and the emoticons above the heads of the people.
+#pragma once
+
+#include <cstdint>
+
+enum class OWfocus
+{
+    SelectPC = 1,
+    ChooseNPC = 2,
+    Use = 3,
+    Bow = 4,
+    Sword = 5,
+    Hit = 6,
+    Apple = 7,
+    Stone = 8,
+    Lever = 9,
+    Heal = 10,
+    HealPortrait = 11,
+    Shield = 12,
+    ShieldPortrait = 13,
+    Strangle = 15,
+    Record = 16,
+};
+
+// The cursors, by their resource ids.
+enum class OWcursor : uint16_t
+{
+    Default = 17,
+    ActOnSelf = 22,
+    HiddenGo = 28,   // while the multi-selection key is held
+    HiddenNoGo = 29,
+    NoGo = 35,   // also pointing at a VIP
+    Climb = 36,
+    Bow = 52,
+    NoBow = 53,
+    BowVip = 62,
+    BowCivilian = 63,
+    Sword = 64,
+    FinishOff = 65,
+    Jump = 66,
+    JumpDown = 67,
+    Carry = 91,
+    Hit = 94,
+    NoHit = 95,
+    Lockpick = 96,
+    NoLockpick = 97,
+    BigShield = 98,
+    ClimbOntoShoulders = 99,
+    Purse = 100,
+    NoPurse = 101,
+    Tie = 102,
+    Pay = 103,
+    NoPay = 104,
+    Heal = 105,
+    NoHeal = 106,
+    Search = 112,
+    BowArcVip = 166,
+    BowArcCivilian = 167,
+    BowArc = 168,
+    Strangle = 169,
+    NoStrangle = 170,
+    Ale = 171,
+    NoAle = 172,
+    Net = 173,
+    NoNet = 174,
+    Wasp = 175,
+    NoWasp = 176,
+    Apple = 177,
+    NoApple = 178,
+    Stone = 179,
+    NoStone = 180,
+    ChooseView = 181,
+    Lever = 182,
+    NoLever = 183,
+    RecordNPC = 222,
+    RecordPC = 223,
+    Shield = 245,
+    BigShieldPoint = 246,
+    ShieldPoint = 247,
+    Scroll = 248,
+    NoBigShield = 268,
+    NoShield = 269,
+    Door = 270,
+    DoorLocked = 271,
+    BowRefused = 275,   // the target is out of range
+};
+
+// The small pictures drawn in the view by the interface. The icons of an ActionMark are OWactionIcon.
+enum class OWtitbitKind : uint32_t
+{
+    Burst = 0,
+    UnconsciousStars = 1,
+    DizzyStars = 2,
+    ActionMark = 3,
+    RisingNumber = 4,
+    Dust = 5,
+    Smoke = 6,
+    Splash = 7,
+    CameraLock = 8,
+    Emoticon = 9,
+    DangerPoint = 10,
+    ProjectileSplash = 11,
+    JumpMark = 12,
+    AppleSmell = 13,
+    CarriedScroll = 14,
+    HiddenPC = 15,
+    ZoneIcon = 16,
+    RunningMark = 17,
+};
+
+enum class OWactionIcon : uint16_t
+{
+    Walk = 0,
+    Run = 1,
+    StandUp = 4,
+    Crouch = 5,
+    Ale = 8,
+    Sword = 9,
+    Stone = 10,
+    FinishOff = 11,
+    Hit = 12,
+    Bow = 14,
+    Shield = 21,
+    Listen = 24,
+    Strangle = 25,
+    Net = 26,
+    Wasp = 29,
+    Purse = 30,
+    Lever = 31,
+    Tie = 32,
+    Eat = 33,
+    Beg = 34,
+    Pay = 36,
+    Apple = 37,
+    Whistle = 44,
+    Heal = 45,
+    ClickElement = 49,
+    Scroll = 50,
+    Search = 51,
+    HelpToClimb = 52,
+    ClickPC = 53,
+};
+
+enum class OWemoticonType : uint32_t
+{
+    None = 0,
+    DetectionMeter = 1,
+    Suspicious = 2,
+    Alarmed = 3,
+    Napping = 4,
+    Displeased = 5,
+    Pleased = 6,
+    Angry = 7,
+    Drunk = 8,
+};
