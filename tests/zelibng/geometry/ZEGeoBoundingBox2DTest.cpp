@@ -222,6 +222,7 @@ TEST(BoundingBox2D, PolygonClipAgreesWithABruteForceAnswer)
     std::mt19937 random(20261228);
     const ZEGeoBoundingBox2D box(5, 4, 15, 13);
     const Points boxCorners{{5, 4}, {15, 4}, {15, 13}, {5, 13}};
+    int clippedSome = 0;
     for (int round = 0; round < 300; ++round) {
         const Points shape =
             round % 2 == 0 ? GeoTest::RandomConvex(random, 8) : GeoTest::RandomStar(random, 9);
@@ -230,6 +231,7 @@ TEST(BoundingBox2D, PolygonClipAgreesWithABruteForceAnswer)
         ZEGeoPolygon2DList output;
         box.ClipAttached(GeoTest::PolygonOf<ZEGeoPolygon2DArray>(shape), output);
         const Points clipped = GeoTest::PointsOf(output);
+        clippedSome += clipped.size() >= 3;
         for (float y = 0.37f; y < 20; y += 0.71f) {
             for (float x = 0.29f; x < 20; x += 0.73f) {
                 const ZEGeoPoint2D p(x, y);
@@ -241,6 +243,7 @@ TEST(BoundingBox2D, PolygonClipAgreesWithABruteForceAnswer)
             }
         }
     }
+    EXPECT_GT(clippedSome, 150);
 }
 
 }   // namespace
