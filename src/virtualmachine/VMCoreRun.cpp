@@ -52,6 +52,18 @@ std::int32_t CastToInteger(float value)
     return static_cast<std::int32_t>(value);
 }
 
+// IEEE division, with the zero divisor spelt out so that it is defined for the compiler too: an infinity
+// of the quotient's sign, or NaN for 0/0 and NaN/0.
+float FloatDivide(float dividend, float divisor)
+{
+    if (divisor != 0.0f)
+        return dividend / divisor;
+    if (dividend == 0.0f || std::isnan(dividend))
+        return std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    return std::signbit(dividend) != std::signbit(divisor) ? -infinity : infinity;
+}
+
 std::uint32_t IntegerTest(bool result)
 {
     return result ? kTrue : kFalse;
@@ -195,8 +207,9 @@ template <class Operation> VMCore::VMfault VMCore::Binary(VMRun& run, const VMQu
         return Binary(run, quad,
                       [](std::uint32_t b, std::uint32_t c) { return FromFloat(AsFloat(b) * AsFloat(c)); });
     case VMopcode::Affect2FloatDiv:
-        return Binary(run, quad,
-                      [](std::uint32_t b, std::uint32_t c) { return FromFloat(AsFloat(b) / AsFloat(c)); });
+        return Binary(run, quad, [](std::uint32_t b, std::uint32_t c) {
+            return FromFloat(FloatDivide(AsFloat(b), AsFloat(c)));
+        });
     case VMopcode::Affect2IntegerInfEq:
         return Binary(run, quad, [](std::uint32_t b, std::uint32_t c) {
             return IntegerTest(AsInteger(b) <= AsInteger(c));
