@@ -153,6 +153,8 @@ TEST(ScriptAssembler, RefusesWhatTheMachineCouldNotRun)
          }},
         {"a native type without its name",
          [](SDScriptAssembler& s) { s.AddClass("A").AddMember("m", SCType::NativeType); }},
+        {"a native type that saved games cannot keep",
+         [](SDScriptAssembler& s) { s.AddClass("A").AddMember("m", SCType::NativeType, "Door"); }},
         {"a type name on an int",
          [](SDScriptAssembler& s) { s.AddClass("A").AddMember("m", SCType::Integer, "Actor"); }},
     };
