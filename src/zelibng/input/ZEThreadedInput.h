@@ -61,6 +61,9 @@ inline constexpr std::uint16_t kCharInsert = 264;
 // Cursor pictures fit these work surfaces; larger pictures are clipped to them.
 inline constexpr std::uint16_t kCursorSurfaceSize = 55;
 inline constexpr std::uint16_t kCursorAlternateSize = 110;
+inline constexpr std::uint16_t kCursorShadowKey =
+    31;   // pure blue: the shadow or lens area of a cursor picture
+inline constexpr std::uint16_t kCursorShadowLevel = 50;
 inline constexpr std::uint32_t kFilterTaps = 5;
 inline constexpr std::uint32_t kFilterCount = 12;
 

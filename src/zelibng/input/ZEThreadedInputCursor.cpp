@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::uint16_t kDefaultShadowKey = 31;   // pure blue: the shadow or lens area of a cursor picture
-constexpr std::uint16_t kDefaultShadowLevel = 50;
 constexpr std::uint32_t kCursorKindMask = 0x0F;
 constexpr std::uint32_t kFrameLengthUnitMs = 25;
 
@@ -51,36 +49,6 @@ bool IsVisible(const ZEGeoBoundingBox2D& box)
 
 }   // namespace
 
-ZEGeoPoint2D ZEThreadedInput::mpointPosition;
-ZEGeoVector2D ZEThreadedInput::mvectorHotSpot;
-ZEGeoVector2D ZEThreadedInput::mvectorDisplace;
-ZEGeoBoundingBox2D ZEThreadedInput::mboxClipping;
-std::uint16_t ZEThreadedInput::muwCurrentCursor = 0;
-std::uint16_t ZEThreadedInput::muwCurrentFrame = 0;
-std::uint32_t ZEThreadedInput::mulWait = 0;
-bool ZEThreadedInput::mbSelfIncrement = true;
-ZEDrawManager* ZEThreadedInput::mpHardwareSupport = nullptr;
-std::uint32_t ZEThreadedInput::mulRenderingSurface = kScreen;
-std::uint32_t ZEThreadedInput::mulSaveBuffer = 0;
-std::uint32_t ZEThreadedInput::mulWorkingSurface = 0;
-std::uint32_t ZEThreadedInput::mulWorkingSurface2 = 0;
-std::uint32_t ZEThreadedInput::mulOddSurface = 0;
-std::uint32_t ZEThreadedInput::mulAlternateBuffer = 0;
-std::uint16_t ZEThreadedInput::muwShadowKey = kDefaultShadowKey;
-std::uint16_t ZEThreadedInput::muwShadowLevel = kDefaultShadowLevel;
-std::uint16_t ZEThreadedInput::muwShadowColor = 0;
-bool ZEThreadedInput::mbPulseMode = false;
-std::uint16_t ZEThreadedInput::muwValue = 0;
-bool ZEThreadedInput::mbDirection = true;
-const std::uint16_t* ZEThreadedInput::mpBlurVector = nullptr;
-std::uint32_t ZEThreadedInput::mulFilter = 0;
-bool ZEThreadedInput::mbDestFilterValid = false;
-std::uint32_t ZEThreadedInput::mulDestFilter = 0;
-std::uint32_t ZEThreadedInput::mulTimeFilter = 0;
-bool ZEThreadedInput::mbSniperDirection = false;
-ZEGeoPoint2D ZEThreadedInput::mpointSniperLast;
-bool ZEThreadedInput::mbInstantRefresh = true;
-
 ZEThreadedInput::ZEThreadedInput()
 {
     mpInstance = this;
@@ -90,8 +58,8 @@ ZEThreadedInput::ZEThreadedInput()
     mbEnd = mbPulseMode = mbJerkyMode = mbAutomatedInput = false;
     muwValue = 0;
     mbDirection = true;
-    muwShadowLevel = kDefaultShadowLevel;
-    muwShadowKey = kDefaultShadowKey;
+    muwShadowLevel = kCursorShadowLevel;
+    muwShadowKey = kCursorShadowKey;
     muwShadowColor = 0;
     mulFilter = 0;
     mulWait = 0;
@@ -406,7 +374,7 @@ void ZEThreadedInput::PushMouseBackground()
         return;
     }
     mpHardwareSupport->Blit(kScreen, &mboxScreen, mulOddSurface, &mboxSource, kBlitPlain);
-    mpHardwareSupport->BlitAlphaKeying(frame, &mboxSource, kScreen, &mboxScreen, kDefaultShadowKey,
+    mpHardwareSupport->BlitAlphaKeying(frame, &mboxSource, kScreen, &mboxScreen, kCursorShadowKey,
                                        kMenuShadowLevel, kBlitKeyed);
 }
 
