@@ -1,0 +1,114 @@
+// The script machine: bound by name to one class of the loaded compiled script, it owns that class's
+// instance members and runs the class's functions when the host calls them by name. The code, the static
+// area and the native table are shared by all machines. A run that meets a fault stops softly: the calls
+// it made are dropped and control goes back to the host as after a return.
+
+#pragma once
+
+#include "virtualmachine/ClassInformations.h"
+#include "virtualmachine/VMArray.h"
+#include "virtualmachine/VMNativeStack.h"
+#include "virtualmachine/VMStack.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class VMCodeManager;
+
+class VMCore
+{
+public:
+    VMCore(VMCodeManager& codeManager, VMStaticArea& staticArea);
+    virtual ~VMCore();
+    VMCore(const VMCore&) = delete;
+    VMCore& operator=(const VMCore&) = delete;
+
+    // Fills the shared native table and says whether it could. A bare machine knows no native.
+    virtual bool InitializeStaticExtensions();
+
+    // Counts this machine among those alive; the first one alive fills the native table. The constructor
+    // of every scripted object calls it once its machine part is made.
+    bool InitializeExtensions();
+
+    // Binds to the first class of that name, sizing the instance members to it and keeping their first
+    // bytes; false, and nothing changed, when there is no such class.
+    bool NewClass(std::string_view className);
+    bool DeleteClass();
+
+    // The host's call of a script function: push the arguments, call by name, then read the result.
+    std::int32_t PushParameter(const void* bytes, std::int32_t byteCount);
+    std::int32_t Call(std::string_view functionName);
+    void GetReturnValue(std::int32_t& value) const { value = mslHostReturnValue; }
+    bool HasFunction(std::string_view functionName) const;
+
+    const ClassInformations* GetBoundClass() const { return mpBoundClass; }
+    // The state that a saved game keeps of a machine.
+    VMArray& GetInstanceMembers() { return mInstanceMembers; }
+    const VMStack& GetStack() const { return mStack; }
+    const VMNativeStack& GetNativeStack() const { return mNativeStack; }
+
+    static std::int32_t GetVMCount() { return mslVMCount; }
+    static std::int32_t GetNativeFunctionsCount()
+    {
+        return static_cast<std::int32_t>(mparrayNativeFunctions.size());
+    }
+
+protected:
+    // Shared by all machines; filled by InitializeStaticExtensions, emptied with the last machine.
+    inline static std::vector<VMNative> mparrayNativeFunctions;
+
+private:
+    enum class VMfault : std::uint8_t
+    {
+        None,
+        Empty,
+        EndFunction,
+        UnexpectedQuad,
+        Position,
+        Operand,
+        Parameter,
+        Division,
+        NativeIndex,
+        NativeArguments,
+        NativeBufferFull,
+        NoRecord,
+    };
+
+    void Run(std::size_t hostDepth);
+    VMfault Execute(const VMQuad& quad);
+    // Ends the run of the host call whose records lie above HOSTDEPTH.
+    void Stop(std::size_t hostDepth, VMfault fault);
+
+    // The cell an operand names, or none when it does not lie wholly inside its storage.
+    std::uint8_t* GetSymbolValuePtr(std::uint16_t operand);
+
+    template <class Operation> VMfault Unary(const VMQuad& quad, Operation operation);
+    template <class Operation> VMfault Binary(const VMQuad& quad, Operation operation);
+
+    VMfault CallFunction(const VMQuad& quad);
+    VMfault ReturnFromFunction(const VMQuad& quad);
+    VMfault AccessParameter(const VMQuad& quad, bool read);
+    VMfault NativeParam(const VMQuad& quad);
+    VMfault NativeCall(const VMQuad& quad);
+    VMfault Jump(const VMQuad& quad, bool whenZero);
+    VMfault IntegerDivide(const VMQuad& quad);
+
+    inline static std::int32_t mslVMCount = 0;
+
+    VMCodeManager* mpCodeManager;
+    VMStaticArea* mpStaticArea;
+    VMStack mStack;
+    VMArray mInstanceMembers;
+    std::int32_t mslPosition = VMActivationRecord::kReturnToHost;
+    VMQuad mCurrentQuad;
+    // The value of the last ReturnVal on this machine, at any depth; never reset.
+    std::int32_t mslHostReturnValue = 0;
+    std::array<std::uint8_t, VMNativeStack::kBufferSize> maubNativeBuffer{};
+    VMNativeStack mNativeStack;
+    std::int32_t mslLastNativeResult = 0;
+    const ClassInformations* mpBoundClass = nullptr;
+    bool mbCounted = false;
+};

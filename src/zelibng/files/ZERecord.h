@@ -1,0 +1,77 @@
+// A saved record as one list of fields that serves both directions: on a file opened for reading each
+// field is read, otherwise written. The record opens with the signature of its name, the first failure
+// ends the record (later fields are left alone) and is reported once, here.
+//
+//     return ZERecord(file, "OWExample")
+//         .Field(mState)          // an enumeration: stored in its declared width
+//         .Field(muwCountdown)
+//         .Reserved(4)
+//         .Since(12).Field(mbRevealed)
+//         .Succeeded();
+
+#pragma once
+
+#include "zelibng/files/ZEFile.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+class ZERecord
+{
+public:
+    // Starts with the signature of name; a signature read back that does not match is fatal.
+    ZERecord(ZEFile& file, const char* name);
+    // A record without signature, for formats that have none.
+    explicit ZERecord(ZEFile& file);
+
+    ZERecord(const ZERecord&) = delete;
+    ZERecord& operator=(const ZERecord&) = delete;
+
+    // A number, enumeration or bool in its fixed width, little-endian.
+    template <class T>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>) ZERecord& Field(T& value)
+    {
+        if (IsActive())
+            Check(mFile.Serialize(value));
+        return *this;
+    }
+    template <class T, std::size_t N> ZERecord& Field(T (&values)[N])
+    {
+        for (T& value : values)
+            Field(value);
+        return *this;
+    }
+    // A text as u16 length and bytes, or u16 count and 16-bit units.
+    ZERecord& Field(std::string& text);
+    ZERecord& Field(std::wstring& text);
+    ZERecord& Bytes(void* buffer, int length);
+
+    // Bytes that the format keeps for later: written as zeros, skipped when read.
+    ZERecord& Reserved(int length);
+
+    // The fields after this exist only in data of this format version or later (the file's version).
+    ZERecord& Since(std::uint32_t version);
+
+    // A part with its own serialiser; it answers true on success.
+    template <class Serialiser> ZERecord& With(Serialiser&& serialise)
+    {
+        if (IsActive() && !serialise(mFile))
+            Fail();
+        return *this;
+    }
+
+    bool Succeeded() const { return mbSucceeded; }
+    bool IsReading() const { return mFile.IsReading(); }
+    ZEFile& GetFile() { return mFile; }
+
+private:
+    bool IsActive() const { return mbSucceeded && mFile.GetVersion() >= mulSince; }
+    void Check(int result);
+    void Fail();
+
+    ZEFile& mFile;
+    const char* mpName = "record";
+    std::uint32_t mulSince = 0;
+    bool mbSucceeded = true;
+};
