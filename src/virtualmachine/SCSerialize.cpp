@@ -3,6 +3,7 @@
 #include "virtualmachine/SCStream.h"
 #include "zelibng/base/ZEError.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -79,7 +80,10 @@ SCSerialize::~SCSerialize() = default;
 bool SCSerialize::OpenSCB(const std::string& path, bool reading)
 {
     const std::string fileName = path + kExtension;
-    mpFile.reset(std::fopen(fileName.c_str(), reading ? "rb" : "w+b"));
+    mpFile = ZEFile::open_caseinsensitive(fileName, reading ? "rb" : "w+b");
+    // A new file has no name to match yet.
+    if (!mpFile && !reading)
+        mpFile.reset(std::fopen(fileName.c_str(), "w+b"));
     mbReading = reading;
     if (!mpFile) {
         std::puts(reading ? "SCSerialize::OpenSCB: Could not open input file(.scb)"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "virtualmachine/ClassInformations.h"
+#include "zelibng/files/ZEFile.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +20,8 @@ public:
     SCSerialize(const SCSerialize&) = delete;
     SCSerialize& operator=(const SCSerialize&) = delete;
 
-    // Opens PATH with ".scb" appended, for reading or for writing. A file that cannot be opened gives one
-    // line on standard output and false.
+    // Opens PATH with ".scb" appended, for reading or for writing, matching the file name without regard
+    // to case. A file that cannot be opened gives one line on standard output and false.
     bool OpenSCB(const std::string& path, bool reading);
 
     // Reads the opened file and appends its classes to the list. A file that is not a compiled script of
@@ -48,12 +48,7 @@ private:
     bool Serialize(SCStream& stream, bool& magicOk, float& version);
     bool SerializeClass(SCStream& stream, ClassInformations& information);
 
-    struct FileCloser
-    {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     std::vector<std::unique_ptr<ClassInformations>> mlClasses;
-    std::unique_ptr<std::FILE, FileCloser> mpFile;
+    ZEStdioStream mpFile;
     bool mbReading = true;
 };

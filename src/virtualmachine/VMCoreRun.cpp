@@ -122,7 +122,10 @@ void VMCore::Run(std::size_t hostDepth)
         const VMfault fault = Execute(mCurrentQuad);
         if (fault != VMfault::None)
             return Stop(hostDepth, fault);
-        if (mslPosition == VMActivationRecord::kReturnToHost)
+        // Only a return goes back to the host; any other way to position -1 faults at the next fetch.
+        const VMopcode opcode = mCurrentQuad.GetOpcode();
+        if (mslPosition == VMActivationRecord::kReturnToHost &&
+            (opcode == VMopcode::Return || opcode == VMopcode::ReturnVal))
             return;
     }
 }

@@ -3,6 +3,7 @@
 // array that is refilled again and again stops allocating. References do not survive a change of size.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 #include <vector>
@@ -94,7 +95,9 @@ public:
     void Insert(const T& item, unsigned int pos)
     {
         assert(pos <= mStorage.size());
-        mStorage.insert(mStorage.begin() + static_cast<std::ptrdiff_t>(pos), item);
+        // Appending and rotating into place moves each later element once, like an insertion.
+        mStorage.push_back(item);
+        std::rotate(mStorage.begin() + static_cast<std::ptrdiff_t>(pos), mStorage.end() - 1, mStorage.end());
         mbChanged = true;
     }
     // The other's elements take indexes pos to pos + m - 1; the other must be another array.

@@ -155,12 +155,9 @@ private:
         assert(index >= 0 && index < static_cast<int>(mChain.size()));
         const auto plan =
             ZEListSeek::PlanSeek(static_cast<int>(mChain.size()), mbCursorValid, mlCursorIndex, index);
-        Node node;
-        switch (plan.origin) {
-        case ZEListSeek::Origin::Front: node = mChain.begin(); break;
-        case ZEListSeek::Origin::Cursor: node = mCursor; break;
-        case ZEListSeek::Origin::End: node = mChain.end(); break;
-        }
+        Node node = plan.origin == ZEListSeek::Origin::Front    ? mChain.begin()
+                    : plan.origin == ZEListSeek::Origin::Cursor ? mCursor
+                                                                : mChain.end();
         std::advance(node, plan.steps);
         PlaceCursor(node, index);
         return node;
@@ -187,7 +184,7 @@ private:
 
     // The cursor and the search members are bookkeeping that reads update, hence mutable.
     mutable std::list<T> mChain;
-    mutable Node mCursor{};
+    mutable Node mCursor = mChain.end();
     mutable bool mbCursorValid = false;
     mutable int mlCursorIndex = 0;
     mutable bool mbSearchForward = true;

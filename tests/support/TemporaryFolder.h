@@ -1,0 +1,27 @@
+// A folder of its own for one test, removed when the test ends, with helpers to write and read files.
+
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return mPath; }
+    // The absolute path of a name inside the folder, as a string.
+    std::string operator/(const std::string& name) const { return (mPath / name).string(); }
+
+    // Writes the bytes to the file, creating the folders before it.
+    void Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
+
+private:
+    std::filesystem::path mPath;
+};

@@ -1,0 +1,225 @@
+#include "zelibng/files/MD5.h"
+#include "zelibng/files/ToolboxSignatures.h"
+#include "zelibng/files/ToolboxStrings.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZEFileReplacement.h"
+#include "zelibng/files/ZERecord.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class Streams : public testing::Test
+{
+protected:
+    TemporaryFolder mFolder;
+};
+
+MD5 DigestOf(const std::string& text)
+{
+    return Toolbox::MD5_string(reinterpret_cast<const unsigned char*>(text.c_str()));
+}
+
+}   // namespace
+
+TEST(Digest, KnownDigests)
+{
+    const struct
+    {
+        std::string text, hex;
+    } cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DigestOf(c.text).hex_digest(), c.hex) << c.text;
+
+    MD5 pending;
+    EXPECT_EQ(pending.hex_digest(), "");
+    EXPECT_TRUE(pending.raw_digest().empty());
+    EXPECT_EQ(DigestOf("abc").raw_digest().size(), 16u);
+    EXPECT_EQ(DigestOf("abc"), DigestOf("abc"));
+    EXPECT_NE(DigestOf("abc"), DigestOf("abd"));
+
+    // Bytes added in pieces give the digest of the whole.
+    MD5 pieces;
+    const std::string text(200, 'q');
+    pieces.update(reinterpret_cast<const unsigned char*>(text.data()), 63);
+    pieces.update(reinterpret_cast<const unsigned char*>(text.data()) + 63, 137);
+    pieces.finalize();
+    EXPECT_EQ(pieces, DigestOf(text));
+}
+
+TEST_F(Streams, SignaturesRoundTripAndAMismatchIsFatal)
+{
+    {
+        ZEFile out(mFolder / "save", ZEfileMode::Write);
+        EXPECT_EQ(Toolbox::ValidateStream(out, "OWMission"), ZEFile::kNoError);
+        EXPECT_EQ(out.GetPosition(), 16);
+    }
+    ZEFile in(mFolder / "save", ZEfileMode::Read);
+    EXPECT_EQ(Toolbox::ValidateStream(in, "OWMission"), ZEFile::kNoError);
+
+    ZEFile other(mFolder / "save", ZEfileMode::Read);
+    EXPECT_EXIT(Toolbox::ValidateStream(other, "OWCampaign"), testing::ExitedWithCode(1),
+                "^Digital signature of readed stream is not valid \\(OWCampaign\\)\n$");
+    ZEFile empty(mFolder / "empty", ZEfileMode::Write);
+    empty.Close();
+    empty.Open(mFolder / "empty", ZEfileMode::Read);
+    EXPECT_EXIT(Toolbox::ValidateStream(empty, "OWSaveGame"), testing::ExitedWithCode(1), "OWSaveGame");
+}
+
+TEST_F(Streams, TextsAreStoredWithA16BitLength)
+{
+    std::string longText(70000, 'a');
+    longText[4463] = 'z';
+    std::wstring wide = L"W\x263A";
+    {
+        ZEFile out(mFolder / "texts", ZEfileMode::Write);
+        EXPECT_TRUE(Toolbox::SerializeString(out, longText));
+        EXPECT_TRUE(Toolbox::SerializeWideString(out, wide));
+    }
+    EXPECT_EQ(mFolder.Read("texts").size(), 2u + 4464u + 2u + 4u);
+
+    ZEFile in(mFolder / "texts", ZEfileMode::Read);
+    std::string readText;
+    std::wstring readWide;
+    EXPECT_TRUE(Toolbox::SerializeString(in, readText));
+    EXPECT_TRUE(Toolbox::SerializeWideString(in, readWide));
+    EXPECT_EQ(readText, std::string(4463, 'a') + "z");
+    EXPECT_EQ(readWide, wide);
+
+    // A stored zero ends the text; a cut file leaves the text as it was.
+    mFolder.Write("zero", std::string("\x04\x00"
+                                      "ab\0c"
+                                      "\x03\x00"
+                                      "a\0",
+                                      12));
+    ZEFile zero(mFolder / "zero", ZEfileMode::Read);
+    std::string text = "old";
+    std::wstring wideText = L"old";
+    EXPECT_TRUE(Toolbox::SerializeString(zero, text));
+    EXPECT_EQ(text, "ab");
+    EXPECT_FALSE(Toolbox::SerializeWideString(zero, wideText));
+    EXPECT_EQ(wideText, L"old");
+}
+
+TEST_F(Streams, AFailedWriteOfWideUnitsIsReported)
+{
+    // /dev/full takes the count into the buffer, then refuses the units once the buffer is written out.
+    ZEFile full(std::string("/dev/full"), ZEfileMode::Write);
+    ASSERT_TRUE(full.IsOpen());
+    std::wstring text(20000, L'x');
+    EXPECT_FALSE(Toolbox::SerializeWideString(full, text));
+    std::string narrow(20000, 'x');
+    EXPECT_FALSE(Toolbox::SerializeString(full, narrow));
+}
+
+namespace {
+
+enum class State : std::uint16_t
+{
+    Idle = 0,
+    Alert = 7,
+};
+
+struct Example
+{
+    State mState = State::Idle;
+    std::uint16_t muwCountdown = 0;
+    bool mbRevealed = false;
+    std::string mstrName;
+
+    bool Serialize(ZEFile& file)
+    {
+        return ZERecord(file, "OWExample")
+            .Field(mState)
+            .Field(muwCountdown)
+            .Reserved(4)
+            .Field(mstrName)
+            .Since(12)
+            .Field(mbRevealed)
+            .Succeeded();
+    }
+};
+
+}   // namespace
+
+TEST_F(Streams, ARecordServesBothDirections)
+{
+    Example saved{State::Alert, 300, true, "Hal"};
+    {
+        ZEFile out(mFolder / "record", ZEfileMode::Write);
+        out.SetVersion(12);
+        EXPECT_TRUE(saved.Serialize(out));
+    }
+    EXPECT_EQ(mFolder.Read("record").size(), 16u + 2 + 2 + 4 + 2 + 3 + 1);
+
+    ZEFile in(mFolder / "record", ZEfileMode::Read);
+    in.SetVersion(12);
+    Example loaded;
+    EXPECT_TRUE(loaded.Serialize(in));
+    EXPECT_EQ(loaded.mState, State::Alert);
+    EXPECT_EQ(loaded.muwCountdown, 300);
+    EXPECT_EQ(loaded.mstrName, "Hal");
+    EXPECT_TRUE(loaded.mbRevealed);
+
+    // Data of an older version has no flag: it is neither read nor changed.
+    ZEFile old(mFolder / "record", ZEfileMode::Read);
+    old.SetVersion(11);
+    Example fromOld;
+    EXPECT_TRUE(fromOld.Serialize(old));
+    EXPECT_FALSE(fromOld.mbRevealed);
+    EXPECT_EQ(old.GetPosition(), old.GetSize() - 1);
+}
+
+TEST_F(Streams, TheFirstFailureEndsARecord)
+{
+    Example saved{State::Alert, 300, true, "Hal"};
+    {
+        ZEFile out(mFolder / "record", ZEfileMode::Write);
+        EXPECT_TRUE(saved.Serialize(out));
+    }
+    // Cut inside the reserved bytes: the fields after them stay as they were.
+    const std::string bytes = mFolder.Read("record");
+    mFolder.Write("cut", bytes.substr(0, 16 + 2 + 2 + 2));
+    ZEFile in(mFolder / "cut", ZEfileMode::Read);
+    Example loaded;
+    loaded.mstrName = "kept";
+    EXPECT_FALSE(loaded.Serialize(in));
+    EXPECT_EQ(loaded.muwCountdown, 300);
+    EXPECT_EQ(loaded.mstrName, "kept");
+}
+
+TEST_F(Streams, AReplacementTakesEffectOnlyOnCommit)
+{
+    mFolder.Write("Profiles", "old");
+    {
+        ZEFileReplacement dropped(mFolder / "Profiles");
+        ASSERT_TRUE(dropped.IsOpen());
+        char c = 'x';
+        dropped.GetFile().Serialize(&c, 1);
+    }
+    EXPECT_EQ(mFolder.Read("Profiles"), "old");
+    EXPECT_FALSE(ZEFile::Exists(mFolder / "Profiles.new"));
+
+    ZEFileReplacement replacement(mFolder / "Profiles");
+    char text[] = "new";
+    replacement.GetFile().Serialize(text, 3);
+    EXPECT_EQ(mFolder.Read("Profiles"), "old");
+    EXPECT_TRUE(replacement.Commit());
+    EXPECT_EQ(mFolder.Read("Profiles"), "new");
+    EXPECT_FALSE(ZEFile::Exists(mFolder / "Profiles.new"));
+
+    ZEFileReplacement nowhere(mFolder / "missing/Profiles");
+    EXPECT_FALSE(nowhere.IsOpen());
+    EXPECT_FALSE(nowhere.Commit());
+}

@@ -1,0 +1,138 @@
+#include "zelibng/video/VideoPlayer.h"
+
+#include "FilmWriter.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+
+// A screen to show the overlay on and, for the films with sound, an open mixer to drain it.
+class Film : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_NE(SDL_SetVideoMode(kScreenWidth, kScreenHeight, 16, SDL_SWSURFACE), nullptr)
+            << SDL_GetError();
+        mbMixer = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 4096) == 0;
+        mPath = (std::filesystem::temp_directory_path() /
+                 ("film-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name() + ".ogg"))
+                    .string();
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove(mPath);
+        if (mbMixer)
+            Mix_CloseAudio();
+        SDL_Quit();
+    }
+
+    // Plays the film to the end of its file; answers the frames shown.
+    uint32_t PlayToEnd(VideoPlayer& player)
+    {
+        const uint32_t start = SDL_GetTicks();
+        while (!player.IsAtEnd() && SDL_GetTicks() - start < kTimeout)
+            player.do_frame();
+        EXPECT_TRUE(player.IsAtEnd());
+        mulElapsed = SDL_GetTicks() - start;
+        return player.GetShownFrames();
+    }
+
+    static constexpr uint32_t kTimeout = 20000;
+    uint32_t mulElapsed = 0;
+    bool mbMixer = false;
+    std::string mPath;
+};
+
+TEST_F(Film, PlaysAFilmWithSoundToTheEndOfItsFile)
+{
+    ASSERT_TRUE(mbMixer) << "the dummy sound device should open";
+    FilmSpec spec;
+    spec.frames = 50;
+    ASSERT_TRUE(WriteFilm(mPath, spec));
+
+    VideoPlayer player(mPath);
+    EXPECT_TRUE(player.HasVideo());
+    EXPECT_TRUE(player.HasAudio());
+    EXPECT_EQ(player.GetFrameDuration(), 40u);
+    const uint32_t shown = PlayToEnd(player);
+    // The file is read ahead of what is shown, so it ends before its last frames; those shown keep pace.
+    EXPECT_GT(shown, 10u);
+    EXPECT_LE(shown, 50u);
+    EXPECT_GE(mulElapsed, (shown - 1) * 40 * 3 / 4);
+}
+
+TEST_F(Film, AFilmWithoutSoundIsPacedByTheClockAndEnds)
+{
+    FilmSpec spec;
+    spec.frames = 20;
+    spec.withSound = false;
+    spec.rateNumerator = 30000;
+    spec.rateDenominator = 1001;
+    ASSERT_TRUE(WriteFilm(mPath, spec));
+
+    VideoPlayer player(mPath);
+    EXPECT_FALSE(player.HasAudio());
+    EXPECT_EQ(player.GetFrameDuration(), 33u);
+    const uint32_t shown = PlayToEnd(player);
+    EXPECT_GT(shown, 10u);
+    EXPECT_GE(mulElapsed, (shown - 1) * 33 * 3 / 4);
+}
+
+TEST_F(Film, OpeningFailuresAreThrownAsTexts)
+{
+    const struct
+    {
+        const char* what;
+        std::string contents;   // empty: no file at all
+        std::string text;
+    } cases[] = {
+        {"missing", "", "Unable to open " + mPath + " for reading."},
+        {"not an Ogg file", std::string(40000, 'x'), "End of file while searching for codec headers.\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(mPath);
+        if (!c.contents.empty())
+            std::ofstream(mPath, std::ios::binary) << c.contents;
+        try {
+            VideoPlayer player(mPath);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const std::string& text) {
+            EXPECT_EQ(text, c.text) << c.what;
+        }
+    }
+}
+
+TEST_F(Film, TheHookTakesBytesFromTheFrontOnceTheSoundHasStarted)
+{
+    VideoPlayer::AudioBuffer audio;
+    audio.mpData = std::make_unique<uint8_t[]>(VideoPlayer::kAudioBufferSize);
+    for (uint8_t i = 0; i < 10; ++i)
+        audio.mpData[i] = i;
+    audio.mulFill = 10;
+    uint8_t out[6] = {};
+
+    VideoPlayer::AudioHook(&audio, out, sizeof out);
+    EXPECT_EQ(audio.mulFill, 10u) << "nothing is taken before the start";
+
+    audio.mbStarted = true;
+    VideoPlayer::AudioHook(&audio, out, sizeof out);
+    EXPECT_EQ(out[5], 5);
+    EXPECT_EQ(audio.mulFill, 4u);
+    EXPECT_EQ(audio.mpData[0], 6) << "the rest moves to the front";
+    VideoPlayer::AudioHook(&audio, out, sizeof out);
+    EXPECT_EQ(audio.mulFill, 0u);
+    EXPECT_EQ(audio.mulPlayed.load(), 10u);
+}
+
+}   // namespace
