@@ -74,10 +74,10 @@ public:
         return true;
     }
 
-    // The index must be below the item count.
-    T& GetItem(uint32_t index) { return mValues.Get(index); }
-    // A selection must exist.
-    T& GetSelectedItem() { return mValues.Get(muwSelected); }
+    // Callers ask only for items that exist; any other index answers a value of its own, so that a
+    // slip reads nothing that is not there.
+    T& GetItem(uint32_t index) { return index < Count() ? mValues.Get(index) : mNoValue; }
+    T& GetSelectedItem() { return GetItem(muwSelected); }
     uint16_t GetIndexOfSelectedItem() const { return muwSelected; }
     uint16_t GetIndexOfFocusedItem() const { return muwFocused; }
     uint16_t GetFirstShownIndex() const { return muwFirstShown; }
@@ -386,4 +386,5 @@ private:
     Probed mProbed[2] = {{kNone, kNone, kNone}, {kNone, kNone, kNone}};
     bool mbRedraw[2] = {false, false};
     ZEGeoPoint2D mLastPoint{-1, -1};
+    T mNoValue{};
 };
