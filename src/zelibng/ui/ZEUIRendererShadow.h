@@ -15,11 +15,6 @@ public:
     int Render(ZEResourceWidgetID state);
     uint32_t GetWillBeRendered(ZEResourceWidgetID state) const;
 
-    void SetShadow(uint16_t color, uint16_t percent)
-    {
-        muwShadowColor = color;
-        muwShadowPercent = percent;
-    }
     uint16_t GetShadowColor() const { return muwShadowColor; }
     uint16_t GetShadowPercent() const { return muwShadowPercent; }
 
