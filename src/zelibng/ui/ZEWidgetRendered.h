@@ -4,6 +4,7 @@
 // to be drawn again only when that differs.
 #pragma once
 
+#include "zelibng/resources/ZEResourceWidgetID.h"
 #include "zelibng/ui/ZEUIInput.h"
 #include "zelibng/ui/ZEWidget.h"
 
