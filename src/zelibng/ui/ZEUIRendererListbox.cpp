@@ -238,7 +238,9 @@ int ZEUIRendererListbox::Render(ZEResourceWidgetID)
     if (mpDrawManager == nullptr)
         return 1;
     const uint16_t height = static_cast<uint16_t>(BoxHeight());
-    if (mulKnobPicture == kForgottenSurface) {
+    // Composed once, even when the draw manager could not give a surface, so that nothing leaks.
+    if (!mbComposed) {
+        mbComposed = true;
         mulKnobPicture =
             mpDrawManager->CreateSurface(mpDrawManager->GetWidth(Picture(kKnobTop)), height, 0, false);
         muwBuiltKnobHeight = height;

@@ -78,4 +78,5 @@ private:
     uint16_t muwBuiltKnobHeight = 0;
     int16_t mwRowCounter = 0;
     uint16_t muwItemCount = 0;
+    bool mbComposed = false;
 };
