@@ -202,6 +202,10 @@ private:
     static bool QueueSynthetic(bool keyboard, const SDL_Event& event);
     static bool QueueButton(ZEButton button, bool press);
 
+    // Guards the queue's pops, counts and clears, the synthetic input and the cursor change, so that a
+    // second thread could feed the queue. The pump's own appends and peeks do without it.
+    static ZESemaphore list_crit;
+
     ZEGeoBoundingBox2D mboxScreen;   // where PushMouseBackground drew, clipped to the screen
     ZEGeoBoundingBox2D mboxSource;   // the matching part of the cursor picture and the saved background
 };

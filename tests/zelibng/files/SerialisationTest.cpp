@@ -102,7 +102,7 @@ TEST_F(Streams, TextsAreStoredWithA16BitLength)
                                       "ab\0c"
                                       "\x03\x00"
                                       "a\0",
-                                      12));
+                                      10));
     ZEFile zero(mFolder / "zero", ZEfileMode::Read);
     std::string text = "old";
     std::wstring wideText = L"old";
