@@ -11,12 +11,25 @@ bool gForceFiveFiveFive = false;
 }   // namespace
 
 // Stands between the draw manager and SDL's own SDL_SetVideoMode so that the fixture can choose the
-// layout of the screen; everything else goes to SDL as it is.
+// layout of the screen: the mode is made as asked and, when 5-5-5 is wanted, its format is described
+// as a 15-bit display describes it (the dummy driver keeps two bytes a pixel either way).
 extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bitsPerPixel, Uint32 flags)
 {
     using SetVideoMode = SDL_Surface* (*)(int, int, int, Uint32);
     static const auto real = reinterpret_cast<SetVideoMode>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
-    return real(width, height, gForceFiveFiveFive ? 15 : bitsPerPixel, flags);
+    SDL_Surface* screen = real(width, height, bitsPerPixel, flags);
+    if (screen != nullptr && gForceFiveFiveFive && screen->format->BytesPerPixel == 2) {
+        SDL_PixelFormat* format = screen->format;
+        format->BitsPerPixel = 15;
+        format->Rmask = 0x7C00;
+        format->Gmask = 0x03E0;
+        format->Bmask = 0x001F;
+        format->Rshift = 10;
+        format->Gshift = 5;
+        format->Bshift = 0;
+        format->Rloss = format->Gloss = format->Bloss = 3;
+    }
+    return screen;
 }
 
 void ForceFiveFiveFive(bool force)
