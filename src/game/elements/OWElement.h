@@ -18,6 +18,7 @@
 class OWElementActorPC;
 class OWLine;
 class OWSector;
+class OWSequenceElement;
 class ZEFile;
 struct OWrepulsiveObjects;
 
@@ -43,12 +44,12 @@ public:
 
     // Life in the level.
     virtual bool Hourglass();
-    virtual bool Instruct();
-    virtual void ExecuteImmediately();
-    virtual void SendCondolationCard();
+    virtual bool Instruct(OWSequenceElement* element);
+    virtual bool ExecuteImmediately(OWSequenceElement* element);
+    virtual void SendCondolationCard(OWSequenceElement* element);
     virtual void InitializeFromProtoStream(ZEFile& file);
     virtual void InitializeFromMissionStream(ZEFile& file);
-    virtual void Kill();
+    virtual void Kill(OWElement* killer);
     virtual bool IsDead() const;
     virtual bool IsImmortal() const;
     virtual bool IsTransporting() const;
