@@ -13,6 +13,7 @@
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class OWElementActorPC;
