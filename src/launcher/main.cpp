@@ -1,6 +1,41 @@
 // The game's entry point: start-up, the outer loop of menus and missions, and shutdown.
 
-int main()
+#include "game/core/OWGlobalOptions.h"
+#include "launcher/OWStartUp.h"
+#include "porting/KIROProgramOptions.h"
+#include "zelibng/base/ZELogFile.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const int kStatusFailed = 1;
+
+}   // namespace
+
+int main(int argc, char** argv)
 {
+    // The log is opened before anything can report; it is completed when the program ends.
+    ZELogFile::Instance();
+
+    KIRO::ProgramOptions::HandleSupportedProgramOptions(argc, argv);
+
+    if (!EnterDataFolder())
+        return kStatusFailed;
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    gGlobalOptions.SetStartValues();
+    AddLanguageFolder();
+    if (!CreateUserDirectories())
+        return kStatusFailed;
+
+    ReadSingleDashOptions(argc, argv);
+    switch (gGlobalOptions.uwVersionQuery) {
+    case OWglobalOptions::VersionQuery::Major: return gGlobalOptions.uwVersionMajor;
+    case OWglobalOptions::VersionQuery::Minor: return gGlobalOptions.uwVersionMinor;
+    case OWglobalOptions::VersionQuery::Patch: return gGlobalOptions.uwVersionPatch;
+    case OWglobalOptions::VersionQuery::None: break;
+    }
     return 0;
 }

@@ -77,24 +77,40 @@ private:
         NoRecord,
     };
 
+    // What the run loop works on, kept out of the machine's members so that the compiler may hold it in
+    // registers: the position and the four storages an operand can name. It is refreshed after every
+    // instruction that may change a storage (calls, returns, BeginFunction, natives).
+    struct VMRun
+    {
+        std::int32_t slPosition = VMActivationRecord::kReturnToHost;
+        std::array<std::uint8_t*, 4> apStorage{};
+        std::array<std::int32_t, 4> aslStorageSize{};
+
+        // The cell an operand names, or none when it does not lie wholly inside its storage.
+        std::uint8_t* GetSymbolValuePtr(std::uint16_t operand) const
+        {
+            const unsigned storage = operand >> kOperandStorageShift;
+            const std::int32_t offset = operand & kOperandOffsetMask;
+            return offset + kCellSize <= aslStorageSize[storage] ? apStorage[storage] + offset : nullptr;
+        }
+    };
+
     void Run(std::size_t hostDepth);
-    VMfault Execute(const VMQuad& quad);
+    void Refresh(VMRun& run);
+    VMfault Execute(VMRun& run, const VMQuad& quad);
     // Ends the run of the host call whose records lie above HOSTDEPTH.
     void Stop(std::size_t hostDepth, VMfault fault);
 
-    // The cell an operand names, or none when it does not lie wholly inside its storage.
-    std::uint8_t* GetSymbolValuePtr(std::uint16_t operand);
+    template <class Operation> static VMfault Unary(VMRun& run, const VMQuad& quad, Operation operation);
+    template <class Operation> static VMfault Binary(VMRun& run, const VMQuad& quad, Operation operation);
 
-    template <class Operation> VMfault Unary(const VMQuad& quad, Operation operation);
-    template <class Operation> VMfault Binary(const VMQuad& quad, Operation operation);
-
-    VMfault CallFunction(const VMQuad& quad);
-    VMfault ReturnFromFunction(const VMQuad& quad);
-    VMfault AccessParameter(const VMQuad& quad, bool read);
-    VMfault NativeParam(const VMQuad& quad);
-    VMfault NativeCall(const VMQuad& quad);
-    VMfault Jump(const VMQuad& quad, bool whenZero);
-    VMfault IntegerDivide(const VMQuad& quad);
+    VMfault CallFunction(VMRun& run, const VMQuad& quad);
+    VMfault ReturnFromFunction(VMRun& run, const VMQuad& quad);
+    VMfault AccessParameter(VMRun& run, const VMQuad& quad, bool read);
+    VMfault NativeParam(VMRun& run, const VMQuad& quad);
+    VMfault NativeCall(VMRun& run, const VMQuad& quad);
+    static VMfault Jump(VMRun& run, const VMQuad& quad, bool whenZero);
+    static VMfault IntegerDivide(VMRun& run, const VMQuad& quad);
 
     inline static std::int32_t mslVMCount = 0;
 
@@ -102,8 +118,8 @@ private:
     VMStaticArea* mpStaticArea;
     VMStack mStack;
     VMArray mInstanceMembers;
+    // The quad being executed; kept up to date whenever control may leave the run loop.
     std::int32_t mslPosition = VMActivationRecord::kReturnToHost;
-    VMQuad mCurrentQuad;
     // The value of the last ReturnVal on this machine, at any depth; never reset.
     std::int32_t mslHostReturnValue = 0;
     std::array<std::uint8_t, VMNativeStack::kBufferSize> maubNativeBuffer{};

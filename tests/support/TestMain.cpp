@@ -19,7 +19,7 @@ std::string MakePrivateHome()
     return pattern;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

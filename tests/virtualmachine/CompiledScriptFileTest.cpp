@@ -225,7 +225,27 @@ TEST(CompiledScriptFile, TheNameIsMatchedWithoutRegardToCaseAndMayBeLong)
     EXPECT_EQ(codeManager.GetClasses().size(), 2u);
 }
 
-using CompiledScriptFileDeath = testing::Test;
+TEST(CompiledScriptFile, TypeNamesOfTheMemberKinds)
+{
+    const struct
+    {
+        SCType kind;
+        const char* name;
+    } cases[] = {
+        {SCType::Boolean, "bool"},          {SCType::Integer, "int"},
+        {SCType::Float, "float"},           {SCType::Void, "void"},
+        {SCType::NativeType, "Location"},   {SCType::Event, "NotExpected"},
+        {SCType::Undefined, "NotExpected"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(GetTypeName(c.kind, "Location"), c.name);
+        const bool expected = std::string(c.name) == "NotExpected";
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  expected ? "SCType::GetTypeName: Case not expected.\n" : "")
+            << c.name;
+    }
+}
 
 TEST(CompiledScriptFileDeath, AWrongMagicOrVersionEndsTheProgram)
 {

@@ -45,6 +45,8 @@ TEST_F(Instructions, EachOperationOfTwoSources)
         {"float mult", VMopcode::Affect2FloatMult, Bits(-2.0f), Bits(0.25f), Bits(-0.5f)},
         {"float div", VMopcode::Affect2FloatDiv, Bits(1.0f), Bits(4.0f), Bits(0.25f)},
         {"float div by zero", VMopcode::Affect2FloatDiv, Bits(-1.0f), Bits(0.0f), Bits(-kInfinity)},
+        {"float div by minus zero", VMopcode::Affect2FloatDiv, Bits(-1.0f), Bits(-0.0f), Bits(kInfinity)},
+        {"float div of zero by zero", VMopcode::Affect2FloatDiv, Bits(0.0f), Bits(0.0f), Bits(kNaN)},
         {"signed <=", VMopcode::Affect2IntegerInfEq, -1, 1, 1},
         {"<= equal", VMopcode::Affect2IntegerInfEq, 4, 4, 1},
         {"signed <", VMopcode::Affect2IntegerInf, kMin, kMax, 1},

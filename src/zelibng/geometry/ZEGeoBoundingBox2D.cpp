@@ -129,8 +129,12 @@ template <typename Outline> bool RejectsOutline(const ZEGeoBoundingBox2D& box, c
         if (!box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(i), outline.Get(i + 1))))
             return false;
     }
-    if constexpr (ZEGeoOutline::kIsClosed<Outline>)
-        return box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(0), outline.Get(n - 1)));
+    if constexpr (ZEGeoOutline::kIsClosed<Outline>) {
+        if (!box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(0), outline.Get(n - 1))))
+            return false;
+        // Every edge passing beside the box does not keep a polygon from enclosing it.
+        return !outline.IsInside(box.GetMin());
+    }
     return true;
 }
 

@@ -22,4 +22,13 @@ template <typename Outline> unsigned int SegmentCount(const Outline& outline)
     return kIsClosed<Outline> ? n : n - 1;
 }
 
+// The polygon as its own class, for handing it on to the other shapes' operations.
+template <typename PolyLine> const auto& AsPolygon(const ZEGeoPolygon2DOf<PolyLine>& polygon)
+{
+    if constexpr (std::is_same_v<PolyLine, ZEGeoPolyLine2DList>)
+        return static_cast<const ZEGeoPolygon2DList&>(polygon);
+    else
+        return static_cast<const ZEGeoPolygon2DArray&>(polygon);
+}
+
 }   // namespace ZEGeoOutline

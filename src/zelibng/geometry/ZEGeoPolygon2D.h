@@ -151,8 +151,7 @@ protected:
     template <typename Other> void CopyPolygon(const Other& other);
 
 private:
-    template <typename>
-    friend class ZEGeoPolygon2DOf;
+    template <typename> friend class ZEGeoPolygon2DOf;
 
     // A cache of what the points make, filled by the tests that read it: mutable.
     mutable ZEpolygonSpecies mSpecies = ZEpolygonSpecies::Convex;

@@ -88,7 +88,7 @@ private:
     void FlipWithCursor();
 
     ZEArray<ZEFrameWnd*> mWindows;
-    ZEArray<bool> mTakesInput;
+    ZEArray<std::int32_t> mTakesInput;   // 1: the window gets input
     ZEUIKeyboard mKeyboard{kDoublePressDelayMs};
     bool mbPointerDrawnElsewhere = false;
     std::unique_ptr<ZEUIMouse> mpMouse;

@@ -30,11 +30,3 @@ struct ZEUIEvent
         return this;
     }
 };
-
-// The last record of a chain (the head itself when it stands alone).
-inline ZEUIEvent* ZELastEvent(ZEUIEvent* head)
-{
-    while (head != nullptr && head->mpNext != nullptr)
-        head = head->mpNext;
-    return head;
-}

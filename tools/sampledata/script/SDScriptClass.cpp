@@ -12,6 +12,9 @@ SDValue SDScriptClass::AddMember(const std::string& name, SCType kind, const std
     if ((kind == SCType::NativeType) == typeName.empty())
         throw std::invalid_argument("member " + name +
                                     ": a type name goes with a native type, and only there");
+    // Saved games know how to keep only these; any other native type cuts a save short.
+    if (kind == SCType::NativeType && typeName != "Actor" && typeName != "Scroll" && typeName != "Location")
+        throw std::invalid_argument("member " + name + ": saved games cannot keep a " + typeName);
     marrayMembers.push_back({kind, typeName, name, offset});
     return {MakeOperand(VMstorage::Members, static_cast<std::uint16_t>(offset))};
 }

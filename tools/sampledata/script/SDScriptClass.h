@@ -17,8 +17,8 @@ public:
 
     const std::string& GetName() const { return mstrName; }
 
-    // A member of the instance. A member of kind NativeType names its type ("Actor", "Scroll",
-    // "Location"): saved games keep such members by what they hold.
+    // A member of the instance. A member of kind NativeType names its type, "Actor", "Scroll" or
+    // "Location": saved games keep such members by what they hold, and know no other type.
     SDValue AddMember(const std::string& name, SCType kind, const std::string& typeName = {});
 
     SDScriptFunction& AddFunction(const std::string& name, int argumentCount = 0);

@@ -1,0 +1,64 @@
+#pragma once
+
+// The five ways the blitters mix a source into a destination pixel. Each family of blitters keeps its
+// own rounding, and stored pictures and the look of the game depend on those exact values, so every
+// routine goes through one of these and nothing rounds on its own.
+
+#include "zelibng/graphics/ZEPixelFormat.h"
+
+#include <cstdint>
+
+namespace ZEPixel {
+
+// Rule 1: eight-bit channels, each term truncated, the sum narrowed. a is the source weight in 256ths.
+template <class F> constexpr std::uint16_t BlendTruncatedSum(unsigned s, unsigned d, unsigned a)
+{
+    const unsigned na = kFullWeight - a;
+    return F::Pack8(((F::Red8(s) * a) >> 8) + ((F::Red8(d) * na) >> 8),
+                    ((F::Green8(s) * a) >> 8) + ((F::Green8(d) * na) >> 8),
+                    ((F::Blue8(s) * a) >> 8) + ((F::Blue8(d) * na) >> 8));
+}
+
+// Rule 2: eight-bit channels, each term narrowed on its own before the sum.
+template <class F> constexpr std::uint16_t BlendTruncatedTerms(unsigned s, unsigned d, unsigned a)
+{
+    const unsigned na = kFullWeight - a;
+    constexpr unsigned greenShift = F::kGreenBits == 6 ? 10 : 11;
+    return F::Pack(((F::Red8(s) * a) >> 11) + ((F::Red8(d) * na) >> 11),
+                   ((F::Green8(s) * a) >> greenShift) + ((F::Green8(d) * na) >> greenShift),
+                   ((F::Blue8(s) * a) >> 11) + ((F::Blue8(d) * na) >> 11));
+}
+
+// Rule 3: channels at their own width, weight A in 64ths.
+template <class F> constexpr std::uint16_t Blend64(unsigned s, unsigned d, unsigned a)
+{
+    const unsigned na = kFullWeight64 - a;
+    return F::Pack((F::Red(s) * a + F::Red(d) * na) >> 6, (F::Green(s) * a + F::Green(d) * na) >> 6,
+                   (F::Blue(s) * a + F::Blue(d) * na) >> 6);
+}
+
+// Rule 4 with the keying denominator: k in 256ths, 256 keeps the pixel.
+template <class F> constexpr std::uint16_t Darken256(unsigned d, unsigned k)
+{
+    return F::Pack((F::Red(d) * k) >> 8, (F::Green(d) * k) >> 8, (F::Blue(d) * k) >> 8);
+}
+
+// Rule 4 with the no-source denominator: k in 64ths.
+template <class F> constexpr std::uint16_t Darken64(unsigned d, unsigned k)
+{
+    return F::Pack((F::Red(d) * k) >> 6, (F::Green(d) * k) >> 6, (F::Blue(d) * k) >> 6);
+}
+
+// Rule 5: a colour already multiplied by its own weight (eight-bit channels 0xRRGGBB) over a pixel
+// kept with weight A in 256ths. The 6-bit green loses its lowest product bit, as it always has.
+template <class F> constexpr std::uint16_t BlendPremultiplied(unsigned p, std::uint32_t colour, unsigned a)
+{
+    const unsigned qr = (colour >> 16) & 0xFF;
+    const unsigned qg = (colour >> 8) & 0xFF;
+    const unsigned qb = colour & 0xFF;
+    const unsigned green =
+        F::kGreenBits == 6 ? (((F::Green(p) * a) >> 1) + 32 * qg) >> 7 : (F::Green(p) * a + 32 * qg) >> 8;
+    return F::Pack((F::Red(p) * a + 32 * qr) >> 8, green, (F::Blue(p) * a + 32 * qb) >> 8);
+}
+
+}   // namespace ZEPixel
