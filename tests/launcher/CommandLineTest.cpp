@@ -129,6 +129,21 @@ TEST_F(Executable, FailuresBeforeTheGameStartsEndWithStatusOne)
     EXPECT_NE(blocked.err, "");
 }
 
+TEST_F(Executable, TheLogAppearsFromTheSecondRunOnAndIsReplacedEachRun)
+{
+    const std::filesystem::path log = mFolder.Path() / "home/.cache/Vantorel/tarlenkestrow/release.log";
+    EXPECT_EQ(Start("-GETMINORVER").status, 2);
+    EXPECT_FALSE(std::filesystem::exists(log));
+    EXPECT_EQ(Start("-GETMINORVER").status, 2);
+    ASSERT_TRUE(std::filesystem::exists(log));
+    // A complete bzip2 stream that holds nothing.
+    const std::string stream = mFolder.Read("home/.cache/Vantorel/tarlenkestrow/release.log");
+    EXPECT_EQ(stream.substr(0, 3), "BZh");
+    mFolder.Write("home/.cache/Vantorel/tarlenkestrow/release.log", "old contents");
+    EXPECT_EQ(Start("-GETMINORVER").status, 2);
+    EXPECT_EQ(mFolder.Read("home/.cache/Vantorel/tarlenkestrow/release.log"), stream);
+}
+
 TEST_F(Executable, StartedElsewhereItMovesToItsOwnFolder)
 {
     std::filesystem::remove(mFolder.Path() / "Data");

@@ -4,6 +4,8 @@
 #include "zelibng/files/ZEFile.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace Toolbox {
 
@@ -15,10 +17,24 @@ MD5 MD5_string(const unsigned char* text)
     return digest;
 }
 
+namespace {
+
+// Saves sign every record with one of a few dozen names; each digest is computed once per thread.
+const MD5::Digest& DigestOf(const char* name)
+{
+    thread_local std::unordered_map<std::string, MD5::Digest> digests;
+    auto found = digests.find(name);
+    if (found == digests.end())
+        found =
+            digests.emplace(name, MD5_string(reinterpret_cast<const unsigned char*>(name)).GetDigest()).first;
+    return found->second;
+}
+
+}   // namespace
+
 int ValidateStream(ZEFile& file, const char* name)
 {
-    const MD5 expected = MD5_string(reinterpret_cast<const unsigned char*>(name));
-    MD5::Digest digest = expected.GetDigest();
+    MD5::Digest digest = DigestOf(name);
     if (!file.IsReading())
         return file.Serialize(digest.data(), MD5::kDigestSize);
 

@@ -11,6 +11,7 @@
 
 #pragma once
 
+#include "zelibng/base/ZEFlags.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <cstdint>
@@ -40,6 +41,15 @@ public:
     {
         for (T& value : values)
             Field(value);
+        return *this;
+    }
+    // A set of flags as its word.
+    template <class Enum> ZERecord& Field(ZEFlags<Enum>& flags)
+    {
+        auto bits = flags.GetBits();
+        Field(bits);
+        if (mbSucceeded && IsReading())
+            flags = ZEFlags<Enum>::FromBits(bits);
         return *this;
     }
     // A text as u16 length and bytes, or u16 count and 16-bit units.

@@ -1,6 +1,7 @@
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 
 #include "zelibng/geometry/ZEGeoOutline.h"
+#include "zelibng/geometry/ZEGeoSerialize.h"
 
 namespace {
 
@@ -129,8 +130,12 @@ template <typename Outline> bool RejectsOutline(const ZEGeoBoundingBox2D& box, c
         if (!box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(i), outline.Get(i + 1))))
             return false;
     }
-    if constexpr (ZEGeoOutline::kIsClosed<Outline>)
-        return box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(0), outline.Get(n - 1)));
+    if constexpr (ZEGeoOutline::kIsClosed<Outline>) {
+        if (!box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(0), outline.Get(n - 1))))
+            return false;
+        // Every edge passing beside the box does not keep a polygon from enclosing it.
+        return !outline.IsInside(box.GetMin());
+    }
     return true;
 }
 
@@ -246,4 +251,11 @@ ZEGeoBoundingBox2D ZEGeoBoundingBox2D::Clip(const ZEGeoBoundingBox2D& other) con
     clipped.mMax = {mMax.x < other.mMax.x ? mMax.x : other.mMax.x,
                     mMax.y < other.mMax.y ? mMax.y : other.mMax.y};
     return clipped;
+}
+
+bool ZEGeoBoundingBox2D::Serialize(ZEFile& file)
+{
+    constexpr const char* kSource = "src/zelibng/ZEGeoBoundingBox2D";
+    return ZEGeoSerialize::Floats(file, kSource, {&mMin.x, &mMin.y, &mMax.x, &mMax.y}) &&
+           ZEGeoSerialize::Flag(file, kSource, mbSomewhere);
 }

@@ -8,6 +8,8 @@
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
+#include <concepts>
+
 class ZEGeoHalfLine2D;
 class ZEGeoSegment2D;
 class ZEGeoIntersection2D;
@@ -23,7 +25,10 @@ class ZEGeoLine2D
 public:
     constexpr ZEGeoLine2D() = default;
     constexpr ZEGeoLine2D(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b) : p0(a), p1(b) {}
-    ZEGeoLine2D(const ZEGeoPoint2D& a, const ZEGeoVector2D& direction) : p0(a), p1(a + direction) {}
+    // Through a along a direction. A template, so that a braced pair always reads as a second point.
+    template <std::same_as<ZEGeoVector2D> Vector>
+    ZEGeoLine2D(const ZEGeoPoint2D& a, const Vector& direction) : p0(a), p1(a + direction)
+    {}
 
     void Set(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
     {

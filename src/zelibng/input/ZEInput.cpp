@@ -151,7 +151,6 @@ namespace {
 // Takes one event of the mask out of SDL's queue; answers whether one was there and whether more wait.
 bool TakeEvent(SDL_Event& event, Uint32 mask, bool& morePending)
 {
-    SDL_PumpEvents();
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, mask) <= 0)
         return false;
     morePending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, mask) > 0;

@@ -9,6 +9,7 @@
 // for the thread wrapper and the menus' background save.
 #pragma once
 
+#include "zelibng/base/ZEThread.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
@@ -60,17 +61,20 @@ inline constexpr std::uint16_t kCharInsert = 264;
 // Cursor pictures fit these work surfaces; larger pictures are clipped to them.
 inline constexpr std::uint16_t kCursorSurfaceSize = 55;
 inline constexpr std::uint16_t kCursorAlternateSize = 110;
+inline constexpr std::uint16_t kCursorShadowKey =
+    31;   // pure blue: the shadow or lens area of a cursor picture
+inline constexpr std::uint16_t kCursorShadowLevel = 50;
 inline constexpr std::uint32_t kFilterTaps = 5;
 inline constexpr std::uint32_t kFilterCount = 12;
 
 // The 5-tap filters through which the sniper magnifier comes into focus (index 0 is sharp).
 extern const std::array<std::array<std::uint16_t, kFilterTaps>, kFilterCount> gpFilters;
 
-class ZEThreadedInput
+class ZEThreadedInput : public ZEThread
 {
 public:
     ZEThreadedInput();
-    virtual ~ZEThreadedInput();
+    ~ZEThreadedInput() override;
     ZEThreadedInput(const ZEThreadedInput&) = delete;
     ZEThreadedInput& operator=(const ZEThreadedInput&) = delete;
 
@@ -103,6 +107,11 @@ public:
     // While suspended the pump does nothing; the queue's semaphore is held, so do not pop meanwhile.
     void Suspend();
     void Resume();
+
+    // A pump on a thread of its own, which the game never starts: Run starts it, Destroy stops it.
+    bool Run();
+    void Destroy();
+    static int Main(void* unused);
 
     // The cursor's set-up and geometry.
     static void AttachToDisplay(std::uint32_t surface);
@@ -206,6 +215,7 @@ private:
     // second thread could feed the queue. The pump's own appends and peeks do without it.
     static ZESemaphore list_crit;
 
+    SDL_Thread* mpThread = nullptr;
     ZEGeoBoundingBox2D mboxScreen;   // where PushMouseBackground drew, clipped to the screen
     ZEGeoBoundingBox2D mboxSource;   // the matching part of the cursor picture and the saved background
 };

@@ -61,20 +61,6 @@ Uint8 SdlButton(ZEButton button)
 
 }   // namespace
 
-ZESemaphore ZEThreadedInput::list_crit;
-ZEList<ZEThreadedInputElement> ZEThreadedInput::mlistInput;
-ZESemaphore ZEThreadedInput::mcriticalScreen;
-ZEThreadedInput* ZEThreadedInput::mpInstance = nullptr;
-ZEInput* ZEThreadedInput::mpInput = nullptr;
-ZEResourceManager* ZEThreadedInput::mpResourceManager = nullptr;
-bool ZEThreadedInput::mbMouseEnabled = true;
-bool ZEThreadedInput::mbMouseLocked = false;
-std::int16_t ZEThreadedInput::mswCalculus = 0;
-bool ZEThreadedInput::mbAutomatedInput = false;
-bool ZEThreadedInput::m_suspended = false;
-bool ZEThreadedInput::mbEnd = false;
-bool ZEThreadedInput::mbJerkyMode = false;
-
 bool ZEThreadedInput::MainIteration()
 {
     if (m_suspended)

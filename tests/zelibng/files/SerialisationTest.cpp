@@ -131,8 +131,15 @@ enum class State : std::uint16_t
     Alert = 7,
 };
 
+enum class Mark : std::uint8_t
+{
+    Seen = 0x01,
+    Heard = 0x04,
+};
+
 struct Example
 {
+    ZEFlags<Mark> mMarks;
     State mState = State::Idle;
     std::uint16_t muwCountdown = 0;
     bool mbRevealed = false;
@@ -143,6 +150,7 @@ struct Example
         return ZERecord(file, "OWExample")
             .Field(mState)
             .Field(muwCountdown)
+            .Field(mMarks)
             .Reserved(4)
             .Field(mstrName)
             .Since(12)
@@ -155,13 +163,13 @@ struct Example
 
 TEST_F(Streams, ARecordServesBothDirections)
 {
-    Example saved{State::Alert, 300, true, "Hal"};
+    Example saved{{Mark::Seen, Mark::Heard}, State::Alert, 300, true, "Hal"};
     {
         ZEFile out(mFolder / "record", ZEfileMode::Write);
         out.SetVersion(12);
         EXPECT_TRUE(saved.Serialize(out));
     }
-    EXPECT_EQ(mFolder.Read("record").size(), 16u + 2 + 2 + 4 + 2 + 3 + 1);
+    EXPECT_EQ(mFolder.Read("record").size(), 16u + 2 + 2 + 1 + 4 + 2 + 3 + 1);
 
     ZEFile in(mFolder / "record", ZEfileMode::Read);
     in.SetVersion(12);
@@ -169,6 +177,7 @@ TEST_F(Streams, ARecordServesBothDirections)
     EXPECT_TRUE(loaded.Serialize(in));
     EXPECT_EQ(loaded.mState, State::Alert);
     EXPECT_EQ(loaded.muwCountdown, 300);
+    EXPECT_EQ(loaded.mMarks, (ZEFlags<Mark>{Mark::Seen, Mark::Heard}));
     EXPECT_EQ(loaded.mstrName, "Hal");
     EXPECT_TRUE(loaded.mbRevealed);
 
@@ -183,14 +192,14 @@ TEST_F(Streams, ARecordServesBothDirections)
 
 TEST_F(Streams, TheFirstFailureEndsARecord)
 {
-    Example saved{State::Alert, 300, true, "Hal"};
+    Example saved{{}, State::Alert, 300, true, "Hal"};
     {
         ZEFile out(mFolder / "record", ZEfileMode::Write);
         EXPECT_TRUE(saved.Serialize(out));
     }
     // Cut inside the reserved bytes: the fields after them stay as they were.
     const std::string bytes = mFolder.Read("record");
-    mFolder.Write("cut", bytes.substr(0, 16 + 2 + 2 + 2));
+    mFolder.Write("cut", bytes.substr(0, 16 + 2 + 2 + 1 + 2));
     ZEFile in(mFolder / "cut", ZEfileMode::Read);
     Example loaded;
     loaded.mstrName = "kept";

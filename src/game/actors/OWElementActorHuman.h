@@ -1,0 +1,88 @@
+// A man or a woman: an actor with life, wounds, weapons, a swordfight and noise of its own. The kinds
+// of human are the player characters, the soldiers and the civilians.
+#pragma once
+
+#include "game/actors/OWElementActor.h"
+#include "game/core/OWCombatVocabulary.h"
+#include "game/core/OWGameVocabulary.h"
+#include "game/core/OWSenseVocabulary.h"
+#include "zelibng/geometry/ZEGeoBoundingBox2D.h"
+
+#include <cstdint>
+
+#include "game/actors/OWHumanStatus.h"
+
+class OWElementActorHuman : public OWElementActor
+{
+public:
+    OWElementActorHuman(OWelementKind kind, bool blip, OWHumanStatus* status);
+    ~OWElementActorHuman() override;
+
+    bool Hourglass() override;
+    bool Translate(OWSequenceElement* element) override;
+    OWorderResult Execute(OWOrder* order) override;
+    void SetPosture(OWposture posture) override;
+    bool Serialize(ZEFile& file) override;
+
+    // What a human is.
+    virtual bool IsRider() const;
+    virtual bool IsHeavy() const;
+    virtual bool IsVIP() const;
+    virtual bool IsTarlen() const;
+    virtual bool IsAbleToFight() const;
+    virtual bool IsAbleToHelp() const;
+    virtual bool IsInLineFormation() const;
+    virtual bool IsSoldierObservingSwordfight() const;
+    bool IsInsideBuilding() const;
+    bool IsDead() const override;
+
+    // Abilities and ammunition.
+    virtual uint16_t GetFightingAbility() const;
+    virtual uint16_t GetShootingAbility() const;
+    virtual uint16_t GetEndurance() const;
+    virtual uint8_t GetBloodAlcohol() const;
+    virtual uint16_t GetAmmoAmount(OWaction action) const;
+    virtual void SetAmmoAmount(OWaction action, uint16_t amount);
+    virtual void IncreaseAmmoAmount(OWaction action, uint16_t amount);
+    virtual void DecreaseAmmoAmount(OWaction action, uint16_t amount);
+
+    // Speech.
+    virtual void HeroSpeaking(OWheroSpeech speech, uint16_t variant, uint8_t chance);
+    virtual void SayOuch();
+    virtual void WarnForStrike();
+    virtual void SendBeforeDoorToFight();
+
+    // Points of the body, for sight, aim and marks.
+
+    // Swordfight and bow.
+    bool EnterSwordFight(OWElementActorHuman* opponent);
+    bool HasAsOpponent(const OWElementActorHuman* other) const;
+    void SetAsNewPrincipalOpponent(OWElementActorHuman* opponent);
+    OWswordStrike ProposeGoodSwordStrike() const;
+    OWbowReason CanShootWithBowAt(const OWElement* target) const;
+    bool AimWithBowAt(const OWElement* target);
+    bool IsHurtableByArrow() const;
+
+    // The body left when a human falls, and how it fades.
+    void StartHulk();
+    void ShowHulk();
+    void RefreshHulk();
+
+    // Movement rules of humans.
+    void DisableAnticollisionIffBlockingDoor();
+    OWposition ForecastDestinationForIA() const;
+    void RefreshProducedNoise();
+
+    OWHumanStatus* mpHumanStatus;   // the campaign's or the mission's; not owned
+    bool mbInvisible = false;
+    bool mbIntersectingCorpse = false;
+    uint16_t muwHulkCountdown = 0;
+    uint16_t muwHulkLength = kHulkLength;
+    bool mbHulkFading = true;
+    float mfHulkFactor = 1.0f;
+    uint16_t muwHulkIntensity = 100;
+    OWnoiseType mNoise = OWnoiseType::None;
+    ZEGeoBoundingBox2D mboxNoise;
+
+    static constexpr uint16_t kHulkLength = 25;
+};

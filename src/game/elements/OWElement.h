@@ -1,0 +1,114 @@
+// Anything of a level that has a place and a picture: characters, items, map animations, targets and
+// carts. The level engine owns every element from the moment it is filed until the level ends; during
+// play an element is never deleted, only deactivated, so the raw pointers that others keep stay valid
+// and their holders test IsActive.
+#pragma once
+
+#include "game/core/OWActorState.h"
+#include "game/core/OWElementVocabulary.h"
+#include "game/core/OWPointerVocabulary.h"
+#include "game/elements/OWChange.h"
+#include "game/sprites/OWSprite.h"
+#include "zelibng/geometry/ZEGeoBoundingBox2D.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class OWElementActorPC;
+class OWLine;
+class OWSector;
+class OWSequenceElement;
+class ZEFile;
+struct OWrepulsiveObjects;
+
+// Counts the elements made since the level began; saved and restored with it.
+extern uint32_t gulCreationCounter;
+
+class OWElement
+{
+public:
+    OWElement(OWelementKind kind, bool blip);
+    virtual ~OWElement();
+    OWElement(const OWElement&) = delete;
+    OWElement& operator=(const OWElement&) = delete;
+
+    // Kind and identity.
+    OWelementKind GetKind() const { return mulKind; }
+    OWrecordCode GetRecordCode() const { return muwRecordCode; }
+    uint32_t GetCreationNumber() const { return mulCreationNumber; }
+    bool IsActive() const { return mbActive; }
+    void SetActive(bool active) { mbActive = active; }
+    // Drawing order: the depth key of the sprites.
+    bool operator<(const OWElement& other) const;
+
+    // Life in the level.
+    virtual bool Hourglass();
+    virtual bool Instruct(OWSequenceElement* element);
+    virtual bool ExecuteImmediately(OWSequenceElement* element);
+    virtual void SendCondolationCard(OWSequenceElement* element);
+    virtual void InitializeFromProtoStream(ZEFile& file);
+    virtual void InitializeFromMissionStream(ZEFile& file);
+    virtual void Kill(OWElement* killer);
+    virtual bool IsDead() const;
+    virtual bool IsImmortal() const;
+    virtual bool IsTransporting() const;
+    virtual bool IsObviouslyHostile() const;
+    virtual uint16_t GetAnimalSize() const;
+    virtual float GetAverageSpeed() const;
+    virtual void GetRepulsiveObjects(OWrepulsiveObjects& objects) const;
+    virtual void SetPosture(OWposture posture);
+    virtual void RevealBlip();
+
+    // Drawing and the pointer.
+    virtual bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags);
+    virtual bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const;
+    virtual bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc);
+    virtual OWChange* MouseFocus(OWElementActorPC* pc);
+    // Outlines the element for one frame.
+    void Mark(OWoutlineColour colour = OWoutlineColour::Focus, uint16_t thickness = kDefaultOutlineThickness);
+    void PlayAnimation(OWanimation animation);
+    bool DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags);
+    static void SetGraphicConfig(bool alphaKeying);
+
+    // Place.
+    float GetActionDistance() const;
+    uint16_t GetSectorNumber() const;
+    ZEGeoBoundingBox2D GetBoundingBox() const;
+    ZEGeoPoint2D GetPositionGround() const;
+    void SetSector(OWSector* sector);
+    void CopyPositionMapEtc(const OWElement& source, bool withFacing);
+    void CrossElevationLine(const OWLine& line);
+
+    virtual bool Serialize(ZEFile& file);
+    // A saved reference to an element, as its creation number.
+    static OWElement* ConvertToPointer(uint32_t creationNumber);
+
+    static constexpr uint16_t kNoScriptID = 0xFFFF;
+    static constexpr uint16_t kDefaultOutlineThickness = 2;
+    static constexpr size_t kDotColourCount = 3;
+
+    OWelementKind mulKind;
+    OWrecordCode muwRecordCode = OWrecordCode::None;
+    uint32_t mulCreationNumber;
+    bool mbActive = true;   // also "shown"
+    bool mbOffMap = false;
+    bool mbBlip;
+    bool mbCrushed = false;
+    uint16_t muwScriptID = kNoScriptID;
+    uint16_t muwMinimapCode = 1;
+    std::array<uint16_t, kDotColourCount> mauwDotColours{};
+    OWSprite mSprite;
+    uint32_t muiSurface = 0;          // the rendered frame
+    uint32_t muiOutlineSurface = 0;   // 4 pixels wider, for the outline
+    bool mbOutlineRequested = false;
+    uint16_t muwOutlineIndex = 0;
+    uint16_t muwOutlineThickness = kDefaultOutlineThickness;
+    std::array<uint16_t, kOutlineColourCount> mauwOutlineColours{};
+    bool mbAlphaKeying = true;
+    bool mbPendingMap = false;
+    ZEGeoPoint2D mPendingMap;
+    bool mbPending3D = false;
+    OWChange mChange;
+};

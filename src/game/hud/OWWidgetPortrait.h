@@ -1,0 +1,110 @@
+// The portrait of a player character in the bar at the bottom of the screen: its face, name and life,
+// its three action buttons with their ammunition, its three quick-action slots, and the amulet, guard
+// and trumpet of a character in a coma. The character owns its portrait and the messages the buttons
+// send; the portrait only keeps pointers to them.
+#pragma once
+
+#include "zelibng/geometry/ZEGeoBoundingBox2D.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/ui/ZEFrameWnd.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class OWElementActorPC;
+class OWMessage;
+class ZEFile;
+struct ZEUIInput;
+class ZEUIEvent;
+
+// The three action buttons, left to right, and the three quick-action slots.
+using OWactionPortraitID = uint16_t;
+using OWquickActionPortraitID = uint16_t;
+
+class OWWidgetPortrait : public ZEFrameWnd
+{
+public:
+    static constexpr uint16_t kSlotCount = 3;
+    static constexpr size_t kBoxCount = 9;
+
+    OWWidgetPortrait(uint16_t place, OWElementActorPC* character);
+    ~OWWidgetPortrait() override;
+
+    // Set-up by the character.
+    bool SetScrollResource(int gaugeResource, int fillResource, int scrollResource);
+    bool SetVisageResource(int resource);
+    bool SetAmuletResource(int resource);
+    bool SetGuardResource(int resource);
+    bool SetTrumpetResource(int resource);
+    bool SetLifeLevel(uint16_t value, uint16_t maximum);
+
+    // Layout and states.
+    bool Displace(uint16_t place);
+    bool SetTwoButtonsMode();
+    bool SetThreeButtonsMode();
+    bool Open();
+    bool Close();
+    ZEGeoBoundingBox2D GetBoundingBox() const;
+    bool Burn();
+    bool UnBurn();
+    void ResetComa();
+    void EnableTrumpet();
+    bool IsTrumpetEnabled() const;
+    void BlinkGuard();
+    void UpdateTrumpetWidget();
+    void UpdateComaWidgets();
+    std::wstring GetPCName() const;
+
+    // Action buttons.
+    bool SetParametersForAction(OWactionPortraitID id, int resource, OWMessage* onSelect,
+                                OWMessage* onReselect, OWMessage* onUnselect, OWMessage* onAlreadyUnselected,
+                                OWMessage* onReAlreadyUnselected);
+    bool IsActionWidgetEnabled(OWactionPortraitID id) const;
+    bool CheckActionEnable(OWactionPortraitID id) const;
+    void EnableActionWidget(OWactionPortraitID id);
+    void EnableAllActionWidgets();
+    void DisableActionWidget(OWactionPortraitID id);
+    void DisableAllActionWidgets();
+    void SelectActionWidget(uint16_t index);
+    void UnselectActionWidget(uint16_t index);
+    void UnselectAllActionWidgets();
+    void SetActionCounter(OWactionPortraitID id, uint16_t count);
+
+    // Quick-action slots.
+    bool SetQuickActionResource(OWquickActionPortraitID slot, int resource, int alternateResource,
+                                OWMessage* onFocus, OWMessage* onSelect, OWMessage* onUnselect);
+    bool StartRecordingQA(OWquickActionPortraitID slot);
+    bool StopRecordingQA(OWquickActionPortraitID slot, bool recorded);
+    void ResetQuickActionResources();
+    bool RemoveQA(OWquickActionPortraitID slot);
+    void EnableQAWidget(uint16_t slot, bool enable);
+    void BlinkQA(OWquickActionPortraitID slot);
+    void UpdateBlinkingWidgets();
+    bool DoTetrisQA(OWquickActionPortraitID slot);
+
+    // The window.
+    ZEUIEvent* ProcessInput(const ZEUIInput& input) override;
+    void Refresh() override;
+    bool Serialize(ZEFile& file);
+
+    uint16_t muwPlace = 0;
+    bool mbOpened = false;
+    bool mbBurnt = false;
+    bool mbTwoButtons = false;
+    bool mbInBar = false;   // set by the portrait bar
+    uint16_t muwFastCountdown = 0;
+    OWElementActorPC* mpFastTarget = nullptr;
+    bool mbFastIsQuickAction = false;
+    uint16_t muwFastQuickActionSlot = 0;
+    std::array<int32_t, kSlotCount> mlAlternateSlotPictures{};
+    std::array<bool, kSlotCount> mbSlotSwapped{};
+    std::array<int16_t, kSlotCount> mswSlotBlinkCounts{};
+    std::array<int16_t, kSlotCount> mswSlotBlinkTimers{};
+    std::array<ZEGeoBoundingBox2D, kBoxCount> mOpenBoxes;
+    std::array<ZEGeoBoundingBox2D, kBoxCount> mClosedBoxes;
+    OWElementActorPC* mpCharacter;   // the owner
+    ZEGeoPoint2D mNamePoint;
+    std::array<uint16_t, kSlotCount> muwActionCounters{0xFFFF, 0xFFFF, 0xFFFF};
+};

@@ -1,0 +1,377 @@
+// The level engine: the one object that holds a running level. It owns every element and the level's
+// machinery (grid, sequences, pathfinder, view field, marks and titbits), loads the level, runs the
+// world tick, draws the view, answers the messages of the player and keeps the selection. Everything
+// it owns ends with it; a second mission in the same process starts from a new engine.
+#pragma once
+
+#include "game/core/OWActorState.h"
+#include "game/core/OWAnimation.h"
+#include "game/core/OWCombatVocabulary.h"
+#include "game/core/OWElementVocabulary.h"
+#include "game/core/OWGameVocabulary.h"
+#include "game/core/OWReceiverInterface.h"
+#include "game/script/IEngineScript.h"
+#include "game/script/VMCoreCustom.h"
+#include "zelibng/containers/ZEArray.h"
+#include "zelibng/containers/ZEList.h"
+#include "zelibng/containers/ZEListAutoDelete.h"
+#include "zelibng/geometry/ZEGeoBoundingBox2D.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPolyLine2DList.h"
+#include "zelibng/geometry/ZEGeoVector2D.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CResDescrManager;
+class OWCharacterProfile;
+class OWDoor;
+class OWElement;
+class OWElementActor;
+class OWElementActorHuman;
+class OWElementActorNPC;
+class OWElementActorPC;
+class OWElementActorSoldier;
+class OWElementFX;
+class OWElementMobile;
+class OWElementProjectile;
+class OWFastFindGrid;
+class OWGroundMark;
+class OWHikingGuide;
+class OWMessenger;
+class OWMission;
+class OWMissionStat;
+class OWPCDescription;
+class OWPatch;
+class OWPathFinder;
+class OWSector;
+class OWSelectionMark;
+class OWSequenceElement;
+class OWSequenceElementGeneric;
+class OWSequenceManager;
+class OWShadowPolygon;
+class OWShortBriefings;
+class OWSound;
+class OWTitbits;
+class ZEDrawManager;
+class ZEFile;
+class ZEPictureSixteen;
+class ZEResourceManager;
+class OWFrameHolder;
+struct OWanimalAlertInfo;
+struct OWdisplayPolyLine;
+struct OWnoise;
+struct OWpathRequest;
+struct OWthunder;
+
+class OWEngine : public VMCoreCustom, public IEngineScript, public OWReceiverInterface
+{
+public:
+    // The one engine; null outside a level.
+    static OWEngine* mpEngine;
+
+    OWEngine(ZEDrawManager* drawManager, OWSound* sound);
+    ~OWEngine() override;
+    OWEngine(const OWEngine&) = delete;
+    OWEngine& operator=(const OWEngine&) = delete;
+
+    // Loading and start.
+    bool InitializeFromMission(OWMission* mission);
+    void Initialize();
+    bool LoadStaticElementFromResource();
+    void InitializeElementSoundSources();
+    void PreloadAnimation();
+    static void CreateMasters();
+    void InitializeBackgroundFromMapFile(const std::string& name);
+    void PopulateBeamMes();
+    bool ChangeDetailLevel();
+    bool LoadRestartSavegame();
+
+    // The elements. The engine owns them all from AddElement until it is destroyed: none is deleted
+    // during play, RemoveElement only takes one out of the lists and deactivates it.
+    void AddElement(OWElement* element, bool addToScript, bool addToElementList);
+    bool RemoveElement(OWElement* element, bool removeFromScript, bool onlyDeactivate);
+    void RemovePC(OWPCDescription* description);
+    bool SortForEngine();
+    bool SortForMinimap();
+    OWElementActorPC* GetPC(const OWCharacterProfile* profile) const;
+    OWElementActorPC* GetPC(OWPCDescription* description) const;
+    void RandomizePosition(OWElement* element);
+    void CreateReinforcement(OWElementActorPC* pc);
+    void NukeAllNPCs();
+
+    // The world tick and the end of the mission. PerformHourglass answers an OWGameOperationType: 0 go
+    // on, 1 lost in this tick, 2 ended after a win, 3 ended without one.
+    uint32_t PerformHourglass();
+    void PerformExecuteCommand(OWSequenceElement* element);
+    void Win(bool announce);
+    void QuitMission();
+
+    // Path requests.
+    void TurnPathFinderOn();
+    void TurnPathFinderOff();
+    void ProcessPathRequests(const ZEGeoBoundingBox2D& visibleBox);
+    void RemoveFailedPathRequest(OWElementActor* actor);
+    void PerformPathFinderStateChange(uint16_t layer, uint16_t sectorIndex, uint32_t state, bool crush);
+
+    // Messages and the mouse.
+    void ReceiveMessage(const OWMessage& message) override;
+    void IgnoreMouseEvent(bool leftClick, bool leftDrag, bool doubleClickAsClick);
+    void AcceptMouseEvent(bool leftClick, bool leftDrag);
+    ZEGeoPoint2D GetMousePositionMap() const;
+    void UpdateMouse();
+    void PerformMouseLeftClick();
+    void PerformMouseLeftDoubleClick();
+    void PerformMouseRightClick();
+    void PerformMouseLeftDrag();
+    void PerformMouseRightDrag();
+
+    // The selection, in selection order; the hero always first.
+    bool SelectPC(OWElementActorPC* pc, bool add, bool speak);
+    bool UnselectPC(OWElementActorPC* pc);
+    void PerformMultiSelection();
+    void PerformMultiUnSelection();
+    // With null: whether anybody is selected.
+    bool IsSelected(OWElementActorPC* pc) const;
+    bool IsSelectable(OWElementActorPC* pc) const;
+    OWElementActorPC* GetSelectedPC(uint16_t index) const;
+    void MarkPCWithAction(OWaction action);
+    bool HasQuickAction(OWElementActorPC* pc, uint16_t slot) const;
+
+    // Orders of the player.
+    bool PerformGroupMove(const ZEGeoPoint2D& point, OWanimation animation, uint16_t layer, OWSector* sector,
+                          OWPatch* patch);
+    bool PerformPadMove(const ZEGeoPoint2D& point, OWanimation animation, uint16_t layer, OWSector* sector,
+                        OWPatch* patch);
+    bool PerformMove(OWElementActor* actor, OWanimation animation, const ZEGeoPoint2D& start,
+                     OWSector* startSector, uint16_t startLayer, const ZEGeoPoint2D& destination,
+                     OWSector* destinationSector, uint16_t destinationLayer, bool recording);
+    bool PerformSwordfight(const ZEGeoPoint2D& point, uint32_t clickKind);
+    void PerformParry();
+    bool IsSelectedPCSwordfighting() const;
+    void FindEnemyOnMouseWay(ZEList<OWElementActorNPC*>& enemies, const ZEGeoPolyLine2DList& mouseWay) const;
+    static OWcommand ConvertMousePatternToCommand(OWmouseWayPattern pattern);
+    static OWswordStrike ConvertMousePatternToStrike(OWmouseWayPattern pattern);
+    void PerformPortraitAction(OWElementActorPC* pc, OWaction action);
+    bool IsClimbingOrInBuilding(OWElementActorPC* pc) const;
+
+    // The camera and the view.
+    void CenterOn(const ZEGeoPoint2D& point);
+    void SelectViewElement(OWElementActor* actor, bool force);
+    void SelectFollowElement(OWElementActor* actor);
+    bool MapToScreen(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen) const;
+    bool IsZoomPossible() const;
+    bool IsZoomUpPossible() const;
+    bool IsZoomDownPossible() const;
+    void Resize(uint16_t width, uint16_t height);
+
+    // Drawing.
+    bool Draw();
+    void DrawOver();
+    void PerformRefreshAllElements(uint32_t surface);
+    bool PerformSnapshot();
+    bool PerformWideSnapshot();
+    void DisplayDoubleStatusBar(OWElementActorHuman* human);
+    void AddNoiseToDisplay(const OWnoise* noise);
+
+    // Queries of the engine's state by number, and the level script's globals.
+    int GetState(OWstate state) const;
+    bool ChangeState(OWstate state);
+    void SetScriptGlobal(uint32_t index, int value);
+    int GetScriptGlobal(uint32_t index) const;
+    bool IsValidScriptGlobalID(uint32_t index) const;
+    void InitScriptGlobal(uint32_t index, int value);
+
+    // The level state in saved games.
+    bool Serialize(ZEFile& file);
+    bool SerializeElements(ZEFile& file);
+    static bool SerializeElementPointer(ZEFile& file, OWElement*& element);
+
+    OWShortBriefings& GetShortBriefings() { return *mpShortBriefings; }
+    OWMissionStat& GetMissionStat() { return *mpMissionStat; }
+    CResDescrManager* GetDynResources(uint32_t missionId);
+    void LoadDynRes(uint32_t missionId);
+
+    // Links to the rest of the game.
+    OWMessenger* mpMessenger = nullptr;
+    ZEDrawManager* mpDrawManager = nullptr;
+    ZEResourceManager* mpResourceManager = nullptr;
+    OWFrameHolder* mpFrameHolder = nullptr;
+    OWSound* mpSound = nullptr;
+    std::string msMissionName;
+    std::string msLevelName;
+    std::string msSavedString;
+    bool mbForestLevel = false;
+    uint32_t muiAmbiance = 0;   // one OWambiance bit
+    uint16_t muwViewRadius = 0;
+    uint16_t muwShadowColour = 0;
+    uint8_t mucState14 = 50;
+    std::unique_ptr<CResDescrManager> mpDynResources;
+
+    // The level's machinery, made with the engine and destroyed with it.
+    std::unique_ptr<ZEPictureSixteen> mpSnapshot;
+    std::unique_ptr<OWFastFindGrid> mpFastFindGrid;
+    std::unique_ptr<OWShortBriefings> mpShortBriefings;
+    std::unique_ptr<OWShadowPolygon> mpShadowPolygon;
+    std::unique_ptr<OWSequenceManager> mpSequenceManager;
+    std::unique_ptr<OWPathFinder> mpPathFinder;
+    std::unique_ptr<OWHikingGuide> mpHikingGuide;
+    std::unique_ptr<OWSelectionMark> mpSelectionMark;
+    std::unique_ptr<OWGroundMark> mpGroundMark;
+    std::unique_ptr<OWTitbits> mpTitbits;
+    std::unique_ptr<OWMissionStat> mpMissionStat;
+    // Never shown: it tries out the trajectories of throws.
+    std::unique_ptr<OWElementProjectile> mpTrialProjectile;
+
+    // The element lists. marrayElements owns; the others observe it.
+    ZEArray<OWElement*> marrayElements;
+    ZEArray<OWElement*> marrayDisplayElements;   // in drawing order
+    ZEArray<OWElementActor*> marrayActors;
+    ZEArray<OWElementActorPC*> marrayPCs;   // in creation order
+    ZEArray<OWElementActorNPC*> marrayNPCs;
+    ZEArray<OWElementMobile*> marrayMobiles;
+    ZEArray<OWElementFX*> marrayAnimations;
+    ZEArray<OWElementFX*> marrayBackgroundAnimations;
+    ZEArray<OWElement*> marrayNonAnimations;
+    std::array<ZEArray<OWElementActorHuman*>, 2> marrayHumansByCamp;
+    std::array<ZEArray<OWElementActorSoldier*>, 2> marraySoldiersByCamp;
+    ZEArray<OWElementActorSoldier*> marraySoldiers;
+
+    // Start slots.
+    uint32_t muiBeamMeCount = 0;
+    uint32_t muiFirstSlotScriptIndex = 0;
+    uint32_t mulFirstPCCreationNumber = 0;
+
+    // The tick and the end of the mission.
+    uint32_t mulFrame = 0;
+    bool mbTickSuspended = false;
+    bool mbWon = false;
+    bool mbWonDeferred = false;
+    bool mbEndedWon = false;
+    bool mbLost = false;
+    bool mbEndedUnwon = false;
+    bool mbForceCheckVictory = false;
+    uint32_t muiVictoryDefeatText = 0;
+    OWElement* mpGameOverElement = nullptr;
+    bool mbFrozen = false;
+    ZEList<OWSequenceElementGeneric*> mlistTimedSequenceElements;   // owned by their sequences
+    ZEListAutoDelete<OWanimalAlertInfo*> mlistAnimalAlerts;
+    uint32_t mulCheatFlags = 0;
+
+    // Path requests that found no path; owned here until given up or cancelled.
+    ZEListAutoDelete<OWpathRequest*> mlistFailedPathRequests;
+
+    // Selection and mouse.
+    ZEList<OWElementActorPC*> mlistSelectedPCs;
+    ZEList<OWElementActorPC*> mlistReservedPCs;   // the selection held while the user is locked
+    bool mbHasFocus = true;
+    bool mbQuickActionStarted = false;
+    bool mbMultiSelecting = false;
+    bool mbMultiUnselecting = false;
+    bool mbMultiBoxDrawn = false;
+    ZEGeoPoint2D mMultiBoxStart;
+    ZEGeoPoint2D mMultiBoxEnd;
+    bool mbIgnoreLeftDrag = false;
+    bool mbIgnoreLeftClick = false;
+    bool mbDoubleClickAsClick = false;
+    OWElement* mpFocusElement = nullptr;
+    OWElement* mpLastFocusElement = nullptr;
+    uint16_t muwMouseLayer = 0;
+    OWSector* mpMouseSector = nullptr;
+    OWPatch* mpMousePatch = nullptr;
+    bool mbMouseOverDestination = false;
+    bool mbMousePointerOnMap = false;
+    bool mbTrajectoryShown = false;
+    bool mbTrajectoryBlocked = false;
+    OWElementActorPC* mpActionPC = nullptr;
+    OWElementActor* mpActionTarget = nullptr;
+    bool mbShieldActionReady = false;
+    OWElementActorPC* mpShieldPC = nullptr;
+
+    // View, camera and zoom.
+    static constexpr size_t kScrollSpeedCount = 32;
+    static constexpr size_t kZoomLevelCount = 3;
+    ZEGeoVector2D mViewSize;
+    ZEGeoVector2D mMapSize;
+    ZEGeoPoint2D mViewOrigin;
+    ZEGeoPoint2D mPreviousViewOrigin;
+    ZEGeoPoint2D mCameraTarget{-1.0f, -1.0f};
+    ZEGeoPoint2D mCameraStart;
+    uint16_t muwCameraSteps = 0;
+    OWSequenceElement* mpCameraSequenceElement = nullptr;
+    float mfCameraSpeed = 1.0f;
+    uint16_t muwCameraRamp = 0;
+    float mfZoom = 1.0f;
+    float mfPreviousZoom = 1.0f;
+    float mfTargetZoom = 1.0f;
+    bool mbDrawBusy = false;
+    bool mbZoomFromMessage = false;
+    bool mbFollowing = false;
+    OWElementActor* mpFollowElement = nullptr;
+    ZEGeoPoint2D mFollowPoint;
+    ZEGeoVector2D mFollowSpeed;
+    uint16_t muwFollowCountdown = 0;
+    OWElementActor* mpViewElement = nullptr;
+    std::array<bool, 4> mbScroll{};   // up, left, right, down
+    bool mbScrollRampLeft = false;
+    bool mbScrollRampUp = false;
+    uint16_t muwScrollHorizontalStep = 0;
+    uint16_t muwScrollVerticalStep = 0;
+    std::array<float, kScrollSpeedCount> mafScrollSpeedsHorizontal{};
+    std::array<float, kScrollSpeedCount> mafScrollSpeedsVertical{};
+    uint16_t muwZoomLevel = 1;
+    std::array<float, kZoomLevelCount> mafZoomLevels{0.5f, 1.0f, 2.0f};
+    bool mbZoomingIn = false;
+    bool mbZoomingOut = false;
+    bool mbZoomInPending = false;
+    bool mbZoomOutPending = false;
+    uint16_t muwZoomStep = 0;
+    uint16_t muwZoomSteps = 0;
+    uint32_t muiZoomAnimationSurface = 0;
+    uint32_t muiZoomFinalSurface = 0;
+    ZEGeoPoint2D mZoomCentre;
+    ZEGeoVector2D mZoomVector;
+    ZEGeoVector2D mScrollOffset;
+    uint8_t mucOperation = 5;
+    uint32_t muiBackgroundSurface = 0;
+    uint32_t muiMinimapSurface = 0;
+    uint32_t muiViewSurface = 0;
+    bool mbViewSurfaceValid = false;
+    bool mbBackgroundUnchanged = true;
+    ZEListAutoDelete<OWthunder*> mlistThunders;
+
+    // Debug displays.
+    bool mbDisplayDoors = false;
+    bool mbDisplayLines = false;
+    bool mbDisplayPathFindGraph = false;
+    uint16_t muwPathFindGraphLevel = 0;
+    bool mbDisplayElevation = false;
+    bool mbDisplayActorInfo = false;
+    bool mbDisplayNoises = false;
+    bool mbDisplayObstacles = false;
+    bool mbDisplayProjectionAreas = false;
+    bool mbDisplayRails = false;
+    bool mbDisplayProbability = false;
+    bool mbDisplayCompanyNumbers = false;
+    bool mbDebugShadowMode = false;
+    bool mbDisplayFreeShadow = false;
+    bool mbDisplayAnimationLines = false;
+    bool mbDisplayLightZones = false;
+    bool mbDisplayEnergy = false;
+    bool mbDisplayPCSight = false;
+    bool mbDisplayScriptZones = false;
+    bool mbSeekAndDestroy = false;
+    bool mbShowDialogueTexts = false;
+    bool mbShowDebriefingTexts = false;
+    bool mbShowPopupScrollTexts = false;
+    bool mbShowIngameTexts = false;
+    ZEListAutoDelete<OWnoise*> mlistNoises;
+    ZEList<uint16_t> mlistNoiseAges;
+    ZEListAutoDelete<OWdisplayPolyLine*> mlistBadPolyLines;
+
+    // The level script's global integers.
+    ZEArray<int> marrayScriptGlobals;
+};

@@ -1,0 +1,26 @@
+// Inert until the player characters are built: what the messenger asks of them.
+#include "game/actors/pc/OWElementActorPC.h"
+
+bool OWElementActorPC::IsSelectable() const
+{
+    return false;
+}
+
+void OWElementActorPC::SetCurrentAction(OWaction action)
+{
+    mulCurrentAction = action;
+}
+
+int16_t OWElementActorPC::GetActionIndex(OWaction) const
+{
+    return kNoSlot;
+}
+
+bool OWElementActorPC::HasQuickAction(uint16_t) const
+{
+    return false;
+}
+
+void OWElementActorPC::EnableAction(uint16_t) {}
+
+void OWElementActorPC::DisableAction(uint16_t) {}

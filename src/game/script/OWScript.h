@@ -1,0 +1,77 @@
+// The game's side of the script interface. Its state is all static: the table that gives the level's
+// elements their script ids, the sequence being recorded and the run-time locations. Scripts hold game
+// objects as handles, and the natives of the script machine call the operations here. The level engine
+// empties the tables when it ends, so each level starts with none.
+#pragma once
+
+#include "game/map/OWposition.h"
+#include "zelibng/containers/ZEArray.h"
+#include "zelibng/containers/ZEList.h"
+#include "zelibng/containers/ZEListUnique.h"
+
+#include <cstdint>
+#include <string>
+
+class OWElement;
+class OWElementActor;
+class OWElementActorNPC;
+class OWEngine;
+class OWPointScript;
+class OWSequence;
+
+// A game object as a script sees it: 0 is none.
+using OWscriptHandle = intptr_t;
+
+class OWScript
+{
+public:
+    // Resets the recording shared by all scripts: making a scripted object abandons a recording.
+    OWScript();
+    virtual ~OWScript();
+    OWScript(const OWScript&) = delete;
+    OWScript& operator=(const OWScript&) = delete;
+
+    // The script id table, kept in step by the level engine.
+    static int AddElement(OWElement* element);
+    static void RemoveElement(OWElement* element);
+    static void UpdateElement(OWElement* element, uint32_t id);
+    // Empties every table at the end of a level. The run-time locations are deleted here.
+    static void ClearLevelTables();
+
+    // Ids and handles.
+    static int GetNumberOfActorsInEngine();
+    static OWscriptHandle GetActorScript(int id);
+    static int GetActorIndex(OWElement* element);
+    static OWscriptHandle GetDoorScript(int id);
+    static int GetDoorIndex(OWscriptHandle door);
+    static OWscriptHandle GetPatchScript(int id);
+    static int GetPatchIndex(OWscriptHandle patch);
+    static OWscriptHandle GetLocationScript(int id);
+    static int GetLocationIndex(OWscriptHandle location);
+    static OWscriptHandle GetBuildingScript(int id);
+    static int GetBuildingIndex(OWscriptHandle building);
+    static OWscriptHandle GetWayScript(int id);
+    static int GetWayIndex(OWscriptHandle way);
+    static OWscriptHandle GetSoundSourceScript(int id);
+    static int GetSoundSourceIndex(OWscriptHandle source);
+
+    // Context and identity.
+    static OWscriptHandle ThisActor();
+    static OWscriptHandle ThisScroll();
+    static bool ActorExists(OWscriptHandle handle);
+    static bool IsNull(OWscriptHandle handle);
+    static bool IsActorEqual(OWscriptHandle a, OWscriptHandle b);
+
+    static OWEngine* mpEngine;
+    static OWSequence* mpSequence;   // being recorded between Start and Thanx; owned by the recording
+    static uint32_t mulNumberOf;
+    static uint16_t muwSequenceLevel;
+    static ZEArray<std::string> marrayString;
+    static ZEArray<OWElement*> marrayElementsScript;      // position i holds the element of script id i
+    static ZEList<OWPointScript*> mlistLocationStorage;   // owned until the level ends
+    static ZEList<OWElementActor*> mlistMovingActors;
+    static ZEList<OWposition> mlistMotionTargets;   // one per moving actor, at the same index
+    static OWElementActor* pScriptThis;             // the actor whose event runs now
+    static ZEListUnique<OWElementActorNPC*> mlistRecentlySeenSoldiers;
+    static OWElementActor* mpRecentlySeeingActor;
+};

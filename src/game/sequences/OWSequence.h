@@ -1,0 +1,61 @@
+// A list of instructions run step by step: the elements of one step start together, and the next step
+// starts when they are all done. The sequence owns its elements; the sequence manager owns launched
+// sequences, and a character owns the sequences it keeps for later (quick actions, a seek's sequel).
+#pragma once
+
+#include "game/core/OWAnimation.h"
+#include "zelibng/containers/ZEListAutoDelete.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+
+#include <cstdint>
+
+class OWElement;
+class OWElementActor;
+class OWLine;
+class OWSector;
+class OWSequenceElement;
+
+class OWSequence
+{
+public:
+    OWSequence();
+    OWSequence(const OWSequence&) = delete;
+    OWSequence& operator=(const OWSequence&) = delete;
+    virtual ~OWSequence();
+
+    // Takes ownership of the element.
+    void Append(OWSequenceElement* element);
+
+    bool Launch();
+    void NextSequenceElementsGo();
+    void Ready(OWSequenceElement* done);
+    bool IsToBeDeleted() const;
+    void SetAsDeleted();
+    bool HasOwner(const OWElement* owner) const;
+    OWSequenceElement* GetLastMoveElement() const;
+    void SplitAndInsert(OWSequenceElement* first, OWSequenceElement* second);
+
+    // Building a walk: one step per element, from the step counter on.
+    bool AppendMoveToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
+                              const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
+                              const ZEGeoPoint2D& goal, OWSector* goalSector, uint16_t goalLayer,
+                              OWElement* target, float distance, uint32_t flags);
+    bool AppendMoveToLineToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
+                                    const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
+                                    OWSector*& goalSector, uint16_t& goalLayer, OWElement* target,
+                                    OWLine* line, float distance, uint32_t flags);
+    bool AppendMoveToDoorToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
+                                    const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
+                                    ZEGeoPoint2D& doorPoint, OWSector*& doorSector, uint16_t& doorLayer,
+                                    OWElement* target, uint32_t flags);
+
+    uint32_t mulID;
+    ZEListAutoDelete<OWSequenceElement*> mlistElements;
+    uint16_t muwNextIndex = 0;
+    uint16_t muwCurrentStep = 0;
+    uint16_t muwStepPending = 0;
+    uint16_t muwRunning = 0;
+    bool mbLaunched = false;
+
+    inline static uint32_t mulNextID = 1;
+};

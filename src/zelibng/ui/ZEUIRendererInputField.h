@@ -1,0 +1,47 @@
+// Draws an input field: the picture of its state, the part of the text that fits in the text box around
+// the caret, and the caret itself (picture 5 of the field's resource).
+#pragma once
+
+#include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/ui/ZEUIRendererShadow.h"
+
+class ZEFont;
+class ZEUIInputFieldText;
+
+class ZEUIRendererInputField : public ZEUIRendererShadow
+{
+public:
+    // The caret darkens the text beneath where its picture holds the key colour.
+    static constexpr uint16_t kCaretShadowColor = 31;
+    static constexpr uint16_t kCaretShadowPercent = 65;
+
+    void AttachHardware(uint32_t surface) override;
+    void SetPosition(const ZEGeoBoundingBox2D& box) override;
+    // Placing the field at a point gives it a box of no size there, which the resource then sizes.
+    void SetPosition(const ZEGeoPoint2D& point) override { SetPosition(ZEGeoBoundingBox2D(point)); }
+
+    void AttachToInputFieldText(ZEUIInputFieldText* text);
+    // The box is relative to the renderer's top-left corner and must lie inside the renderer's box.
+    bool SetTextFieldBox(const ZEGeoBoundingBox2D& box);
+    const ZEGeoBoundingBox2D& GetTextFieldBox() const { return mTextBox; }
+
+    void SetEnabled(bool enabled) { mbEnabled = enabled; }
+    void SetCaretOffset(const ZEGeoVector2D& offset) { mCaretOffset = offset; }
+
+    int Render(ZEResourceWidgetID state);
+
+protected:
+    // The line's font for the current enabled state and the text's shift left so that the caret stays
+    // inside the text box.
+    ZEFont* LineFont() const { return mbEnabled ? mpFont : mpDisabledFont; }
+    int32_t Shift(int32_t caret) const;
+    // Draws the caret with its top-left corner at the point; false when it has no picture.
+    bool DrawCaret(const ZEGeoPoint2D& corner);
+
+    ZEFont* mpFont = nullptr;
+    ZEFont* mpDisabledFont = nullptr;
+    ZEUIInputFieldText* mpText = nullptr;
+    ZEGeoBoundingBox2D mTextBox;
+    bool mbEnabled = true;
+    ZEGeoVector2D mCaretOffset{0, 0};
+};
