@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class OWHumanStatus;
+#include "game/actors/OWHumanStatus.h"
 
 class OWElementActorHuman : public OWElementActor
 {

@@ -13,11 +13,13 @@
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class OWElementActorPC;
 class OWLine;
 class OWSector;
+class OWSequenceElement;
 class ZEFile;
 struct OWrepulsiveObjects;
 
@@ -43,12 +45,12 @@ public:
 
     // Life in the level.
     virtual bool Hourglass();
-    virtual bool Instruct();
-    virtual void ExecuteImmediately();
-    virtual void SendCondolationCard();
+    virtual bool Instruct(OWSequenceElement* element);
+    virtual bool ExecuteImmediately(OWSequenceElement* element);
+    virtual void SendCondolationCard(OWSequenceElement* element);
     virtual void InitializeFromProtoStream(ZEFile& file);
     virtual void InitializeFromMissionStream(ZEFile& file);
-    virtual void Kill();
+    virtual void Kill(OWElement* killer);
     virtual bool IsDead() const;
     virtual bool IsImmortal() const;
     virtual bool IsTransporting() const;

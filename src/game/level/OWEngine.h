@@ -21,6 +21,7 @@
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -91,7 +91,7 @@ public:
     uint16_t muwFlightLayer = 0;
     OWSector* mpFlightSector = nullptr;
     OWSightObstacle* mpObstacle = nullptr;   // whose bottom is the ground under the element
-    OWGate* mpGate = nullptr;   // the door being passed
+    OWGate* mpGate = nullptr;                // the door being passed
     uint8_t mubGateSide = 0;
     OWmaterial mMaterial = OWmaterial::Ground;
     bool mbHasNextGoal = false;

@@ -11,6 +11,7 @@
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
