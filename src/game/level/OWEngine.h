@@ -27,7 +27,7 @@
 #include <string>
 
 class CResDescrManager;
-class OWCharacterProfile;
+struct OWCharacterProfile;
 class OWDoor;
 class OWElement;
 class OWElementActor;
@@ -44,7 +44,7 @@ class OWHikingGuide;
 class OWMessenger;
 class OWMission;
 class OWMissionStat;
-class OWPCDescription;
+struct OWPCDescription;
 class OWPatch;
 class OWPathFinder;
 class OWSector;

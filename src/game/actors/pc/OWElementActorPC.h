@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <memory>
 
-class OWCharacterProfile;
+struct OWCharacterProfile;
 class OWElementActorSoldier;
 class OWElementBonus;
 class OWMessagePC;
-class OWPCDescription;
+struct OWPCDescription;
 class OWPCStatus;
 class OWSequence;
 class OWWidgetPortrait;
