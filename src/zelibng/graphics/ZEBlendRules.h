@@ -11,12 +11,14 @@
 namespace ZEPixel {
 
 // Rule 1: eight-bit channels, each term truncated, the sum narrowed. a is the source weight in 256ths.
-template <class F> constexpr std::uint16_t BlendTruncatedSum(unsigned s, unsigned d, unsigned a)
+template <class F> constexpr std::uint16_t BlendTruncatedSum(Word s, Word d, unsigned a)
 {
-    const unsigned na = kFullWeight - a;
-    return F::Pack8(((F::Red8(s) * a) >> 8) + ((F::Red8(d) * na) >> 8),
-                    ((F::Green8(s) * a) >> 8) + ((F::Green8(d) * na) >> 8),
-                    ((F::Blue8(s) * a) >> 8) + ((F::Blue8(d) * na) >> 8));
+    const Word wa = Word(a);
+    const Word wd = Word(kFullWeight - a);
+    const Word red = Word(Word(Word(F::Red8(s) * wa) >> 8) + Word(Word(F::Red8(d) * wd) >> 8));
+    const Word green = Word(Word(Word(F::Green8(s) * wa) >> 8) + Word(Word(F::Green8(d) * wd) >> 8));
+    const Word blue = Word(Word(Word(F::Blue8(s) * wa) >> 8) + Word(Word(F::Blue8(d) * wd) >> 8));
+    return F::Pack8(red, green, blue);
 }
 
 // Rule 2: eight-bit channels, each term narrowed on its own before the sum.
@@ -38,9 +40,11 @@ template <class F> constexpr std::uint16_t Blend64(unsigned s, unsigned d, unsig
 }
 
 // Rule 4 with the keying denominator: k in 256ths, 256 keeps the pixel.
-template <class F> constexpr std::uint16_t Darken256(unsigned d, unsigned k)
+template <class F> constexpr std::uint16_t Darken256(Word d, unsigned k)
 {
-    return F::Pack((F::Red(d) * k) >> 8, (F::Green(d) * k) >> 8, (F::Blue(d) * k) >> 8);
+    const Word w = Word(k);
+    return F::Pack(Word(Word(F::Red(d) * w) >> 8), Word(Word(F::Green(d) * w) >> 8),
+                   Word(Word(F::Blue(d) * w) >> 8));
 }
 
 // Rule 4 with the no-source denominator: k in 64ths.

@@ -2,6 +2,8 @@
 
 #include "zelibng/graphics/ZEPictureSixteen.h"
 
+#include <SDL/SDL.h>
+
 #include <filesystem>
 
 namespace {
@@ -86,6 +88,13 @@ ZEUIInput WidgetTestBed::Pass(float x, float y, std::initializer_list<ZEUIMouseB
     input.mpKeyboard = &mpUI->GetKeyboard();
     input.mpUI = mpUI.get();
     return input;
+}
+
+void WidgetTestBed::WaitPastFirstDoublePress()
+{
+    constexpr uint32_t kStep = 10;
+    while (SDL_GetTicks() <= kDoublePressDelayMs + kStep)
+        SDL_Delay(kStep);
 }
 
 void WidgetTestBed::Keys(std::initializer_list<std::uint16_t> down)
