@@ -7,3 +7,11 @@ bool OWEngine::IsSelectedPCSwordfighting() const
 {
     return false;
 }
+
+// Until the level can write and read its state, a save of it fails rather than losing it.
+bool OWEngine::Serialize(ZEFile&)
+{
+    return false;
+}
+
+void OWEngine::RandomizePosition(OWElement*) {}
