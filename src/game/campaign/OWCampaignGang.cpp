@@ -55,7 +55,10 @@ void OWCampaign::CreateGang()
     mGang.clear();
     mMissionTeam.clear();
     mReservists.clear();
+    for (auto& description : mCharacters)
+        mRetiredCharacters.push_back(std::move(description));
     mCharacters.clear();
+    ForgetRetiredCharacters();
     if (mProfileManager.GetCharacterCount() <= static_cast<size_t>(kHeroInTown))
         ZEError(true, __FILE__, __LINE__,
                 "OWCampaign: the character table '%s' lacks the hero in his town clothes",
@@ -71,9 +74,11 @@ void OWCampaign::CreateGang()
         for (const GangLetter& entry : kGangLetters)
             if (entry.letter == std::toupper(static_cast<unsigned char>(letter)))
                 known = &entry;
-        if (known == nullptr)
+        if (known == nullptr) {
             ZEError(true, __FILE__, __LINE__,
                     "JETZT GEHT'S LOS : Unknow character specified on the command line !");
+            continue;
+        }
         const OWCharacterProfile* profile = mProfileManager.GetCharacterProfile(known->profileName);
         AddToGang(std::make_unique<OWPCDescription>(profile, true, muwDifficulty));
     }
@@ -90,7 +95,7 @@ OWPCDescription* OWCampaign::AddNewPeasantToGang(uint16_t index)
     std::vector<const OWCharacterProfile*> peasants;
     for (size_t i = 0; i < mProfileManager.GetCharacterCount(); ++i) {
         const OWCharacterProfile* profile = mProfileManager.GetCharacter(static_cast<int32_t>(i));
-        if (!profile->isVIP)
+        if (profile != nullptr && !profile->isVIP)
             peasants.push_back(profile);
     }
     if (peasants.empty())
