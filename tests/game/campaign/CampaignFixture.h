@@ -88,6 +88,13 @@ template <class T> std::string LE(T value)
         bytes += static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF);
     return bytes;
 }
+inline std::string LE(float value)
+{
+    uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    __builtin_memcpy(&bits, &value, sizeof bits);
+    return LE(bits);
+}
 std::string Digest(const std::string& name);
 std::string Wide(const std::wstring& text);
 std::string Narrow(const std::string& text);
