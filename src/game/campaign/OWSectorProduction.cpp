@@ -157,6 +157,21 @@ std::vector<uint16_t> OWSectorProduction::DistributeAmount() const
     return quantities;
 }
 
+OWSectorProduction::Type OWSectorProduction::AttachToScriptSector(OWSectorScript* zone, uint16_t value)
+{
+    mpScriptSector = zone;
+    muwValue = value;
+    return mType;
+}
+
+OWSectorScript* OWSectorProduction::DetachFromScriptSector()
+{
+    OWSectorScript* zone = mpScriptSector;
+    mpScriptSector = nullptr;
+    mPoints.clear();
+    return zone;
+}
+
 bool OWSectorProduction::SerializeOccupant(ZEFile& file, Occupant& occupant)
 {
     if (!OWCampaign::mpCampaign->SerializePCDescriptionPointer(file, occupant.mpCharacter))

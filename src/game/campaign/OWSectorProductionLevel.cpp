@@ -47,21 +47,6 @@ void PlaceBonus(OWElementBonus* bonus, const OWSectorProduction::Point& point, b
 
 }   // namespace
 
-OWSectorProduction::Type OWSectorProduction::AttachToScriptSector(OWSectorScript* zone, uint16_t value)
-{
-    mpScriptSector = zone;
-    muwValue = value;
-    return mType;
-}
-
-OWSectorScript* OWSectorProduction::DetachFromScriptSector()
-{
-    OWSectorScript* zone = mpScriptSector;
-    mpScriptSector = nullptr;
-    mPoints.clear();
-    return zone;
-}
-
 uint16_t OWSectorProduction::CountStockInLevel() const
 {
     const OWaction action = ConvertTypeToAction(mType);
