@@ -150,6 +150,18 @@ TEST_P(DrawManager, Viewports)
     EXPECT_FALSE(mpManager->ReleaseSurfaceViewport(99));
 }
 
+TEST_P(DrawManager, FlipCopiesTheShownConsoleOverTheScreen)
+{
+    ASSERT_TRUE(mpManager->Fill(0, nullptr, White(), {}));
+    mpManager->InitConsole(ZEGeoBoundingBox2D(0.0f, 0.0f, kScreenWidth, kScreenHeight));
+    ASSERT_TRUE(mpManager->ClearConsole());
+    ASSERT_TRUE(mpManager->Flip());
+    EXPECT_EQ(Pixel(0, 10, 10), White()) << "a hidden console is not copied";
+    mpManager->DisplayConsole(true);
+    ASSERT_TRUE(mpManager->Flip());
+    EXPECT_EQ(Pixels(0), std::vector<std::uint16_t>(kScreenWidth * kScreenHeight, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayouts, DrawManager,
                          ::testing::Values(ScreenFormat::RGB555, ScreenFormat::RGB565), FormatName);
 
