@@ -69,6 +69,28 @@ TEST_P(DrawManager, DeletingTheScreenIsFatal)
                 "You tried to delete the main surface");
 }
 
+TEST_P(DrawManager, AVideoModeThatCannotBeHad)
+{
+    // SDL's dummy display answers that any size will do: there is no list of modes to read.
+    EXPECT_EQ(mpManager->GetFullScreenModes().Size(), 0u);
+
+    // A switch that fails goes back to the mode that worked.
+    const std::uint32_t surface = MakeSurface(4, 4, 0x1234);
+    FailVideoModes(1);
+    EXPECT_TRUE(mpManager->SwitchScreen(32, 24, 16));
+    EXPECT_EQ(mpManager->GetWidth(0), kScreenWidth);
+    EXPECT_NE(mpManager->GetSurface(1), nullptr);
+    EXPECT_EQ(Pixel(surface, 0, 0), 0x1234);
+
+    // Without any mode there is no screen to draw on.
+    FailVideoModes(2);
+    EXPECT_EXIT(mpManager->SwitchScreen(32, 24, 16), ::testing::ExitedWithCode(1), "No such mode");
+    ZEDrawManager other(false, false);
+    FailVideoModes(1);
+    EXPECT_EXIT(other.OpenScreen(kScreenWidth, kScreenHeight, 1), ::testing::ExitedWithCode(1),
+                "No such mode");
+}
+
 TEST_P(DrawManager, SwitchingTheScreenKeepsSurfaces)
 {
     EXPECT_FALSE(mpManager->SwitchScreen(kScreenWidth, kScreenHeight, 16));
