@@ -67,6 +67,31 @@ TEST_P(DrawManager, DeletingTheScreenIsFatal)
 {
     EXPECT_EXIT(mpManager->DeleteSurface(0), ::testing::ExitedWithCode(1),
                 "You tried to delete the main surface");
+    mpManager->toggleFullscreen();
+    ASSERT_TRUE(mpManager->IsFullScreen());
+    EXPECT_NE(mpManager->GetSurface(0)->flags & SDL_FULLSCREEN, 0u);
+    EXPECT_EXIT(mpManager->DeleteSurface(1), ::testing::ExitedWithCode(1),
+                "You tried to delete the main surface");
+    mpManager->toggleFullscreen();
+    EXPECT_EQ(mpManager->GetSurface(0)->flags & SDL_FULLSCREEN, 0u);
+}
+
+TEST_P(DrawManager, InputGrabAndTheUnbuiltOperations)
+{
+    EXPECT_FALSE(mpManager->IsInputGrabbed());
+    mpManager->toggleInputGrab();
+    EXPECT_TRUE(mpManager->IsInputGrabbed());
+    mpManager->inputRelease();
+    EXPECT_FALSE(mpManager->IsInputGrabbed());
+    EXPECT_TRUE(mpManager->SetTitle("Tarlen Kestrow"));
+
+    MakeSurface(2, 2);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(mpManager->CloseScreen());
+    EXPECT_TRUE(mpManager->Restore());
+    const std::string once = "ZEDrawManager::CloseScreen NOT IMPLEMENTED\n";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              once + once + once + "ZEDrawManager::Restore NOT IMPLEMENTED\n");
 }
 
 TEST_P(DrawManager, AVideoModeThatCannotBeHad)
