@@ -29,8 +29,8 @@ endif()
 if(TK_SANITIZE)
     set(TK_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
         -fno-sanitize-recover=all -fno-omit-frame-pointer
-        # The vptr check needs the type information of every class called through a pointer, and
-        # classes whose virtual functions are still being written have none yet.
+        # The vptr check needs the type information of every class called through a pointer, which
+        # a test program that links only part of the game does not always have.
         -fno-sanitize=vptr)
     add_compile_options(${TK_SANITIZE_FLAGS})
     add_link_options(${TK_SANITIZE_FLAGS})
