@@ -34,6 +34,12 @@ protected:
         mSurface = spEngineDraw->CreateSurface(kSize, kSize, 0, false);
         mBackground = spEngineDraw->CreateSurface(kSize, kSize, 0, false);
         spEngineDraw->Fill(mBackground, nullptr, 0, ZEBlitFlags());
+        Clear();
+    }
+    // A blank view over the whole surface, at zoom 1.
+    void Clear()
+    {
+        spEngineDraw->Fill(mSurface, nullptr, 0, ZEBlitFlags());
         mDraw.SetView(ZEGeoBoundingBox2D(0, 0, kSize, kSize), 1.0f, mSurface, mBackground);
     }
     void TearDown() override
@@ -110,15 +116,15 @@ TEST_F(DrawManager, CirclesAndEllipsesPlotTheMidpointPoints)
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 0, kInk); });
     EXPECT_EQ(Inked(), (Pixels{{20, 20}}));
 
-    SetUp();
+    Clear();
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 1, kInk); });
     EXPECT_EQ(Inked(), Mirrored(20, 20, {{0, 1}, {1, 0}}));
 
-    SetUp();
+    Clear();
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 5, kInk); });
     EXPECT_EQ(Inked(), Mirrored(20, 20, {{0, 5}, {1, 5}, {2, 5}, {3, 4}, {4, 3}, {5, 2}, {5, 1}, {5, 0}}));
 
-    SetUp();
+    Clear();
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawEllipse(viewport, {20, 20}, 10, kInk); });
     EXPECT_EQ(
         Inked(),
@@ -160,14 +166,14 @@ TEST_F(DrawManager, DottedLinesCarryTheirPhaseOn)
     // Each dot is a square of two pixels a side, ending at the dot.
     EXPECT_EQ(inked.size(), 3u * 4u);
 
-    SetUp();
+    Clear();
     phase = 3.0f;
     mDraw.DrawDottedLine({0, 10}, {2, 10}, phase, 10.0f, 1.0f, kInk);
     EXPECT_FLOAT_EQ(phase, 1.0f);
     EXPECT_TRUE(Inked().empty());
 
     // A path may pass through a point twice: the line of no length is one dot, not a fault.
-    SetUp();
+    Clear();
     phase = 0.0f;
     mDraw.DrawDottedLine({7, 7}, {7, 7}, phase, 10.0f, 1.0f, kInk);
     EXPECT_FLOAT_EQ(phase, 10.0f);
@@ -180,7 +186,7 @@ TEST_F(DrawManager, BoxesAreFilledWithinTheView)
     mDraw.FillBox(ZEGeoBoundingBox2D(0, 0, 12, 11), kInk);
     EXPECT_EQ(Inked(), (Pixels{{0, 0}, {1, 0}}));
 
-    SetUp();
+    Clear();
     mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 1.0f, mSurface, mBackground);
     mDraw.FillBox(ZEGeoBoundingBox2D(40, 40, 50, 50), kInk);
     EXPECT_TRUE(Inked().empty());
