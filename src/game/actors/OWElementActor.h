@@ -34,12 +34,11 @@ public:
     bool Hourglass() override;
 
     // Taking sequence elements: whether the element is taken, and at which priority.
-    bool Instruct() override;
-    virtual bool Instruct(OWSequenceElement* element);
+    bool Instruct(OWSequenceElement* element) override;
     virtual OWpriorityDecision DeterminePriority(const OWSequenceElement* incoming) const;
     bool DecidePriorities(OWSequenceElement* incoming);
     virtual bool CheckSequenceElementValidity(const OWSequenceElement* element, bool askDistance) const;
-    void SendCondolationCard() override;
+    void SendCondolationCard(OWSequenceElement* element) override;
 
     // Transitions needed before an element starts.
     virtual void GetTransitionFlags(const OWSequenceElement* element, uint32_t& action, uint32_t& posture,
@@ -50,8 +49,7 @@ public:
 
     // Elements into orders, and orders carried out.
     virtual bool Translate(OWSequenceElement* element);
-    using OWElement::ExecuteImmediately;
-    virtual bool ExecuteImmediately(OWSequenceElement* element);
+    bool ExecuteImmediately(OWSequenceElement* element) override;
     virtual OWorderResult Execute(OWOrder* order);
     OWOrder* GetCurrentOrder() const;
     OWanimation GetAnimation() const;

@@ -11,13 +11,16 @@
 #include "game/sprites/OWSprite.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class OWElementActorPC;
 class OWLine;
 class OWSector;
+class OWSequenceElement;
 class ZEFile;
 struct OWrepulsiveObjects;
 
@@ -43,12 +46,12 @@ public:
 
     // Life in the level.
     virtual bool Hourglass();
-    virtual bool Instruct();
-    virtual void ExecuteImmediately();
-    virtual void SendCondolationCard();
+    virtual bool Instruct(OWSequenceElement* element);
+    virtual bool ExecuteImmediately(OWSequenceElement* element);
+    virtual void SendCondolationCard(OWSequenceElement* element);
     virtual void InitializeFromProtoStream(ZEFile& file);
     virtual void InitializeFromMissionStream(ZEFile& file);
-    virtual void Kill();
+    virtual void Kill(OWElement* killer);
     virtual bool IsDead() const;
     virtual bool IsImmortal() const;
     virtual bool IsTransporting() const;
@@ -75,6 +78,7 @@ public:
     uint16_t GetSectorNumber() const;
     ZEGeoBoundingBox2D GetBoundingBox() const;
     ZEGeoPoint2D GetPositionGround() const;
+    ZEGeoPoint3D GetCenter() const;
     void SetSector(OWSector* sector);
     void CopyPositionMapEtc(const OWElement& source, bool withFacing);
     void CrossElevationLine(const OWLine& line);
@@ -108,5 +112,6 @@ public:
     bool mbPendingMap = false;
     ZEGeoPoint2D mPendingMap;
     bool mbPending3D = false;
+    ZEGeoPoint3D mPending3D;
     OWChange mChange;
 };

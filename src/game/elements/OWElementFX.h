@@ -17,9 +17,9 @@ public:
     ~OWElementFX() override;
 
     bool Hourglass() override;
-    bool Instruct() override;
+    bool Instruct(OWSequenceElement* element) override;
     bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
-    void SendCondolationCard() override;
+    void SendCondolationCard(OWSequenceElement* element) override;
     bool Serialize(ZEFile& file) override;
 
     // Whether an element stands behind the animation's outline.

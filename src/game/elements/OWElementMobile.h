@@ -21,8 +21,8 @@ public:
     ~OWElementMobile() override;
 
     bool Hourglass() override;
-    bool Instruct() override;
-    void ExecuteImmediately() override;
+    bool Instruct(OWSequenceElement* element) override;
+    bool ExecuteImmediately(OWSequenceElement* element) override;
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
     void GetRepulsiveObjects(OWrepulsiveObjects& objects) const override;
     float GetAverageSpeed() const override;

@@ -19,7 +19,7 @@ public:
     bool Create(bool unused = false);
 
     bool Hourglass() override;
-    bool Instruct() override;
+    bool Instruct(OWSequenceElement* element) override;
     bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
     OWChange* MouseFocus(OWElementActorPC* pc) override;

@@ -5,6 +5,7 @@
 #include "game/elements/OWElementObject.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>

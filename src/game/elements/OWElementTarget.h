@@ -18,7 +18,7 @@ public:
     OWElementTarget();
     ~OWElementTarget() override;
 
-    bool Instruct() override;
+    bool Instruct(OWSequenceElement* element) override;
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
     OWChange* MouseFocus(OWElementActorPC* pc) override;
     bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;

@@ -9,6 +9,7 @@
 #include "zelibng/ui/ZEFrameWnd.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

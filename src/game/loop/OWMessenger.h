@@ -11,6 +11,7 @@
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>

@@ -16,6 +16,7 @@
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -115,17 +115,17 @@ bool SerializeHandToHandRecord(ZEFile& file, OWHtHWeaponProfile& weapon, std::in
     return record.Succeeded();
 }
 
-void ShootType(ZERecord& record, OWShootWeaponProfile::ShootType& type)
+void ShootType(ZERecord& record, OWBowProfile::ShootType& type)
 {
     record.Field(type.range);
     // Column by column: the three skills of one distance together.
-    for (int distance = 0; distance < OWShootWeaponProfile::kDistanceColumnCount; ++distance)
-        for (int skill = 0; skill < OWShootWeaponProfile::kSkillRowCount; ++skill)
+    for (int distance = 0; distance < OWBowProfile::kDistanceColumnCount; ++distance)
+        for (int skill = 0; skill < OWBowProfile::kSkillRowCount; ++skill)
             record.Field(type.hitChance[skill][distance]);
     record.Field(type.damage);
 }
 
-bool SerializeShootRecord(ZEFile& file, OWShootWeaponProfile& bow, std::int32_t)
+bool SerializeShootRecord(ZEFile& file, OWBowProfile& bow, std::int32_t)
 {
     ZERecord record(file);
     ShootType(record, bow.shootTypes[0]);
@@ -308,7 +308,7 @@ bool OWProfileManager::SerializeRequiredCharacters(ZEFile& file, OWMissionProfil
         return false;
     if (!file.IsReading()) {
         ZERecord record(file);
-        for (OWCharacterProfile* character : mission.requiredCharacters) {
+        for (const OWCharacterProfile* character : mission.requiredCharacters) {
             std::int32_t position = GetProfileIndex(character);
             if (position == kNoProfile)
                 AddWarning("In mission profile : character not recognized (%s) defaulting to none\n",
@@ -324,7 +324,7 @@ bool OWProfileManager::SerializeRequiredCharacters(ZEFile& file, OWMissionProfil
             ReportFailure(file.TranslateLastError().c_str());
             return false;
         }
-        OWCharacterProfile* character = GetCharacter(position);
+        const OWCharacterProfile* character = GetCharacter(position);
         if (character == nullptr) {
             ReportFailure("a required character outside the character table");
             return false;

@@ -169,7 +169,7 @@ void OWProfileManager::ImportShootWeapon(const std::string& path)
     const unsigned longShotColumn = 20;
     const CSVFile table = ReadTable(path);
     for (unsigned row = kShootWeaponHeaderRows; row < table.GetNumberOfRows(); ++row) {
-        auto bow = std::make_unique<OWShootWeaponProfile>();
+        auto bow = std::make_unique<OWBowProfile>();
         // Columns past the second shoot type are passed over without a word.
         const unsigned columns = std::min(table.GetNumberOfColumsForRow(row), kShootWeaponColumns);
         for (unsigned column = 0; column < columns; ++column) {
@@ -180,7 +180,7 @@ void OWProfileManager::ImportShootWeapon(const std::string& path)
             }
             const unsigned type = column < longShotColumn ? 0 : 1;
             const unsigned local = column - type * kShootTypeColumns;
-            OWShootWeaponProfile::ShootType& shootType = bow->shootTypes[type];
+            OWBowProfile::ShootType& shootType = bow->shootTypes[type];
             const auto value = static_cast<std::uint16_t>(Cells::AbsoluteNumber(cell));
             if (local == rangeColumn)
                 shootType.range = value;
@@ -188,8 +188,8 @@ void OWProfileManager::ImportShootWeapon(const std::string& path)
                 shootType.damage = value;
             else {
                 const unsigned chance = local - firstChanceColumn;
-                shootType.hitChance[chance / OWShootWeaponProfile::kDistanceColumnCount]
-                                   [chance % OWShootWeaponProfile::kDistanceColumnCount] = value;
+                shootType.hitChance[chance / OWBowProfile::kDistanceColumnCount]
+                                   [chance % OWBowProfile::kDistanceColumnCount] = value;
             }
         }
         mShootWeapons.push_back(std::move(bow));

@@ -70,14 +70,14 @@ void OWProfileManager::ImportMissionIds(const std::string& cell, std::vector<std
 }
 
 void OWProfileManager::ImportRequiredCharacters(const std::string& cell,
-                                                std::vector<OWCharacterProfile*>& characters)
+                                                std::vector<const OWCharacterProfile*>& characters)
 {
     const ZETextSpliter<char> splitter(cell, kListSeparators);
     const auto& tokens = splitter.GetTokens();
     if (tokens.front().empty())
         return;
     for (const std::string& token : tokens) {
-        OWCharacterProfile* found = nullptr;
+        const OWCharacterProfile* found = nullptr;
         for (const auto& profile : mCharacters)
             if (strcasecmp(profile->name.c_str(), token.c_str()) == 0) {
                 found = profile.get();

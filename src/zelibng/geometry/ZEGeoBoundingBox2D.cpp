@@ -1,6 +1,7 @@
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 
 #include "zelibng/geometry/ZEGeoOutline.h"
+#include "zelibng/geometry/ZEGeoSerialize.h"
 
 namespace {
 
@@ -250,4 +251,11 @@ ZEGeoBoundingBox2D ZEGeoBoundingBox2D::Clip(const ZEGeoBoundingBox2D& other) con
     clipped.mMax = {mMax.x < other.mMax.x ? mMax.x : other.mMax.x,
                     mMax.y < other.mMax.y ? mMax.y : other.mMax.y};
     return clipped;
+}
+
+bool ZEGeoBoundingBox2D::Serialize(ZEFile& file)
+{
+    constexpr const char* kSource = "src/zelibng/ZEGeoBoundingBox2D";
+    return ZEGeoSerialize::Floats(file, kSource, {&mMin.x, &mMin.y, &mMax.x, &mMax.y}) &&
+           ZEGeoSerialize::Flag(file, kSource, mbSomewhere);
 }

@@ -39,7 +39,7 @@ template <class F, bool kTransparent> struct KeyingOp
 template <class F> constexpr unsigned RedAlpha64(Pixel a)
 {
     const unsigned topOfGreen = F::kGreenBits == 6 ? F::Green(a) >> 4 : F::Green(a) >> 3;
-    return std::min(kRedAlpha64Cap, 4 * F::Red(a) + topOfGreen);
+    return std::min(kRedAlpha64Cap, 4u * F::Red(a) + topOfGreen);
 }
 
 template <class F> struct FixedTransparentOp
@@ -91,7 +91,7 @@ template <class F, ZEAlphaChannel kChannel> constexpr unsigned ChannelAlpha(Pixe
     case ZEAlphaChannel::Red: return F::Red8(a);
     case ZEAlphaChannel::Green: return F::Green8(a);
     case ZEAlphaChannel::Blue: return F::Blue8(a);
-    case ZEAlphaChannel::DoubledGreen: return std::min(kDoubledGreenCap, F::Green(a) << 4);
+    case ZEAlphaChannel::DoubledGreen: return std::min(kDoubledGreenCap, unsigned{F::Green(a)} << 4);
     }
     return 0;
 }
@@ -103,7 +103,7 @@ template <class F, ZEAlphaChannel kChannel> constexpr unsigned StretchAlpha(Pixe
     case ZEAlphaChannel::Red: return F::Red8(a);
     case ZEAlphaChannel::Green: return F::Green5(a) << 3;
     case ZEAlphaChannel::Blue: return F::Blue8(a);
-    case ZEAlphaChannel::DoubledGreen: return std::min(kDoubledGreenCap, F::Green5(a) << 4);
+    case ZEAlphaChannel::DoubledGreen: return std::min(kDoubledGreenCap, unsigned{F::Green5(a)} << 4);
     }
     return 0;
 }

@@ -8,6 +8,16 @@
 
 ZEFrameWnd::ZEFrameWnd() : mpResourceManager(ZEResourceManager::mpResourceManager) {}
 
+bool ZEFrameWnd::IsHeldEarlier(unsigned int index) const
+{
+    const ZEWidget* widget = mWidgets.Get(index);
+    for (unsigned int i = 0; i < index; ++i) {
+        if (mWidgets.Get(i) == widget)
+            return true;
+    }
+    return false;
+}
+
 bool ZEFrameWnd::Create(const std::wstring& name, const ZEGeoBoundingBox2D& box, std::uint32_t identifier)
 {
     mEvent = ZEUIEvent{};
@@ -39,8 +49,9 @@ ZEUIEvent* ZEFrameWnd::ProcessInput(const ZEUIInput& input)
         mEvent.mpNext = nullptr;
         head = tail = &mEvent;
     }
-    for (ZEWidget* widget : mWidgets) {
-        if (IsExcluded(widget))
+    for (unsigned int i = 0; i < mWidgets.Size(); ++i) {
+        ZEWidget* widget = mWidgets.Get(i);
+        if (IsExcluded(widget) || IsHeldEarlier(i))
             continue;
         ZEAppendChain(head, tail, widget->ProcessInput(input));
     }
@@ -53,8 +64,9 @@ ZEUIRefresh* ZEFrameWnd::ProbeRefresh(std::uint32_t frame)
         return nullptr;
     ZEUIRefresh* head = nullptr;
     ZEUIRefresh* tail = nullptr;
-    for (ZEWidget* widget : mWidgets) {
-        if (IsExcluded(widget))
+    for (unsigned int i = 0; i < mWidgets.Size(); ++i) {
+        ZEWidget* widget = mWidgets.Get(i);
+        if (IsExcluded(widget) || IsHeldEarlier(i))
             continue;
         ZEAppendChain(head, tail, widget->ProbeRefresh(frame));
     }

@@ -64,6 +64,9 @@ public:
     std::wstring mwsTooltip;
 
 protected:
+    // A widget held twice is asked once per pass: a second answer would overwrite its one record.
+    bool IsHeldEarlier(unsigned int index) const;
+
     ZEArray<ZEWidget*> mWidgets;
     std::wstring mwsName;
     std::uint32_t mulIdentifier = 0;

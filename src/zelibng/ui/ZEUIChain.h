@@ -11,18 +11,21 @@ template <typename Record> bool ZEIsInChain(const Record* head, const Record* re
     return false;
 }
 
-// Links a returned chain behind tail and moves tail to its end. A widget held twice answers with the
-// same record twice; linking it again would close the chain into a ring, so a chain whose head already
-// stands in it is left out.
+// Links the records of a returned chain behind tail, moving tail to the end. A record that already
+// stands in the chain (a widget held by two windows answers with the same record twice, and its second
+// answer has cut its first chain short) is left out, so the chain can never close into a ring.
 template <typename Record> void ZEAppendChain(Record*& head, Record*& tail, Record* chain)
 {
-    if (chain == nullptr || ZEIsInChain(head, chain))
-        return;
-    if (tail == nullptr)
-        head = chain;
-    else
-        tail->mpNext = chain;
-    tail = chain;
-    while (tail->mpNext != nullptr)
-        tail = tail->mpNext;
+    while (chain != nullptr) {
+        Record* next = chain->mpNext;
+        if (!ZEIsInChain(head, chain)) {
+            if (tail == nullptr)
+                head = chain;
+            else
+                tail->mpNext = chain;
+            tail = chain;
+            tail->mpNext = nullptr;
+        }
+        chain = next;
+    }
 }

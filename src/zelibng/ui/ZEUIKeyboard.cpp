@@ -53,9 +53,11 @@ void ZEUIKeyboard::OnRelease(std::uint32_t key, std::uint32_t now)
     if (mState[key] != ZEKeyState::Pressed)
         return;
     // The last single release is kept on a double press, so a third quick tap is a double press too.
-    if (now - maulLastSingleRelease[key] > mulDoublePressDelay) {
+    // A key never released before has nothing to pair with, however soon after start-up it comes.
+    if (!mabHasSingleRelease[key] || now - maulLastSingleRelease[key] > mulDoublePressDelay) {
         mState[key] = ZEKeyState::Released;
         maulLastSingleRelease[key] = now;
+        mabHasSingleRelease[key] = true;
     } else {
         mState[key] = ZEKeyState::DoublePress;
     }
@@ -107,5 +109,6 @@ void ZEUIKeyboard::Reset()
 {
     mbHasChanged = true;
     maulLastSingleRelease.fill(0);
+    mabHasSingleRelease.fill(false);
     maulRepeatTime.fill(0);
 }

@@ -63,6 +63,7 @@ private:
     std::array<ZEKeyState, kKeyCodeCount> mPreviousState{};
     std::array<ZEKeyRepeat, kKeyCodeCount> mRepeat{};
     std::array<std::uint32_t, kKeyCodeCount> maulLastSingleRelease{};
+    std::array<bool, kKeyCodeCount> mabHasSingleRelease{};   // false: the next release is a single one
     std::array<std::uint32_t, kKeyCodeCount> maulRepeatTime{};
     std::uint32_t mulDoublePressDelay;
     ZEInputKeyboardState mPreviousRaw;

@@ -264,8 +264,7 @@ private:
         default: break;
         }
         uint16_t character[2] = {0, 0};
-        if (ZEInput::mpInput == nullptr ||
-            !ZEInput::mpInput->Scan2Unicode(key, character, keyboard.GetRawState(), 1)) {
+        if (!ZEInput::Scan2Unicode(key, character, keyboard.GetRawState(), 1)) {
             ZEError(false, __FILE__, __LINE__, "No conversion for the scan code %i\n", key);
             return false;
         }

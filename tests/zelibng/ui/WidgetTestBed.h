@@ -46,6 +46,10 @@ protected:
     // Presses or releases keys and refreshes the UI keyboard, as one popped key event does.
     void Keys(std::initializer_list<std::uint16_t> down);
 
+    // The keyboard counts a release within the double-press delay of the start of SDL's clock as a double
+    // press; tests of single taps wait until the clock has passed it.
+    static void WaitPastFirstDoublePress();
+
     ZEFont* Font() { return mpFont.get(); }
     ZEUI& UI() { return *mpUI; }
 
@@ -54,4 +58,5 @@ protected:
     std::unique_ptr<ZENativeFont> mpFont;
     std::unique_ptr<ZEUI> mpUI;
     ZEInputKeyboardState mKeyboard;
+    uint32_t mulLastResourceSurface = 0;
 };

@@ -112,6 +112,7 @@ TEST_F(Buttons, AShortcutKeyPushesOnPressAndSelectsOnRelease)
     Button button;
     Make(button);
     button.muwShortcutKey = kShortcut;
+    WaitPastFirstDoublePress();
     Keys({kShortcut});
     EXPECT_EQ(Feed(button, Pass(kOffX, kOnY)), ZEUIMsg::Focused);
     EXPECT_EQ(button.mState, Button::kPushed);

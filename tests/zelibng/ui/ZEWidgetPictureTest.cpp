@@ -79,6 +79,7 @@ TEST_F(Pictures, AReleasedShortcutSelectsAPictureButADoublePressDoesNot)
     Picture picture;
     Make(picture, kPicture);
     picture.muwShortcutKey = kShortcut;
+    WaitPastFirstDoublePress();
     Keys({kShortcut});
     Keys({});
     EXPECT_EQ(Feed(picture, Pass(200, 200)), ZEUIMsg::Selected);

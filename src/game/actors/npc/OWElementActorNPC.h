@@ -1,0 +1,111 @@
+// A person of the level the player does not command: it sees through a view cone, hears noises, keeps
+// track of what it detects and says its remarks. Its brain decides what it does; the NPC owns the brain
+// and the brain reaches back through its owner pointer.
+#pragma once
+
+#include "game/actors/OWElementActorHuman.h"
+#include "game/core/OWAIVocabulary.h"
+#include "game/core/OWSenseVocabulary.h"
+#include "zelibng/containers/ZEList.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoVector2D.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class OWArtificialIntelligence;
+class OWDetectable;
+class OWElementScroll;
+class OWSector;
+class OWShadowPolygon;
+
+// Counts the NPCs made in the program; staggers their periodic work.
+extern uint16_t guwNPCRegisterNumber;
+
+class OWElementActorNPC : public OWElementActorHuman
+{
+public:
+    static constexpr size_t kCustomValueCount = 10;
+    static constexpr size_t kDetectableTypeCount = 6;
+    static constexpr uint16_t kMaxSuspectLevel = 999;
+
+    // The brain is made by the kind of NPC and handed over here.
+    OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
+                      std::unique_ptr<OWArtificialIntelligence> brain);
+    ~OWElementActorNPC() override;
+
+    OWArtificialIntelligence& GetBrain() const { return *mpBrain; }
+    static void SetUniversalFrameCounter(const uint32_t* counter);
+
+    // The tick, the drawing and orders.
+    bool Hourglass() override;
+    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    void RevealBlip() override;
+    void SendCondolationCard(OWSequenceElement* element) override;
+    bool ExecuteImmediately(OWSequenceElement* element) override;
+    void Kill(OWElement* killer) override;
+    bool Translate(OWSequenceElement* element) override;
+    OWorderResult Execute(OWOrder* order) override;
+    OWpriorityDecision DeterminePriority(const OWSequenceElement* incoming) const override;
+    bool Serialize(ZEFile& file) override;
+
+    // The pointer.
+    bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
+    OWChange* MouseFocus(OWElementActorPC* pc) override;
+    bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
+
+    // Sight, detection and hearing.
+    void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill);
+    void RefreshDetectables();
+    void Noise(OWnoiseType type, uint16_t volume);
+    void SoundIsFinished() override;
+    void SayRemark(OWremark remark, uint16_t flags);
+    void SayOuch() override;
+
+    // Life, money and drink.
+    void StoreLifePoints(int16_t points);
+    uint16_t GetLifePoints() const { return muwLifePoints; }
+    void SetConcussionOfTheBrain(uint16_t length, OWElement* source, bool knockOut);
+    uint16_t GetAmmoAmount(OWaction action) const override;
+    void SetAmmoAmount(OWaction action, uint16_t amount) override;
+    uint8_t GetBloodAlcohol() const override;
+    virtual void SetBloodAlcohol(uint8_t level);
+    virtual void SetTiredness(uint8_t level);
+    virtual void NonScriptLockAI(uint8_t locks);
+    virtual uint32_t GetSpeechID() const = 0;
+    uint32_t GetCamp() const override;
+
+    std::unique_ptr<OWArtificialIntelligence> mpBrain;
+    std::array<int32_t, kCustomValueCount> marrayCustomValues{};
+    uint16_t muwLifePoints = 100;
+    uint16_t muwAmmoAmount = 20;
+    OWShadowPolygon* mpShadowPolygon = nullptr;   // the level's, shared
+    uint16_t muwLastViewDirection = 0;
+    ZEGeoVector2D mPostDirection;
+    ZEGeoPoint2D mPostPosition;
+    OWSector* mpPostSector = nullptr;
+    uint16_t muwPostLayer = 0;
+    uint16_t muwRegisterNumber;
+    bool mbAnnounceBody = false;
+    uint32_t mulMoney = 0;
+    bool mbWaspVictim = false;
+    uint16_t muwSpare = 0;
+    uint16_t muwStuckFrames = 0;
+    uint16_t muwDeafness = 0;
+    uint32_t mulDeafnessFrame = 0;
+    OWElementScroll* mpScroll = nullptr;
+    std::array<ZEList<OWDetectable*>, kDetectableTypeCount> marrayDetectables;   // owned
+    std::array<uint16_t, kDetectableTypeCount> marraySuspectLevels{};
+    uint16_t muwMaxSuspectLevel = 0;
+    OWdetectableType mulMaxSuspectType = OWdetectableType::None;
+    uint16_t muwMaxVisibility = 0;
+    bool mbGaveMoneyToBeggar = false;
+    std::array<float, 4> marrayWobblePhases{};
+    uint8_t mubSpare1 = 0;
+    uint8_t mubSpare2 = 0;
+    bool mbShowDoubleStatusBar = false;
+
+    inline static float mfHearingFactor = 1.0f;
+};

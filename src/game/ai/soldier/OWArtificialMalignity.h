@@ -1,0 +1,40 @@
+// The brain of a soldier: on duty, wondering, seeking, attacking, menacing or fleeing; it reports to its
+// officer, alerts the others, chooses its battles and fights with sword, bow, shield or horse.
+#pragma once
+
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/core/OWAIVocabulary.h"
+
+#include <cstdint>
+
+class OWElementActorPC;
+class OWElementActorSoldier;
+
+class OWArtificialMalignity : public OWArtificialIntelligence
+{
+public:
+    explicit OWArtificialMalignity(OWElementActorSoldier* soldier);
+    ~OWArtificialMalignity() override;
+
+    bool Think(const OWStimulus& stimulus) override;
+    bool InitOneAI() override;
+    bool LoadAttributesFromFile() override;
+    bool Serialize(ZEFile& file) override;
+
+    void LookSidewards(uint16_t direction);
+    void ForceAttentiveMode(bool on);
+    void SwitchToAlertPathByScript();
+    void SetGuardedPC(OWElementActorPC* pc);
+    bool AnswerQuestion(uint16_t question, bool ignoreWhereabouts) const;
+    uint16_t GetIQ() const;
+
+    OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
+    bool mbTowerGuard = false;
+    bool mbCombatTrainer = false;
+    uint16_t muwCompanyNumber = 0;
+    uint16_t muwNewTaskPriority = 0;
+    uint16_t muwCurrentTaskPriority = 0;
+    uint16_t muwDefaultTaskPriority = 0;
+    OWElementActorPC* mpGuardedPC = nullptr;
+    OWdecision mDecision = OWdecision::DecisionFight;
+};

@@ -1,0 +1,131 @@
+// The game of one mission: it builds the level engine and the interface around it, runs the frames
+// (input, the world tick, drawing), serves the operations that end or change the mission, saves and
+// loads, and keeps the hideout's interface. It owns the engine, the interface windows, the messenger's
+// subscription, the input translator and the gamepad, and ends them all when the mission ends.
+#pragma once
+
+#include "game/core/OWGameOperation.h"
+#include "game/core/OWMessageVocabulary.h"
+#include "game/core/OWReceiverInterface.h"
+#include "zelibng/input/ZEInputKeyboardState.h"
+#include "zelibng/input/ZEInputMouseState.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class OWEngine;
+class OWGameInputTranslator;
+class OWGamePad;
+class OWMenuCampaignMap;
+class OWMenuBuyBlazons;
+class OWMenuMissionDescription;
+class OWMessenger;
+class OWMinimap;
+struct OWMissionProfile;
+class OWSound;
+class OWWidgetPortrait;
+class OWWidgetPortraitBar;
+class OWDrawManager;
+class OWInformationPopup;
+class OWBlazonBar;
+class OWRequirementsWindow;
+class OWWindow;
+class ZEFile;
+class ZEUI;
+class ZEWidget;
+
+class OWGame : public OWReceiverInterface
+{
+public:
+    // The running game; null outside a mission.
+    static OWGame* mpInstance;
+
+    OWGame(const OWMissionProfile* mission, OWSound* sound);
+    ~OWGame() override;
+    OWGame(const OWGame&) = delete;
+    OWGame& operator=(const OWGame&) = delete;
+
+    // The loop. Begin and RunFrame answer 0 to go on, else the loop's result; neither paces nor pumps
+    // events, so a test may drive them itself.
+    int GameLoop();
+    int Begin();
+    int RunFrame();
+    // With both flags false neither the cursor nor a flip: what a modal loop calls.
+    void Refresh(bool drawCursor, bool flip);
+
+    void ReceiveMessage(const OWMessage& message) override;
+    bool ProcessEvent();
+
+    // Saving and loading.
+    bool SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing);
+    bool Serialize(ZEFile& file);
+    bool SerializeForRestart(bool writing);
+
+    // The interface around the view.
+    void DisplayMenu();
+    void DisplayMissionState(uint32_t text, OWsubTypeSimpleMessage message, bool fromStartButton);
+    void DisplayInfo();
+    void UpdateSelection();
+    void UpdateWindows();
+    void UpdateInformationBars();
+    void UpdateMissionTeam();
+    void UpdatePortraitsDelayed();
+    void ResetPortraits();
+    void AddPortrait(OWWidgetPortrait* portrait);
+    void RemovePortrait(OWWidgetPortrait* portrait);
+    void CleanUpQAIcon() {}
+    void ApplyUserInterfaceShortcuts();
+    void EnableWidgetStartMission(bool enable);
+    void EnableWidgetQuitMission(bool enable);
+    void DisableWidgetStartMissionTemp(bool disable);
+    void DisableWidgetQuitMissionTemp(bool disable);
+
+    // The hideout.
+    void SetMenToBlazonConversionMode(bool on);
+    void UpdateBlazons(OWMenuCampaignMap* map, OWMenuMissionDescription* description, OWMenuBuyBlazons* popup,
+                       bool flag);
+
+    OWGameOperation mOperation;   // the pending one
+    const OWMissionProfile* mpMissionProfile;
+    bool mbHideout = false;
+    bool mbMenToBlazon = false;
+    bool mbPostInitialized = false;
+    bool mbEnding = false;
+    bool mbLoading = false;
+    bool mbSlowMotion = false;
+    bool mbZoomingIn = false;
+    bool mbZoomingOut = false;
+    bool mbMenuRequested = false;
+    bool mbCampaignMapRequested = false;
+    bool mbStartMissionRequested = false;
+    bool mbRebuildBarsRequested = false;
+    bool mbResetInputRequested = false;
+    bool mbStartButtonEnabled = false;
+    bool mbQuitButtonEnabled = true;
+    bool mbStartButtonTempDisabled = false;
+    bool mbQuitButtonTempDisabled = false;
+    uint32_t mulSecondsCounted = 0;
+    ZEWidget* mpStartMissionButton = nullptr;   // the HUD's
+    ZEWidget* mpQuitMissionButton = nullptr;
+    OWWindow* mpPointedWindow = nullptr;
+    ZEInputMouseState mMouseState;
+    ZEInputKeyboardState mKeyboardState;
+    std::string msGameMessage;
+    uint16_t muwGameMessageFrames = 0;
+
+    OWSound* mpSound;
+    OWMessenger* mpMessenger = nullptr;
+    std::unique_ptr<OWMinimap> mpMinimap;
+    std::unique_ptr<OWGameInputTranslator> mpTranslator;
+    std::unique_ptr<OWWidgetPortraitBar> mpPortraitBar;
+    std::unique_ptr<OWDrawManager> mpDrawManager;
+    std::unique_ptr<OWEngine> mpEngine;
+    std::unique_ptr<ZEUI> mpUI;
+    std::unique_ptr<OWWindow> mpHUD;
+    std::unique_ptr<OWInformationPopup> mpInformationPopup;
+    std::unique_ptr<OWBlazonBar> mpBlazonBar;
+    std::unique_ptr<OWRequirementsWindow> mpRequirementsWindow;
+    std::unique_ptr<OWMenuCampaignMap> mpCampaignMap;
+    std::unique_ptr<OWGamePad> mpGamePad;
+};

@@ -1,0 +1,91 @@
+#include "zelibng/ui/ZEUIMouse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bits = ZEUIMouseButton;
+
+// Feeds the UI mouse one pass per step: 'L', 'R', 'M' press that button, 'l', 'r', 'm' release it, '.'
+// is a pass with nothing new. Answers the button bits of every pass.
+std::vector<std::uint16_t> Play(ZEUIMouse& mouse, const std::string& steps)
+{
+    ZEInputMouseState state;
+    std::vector<std::uint16_t> bits;
+    for (char step : steps) {
+        switch (step) {
+        case 'L': state.mbLeft = true; break;
+        case 'l': state.mbLeft = false; break;
+        case 'R': state.mbRight = true; break;
+        case 'r': state.mbRight = false; break;
+        case 'M': state.mbMiddle = true; break;
+        case 'm': state.mbMiddle = false; break;
+        default: break;
+        }
+        mouse.InputLoop(state);
+        bits.push_back(mouse.GetButtons().GetBits());
+    }
+    return bits;
+}
+
+std::string Idle(int passes)
+{
+    return std::string(static_cast<std::size_t>(passes), '.');
+}
+
+TEST(UIMouse, ClicksAndDoubleClicksCountPasses)
+{
+    const struct
+    {
+        const char* what;
+        std::string steps;
+        std::vector<std::uint16_t> releases;   // the bits of each release pass, in order
+    } cases[] = {
+        {"left, again 10 passes later, again 5 after",
+         "Ll" + Idle(8) + "Ll" + Idle(3) + "Ll",
+         {0x001, 0x008, 0x001}},
+        {"left twice, 16 passes apart", "Ll" + Idle(14) + "Ll", {0x001, 0x001}},
+        {"right three times within 15 passes", "RrRrRr", {0x002, 0x010, 0x010}},
+        {"middle three times within 15 passes", "MmMmMm", {0x004, 0x020, 0x020}},
+    };
+    for (const auto& c : cases) {
+        ZEUIMouse mouse;
+        const std::vector<std::uint16_t> bits = Play(mouse, c.steps);
+        std::vector<std::uint16_t> releases;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            if (c.steps[i] == 'l' || c.steps[i] == 'r' || c.steps[i] == 'm')
+                releases.push_back(bits[i]);
+        }
+        EXPECT_EQ(releases, c.releases) << c.what;
+    }
+}
+
+TEST(UIMouse, HeldButtons)
+{
+    ZEUIMouse mouse;
+    const std::vector<std::uint16_t> bits = Play(mouse, "L..R.M..mlr.");
+    const std::vector<std::uint16_t> expected = {
+        0x040, 0x040, 0x040,          // left held
+        0x0C0, 0x0C0,                 // right too
+        0x1C0, 0x0C0, 0x0C0,          // middle only in the pass of its press
+        0x0C4, 0x081, 0x002, 0x000,   // releases
+    };
+    EXPECT_EQ(bits, expected);
+    EXPECT_TRUE(mouse.GetButtons().IsEmpty());
+}
+
+TEST(UIMouse, ResetForgetsThePendingClick)
+{
+    ZEUIMouse mouse;
+    Play(mouse, "Ll");
+    mouse.Reset();
+    EXPECT_EQ(Play(mouse, "Ll").back(), 0x001) << "no double click after a reset";
+    Play(mouse, "L");
+    mouse.Reset();
+    EXPECT_EQ(Play(mouse, "l").back(), 0x000) << "the press before the reset is forgotten";
+}
+
+}   // namespace
