@@ -16,7 +16,7 @@
 #include <string>
 
 class OWElementActor;
-class OWMissionProfile;
+struct OWMissionProfile;
 class OWSoundSource;
 class OWSoundSourceManager;
 class ZEFile;
