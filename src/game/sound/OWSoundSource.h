@@ -19,8 +19,7 @@ public:
     {
         Loop = 1,
         RepeatAfterDelay = 2,
-        OnceThenDelete = 3,
-        Once = 4,   // and any other value: play once and deactivate
+        OnceThenDelete = 3,   // any other value plays once and deactivates the source
     };
 
     OWSoundSource() = default;
