@@ -12,6 +12,7 @@
 #include "game/core/OWReceiverInterface.h"
 #include "game/script/IEngineScript.h"
 #include "game/script/VMCoreCustom.h"
+#include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -372,6 +373,7 @@ public:
     bool mbShowPopupScrollTexts = false;
     bool mbShowIngameTexts = false;
     ZEGeoPoint3D mDebugShadowPoint{500.0f, 500.0f, 100.0f};
+    OWviewParameters mViewParameters;   // of the free-shadow display
     ZEListAutoDelete<OWnoise*> mlistNoises;
     ZEList<uint16_t> mlistNoiseAges;
     ZEListAutoDelete<OWdisplayPolyLine*> mlistBadPolyLines;
