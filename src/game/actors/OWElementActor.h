@@ -9,8 +9,8 @@
 #include "game/core/OWSequenceVocabulary.h"
 #include "game/elements/OWElement.h"
 #include "game/map/OWposition.h"
-#include "game/script/IActorScript.h"
-#include "game/script/VMCoreCustom.h"
+#include "game/core/IActorScript.h"
+#include "game/core/VMCoreCustom.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "game/core/OWElementVocabulary.h"
 #include "game/elements/OWElementObject.h"
-#include "game/script/VMCoreCustom.h"
+#include "game/core/VMCoreCustom.h"
 #include "zelibng/containers/ZEArray.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "game/core/OWElementVocabulary.h"
 #include "game/elements/OWElementFX.h"
-#include "game/script/VMCoreCustom.h"
+#include "game/core/VMCoreCustom.h"
 #include "zelibng/base/ZEFlags.h"
 #include "zelibng/containers/ZEList.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/script/IEngineScript.h"
-#include "game/script/VMCoreCustom.h"
+#include "game/core/VMCoreCustom.h"
 #include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
