@@ -10,8 +10,8 @@
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
-#include "game/script/IEngineScript.h"
 #include "game/core/VMCoreCustom.h"
+#include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
@@ -106,9 +106,9 @@ public:
     void CreateReinforcement(OWElementActorPC* pc);
     void NukeAllNPCs();
 
-    // The world tick and the end of the mission. PerformHourglass answers an OWGameOperationType: 0 go
-    // on, 1 lost in this tick, 2 ended after a win, 3 ended without one.
-    uint32_t PerformHourglass();
+    // The world tick and the end of the mission: None goes on, MissionLost was lost in this tick,
+    // MissionEnded ended after a win and MissionEndedAlternate without one.
+    OWGameOperationType PerformHourglass();
     void PerformExecuteCommand(OWSequenceElement* element);
     void Win(bool announce);
     void QuitMission();
