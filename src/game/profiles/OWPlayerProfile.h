@@ -51,6 +51,8 @@ public:
     // Takes the running campaign's score, ransom, progression and share of soldiers spared, and adds its
     // playing time to the profile's.
     void SynchronizeWithCampaign();
+    // The share of the enemy soldiers left alive, in whole percent; 0 when there were none.
+    static std::int32_t ComputeSparedPercentage(std::int32_t alive, std::int32_t dead);
 
     OWKeyConfig& GetKeyConfig() { return mKeyConfig; }
     OWKeyConfig& GetUserKeyConfig() { return mUserKeyConfig; }
