@@ -381,6 +381,16 @@ TEST_P(Blit, HugeBoxesStayInsideTheSurfaces)
     mpManager->BlitAlphaConstant(source, &far, destination, &small, 50, {});
     mpManager->BlitAlphaConstant(source, &small, destination, &huge, 50, {});
     mpManager->BlitColoredAlphaKeying(source, &huge, destination, &small, 0x0F0F, 50, 0, {});
+    // Exact doublings and halvings of vast boxes visit only what lies inside the surfaces.
+    const Box half(0.0f, 0.0f, 35000.0f, 35000.0f), whole(0.0f, 0.0f, 70000.0f, 70000.0f);
+    for (const ZEBlitFlags flags : {ZEBlitFlags(), ZEBlitFlags(ZEBlit::Transparent)}) {
+        mpManager->BlitAlphaKeying(source, &half, destination, &whole, 0x0F0F, 50, flags);
+        mpManager->BlitAlphaKeying(source, &whole, destination, &half, 0x0F0F, 50, flags);
+        mpManager->BlitAlpha(source, &half, destination, &whole, source, ZEBlit::Transparent);
+        mpManager->BlitAlpha(source, &whole, destination, &half, source, ZEBlit::Transparent);
+        mpManager->Blit(source, &half, destination, &whole, flags);
+        mpManager->Blit(source, &whole, destination, &half, flags);
+    }
     EXPECT_EQ(mpManager->GetWidth(destination), 16);
 }
 
