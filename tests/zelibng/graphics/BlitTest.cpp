@@ -161,9 +161,9 @@ TEST_P(Blit, UnsupportedAlphaRoutinesAreFatal)
 
 TEST_P(Blit, KeyingDarkensUnderKeyPixels)
 {
-    const std::uint16_t key = 0x001F;
+    constexpr std::uint16_t key = 0x001F;
     const std::uint16_t background = Pack(20, 10, 6);
-    const std::uint32_t source = Patterned(4, 4, [key](int x, int) { return x < 2 ? key : 0x0842; });
+    const std::uint32_t source = Patterned(4, 4, [](int x, int) { return x < 2 ? key : 0x0842; });
     const std::uint32_t half = MakeSurface(4, 4, background);
     const std::uint32_t none = MakeSurface(4, 4, background);
     ASSERT_TRUE(mpManager->BlitAlphaKeying(source, nullptr, half, nullptr, key, 50, {}));
@@ -218,8 +218,8 @@ TEST_P(Blit, ConstantAlpha)
 
 TEST_P(Blit, TintedKeying)
 {
-    const std::uint16_t key = 0x001F;
-    const std::uint32_t source = Patterned(3, 1, [this, key](int x, int) {
+    constexpr std::uint16_t key = 0x001F;
+    const std::uint32_t source = Patterned(3, 1, [this](int x, int) {
         return x == 0 ? key : x == 1 ? Transparent() : 0x0842;
     });
     const std::uint32_t destination = MakeSurface(3, 1, 0);
