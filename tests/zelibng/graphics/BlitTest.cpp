@@ -6,8 +6,10 @@
 
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/graphics/ZEBlendRules.h"
+#include "zelibng/graphics/ZEChannelBlitters.h"
 #include "zelibng/graphics/ZEFastBlitters.h"
 #include "zelibng/graphics/ZEPixelFormat.h"
+#include "zelibng/graphics/ZEStretchBlitters.h"
 
 #include <functional>
 
@@ -141,6 +143,50 @@ TEST_P(Blit, AlphaDispatchByFlagWord)
         mpManager->BlitAlpha(source, nullptr, untouched, nullptr, alpha, ZEBlitFlags::FromBits(0x4001)));
     EXPECT_TRUE(mpManager->BlitAlpha(source, nullptr, untouched, nullptr, alpha, ZEBlit::SetUpOnly));
     EXPECT_EQ(Pixel(untouched, 2, 2), 0x0101);
+}
+
+TEST_P(Blit, EachAlphaWordReachesItsRoutine)
+{
+    using namespace ZEBlitters;
+    const std::uint16_t s = Pack(25, 12, 9), a = Pack(9, 21, 17), d = Pack(3, 30, 28);
+    const bool f16 = Is565();
+    // What each routine makes of one pixel, called directly.
+    const auto plain = [&](auto routine) {
+        std::uint16_t out = d;
+        routine(&s, &out, &a, 1, 1, 0, 0, 0);
+        return out;
+    };
+    const auto keyed = [&](auto routine, const std::uint16_t* alpha) {
+        std::uint16_t out = d;
+        routine(&s, &out, alpha, 1, 1, 0, 0, 0, Transparent());
+        return out;
+    };
+    struct Case
+    {
+        std::uint32_t word;
+        std::uint16_t expected;
+        bool alphaIsSource;
+    };
+    std::vector<Case> cases = {
+        {0x201, keyed(f16 ? BlitGreenAlphaTransparent16 : BlitGreenAlphaTransparent15, &a), false},
+        {0x401, keyed(f16 ? BlitBlueAlphaTransparent16 : BlitBlueAlphaTransparent15, &a), false},
+        {0x001, keyed(f16 ? BlitBlueAlphaTransparent16 : BlitBlueAlphaTransparent15, &a), false},
+        {0x2401, keyed(f16 ? BlitBlueAlphaTransparentNoSource16 : BlitBlueAlphaTransparentNoSource15, &a),
+         false},
+        {0x1401, keyed(f16 ? BlitBlueAlphaInvTransparent16 : BlitBlueAlphaInvTransparent15, &s), true},
+    };
+    if (f16) {
+        cases.push_back({0x100, plain(BlitRedAlpha16), false});
+        cases.push_back({0x200, plain(BlitGreenAlpha16), false});
+    }
+    for (const Case& c : cases) {
+        const std::uint32_t source = MakeSurface(4, 4, s);
+        const std::uint32_t alpha = c.alphaIsSource ? source : MakeSurface(4, 4, a);
+        const std::uint32_t destination = MakeSurface(4, 4, d);
+        ASSERT_TRUE(mpManager->BlitAlpha(source, nullptr, destination, nullptr, alpha,
+                                         ZEBlitFlags::FromBits(c.word)));
+        EXPECT_EQ(Pixel(destination, 2, 1), c.expected) << std::hex << c.word;
+    }
 }
 
 TEST_P(Blit, UnsupportedAlphaRoutinesAreFatal)
