@@ -118,6 +118,11 @@ std::uint16_t ZEPicture::GetPixel16(std::uint16_t x, std::uint16_t y) const
     return Read16(mpPixels.get(), static_cast<std::size_t>(y) * mulPitch + static_cast<std::size_t>(x) * 2);
 }
 
+void ZEPicture::SetPixel16(std::uint16_t x, std::uint16_t y, std::uint16_t value)
+{
+    Write16(mpPixels.get(), static_cast<std::size_t>(y) * mulPitch + static_cast<std::size_t>(x) * 2, value);
+}
+
 bool ZEPicture::LoadFromSurface(ZEDrawManager& drawManager, std::uint32_t surface)
 {
     ZEDrawViewport view;

@@ -83,6 +83,7 @@ public:
     const ZEPictureInfo& GetInfo() const { return mInfo; }
     // The 16-bit pixel at (x, y) of a 15- or 16-bit picture; bounds are the caller's.
     std::uint16_t GetPixel16(std::uint16_t x, std::uint16_t y) const;
+    void SetPixel16(std::uint16_t x, std::uint16_t y, std::uint16_t value);
 
     bool SetPixelFormat(ZEPicturePixel target, ZEPictureConversionHint hint);
     bool ConvertRGB15ToRGB16();
