@@ -111,7 +111,7 @@ void OWMission::WinEmptyPseudoMission(OWMission* mission)
 bool OWMission::Serialize(ZEFile& file)
 {
     const OWProfileManager& manager = *OWProfileManager::GetInstance();
-    OWMissionProfile* profile = manager.GetMission(manager.GetProfileIndex(mpProfile));
+    const OWMissionProfile* profile = mpProfile;
     ZERecord record(file, "OWMission");
     record.Field(muwAge).Field(muwBlazonPrice).Field(mStatus).Reserved(kReservedBytes);
     record.With([&](ZEFile& stream) { return manager.SerializeProfilePointer(stream, profile); });

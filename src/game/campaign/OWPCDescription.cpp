@@ -29,7 +29,7 @@ bool OWPCDescription::Serialize(ZEFile& file)
     if (!mStatus.Serialize(file))
         return false;
     const OWProfileManager& manager = *OWProfileManager::GetInstance();
-    OWCharacterProfile* profile = manager.GetCharacter(manager.GetProfileIndex(mpProfile));
+    const OWCharacterProfile* profile = mpProfile;
     if (!manager.SerializeProfilePointer(file, profile))
         return false;
     mpProfile = profile;

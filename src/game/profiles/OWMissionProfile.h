@@ -50,7 +50,7 @@ struct OWMissionProfile
     std::uint16_t blazonPriceRise = 0;
     std::uint16_t peasantsPerBlazon = 0;
     std::uint16_t slotCount = 0;
-    std::vector<OWCharacterProfile*> requiredCharacters;
+    std::vector<const OWCharacterProfile*> requiredCharacters;
     std::vector<OWaction> requiredActions;
     std::vector<std::uint32_t> requiredMissions;
     std::vector<std::uint32_t> excludingMissions;

@@ -61,7 +61,7 @@ void OWProfileManager::ClearTables()
     mCivilians.clear();
 }
 
-OWCharacterProfile* OWProfileManager::GetCharacterProfile(const std::string& name) const
+const OWCharacterProfile* OWProfileManager::GetCharacterProfile(const std::string& name) const
 {
     for (const auto& profile : mCharacters)
         if (profile->name == name)
@@ -69,10 +69,10 @@ OWCharacterProfile* OWProfileManager::GetCharacterProfile(const std::string& nam
     return mCharacters.empty() ? nullptr : mCharacters.front().get();
 }
 
-OWHtHWeaponProfile& OWProfileManager::GetHandToHandWeaponOf(std::int32_t number,
-                                                            const std::string& owner) const
+const OWHtHWeaponProfile& OWProfileManager::GetHandToHandWeaponOf(std::int32_t number,
+                                                                  const std::string& owner) const
 {
-    OWHtHWeaponProfile* weapon = GetHandToHandWeapon(number - 1);
+    const OWHtHWeaponProfile* weapon = GetHandToHandWeapon(number - 1);
     if (weapon == nullptr)
         ZEError(true, __FILE__, __LINE__,
                 "The profile '%s' names the hand-to-hand weapon %d, which the table lacks", owner.c_str(),
@@ -80,11 +80,11 @@ OWHtHWeaponProfile& OWProfileManager::GetHandToHandWeaponOf(std::int32_t number,
     return *weapon;
 }
 
-OWShootWeaponProfile* OWProfileManager::GetShootWeaponOf(std::int32_t number, const std::string& owner) const
+const OWBowProfile* OWProfileManager::GetShootWeaponOf(std::int32_t number, const std::string& owner) const
 {
     if (number == 0)
         return nullptr;
-    OWShootWeaponProfile* weapon = GetShootWeapon(number - 1);
+    const OWBowProfile* weapon = GetShootWeapon(number - 1);
     if (weapon == nullptr)
         ZEError(true, __FILE__, __LINE__, "The profile '%s' names the shoot weapon %d, which the table lacks",
                 owner.c_str(), static_cast<int>(number));
@@ -108,7 +108,7 @@ std::int32_t OWProfileManager::GetProfileIndex(const OWHtHWeaponProfile* profile
     return IndexOf(mHandToHandWeapons, profile);
 }
 
-std::int32_t OWProfileManager::GetProfileIndex(const OWShootWeaponProfile* profile) const
+std::int32_t OWProfileManager::GetProfileIndex(const OWBowProfile* profile) const
 {
     return IndexOf(mShootWeapons, profile);
 }
@@ -125,7 +125,7 @@ std::int32_t OWProfileManager::GetProfileIndex(const OWMissionProfile* profile) 
 
 template <class Profile>
 bool OWProfileManager::SerializePointer(ZEFile& file, const std::vector<std::unique_ptr<Profile>>& table,
-                                        Profile*& profile)
+                                        const Profile*& profile)
 {
     std::int32_t index = file.IsReading() ? kNoProfile : IndexOf(table, profile);
     if (file.Serialize(index) != ZEFile::kNoError) {
@@ -145,22 +145,22 @@ bool OWProfileManager::SerializePointer(ZEFile& file, const std::vector<std::uni
     return true;
 }
 
-bool OWProfileManager::SerializeProfilePointer(ZEFile& file, OWCharacterProfile*& profile) const
+bool OWProfileManager::SerializeProfilePointer(ZEFile& file, const OWCharacterProfile*& profile) const
 {
     return SerializePointer(file, mCharacters, profile);
 }
 
-bool OWProfileManager::SerializeProfilePointer(ZEFile& file, OWShootWeaponProfile*& profile) const
+bool OWProfileManager::SerializeProfilePointer(ZEFile& file, const OWBowProfile*& profile) const
 {
     return SerializePointer(file, mShootWeapons, profile);
 }
 
-bool OWProfileManager::SerializeProfilePointer(ZEFile& file, OWMissionProfile*& profile) const
+bool OWProfileManager::SerializeProfilePointer(ZEFile& file, const OWMissionProfile*& profile) const
 {
     return SerializePointer(file, mMissions, profile);
 }
 
-bool OWProfileManager::SerializeProfilePointer(ZEFile& file, OWHtHWeaponProfile*& profile) const
+bool OWProfileManager::SerializeProfilePointer(ZEFile& file, const OWHtHWeaponProfile*& profile) const
 {
     return SerializePointer(file, mHandToHandWeapons, profile);
 }
@@ -174,9 +174,9 @@ std::int32_t OWProfileManager::ConvertToMissionIndex(std::uint32_t id)
     return 0;
 }
 
-OWMissionProfile* OWProfileManager::AddForcedMission(const std::string& levelName,
-                                                     const std::string& missionFile,
-                                                     const std::string& missionName)
+const OWMissionProfile* OWProfileManager::AddForcedMission(const std::string& levelName,
+                                                           const std::string& missionFile,
+                                                           const std::string& missionName)
 {
     ZEError(false, __FILE__, __LINE__, "ACHTUNG : Adding a forced mission profile !");
     auto mission = std::make_unique<OWMissionProfile>();

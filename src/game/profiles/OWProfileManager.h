@@ -5,11 +5,11 @@
 // holds pointers into the tables, and saved games store such a pointer as its position in its table.
 #pragma once
 
+#include "game/profiles/OWBowProfile.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWCivilianProfile.h"
 #include "game/profiles/OWHtHWeaponProfile.h"
 #include "game/profiles/OWMissionProfile.h"
-#include "game/profiles/OWShootWeaponProfile.h"
 #include "game/profiles/OWSoldierProfile.h"
 
 #include <cstdint>
@@ -58,44 +58,44 @@ public:
     std::size_t GetShootWeaponCount() const { return mShootWeapons.size(); }
     std::size_t GetMissionCount() const { return mMissions.size(); }
     // The record at a position, none outside the table.
-    OWCharacterProfile* GetCharacter(std::int32_t index) const { return At(mCharacters, index); }
-    OWSoldierProfile* GetSoldier(std::int32_t index) const { return At(mSoldiers, index); }
-    OWCivilianProfile* GetCivilian(std::int32_t index) const { return At(mCivilians, index); }
-    OWHtHWeaponProfile* GetHandToHandWeapon(std::int32_t index) const
+    const OWCharacterProfile* GetCharacter(std::int32_t index) const { return At(mCharacters, index); }
+    const OWSoldierProfile* GetSoldier(std::int32_t index) const { return At(mSoldiers, index); }
+    const OWCivilianProfile* GetCivilian(std::int32_t index) const { return At(mCivilians, index); }
+    const OWHtHWeaponProfile* GetHandToHandWeapon(std::int32_t index) const
     {
         return At(mHandToHandWeapons, index);
     }
-    OWShootWeaponProfile* GetShootWeapon(std::int32_t index) const { return At(mShootWeapons, index); }
-    OWMissionProfile* GetMission(std::int32_t index) const { return At(mMissions, index); }
+    const OWBowProfile* GetShootWeapon(std::int32_t index) const { return At(mShootWeapons, index); }
+    const OWMissionProfile* GetMission(std::int32_t index) const { return At(mMissions, index); }
 
     // The first character whose name is exactly this one, else the first of the table (the hero).
-    OWCharacterProfile* GetCharacterProfile(const std::string& name) const;
+    const OWCharacterProfile* GetCharacterProfile(const std::string& name) const;
 
     // The weapons that a row names by its 1-based weapon numbers. A hand-to-hand number outside the table
     // is a fatal error naming owner; a shoot number of 0 is no bow, and one outside the table is fatal.
-    OWHtHWeaponProfile& GetHandToHandWeaponOf(std::int32_t number, const std::string& owner) const;
-    OWShootWeaponProfile* GetShootWeaponOf(std::int32_t number, const std::string& owner) const;
+    const OWHtHWeaponProfile& GetHandToHandWeaponOf(std::int32_t number, const std::string& owner) const;
+    const OWBowProfile* GetShootWeaponOf(std::int32_t number, const std::string& owner) const;
 
     // The position of a record in its table, -1 when the table does not hold it.
     std::int32_t GetProfileIndex(const OWHtHWeaponProfile* profile) const;
-    std::int32_t GetProfileIndex(const OWShootWeaponProfile* profile) const;
+    std::int32_t GetProfileIndex(const OWBowProfile* profile) const;
     std::int32_t GetProfileIndex(const OWCharacterProfile* profile) const;
     std::int32_t GetProfileIndex(const OWMissionProfile* profile) const;
 
     // Saves or restores a profile pointer as its i32 position, -1 for none. A position read that is
     // neither -1 nor inside the table leaves no profile and answers false, as a failed transfer does.
-    bool SerializeProfilePointer(ZEFile& file, OWCharacterProfile*& profile) const;
-    bool SerializeProfilePointer(ZEFile& file, OWShootWeaponProfile*& profile) const;
-    bool SerializeProfilePointer(ZEFile& file, OWMissionProfile*& profile) const;
-    bool SerializeProfilePointer(ZEFile& file, OWHtHWeaponProfile*& profile) const;
+    bool SerializeProfilePointer(ZEFile& file, const OWCharacterProfile*& profile) const;
+    bool SerializeProfilePointer(ZEFile& file, const OWBowProfile*& profile) const;
+    bool SerializeProfilePointer(ZEFile& file, const OWMissionProfile*& profile) const;
+    bool SerializeProfilePointer(ZEFile& file, const OWHtHWeaponProfile*& profile) const;
 
     // The position of the first mission with this id; 0 and a warning when there is none.
     std::int32_t ConvertToMissionIndex(std::uint32_t id);
 
     // A mission profile for a mission that the table lacks, appended to the table. It has no start slots
     // and never reaches the compiled file.
-    OWMissionProfile* AddForcedMission(const std::string& levelName, const std::string& missionFile,
-                                       const std::string& missionName);
+    const OWMissionProfile* AddForcedMission(const std::string& levelName, const std::string& missionFile,
+                                             const std::string& missionName);
 
     // Import from the CSV tables. A table that cannot be read is a fatal error naming it.
     void ImportFromDirectory(const std::string& folder);
@@ -134,7 +134,7 @@ private:
     static std::int32_t IndexOf(const std::vector<std::unique_ptr<Profile>>& table, const Profile* profile);
     template <class Profile>
     static bool SerializePointer(ZEFile& file, const std::vector<std::unique_ptr<Profile>>& table,
-                                 Profile*& profile);
+                                 const Profile*& profile);
 
     // Reads the compiled file; false, with the tables emptied again, when it is damaged.
     bool LoadCompiledFile(const std::string& path);
@@ -145,7 +145,8 @@ private:
     void ImportStrikeCell(const std::string& cell, unsigned row, unsigned column, OWStrikeProfile& strike);
     void ImportMissionCell(const std::string& cell, unsigned row, unsigned column, OWMissionProfile& mission);
     void ImportMissionIds(const std::string& cell, std::vector<std::uint32_t>& ids);
-    void ImportRequiredCharacters(const std::string& cell, std::vector<OWCharacterProfile*>& characters);
+    void ImportRequiredCharacters(const std::string& cell,
+                                  std::vector<const OWCharacterProfile*>& characters);
     std::uint32_t ImportMissionId(const std::string& text, int row, int column);
     OWWeaponMaterial ImportWeaponMaterial(const std::string& cell, unsigned row, unsigned column);
     OWArmorMaterial ImportArmorMaterial(const std::string& cell, unsigned row, unsigned column);
@@ -158,7 +159,7 @@ private:
     std::vector<std::unique_ptr<OWCharacterProfile>> mCharacters;
     std::vector<std::unique_ptr<OWSoldierProfile>> mSoldiers;
     std::vector<std::unique_ptr<OWHtHWeaponProfile>> mHandToHandWeapons;
-    std::vector<std::unique_ptr<OWShootWeaponProfile>> mShootWeapons;
+    std::vector<std::unique_ptr<OWBowProfile>> mShootWeapons;
     std::vector<std::unique_ptr<OWMissionProfile>> mMissions;
     std::vector<std::unique_ptr<OWCivilianProfile>> mCivilians;
 };

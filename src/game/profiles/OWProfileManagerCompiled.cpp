@@ -3,6 +3,7 @@
 // any way is given up whole, and the tables are imported from the CSV files again.
 
 #include "game/profiles/OWProfileManager.h"
+#include "game/profiles/ToolboxArrays.h"
 
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFileReplacement.h"
@@ -69,19 +70,6 @@ bool SerializeTable(ZEFile& file, std::vector<std::unique_ptr<Profile>>& table, 
     return true;
 }
 
-bool SerializeIdList(ZEFile& file, std::vector<std::uint32_t>& ids)
-{
-    std::int32_t count = 0;
-    if (!SerializeCount(file, ids.size(), kListEntryBytes, count))
-        return false;
-    if (file.IsReading())
-        ids.assign(static_cast<std::size_t>(count), 0);
-    ZERecord record(file);
-    for (std::uint32_t& id : ids)
-        record.Field(id);
-    return record.Succeeded();
-}
-
 ZERecord& Box(ZERecord& record, ZEGeoBoundingBox2D& box)
 {
     return record.With([&box](ZEFile& file) { return box.Serialize(file); });
@@ -115,17 +103,17 @@ bool SerializeHandToHandRecord(ZEFile& file, OWHtHWeaponProfile& weapon, std::in
     return record.Succeeded();
 }
 
-void ShootType(ZERecord& record, OWShootWeaponProfile::ShootType& type)
+void ShootType(ZERecord& record, OWBowProfile::ShootType& type)
 {
     record.Field(type.range);
     // Column by column: the three skills of one distance together.
-    for (int distance = 0; distance < OWShootWeaponProfile::kDistanceColumnCount; ++distance)
-        for (int skill = 0; skill < OWShootWeaponProfile::kSkillRowCount; ++skill)
+    for (int distance = 0; distance < OWBowProfile::kDistanceColumnCount; ++distance)
+        for (int skill = 0; skill < OWBowProfile::kSkillRowCount; ++skill)
             record.Field(type.hitChance[skill][distance]);
     record.Field(type.damage);
 }
 
-bool SerializeShootRecord(ZEFile& file, OWShootWeaponProfile& bow, std::int32_t)
+bool SerializeShootRecord(ZEFile& file, OWBowProfile& bow, std::int32_t)
 {
     ZERecord record(file);
     ShootType(record, bow.shootTypes[0]);
@@ -275,8 +263,10 @@ bool OWProfileManager::SerializeMission(ZEFile& file, OWMissionProfile& mission)
         .Field(mission.productionValue)
         .Field(mission.minRansom)
         .Field(mission.maxRansom)
-        .With([&mission](ZEFile& stream) { return SerializeIdList(stream, mission.requiredMissions); })
-        .With([&mission](ZEFile& stream) { return SerializeIdList(stream, mission.excludingMissions); })
+        .With(
+            [&mission](ZEFile& stream) { return Toolbox::SerializeArray(stream, mission.requiredMissions); })
+        .With(
+            [&mission](ZEFile& stream) { return Toolbox::SerializeArray(stream, mission.excludingMissions); })
         .Field(mission.minGangSize)
         .Field(mission.maxGangSize)
         .Field(mission.accessChance)
@@ -308,7 +298,7 @@ bool OWProfileManager::SerializeRequiredCharacters(ZEFile& file, OWMissionProfil
         return false;
     if (!file.IsReading()) {
         ZERecord record(file);
-        for (OWCharacterProfile* character : mission.requiredCharacters) {
+        for (const OWCharacterProfile* character : mission.requiredCharacters) {
             std::int32_t position = GetProfileIndex(character);
             if (position == kNoProfile)
                 AddWarning("In mission profile : character not recognized (%s) defaulting to none\n",
@@ -324,7 +314,7 @@ bool OWProfileManager::SerializeRequiredCharacters(ZEFile& file, OWMissionProfil
             ReportFailure(file.TranslateLastError().c_str());
             return false;
         }
-        OWCharacterProfile* character = GetCharacter(position);
+        const OWCharacterProfile* character = GetCharacter(position);
         if (character == nullptr) {
             ReportFailure("a required character outside the character table");
             return false;

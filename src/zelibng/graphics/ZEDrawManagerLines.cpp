@@ -17,6 +17,7 @@ using ZEPixel::Format15;
 using ZEPixel::Format16;
 
 constexpr std::int64_t kFixedOne = 65536;
+constexpr float kFixedOneFloat = 65536.0f;
 constexpr std::int64_t kFractionShift = 8;
 constexpr std::int64_t kFractionMask = 0xFF;
 constexpr float kHalfWeight = 128.0f;
@@ -90,10 +91,10 @@ void DrawPairedLine(const ZEDrawViewport& view, const ZEGeoPoint2D& from, std::i
     const float length = alongX ? adx : ady;
     if (!(length > 0.0f))
         return;
-    const std::int64_t step = ZENarrow<std::int64_t>((across(end) - across(start)) * 65536.0f / length);
-    std::int64_t value = ZENarrow<std::int64_t>(across(start) * 65536.0f);
+    const std::int64_t step = ZENarrow<std::int64_t>((across(end) - across(start)) * kFixedOneFloat / length);
+    std::int64_t value = ZENarrow<std::int64_t>(across(start) * kFixedOneFloat);
     const std::int64_t alphaStep =
-        ZENarrow<std::int64_t>(static_cast<float>(endAlpha - startAlpha) * 65536.0f / length);
+        ZENarrow<std::int64_t>(static_cast<float>(endAlpha - startAlpha) * kFixedOneFloat / length);
     std::int64_t alpha = startAlpha * kFixedOne;
     // Steps outside the surface are taken in one go.
     const std::int64_t alongSize = alongX ? view.muwWidth : view.muwHeight;

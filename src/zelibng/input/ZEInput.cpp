@@ -1,5 +1,7 @@
 #include "zelibng/input/ZEInput.h"
 
+#include "zelibng/input/ZEThreadedInputElement.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -90,6 +92,9 @@ const ZEList<std::string>& ZEInput::GetAllJoysticks()
 {
     mlistJoystickNames.Destroy();
     mlJoystickCount = 0;
+    // Start-up brings up video only; without this subsystem SDL would list no joystick at all.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0)
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     const int count = SDL_NumJoysticks();
     for (int index = 0; index < count; ++index)
         AddJoystick(index);
@@ -188,7 +193,7 @@ bool ZEInput::GetSystemKeyboardState(ZEInputKeyboardState& state, bool* morePend
             mLastError = ZEInputError::NoPendingEvent;
             return false;
         }
-        state.Set(event.key.keysym.sym, event.key.state == SDL_PRESSED);
+        state.Set(ZEGetKeySymbol(event.key.keysym), event.key.state == SDL_PRESSED);
         if (morePending != nullptr)
             *morePending = more;
         return true;

@@ -235,4 +235,40 @@ TEST_F(ToolboxScreen, PlaysFilmsUntilEscapeOrTheirEnd)
         Mix_CloseAudio();
 }
 
+TEST_F(ToolboxScreen, WaitsForKeysAndMouseButtons)
+{
+    ZEThreadedInput::PushKey('q');
+    EXPECT_TRUE(Toolbox::WaitForAnyKey(0));
+    ZEThreadedInput::ReleaseKey('q');
+    ZEThreadedInput::PushKey('x');
+    ZEThreadedInput::PushKey('y');
+    EXPECT_TRUE(Toolbox::WaitForKey('y', 0)) << "other keys pass by";
+    ZEThreadedInput::CleanUpInputs();
+    ZEThreadedInput::PushButton(ZEButton::Left);
+    EXPECT_TRUE(Toolbox::WaitForAnyKey(0));
+    ZEThreadedInput::CleanUpInputs();
+
+    active = 0;
+    EXPECT_TRUE(Toolbox::WaitAndProcessMessage());
+    EXPECT_EQ(active, 1) << "the dummy window counts as active";
+    EXPECT_FALSE(Toolbox::DoesWeSwitchToDesktop(ZEInputKeyboardState{}));
+    EXPECT_TRUE(Toolbox::AskForCD("Slideshow_in.pak"));
+}
+
+TEST_F(ToolboxScreen, QuitEventsAndMissingFilesEndTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            Toolbox::ProcessMessage();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(Toolbox::FatalFileNotFound("Data/Levels/100%s.owp"), testing::ExitedWithCode(1),
+                "Fatal error : file 'Data/Levels/100%s.owp' not found !");
+    EXPECT_EXIT(Toolbox::PlaySlide("missing.pak", 1), testing::ExitedWithCode(1),
+                "Unable to open the specified slide show file");
+}
+
 }   // namespace

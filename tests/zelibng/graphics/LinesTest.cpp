@@ -111,6 +111,21 @@ TEST_P(Drawing, ThickLine)
     EXPECT_EQ(Pixel(surface, 4, 9), White());
 }
 
+TEST_P(Drawing, ThickLineEdgesAreWeightedByTheirCover)
+{
+    // From (0, 10) to (10, 15), thickness 2: the band is 2.236 rows high, its top edge at 8.882 and
+    // rising half a row per column. In column 0 the top edge crosses into row 9 (weights 3 and 218),
+    // row 10 is full, and the bottom edge covers 94/256 of row 11.
+    const std::uint32_t surface = MakeSurface(16, 20);
+    ASSERT_TRUE(mpManager->DrawThickAntiAliasedLine(surface, {0, 10}, {10, 15}, 2.0f, White()));
+    const auto red = [&](int y) { return Pixel(surface, 0, y) >> (Is565() ? 11 : 10); };
+    EXPECT_EQ(red(8), 0) << "248 x 3 / 256 is cut to nothing";
+    EXPECT_EQ(red(9), 26);
+    EXPECT_EQ(red(10), 31);
+    EXPECT_EQ(red(11), 11);
+    EXPECT_EQ(red(12), 0);
+}
+
 TEST_P(Drawing, Fills)
 {
     const std::uint32_t surface = MakeSurface(8, 8);

@@ -8,7 +8,10 @@
 #include "zelibng/graphics/ZEPicture.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -161,6 +164,17 @@ TEST_P(PictureSurface, ToAndFromSurfaces)
     EXPECT_EQ(picture.GetPixelFormat(), Is565() ? ZEPicturePixel::RGB16 : ZEPicturePixel::RGB15);
     EXPECT_EQ(Pixel(surface, 0, 0), White());
     EXPECT_EQ(Pixel(surface, 2, 1), Is565() ? 0xF800 : 0x7C00);
+
+    // A picture whose load failed has its header's size and no pixels to give.
+    const std::string path = std::string(std::getenv("HOME")) + "/short.sxt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const unsigned char header[] = {3, 0, 2, 0, 0, 0, 0, 0, 12, 0, 0, 0, 1, 2, 3};
+    std::fwrite(header, 1, sizeof header, file);
+    std::fclose(file);
+    ZEPictureSixteen broken(path);
+    EXPECT_EQ(broken.GetWidth(), 3);
+    EXPECT_FALSE(broken.SaveToSurface(*mpManager, surface));
+    EXPECT_EQ(Pixel(surface, 0, 0), White());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, PictureSurface,

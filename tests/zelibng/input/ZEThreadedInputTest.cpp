@@ -1,5 +1,6 @@
 #include "zelibng/input/ZEThreadedInput.h"
 #include "support/ZEEventDriver.h"
+#include "zelibng/input/ZEInput.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,15 @@ TEST_F(InputQueue, RefusedAndDroppedAdditions)
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 0u);
     EXPECT_TRUE(ZEThreadedInput::AddInput(true, key));
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputsUTS(), 1u);
+
+    // A dropped motion must not move the cursor by the motion queued before it.
+    mDriver.Move(10, 0);
+    mDriver.Pump();
+    ZEThreadedInput::mbAutomatedInput = true;
+    mDriver.Move(50, 0);
+    mDriver.Pump();
+    ZEThreadedInput::mbAutomatedInput = false;
+    EXPECT_EQ(ZEThreadedInput::mpointPosition, ZEGeoPoint2D(330.0f, 240.0f));
 }
 
 TEST_F(InputQueue, ASuspendedPumpLeavesSDLsEventsAlone)
@@ -247,6 +257,32 @@ TEST_F(InputQueue, ASuspendedPumpLeavesSDLsEventsAlone)
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 0u);
     mDriver.Pump();
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 2u);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(InputThread, TheUnusedThreadBodyStillPumpsDeviceEvents)
+{
+    ZEEventDriver driver;
+    ZEInput devices(kInputStartupModes);
+    ZEThreadedInput input;
+    ZEThreadedInput::mbMouseEnabled = true;
+    ZEThreadedInput::SetTheClippingBox(kScreenBox);
+    ZEThreadedInput::mpointPosition = ZEGeoPoint2D(10.0f, 10.0f);
+    ASSERT_TRUE(input.Run());
+    EXPECT_FALSE(input.Run()) << "one thread at a time";
+    EXPECT_FALSE(input.BuildSurfaces()) << "the surfaces belong to the running thread";
+    driver.Move(4, 5);
+    driver.Tap(SDLK_k);
+    for (int wait = 0; wait < 100 && ZEThreadedInput::GetNumberOfInputs() < 3; ++wait)
+        SDL_Delay(10);
+    input.Destroy();
+    EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 3u);
+    EXPECT_EQ(ZEThreadedInput::mpointPosition, ZEGeoPoint2D(14.0f, 15.0f)) << "the cursor moved at once";
+    EXPECT_TRUE(devices.IsApplicationActive());
+    ZEThreadedInput::CleanUpInputs();
 }
 
 }   // namespace

@@ -165,6 +165,24 @@ TEST_F(NativeFont, DetachesFromItsContext)
     Screen().DeleteSurface(target);
 }
 
+TEST_F(NativeFont, SavesWhatItReads)
+{
+    auto font = Load(NativeFontFile({{'z', 9, 2, 0, 0}, {'a', 0, 5, 1, 2}}, 8, 3, 16, {kRed}, {kOpaque, 0}));
+    ASSERT_TRUE(font->IsValid());
+    const std::string copy = mPath + ".copy";
+    ASSERT_TRUE(font->Save(copy));
+    ZENativeFont again(copy);
+    std::filesystem::remove(copy);
+    ASSERT_TRUE(again.IsValid());
+    EXPECT_EQ(again.GetExtraSpacing(), 3);
+    EXPECT_EQ(again.GetNativeHeader().ulReserved, 77u);
+    EXPECT_EQ(again.GetCharactersInfo().size(), 2u);
+    EXPECT_EQ(again.GetCharactersInfo().at(L'z').ulX, 9u);
+    EXPECT_EQ(again.GetWidth(L"az"), font->GetWidth(L"az"));
+    EXPECT_EQ(again.GetPicture(PictureName::Alpha).GetPixel16(1, 0), 0);
+    EXPECT_EQ(again.GetPicture(PictureName::Colour).GetPixel16(1, 7), kRed);
+}
+
 TEST(RenderContext, MakesPureGreenInBothFormats)
 {
     EXPECT_EQ(ZENativeRenderContext::MakeRGB15(0, 255, 0), 0x03E0);

@@ -199,4 +199,17 @@ TEST_F(TrueTypeFont, ShortDescriptionsDoNotLoad)
     EXPECT_TRUE(Load(whole)->IsValid());
 }
 
+TEST_F(TrueTypeFont, SavesItsDescription)
+{
+    auto font = Load(Description("dejavu", 1, 20, 0x00FF80));
+    ASSERT_TRUE(font->Save("copy.ttt"));
+    ZETrueTypeFont again("copy.ttt");
+    EXPECT_TRUE(again.IsValid());
+    EXPECT_EQ(again.GetTrueTypeName(), "dejavu");
+    EXPECT_EQ(again.GetColor(), 0x00FF80u);
+    EXPECT_EQ(again.GetHeight(), 20u);
+    EXPECT_EQ(again.GetFileVersion(), 256u);
+    EXPECT_EQ(std::filesystem::file_size("copy.ttt"), 90u);
+}
+
 }   // namespace

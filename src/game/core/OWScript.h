@@ -1,12 +1,14 @@
 // The game's side of the script interface. Its state is all static: the table that gives the level's
 // elements their script ids, the sequence being recorded and the run-time locations. Scripts hold game
 // objects as handles, and the natives of the script machine call the operations here. The level engine
-// empties the tables when it ends, so each level starts with none.
+// empties the tables when it ends, so each level starts with none. Every scripted object derives from
+// it, which is why it is declared with the shared words of the game; its operations are defined with the
+// natives.
 #pragma once
 
-#include "game/map/OWposition.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
+#include "zelibng/containers/ZEListAutoDelete.h"
 #include "zelibng/containers/ZEListUnique.h"
 
 #include <cstdint>
@@ -18,6 +20,7 @@ class OWElementActorNPC;
 class OWEngine;
 class OWPointScript;
 class OWSequence;
+struct OWposition;
 
 // A game object as a script sees it: 0 is none.
 using OWscriptHandle = intptr_t;
@@ -67,8 +70,8 @@ public:
     static uint32_t mulNumberOf;
     static uint16_t muwSequenceLevel;
     static ZEArray<std::string> marrayString;
-    static ZEArray<OWElement*> marrayElementsScript;      // position i holds the element of script id i
-    static ZEList<OWPointScript*> mlistLocationStorage;   // owned until the level ends
+    static ZEArray<OWElement*> marrayElementsScript;   // position i holds the element of script id i
+    static ZEListAutoDelete<OWPointScript*> mlistLocationStorage;   // kept until the level ends
     static ZEList<OWElementActor*> mlistMovingActors;
     static ZEList<OWposition> mlistMotionTargets;   // one per moving actor, at the same index
     static OWElementActor* pScriptThis;             // the actor whose event runs now

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-struct OWShootWeaponProfile
+struct OWBowProfile
 {
     // The table fills the first two ways; the record keeps room for a third that stays zero.
     static constexpr int kShootTypeCount = 3;
