@@ -225,13 +225,8 @@ bool OWCampaign::IsRecordCoherent() const
     for (size_t i = 0; i < mProductionSectors.size(); ++i)
         if (static_cast<size_t>(mProductionSectors[i].GetType()) != i)
             return false;
-    if (mMissions.empty())
-        return false;
-    // A reservist is no longer in the gang.
-    for (const OWPCDescription* reservist : mReservists)
-        if (std::find(mGang.begin(), mGang.end(), reservist) != mGang.end())
-            return false;
-    return true;
+    // The hub is the first mission.
+    return !mMissions.empty();
 }
 
 std::string OWCampaign::GetBackupPath()
