@@ -181,7 +181,7 @@ int OWSound::SetMode(OWsoundMode mode)
         return 0;
     switch (mode) {
     case OWsoundMode::Menu:
-        Mix_HaltMusic();
+        HaltMusic();
         OpenStream("Menu", mpMenuStream);
         for (int channel = 0; channel < kChannelCount; ++channel) {
             if (mChannels[static_cast<size_t>(channel)].mType != OWSSType::MenuSound)
@@ -237,7 +237,7 @@ void OWSound::Deactivate(bool clearSources)
 {
     if (!mbSoundOn)
         return;
-    Mix_HaltMusic();
+    HaltMusic();
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (mChannels[static_cast<size_t>(channel)].mType != OWSSType::MenuSound)
             StopSound(channel);
@@ -408,6 +408,7 @@ void OWSound::DialogueCallback()
     OWSound* sound = mpSound;
     if (sound == nullptr)
         return;
+    ++sound->mulMusicEnds;
     sound->mbDialogFinished = true;
     sound->mbDialogueStreamFinished = true;
 }

@@ -162,6 +162,9 @@ private:
     void FreeFinishedJingles();
     // The mood the guards' alert asks for, kept where the music callback may read it.
     void NoteAlertMood();
+    // Halts the music stream and makes sure its finished hook hears of it, whether or not the mixer
+    // calls hooks for a halt.
+    void HaltMusic();
     static void ChannelCallback(int channel);
     static void DialogueCallback();
     static bool AddMoodWeight(std::atomic<uint32_t>& weight);
@@ -186,6 +189,8 @@ private:
     std::array<std::atomic<bool>, kChannelCount> mJingleEnded{};
     std::atomic<int> miJingleChannel = -1;
     OWMixMusic mpDialogueStream;
+    void (*mpMusicHook)() = nullptr;          // the hook installed last
+    std::atomic<uint32_t> mulMusicEnds = 0;   // ends the hooks heard of
     std::atomic<bool> mbDialogFinished = true;
     bool mbInDialogue = false;
     std::atomic<bool> mbNewMusicLoop = false;

@@ -86,6 +86,7 @@ void OWSound::MusicCallback()
     OWSound* sound = mpSound;
     if (sound == nullptr)
         return;
+    ++sound->mulMusicEnds;
     sound->SetMusicMode(sound->meAlertMood.load());
     sound->mbNewMusicLoop = true;
 }
@@ -132,14 +133,25 @@ void OWSound::PlayStream(Mix_Music* stream, void (*hook)(), bool loop)
 {
     if (stream == nullptr)
         return;
-    if (hook != nullptr)
+    if (hook != nullptr) {
         Mix_HookMusicFinished(hook);
+        mpMusicHook = hook;
+    }
     Mix_PlayMusic(stream, loop ? -1 : 0);
+}
+
+void OWSound::HaltMusic()
+{
+    const bool playing = Mix_PlayingMusic() != 0;
+    const uint32_t heard = mulMusicEnds.load();
+    Mix_HaltMusic();
+    if (playing && mulMusicEnds.load() == heard && mpMusicHook != nullptr)
+        mpMusicHook();
 }
 
 void OWSound::StopStream(OWMixMusic& stream)
 {
-    Mix_HaltMusic();
+    HaltMusic();
     stream.reset();
 }
 
@@ -152,7 +164,7 @@ void OWSound::PlayJingle(OWjingle jingle)
     const std::string path = std::string(kJingleFolder) + name;
     // The fanfares of a mission's end silence the music; its hook brings a new loop next frame.
     if (jingle == OWjingle::MissionWon || jingle == OWjingle::MissionLost)
-        Mix_HaltMusic();
+        HaltMusic();
     OWMixChunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
     if (chunk == nullptr)
         ZEError(true, __FILE__, __LINE__, "FATAL: MISSING FILE \"%s\". Unable to open jingle stream !",
