@@ -28,7 +28,10 @@ endif()
 
 if(TK_SANITIZE)
     set(TK_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
-        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        -fno-sanitize-recover=all -fno-omit-frame-pointer
+        # The vptr check needs the type information of every class called through a pointer, which
+        # a test program that links only part of the game does not always have.
+        -fno-sanitize=vptr)
     add_compile_options(${TK_SANITIZE_FLAGS})
     add_link_options(${TK_SANITIZE_FLAGS})
 endif()

@@ -7,6 +7,7 @@
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWSenseVocabulary.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <cstdint>
 
@@ -53,6 +54,11 @@ public:
     virtual void SendBeforeDoorToFight();
 
     // Points of the body, for sight, aim and marks.
+    ZEGeoPoint3D ComputeEyesPoint() const;
+    ZEGeoPoint3D ComputeHandPoint() const;
+    ZEGeoPoint3D ComputeBowPoint() const;
+    ZEGeoPoint3D ComputeBeltPoint() const;
+    ZEGeoPoint3D ComputeStarsPoint() const;
 
     // Swordfight and bow.
     bool EnterSwordFight(OWElementActorHuman* opponent);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class OWCharacterProfile;
+struct OWCharacterProfile;
 class OWProfileManager;
 class OWSectorProduction;
 class ZEFile;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class OWMissionProfile;
+struct OWMissionProfile;
 
 struct OWMission
 {

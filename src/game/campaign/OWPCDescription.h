@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class OWCharacterProfile;
+struct OWCharacterProfile;
 
 class OWPCStatus : public OWHumanStatus
 {

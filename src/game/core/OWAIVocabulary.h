@@ -391,3 +391,69 @@ enum class OWreportType : uint32_t
     DeadBody = 4,
     Enemy = 5,
 };
+
+// How a brain's GoTo goes. Civilians cannot use Backward, WithSword, Charge, Gallop or Rider.
+enum class OWgoToFlag : uint16_t
+{
+    Run = 0x0001,
+    Backward = 0x0002,
+    Straight = 0x0004,
+    Walk = 0x0008,   // whatever Run and Rider say
+    FreeLine = 0x0010,
+    TakePost = 0x0020,
+    Exact = 0x0040,
+    Near = 0x0080,
+    FindAccessible = 0x0200,
+    NoStop = 0x0400,
+    WithSword = 0x0800,
+    Charge = 0x1000,
+    Gallop = 0x4000,
+    Rider = 0x8000,
+};
+
+// The commands of a waypoint's macro; 17 and above end it.
+enum class OWmacroOpcode : uint8_t
+{
+    Reverse = 0,
+    Advance = 1,
+    GoToWaypoint = 2,
+    Face = 3,
+    Wait = 4,
+    CheckFor = 5,
+    CheckForSync = 6,
+    LeavePath = 7,
+    AssignPath = 8,
+    Run = 9,
+    Walk = 10,
+    LookLeft = 11,
+    LookRight = 12,
+    Bend = 13,
+    PatrolStop = 14,
+    PatrolDirection = 15,
+    PatrolStart = 16,
+    End = 17,
+};
+
+// How a remark is asked for.
+enum class OWsayFlag : uint16_t
+{
+    InsideBuilding = 0x0001,
+    Interrupt = 0x0002,
+    FromScript = 0x0004,
+    IgnoreTimedForbids = 0x0008,
+    ThinkMyTalk1 = 0x0100,
+    ThinkMyTalk2 = 0x0200,
+    ThinkMyTalk3 = 0x0400,
+    NextVariant = 0x0800,
+    ThinkMyTalk0 = 0x1000,
+};
+
+// Which way a soldier looks around: one side, one side then the other, or bending to look low.
+enum class OWlookDirection : uint16_t
+{
+    Left = 0,
+    Right = 1,
+    LeftThenRight = 2,
+    RightThenLeft = 3,
+    Bend = 4,
+};

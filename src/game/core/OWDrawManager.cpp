@@ -1,6 +1,5 @@
 #include "game/core/OWDrawManager.h"
 
-#include "game/level/OWEngine.h"
 #include "zelibng/base/ZENarrow.h"
 #include "zelibng/geometry/ZEGeoIntersection2D.h"
 #include "zelibng/geometry/ZEGeoPolyLine2DList.h"
@@ -41,11 +40,13 @@ OWDrawManager::~OWDrawManager()
         mpDrawManager = nullptr;
 }
 
-void OWDrawManager::SetView(const ZEGeoBoundingBox2D& viewBox, float zoom, uint32_t surface)
+void OWDrawManager::SetView(const ZEGeoBoundingBox2D& viewBox, float zoom, uint32_t surface,
+                            uint32_t backgroundSurface)
 {
     mViewBox = viewBox;
     mfZoom = zoom;
     mulSurface = surface;
+    mulBackgroundSurface = backgroundSurface;
 }
 
 ZEGeoPoint2D OWDrawManager::ToSurface(const ZEGeoPoint2D& point) const
@@ -181,7 +182,7 @@ void OWDrawManager::DrawAlphaConstantPolygon(const ZEGeoPolygon2DList& polygon, 
     static_cast<void>(unused);
     ZEGeoPolygon2DList clipped;
     mViewBox.ClipAttached(polygon, clipped);
-    if (clipped.Size() < 3 || !OWEngine::mpEngine)
+    if (clipped.Size() < 3)
         return;
 
     // The fill walks the edges from the last point round, so the closing edge is drawn too.
@@ -191,7 +192,7 @@ void OWDrawManager::DrawAlphaConstantPolygon(const ZEGeoPolygon2DList& polygon, 
         points.InsertLast(clipped.Get(i));
     const ZEGeoPoint2D& origin = mViewBox.GetMin();
     mpEngineDrawManager->FillAlphaConstantPolygon(
-        OWEngine::mpEngine->muiBackgroundSurface, mulSurface, points, ZENarrow<uint32_t>(mfZoom * 2.0f),
+        mulBackgroundSurface, mulSurface, points, ZENarrow<uint32_t>(mfZoom * 2.0f),
         ZENarrow<uint32_t>(origin.x), ZENarrow<uint32_t>(origin.y), rgb, alpha);
 }
 

@@ -27,8 +27,9 @@ public:
     OWDrawManager(const OWDrawManager&) = delete;
     OWDrawManager& operator=(const OWDrawManager&) = delete;
 
-    // The view, set by the level engine for each frame.
-    void SetView(const ZEGeoBoundingBox2D& viewBox, float zoom, uint32_t surface);
+    // The view, set by the level engine for each frame, with the level's map picture that tinted
+    // polygons show through.
+    void SetView(const ZEGeoBoundingBox2D& viewBox, float zoom, uint32_t surface, uint32_t backgroundSurface);
     const ZEGeoBoundingBox2D& GetViewBox() const { return mViewBox; }
     float GetZoom() const { return mfZoom; }
     uint32_t GetSurface() const { return mulSurface; }
@@ -78,5 +79,6 @@ private:
     ZEGeoBoundingBox2D mViewBox;
     float mfZoom = 1.0f;
     uint32_t mulSurface = 0;
+    uint32_t mulBackgroundSurface = 0;
     ZEDrawManager* mpEngineDrawManager;   // not owned
 };

@@ -79,3 +79,13 @@ enum class OWdifficulty : uint32_t
     Normal = 1,
     Hard = 2,
 };
+
+// What the main menu answers start-up.
+enum class OWmainMenuOperation : int32_t
+{
+    None = 0,
+    Quit = 1,
+    Play = 2,
+    Load = 3,
+    ShowAgain = 4,   // the screen size changed
+};

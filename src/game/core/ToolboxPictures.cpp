@@ -75,7 +75,7 @@ void Toolbox::DisplayPicture(const char* path, bool wait)
         picture.OperatorCrop(corner, ZEGeoVector2D(float(width), float(height)));
     }
     // The rest of the screen is black, as the whole-screen picture it stands for would leave it.
-    draw->Fill(ZEDrawManager::kScreen, nullptr, 0, {});
+    draw->Fill(ZEDrawManager::kScreen, nullptr, 0, ZEBlit::UpdateAtOnce);
     const std::uint32_t surface = ShowAtCorner(*draw, picture, ZEBlit::UpdateAtOnce);
     if (surface != ZEDrawManager::kNoSurface)
         draw->DeleteSurface(surface);

@@ -11,6 +11,7 @@
 #include "game/sprites/OWSprite.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <array>
 #include <cstddef>
@@ -77,6 +78,7 @@ public:
     uint16_t GetSectorNumber() const;
     ZEGeoBoundingBox2D GetBoundingBox() const;
     ZEGeoPoint2D GetPositionGround() const;
+    ZEGeoPoint3D GetCenter() const;
     void SetSector(OWSector* sector);
     void CopyPositionMapEtc(const OWElement& source, bool withFacing);
     void CrossElevationLine(const OWLine& line);
@@ -110,5 +112,6 @@ public:
     bool mbPendingMap = false;
     ZEGeoPoint2D mPendingMap;
     bool mbPending3D = false;
+    ZEGeoPoint3D mPending3D;
     OWChange mChange;
 };

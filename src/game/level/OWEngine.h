@@ -17,8 +17,10 @@
 #include "zelibng/containers/ZEListAutoDelete.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoPolyLine2DList.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <array>
 #include <cstddef>
@@ -27,7 +29,7 @@
 #include <string>
 
 class CResDescrManager;
-class OWCharacterProfile;
+struct OWCharacterProfile;
 class OWDoor;
 class OWElement;
 class OWElementActor;
@@ -44,7 +46,7 @@ class OWHikingGuide;
 class OWMessenger;
 class OWMission;
 class OWMissionStat;
-class OWPCDescription;
+struct OWPCDescription;
 class OWPatch;
 class OWPathFinder;
 class OWSector;
@@ -289,6 +291,7 @@ public:
     OWElementActorPC* mpActionPC = nullptr;
     OWElementActor* mpActionTarget = nullptr;
     bool mbShieldActionReady = false;
+    ZEGeoVector3D mShieldVector;
     OWElementActorPC* mpShieldPC = nullptr;
 
     // View, camera and zoom.
@@ -368,6 +371,7 @@ public:
     bool mbShowDebriefingTexts = false;
     bool mbShowPopupScrollTexts = false;
     bool mbShowIngameTexts = false;
+    ZEGeoPoint3D mDebugShadowPoint{500.0f, 500.0f, 100.0f};
     ZEListAutoDelete<OWnoise*> mlistNoises;
     ZEList<uint16_t> mlistNoiseAges;
     ZEListAutoDelete<OWdisplayPolyLine*> mlistBadPolyLines;

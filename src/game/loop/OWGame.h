@@ -22,7 +22,7 @@ class OWMenuBuyBlazons;
 class OWMenuMissionDescription;
 class OWMessenger;
 class OWMinimap;
-class OWMissionProfile;
+struct OWMissionProfile;
 class OWSound;
 class OWWidgetPortrait;
 class OWWidgetPortraitBar;

@@ -215,14 +215,6 @@ bool OWMessenger::IsTrailRecorded() const
     return IsSelectedPCSwordfighting() && mCurrentAction == OWaction::None && !mbViewConeKey;
 }
 
-OWmouseWayPattern OWMessenger::EvaluateMouseWay(const ZEGeoPoint2D& fighterPoint,
-                                                const ZEGeoVector2D& facing) const
-{
-    // The shapes may be drawn anywhere: the fighter's point does not matter, only the way he faces.
-    static_cast<void>(fighterPoint);
-    return RecogniseMouseWay(std::vector<ZEGeoPoint2D>(mTrail.begin(), mTrail.end()), facing);
-}
-
 bool OWMessenger::Serialize(ZEFile& file)
 {
     auto action = static_cast<uint16_t>(mCurrentAction);

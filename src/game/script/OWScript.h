@@ -7,6 +7,7 @@
 #include "game/map/OWposition.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
+#include "zelibng/containers/ZEListAutoDelete.h"
 #include "zelibng/containers/ZEListUnique.h"
 
 #include <cstdint>
@@ -67,8 +68,8 @@ public:
     static uint32_t mulNumberOf;
     static uint16_t muwSequenceLevel;
     static ZEArray<std::string> marrayString;
-    static ZEArray<OWElement*> marrayElementsScript;      // position i holds the element of script id i
-    static ZEList<OWPointScript*> mlistLocationStorage;   // owned until the level ends
+    static ZEArray<OWElement*> marrayElementsScript;   // position i holds the element of script id i
+    static ZEListAutoDelete<OWPointScript*> mlistLocationStorage;   // kept until the level ends
     static ZEList<OWElementActor*> mlistMovingActors;
     static ZEList<OWposition> mlistMotionTargets;   // one per moving actor, at the same index
     static OWElementActor* pScriptThis;             // the actor whose event runs now

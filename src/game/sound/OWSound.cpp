@@ -2,6 +2,7 @@
 #include "game/sound/OWSound.h"
 
 #include "game/core/OWGlobalOptions.h"
+#include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSoundSource.h"
 #include "game/sound/OWSoundSourceManager.h"
 #include "zelibng/base/ZEError.h"
@@ -103,6 +104,7 @@ bool OWSound::InitializeSoundEngine(std::string& error)
         return false;
     InitializeMenuCache();
     InitializeFXCache();
+    InitializeExclamationCache(*OWProfileManager::GetInstance());
     return true;
 }
 
@@ -132,7 +134,7 @@ bool OWSound::ApplySoundSettings(uint16_t device, bool force, uint32_t& reopened
     ApplyVolumes(mbInDialogue);
     reopened = 0;
     if (reactivate)
-        Activate(mbNoQuietMusic);
+        Activate(nullptr, mbNoQuietMusic);
     return true;
 }
 
@@ -210,10 +212,12 @@ int OWSound::SetMode(OWsoundMode mode)
     return 0;
 }
 
-void OWSound::Activate(bool noQuietMusic)
+void OWSound::Activate(const OWMissionProfile* mission, bool noQuietMusic)
 {
     if (!mbSoundOn)
         return;
+    if (mission != nullptr)
+        InitializeMusic(*mission);
     mbNoQuietMusic = noQuietMusic;
     if (!AreAllSamplesPresent())
         ZEError(true, __FILE__, __LINE__, "FATAL: OWSound: Some samples are missing !");

@@ -67,9 +67,8 @@ public:
     int SetMode(OWsoundMode mode);
     OWsoundMode GetMode() const { return mMode; }
 
-    // A level's sounds, from its first frame to its end. The mission's music loops are given to
-    // InitializeMusic before activating.
-    void Activate(bool noQuietMusic);
+    // A level's sounds, from its first frame to its end. A mission profile brings its music loops.
+    void Activate(const OWMissionProfile* mission, bool noQuietMusic);
     void Deactivate(bool clearSources);
     // Once a frame, after drawing.
     void Hourglass();

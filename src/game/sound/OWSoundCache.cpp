@@ -1,6 +1,7 @@
 #include "game/sound/OWSoundCache.h"
 
 #include "game/core/OWGlobalOptions.h"
+#include "game/profiles/OWMissionProfile.h"
 #include "zelibng/base/ZEError.h"
 
 #include <cstdio>
@@ -78,6 +79,11 @@ void OWSoundCache::InitializeSoundSourceCache(const std::set<uint32_t>& samples)
             Register(*slot);
         }
     }
+}
+
+void OWSoundCache::InitializeMusic(const OWMissionProfile& mission)
+{
+    InitializeMusic(mission.greenMusic, mission.yellowMusic, mission.redMusic);
 }
 
 void OWSoundCache::InitializeMusic(const std::string& quiet, const std::string& alert,

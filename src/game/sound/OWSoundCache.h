@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+class OWProfileManager;
 class ZEFile;
+struct OWMissionProfile;
 
 enum class OWsoundGroupType : uint32_t
 {
@@ -61,11 +63,14 @@ public:
     // The banks, read once when the engine starts. A missing or damaged bank is fatal.
     void InitializeMenuCache();
     void InitializeFXCache();
+    // The exclamation file of every voice that a character, soldier or civilian profile names.
+    void InitializeExclamationCache(const OWProfileManager& profiles);
     // One exclamation file per voice; equal voices are read once and voice 0 has none.
     void InitializeExclamationCache(const std::vector<uint32_t>& voices);
     // The ambient source samples of the level.
     void InitializeSoundSourceCache(const std::set<uint32_t>& samples);
     // The mission's loop names for the quiet, alert and fight moods.
+    void InitializeMusic(const OWMissionProfile& mission);
     void InitializeMusic(const std::string& quiet, const std::string& alert, const std::string& fight);
 
     // Lookups; with load, an entry comes back in memory if it can be, and each use extends its life.

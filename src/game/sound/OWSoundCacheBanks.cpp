@@ -4,6 +4,10 @@
 #include "game/sound/OWSoundCache.h"
 
 #include "game/core/OWGlobalOptions.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWCivilianProfile.h"
+#include "game/profiles/OWProfileManager.h"
+#include "game/profiles/OWSoldierProfile.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/resources/ZEResourceManager.h"
@@ -198,6 +202,18 @@ void OWSoundCache::RegisterCombatEffects()
             add(kFirstImpact + static_cast<uint32_t>(kImpactCodes.size()) * family + code,
                 std::string(kImpactFamilies[family]) + kImpactCodes[code]);
     }
+}
+
+void OWSoundCache::InitializeExclamationCache(const OWProfileManager& profiles)
+{
+    std::vector<uint32_t> voices;
+    for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
+        voices.push_back(profiles.GetCharacter(static_cast<int32_t>(i))->exclamationId);
+    for (size_t i = 0; i < profiles.GetSoldierCount(); ++i)
+        voices.push_back(profiles.GetSoldier(static_cast<int32_t>(i))->exclamationId);
+    for (size_t i = 0; i < profiles.GetCivilianCount(); ++i)
+        voices.push_back(profiles.GetCivilian(static_cast<int32_t>(i))->exclamationId);
+    InitializeExclamationCache(voices);
 }
 
 void OWSoundCache::InitializeExclamationCache(const std::vector<uint32_t>& voices)

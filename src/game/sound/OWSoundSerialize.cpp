@@ -58,7 +58,7 @@ bool OWSound::Serialize(ZEFile& file)
     if (mbSoundOn)
         LoadMusicLoop(0);
     const bool sources = mpSoundSourceManager->Serialize(file);
-    Activate(mbNoQuietMusic);
+    Activate(nullptr, mbNoQuietMusic);
     if (gGlobalOptions.bSoundEnabled) {
         mbNewMusicLoop = false;
         mbRestartMusicLoop = true;

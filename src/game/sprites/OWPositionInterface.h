@@ -10,7 +10,9 @@
 #include "zelibng/base/ZEFlags.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <cstdint>
 
@@ -19,6 +21,7 @@ class OWGate;
 class OWSector;
 class OWSightObstacle;
 class ZEFile;
+class ZEGeoPlane3D;
 
 using OWpositionFlags = ZEFlags<OWpositionFlag>;
 
@@ -34,6 +37,7 @@ public:
     void MoveMap(const ZEGeoVector2D& move);
     void SetPosition(const OWposition& position);
     void GetPosition(OWposition& position) const;
+    void SetPosition3D(const ZEGeoPoint3D& point);
     void SetSector(OWSector* sector) { mpSector = sector; }
     void SetObstacle(OWSightObstacle* obstacle);
     void SetObstacleAndMaterial(OWSightObstacle* obstacle);
@@ -63,12 +67,16 @@ public:
     uint32_t mulMoverKind;
     OWpositionFlags mulPositionFlags;
     uint32_t mulIncrementFlags = 0;
+    ZEGeoPoint3D mpoint3DPosition;
     ZEGeoPoint2D mpointSpritePosition;
     ZEGeoPoint2D mpointMapPosition;
+    ZEGeoPoint3D mpoint3DPositionPrevious;
     ZEGeoPoint2D mpointSpritePositionPrevious;
     ZEGeoPoint2D mpointMapPositionPrevious;
     ZEGeoPoint2D mpointGoal;
     ZEGeoPoint2D mpointNextGoal;
+    ZEGeoPoint3D mpoint3DFlightTarget;
+    ZEGeoVector3D mvector3DIncrement;
     ZEGeoVector2D mvectorIncrement;
     bool mbBackwards = false;
     float mfGoalTolerance = 0.0f;
@@ -91,7 +99,8 @@ public:
     uint16_t muwFlightLayer = 0;
     OWSector* mpFlightSector = nullptr;
     OWSightObstacle* mpObstacle = nullptr;   // whose bottom is the ground under the element
-    OWGate* mpGate = nullptr;                // the door being passed
+    ZEGeoPlane3D* mpGroundPlane = nullptr;
+    OWGate* mpGate = nullptr;   // the door being passed
     uint8_t mubGateSide = 0;
     OWmaterial mMaterial = OWmaterial::Ground;
     bool mbHasNextGoal = false;
@@ -105,4 +114,5 @@ public:
     bool mbReserved = false;
     ZEGeoVector2D mvectorAverageSpeed;
     OWElement* mpBlockingMobile = nullptr;
+    ZEGeoVector3D mvector3DForecast;
 };

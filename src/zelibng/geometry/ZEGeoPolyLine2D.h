@@ -84,20 +84,31 @@ public:
 protected:
     ZEGeoPolyLine2DOf() = default;
 
+    // A polyline may be given its own points: they are copied before the walk that edits them.
     template <typename Source> void AddLastOf(const Source& source)
     {
+        if (IsOwn(source))
+            return AddLastOf(Source(source));
         for (const ZEGeoPoint2D& p : source)
             mPoints.InsertLast(p);
     }
     template <typename Source> void AddFirstOf(const Source& source)
     {
+        if (IsOwn(source))
+            return AddFirstOf(Source(source));
         for (const ZEGeoPoint2D& p : source)
             mPoints.InsertFirst(p);
     }
     template <typename Source> void AddOf(const Source& source, unsigned int i)
     {
+        if (IsOwn(source))
+            return AddOf(Source(source), i);
         for (const ZEGeoPoint2D& p : source)
             mPoints.Insert(p, i++);
+    }
+    template <typename Source> bool IsOwn(const Source& source) const
+    {
+        return static_cast<const void*>(&source) == static_cast<const void*>(&mPoints);
     }
 
     Points mPoints;

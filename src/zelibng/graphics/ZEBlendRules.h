@@ -22,21 +22,25 @@ template <class F> constexpr std::uint16_t BlendTruncatedSum(Word s, Word d, uns
 }
 
 // Rule 2: eight-bit channels, each term narrowed on its own before the sum.
-template <class F> constexpr std::uint16_t BlendTruncatedTerms(unsigned s, unsigned d, unsigned a)
+template <class F> constexpr std::uint16_t BlendTruncatedTerms(Word s, Word d, unsigned a)
 {
-    const unsigned na = kFullWeight - a;
+    const Word wa = Word(a);
+    const Word wd = Word(kFullWeight - a);
     constexpr unsigned greenShift = F::kGreenBits == 6 ? 10 : 11;
-    return F::Pack(((F::Red8(s) * a) >> 11) + ((F::Red8(d) * na) >> 11),
-                   ((F::Green8(s) * a) >> greenShift) + ((F::Green8(d) * na) >> greenShift),
-                   ((F::Blue8(s) * a) >> 11) + ((F::Blue8(d) * na) >> 11));
+    return F::Pack(
+        Word(Word(Word(F::Red8(s) * wa) >> 11) + Word(Word(F::Red8(d) * wd) >> 11)),
+        Word(Word(Word(F::Green8(s) * wa) >> greenShift) + Word(Word(F::Green8(d) * wd) >> greenShift)),
+        Word(Word(Word(F::Blue8(s) * wa) >> 11) + Word(Word(F::Blue8(d) * wd) >> 11)));
 }
 
 // Rule 3: channels at their own width, weight A in 64ths.
-template <class F> constexpr std::uint16_t Blend64(unsigned s, unsigned d, unsigned a)
+template <class F> constexpr std::uint16_t Blend64(Word s, Word d, unsigned a)
 {
-    const unsigned na = kFullWeight64 - a;
-    return F::Pack((F::Red(s) * a + F::Red(d) * na) >> 6, (F::Green(s) * a + F::Green(d) * na) >> 6,
-                   (F::Blue(s) * a + F::Blue(d) * na) >> 6);
+    const Word ws = Word(a);
+    const Word wd = Word(kFullWeight64 - a);
+    return F::Pack(Word(Word(F::Red(s) * ws + F::Red(d) * wd) >> 6),
+                   Word(Word(F::Green(s) * ws + F::Green(d) * wd) >> 6),
+                   Word(Word(F::Blue(s) * ws + F::Blue(d) * wd) >> 6));
 }
 
 // Rule 4 with the keying denominator: k in 256ths, 256 keeps the pixel.
@@ -48,9 +52,11 @@ template <class F> constexpr std::uint16_t Darken256(Word d, unsigned k)
 }
 
 // Rule 4 with the no-source denominator: k in 64ths.
-template <class F> constexpr std::uint16_t Darken64(unsigned d, unsigned k)
+template <class F> constexpr std::uint16_t Darken64(Word d, unsigned k)
 {
-    return F::Pack((F::Red(d) * k) >> 6, (F::Green(d) * k) >> 6, (F::Blue(d) * k) >> 6);
+    const Word w = Word(k);
+    return F::Pack(Word(Word(F::Red(d) * w) >> 6), Word(Word(F::Green(d) * w) >> 6),
+                   Word(Word(F::Blue(d) * w) >> 6));
 }
 
 // Rule 5: a colour already multiplied by its own weight (eight-bit channels 0xRRGGBB) over a pixel

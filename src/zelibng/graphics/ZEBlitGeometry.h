@@ -77,8 +77,8 @@ inline bool IsWindowEmpty(const ZEBlitWalk::ZEBlitWindow& window)
            window.sourceMinY >= window.sourceMaxY;
 }
 
-// Where a pixel rectangle of a viewport-like surface starts. Only called for corners that the window
-// allows to be formed: inside the surface, or a corner whose window keeps every access inside.
+// Where a pixel rectangle starts. The corner may lie outside the surface when the window of the walk
+// keeps every access inside it.
 template <class P> inline P* PixelAt(P* pixels, std::int64_t pitchBytes, std::int64_t x, std::int64_t y)
 {
     return pixels + y * (pitchBytes / 2) + x;

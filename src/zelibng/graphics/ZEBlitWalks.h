@@ -170,16 +170,16 @@ inline void Halve(const Pixel* source, Pixel* destination, const Pixel* alpha, s
 }
 
 // Source pixels that a float walk visits along one axis: floor(size / factor), the quotient taken in
-// extended precision and rounded to single precision; at most what a 16-bit count holds.
+// double precision and rounded to single precision; at most what a 16-bit count holds.
 inline std::int64_t FloatWalkSteps(std::uint32_t size, float factor)
 {
     constexpr std::int64_t kMaxSteps = std::numeric_limits<std::uint16_t>::max();
     if (!(factor > 0.0f))
         return 0;
-    const float quotient = static_cast<float>(static_cast<long double>(size) / factor);
-    if (!(quotient < static_cast<float>(kMaxSteps)))
-        return std::isnan(quotient) ? 0 : kMaxSteps;
-    return static_cast<std::int64_t>(std::floor(quotient));
+    const double exact = static_cast<double>(size) / factor;
+    if (!(exact < static_cast<double>(kMaxSteps)))
+        return kMaxSteps;
+    return static_cast<std::int64_t>(std::floor(static_cast<float>(exact)));
 }
 
 // The whole pixels an accumulator moves on by, no more than a limit past which nothing is visible.

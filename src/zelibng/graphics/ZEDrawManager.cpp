@@ -71,7 +71,10 @@ ZEDrawManager::ZEDrawManager(bool fullScreen, bool grabInput)
 
 ZEDrawManager::~ZEDrawManager()
 {
-    // The surfaces still entered go with SDL's video subsystem.
+    // Surfaces that their makers did not delete go with the manager; the screen belongs to SDL.
+    for (const auto& [id, info] : mSurfaces)
+        if (id != kScreen && id != kScreenAlias)
+            SDL_FreeSurface(info.mpSurface);
     mSurfaces.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (mpDrawManager == this)

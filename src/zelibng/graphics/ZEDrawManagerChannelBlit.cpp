@@ -187,7 +187,7 @@ bool ZEDrawManager::BlitAlpha(std::uint32_t source, const ZEGeoBoundingBox2D* so
             Incompatible();
     }
     ReleaseViewports(source, alphaSurface, true, destination);
-    if (flags.Has(ZEBlit::UpdateAtOnce))
+    if ((word & static_cast<std::uint32_t>(ZEBlit::UpdateAtOnce)) != 0)
         UpdateScreen(rect.x, rect.y, rect.w, rect.h);
     return true;
 }
@@ -219,7 +219,7 @@ bool ZEDrawManager::BlitClippedAlpha(std::uint32_t source, const ZEGeoBoundingBo
     if (taken) {
         const ZEBlitRect rect = RectOrWhole(destinationBox, to.muwWidth, to.muwHeight);
         ReleaseViewports(source, alphaSurface, true, destination);
-        if (flags.Has(ZEBlit::UpdateAtOnce))
+        if ((word & static_cast<std::uint32_t>(ZEBlit::UpdateAtOnce)) != 0)
             UpdateScreen(rect.x, rect.y, rect.w, rect.h);
     }
     return true;

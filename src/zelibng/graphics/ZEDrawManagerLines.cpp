@@ -17,6 +17,7 @@ using ZEPixel::Format15;
 using ZEPixel::Format16;
 
 constexpr std::int64_t kFixedOne = 65536;
+constexpr float kFixedOneFloat = 65536.0f;
 constexpr std::int64_t kFractionShift = 8;
 constexpr std::int64_t kFractionMask = 0xFF;
 constexpr float kHalfWeight = 128.0f;
@@ -90,28 +91,34 @@ void DrawPairedLine(const ZEDrawViewport& view, const ZEGeoPoint2D& from, std::i
     const float length = alongX ? adx : ady;
     if (!(length > 0.0f))
         return;
-    const std::int64_t step = ZENarrow<std::int64_t>((across(end) - across(start)) * 65536.0f / length);
-    std::int64_t value = ZENarrow<std::int64_t>(across(start) * 65536.0f);
+    const std::int64_t step = ZENarrow<std::int64_t>((across(end) - across(start)) * kFixedOneFloat / length);
+    std::int64_t value = ZENarrow<std::int64_t>(across(start) * kFixedOneFloat);
     const std::int64_t alphaStep =
-        ZENarrow<std::int64_t>(static_cast<float>(endAlpha - startAlpha) * 65536.0f / length);
+        ZENarrow<std::int64_t>(static_cast<float>(endAlpha - startAlpha) * kFixedOneFloat / length);
     std::int64_t alpha = startAlpha * kFixedOne;
-    const std::int64_t last = ZENarrow<std::int64_t>(along(end));
-    for (std::int64_t i = ZENarrow<std::int64_t>(along(start)); i <= last; ++i) {
+    // Steps outside the surface are taken in one go.
+    const std::int64_t alongSize = alongX ? view.muwWidth : view.muwHeight;
+    const std::int64_t begin = ZENarrow<std::int64_t>(along(start));
+    const std::int64_t first = std::max<std::int64_t>(begin, 0);
+    const std::int64_t last = std::min<std::int64_t>(ZENarrow<std::int64_t>(along(end)), alongSize - 1);
+    value += (first - begin) * step;
+    alpha += (first - begin) * alphaStep;
+    for (std::int64_t i = first; i <= last; ++i) {
         const auto f = static_cast<std::int32_t>((value >> kFractionShift) & kFractionMask);
         const std::int64_t row = value >> 16;
-        std::int32_t first = kFullCoverage - f;
-        std::int32_t second = f;
+        std::int32_t nearWeight = kFullCoverage - f;
+        std::int32_t farWeight = f;
         if (!opaque) {
             const std::int64_t a = alpha >> 16;
-            first = static_cast<std::int32_t>(a * (255 - f) / 256);
-            second = static_cast<std::int32_t>(a * f / 256);
+            nearWeight = static_cast<std::int32_t>(a * (255 - f) / 256);
+            farWeight = static_cast<std::int32_t>(a * f / 256);
         }
         if (alongX) {
-            writer.Blend(i, row, colour, first);
-            writer.Blend(i, row + 1, colour, second);
+            writer.Blend(i, row, colour, nearWeight);
+            writer.Blend(i, row + 1, colour, farWeight);
         } else {
-            writer.Blend(row, i, colour, first);
-            writer.Blend(row + 1, i, colour, second);
+            writer.Blend(row, i, colour, nearWeight);
+            writer.Blend(row + 1, i, colour, farWeight);
         }
         value += step;
         alpha += alphaStep;
@@ -127,31 +134,37 @@ bool ZEDrawManager::DrawLine(std::uint32_t surface, const ZEGeoPoint2D& from, co
     if (!GetSurfaceViewport(surface, view, 0))
         return false;
     const PixelWriter writer(view);
-    std::int32_t x1 = ZENarrow<std::uint16_t>(from.x);
-    std::int32_t y1 = ZENarrow<std::uint16_t>(from.y);
-    std::int32_t x2 = ZENarrow<std::uint16_t>(to.x);
-    std::int32_t y2 = ZENarrow<std::uint16_t>(to.y);
-    const std::int32_t dx = std::abs(x2 - x1);
-    const std::int32_t dy = std::abs(y2 - y1);
+    // Signed, so that a line reaching past the surface draws its part inside rather than wrapping.
+    std::int32_t x1 = ZENarrow<std::int32_t>(from.x);
+    std::int32_t y1 = ZENarrow<std::int32_t>(from.y);
+    std::int32_t x2 = ZENarrow<std::int32_t>(to.x);
+    std::int32_t y2 = ZENarrow<std::int32_t>(to.y);
+    const std::int64_t dx = std::abs(std::int64_t{x2} - x1);
+    const std::int64_t dy = std::abs(std::int64_t{y2} - y1);
     if (dx >= dy) {
         if (x1 > x2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
         // The numerator is a 16-bit value, and the rows reach one further than the columns below.
-        const std::int64_t numerator = static_cast<std::int16_t>(y2 - y1 + 1);
-        const auto step = static_cast<std::uint32_t>(numerator * kFixedOne / (dx + 1));
-        auto value = static_cast<std::uint32_t>(y1 * kFixedOne);
-        for (std::int32_t x = x1; x <= x2; ++x, value += step)
+        const std::int64_t numerator = static_cast<std::int16_t>(std::int64_t{y2} - y1 + 1);
+        const std::int64_t step = numerator * kFixedOne / (std::int64_t{dx} + 1);
+        // Columns outside the surface are stepped over in one go.
+        const std::int64_t first = std::max<std::int64_t>(x1, 0);
+        const std::int64_t last = std::min<std::int64_t>(x2, view.muwWidth - 1);
+        std::int64_t value = y1 * kFixedOne + (first - x1) * step;
+        for (std::int64_t x = first; x <= last; ++x, value += step)
             writer.Set(x, value >> 16, colour);
     } else {
         if (y1 > y2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        const auto step = static_cast<std::uint32_t>(std::int64_t{x2 - x1} * kFixedOne / (dy + 1));
-        auto value = static_cast<std::uint32_t>(x1 * kFixedOne);
-        for (std::int32_t y = y1; y <= y2; ++y, value += step)
+        const std::int64_t step = (std::int64_t{x2} - x1) * kFixedOne / (std::int64_t{dy} + 1);
+        const std::int64_t first = std::max<std::int64_t>(y1, 0);
+        const std::int64_t last = std::min<std::int64_t>(y2, view.muwHeight - 1);
+        std::int64_t value = x1 * kFixedOne + (first - y1) * step;
+        for (std::int64_t y = first; y <= last; ++y, value += step)
             writer.Set(value >> 16, y, colour);
     }
     ReleaseSurfaceViewport(view);
@@ -221,7 +234,10 @@ bool ZEDrawManager::DrawThickAntiAliasedLine(std::uint32_t surface, const ZEGeoP
     std::int64_t h = ZENarrow<std::int64_t>(top + band);
     float e = (top + band) - static_cast<float>(h);
     const std::int64_t first = ZENarrow<std::int64_t>(alongX ? start.x : start.y);
-    const std::int64_t columns = ZENarrow<std::int64_t>(walk) + 1;
+    // The walk stops where it leaves the surface.
+    const std::int64_t alongSize = alongX ? view.muwWidth : view.muwHeight;
+    const std::int64_t columns =
+        std::min(ZENarrow<std::int64_t>(walk) + 1, std::max<std::int64_t>(0, alongSize - first));
 
     const auto put = [&](std::int64_t column, std::int64_t row, std::int32_t w) {
         if (alongX)

@@ -1,5 +1,7 @@
 #include "zelibng/input/ZEInput.h"
 
+#include "zelibng/input/ZEThreadedInputElement.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -188,7 +190,7 @@ bool ZEInput::GetSystemKeyboardState(ZEInputKeyboardState& state, bool* morePend
             mLastError = ZEInputError::NoPendingEvent;
             return false;
         }
-        state.Set(event.key.keysym.sym, event.key.state == SDL_PRESSED);
+        state.Set(ZEGetKeySymbol(event.key.keysym), event.key.state == SDL_PRESSED);
         if (morePending != nullptr)
             *morePending = more;
         return true;

@@ -33,12 +33,12 @@ void DecodeButton(const SDL_MouseButtonEvent& button, ZEInputMouseState& mouse)
 void DecodeKey(const SDL_KeyboardEvent& key, ZEInputKeyboardState& keyboard)
 {
     // A key symbol beyond SDL's table is ignored rather than written past the record.
-    keyboard.Set(key.keysym.sym, key.state == SDL_PRESSED);
+    keyboard.Set(ZEGetKeySymbol(key.keysym), key.state == SDL_PRESSED);
 }
 
 std::uint16_t CharacterOfKey(const SDL_keysym& key)
 {
-    switch (key.sym) {
+    switch (ZEGetKeySymbol(key)) {
     case SDLK_UP: return kCharUp;
     case SDLK_DOWN: return kCharDown;
     case SDLK_LEFT: return kCharLeft;
@@ -265,7 +265,7 @@ bool ZEThreadedInput::PushKey(std::uint16_t key)
     event.type = SDL_KEYDOWN;
     event.key.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = static_cast<SDLKey>(key);
+    ZESetKeySymbol(event.key.keysym, key);
     return QueueSynthetic(true, event);
 }
 
@@ -275,7 +275,7 @@ bool ZEThreadedInput::ReleaseKey(std::uint16_t key)
     event.type = SDL_KEYUP;
     event.key.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
-    event.key.keysym.sym = static_cast<SDLKey>(key);
+    ZESetKeySymbol(event.key.keysym, key);
     return QueueSynthetic(true, event);
 }
 

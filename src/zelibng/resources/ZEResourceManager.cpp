@@ -49,6 +49,10 @@ ZEResourceManager::ZEResourceManager() : mpDrawManager(ZEDrawManager::mpDrawMana
 
 ZEResourceManager::~ZEResourceManager()
 {
+    // Nothing can ask for these surfaces once the manager is gone; the draw manager outlives it.
+    if (mpDrawManager != nullptr && ZEDrawManager::mpDrawManager == mpDrawManager)
+        for (const auto& [id, surfaces] : mSurfaces)
+            DeleteSurfaces(surfaces);
     for (auto& file : mFiles)
         file->Close();
     mFiles.clear();

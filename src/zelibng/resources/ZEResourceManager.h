@@ -111,7 +111,7 @@ private:
     // The common start of every loader: where the record is, and whether it is to be kept.
     bool BeginRecord(ZEFile& file, int32_t id, ZEResourceType type, LoadContext& context);
     bool LoadStatePictures(ZEFile& file, int32_t id, ZEResourceType type);
-    // Reads `count` pictures into surfaces when `keep`, else reads past them.
+    // Reads the pictures of the slots marked present into surfaces when `keep`, else reads past them.
     bool ReadPictures(ZEFile& file, const std::vector<bool>& present, bool keep,
                       std::vector<uint32_t>& surfaces);
     bool ReadPicture(ZEFile& file, bool keep, uint32_t& surface);

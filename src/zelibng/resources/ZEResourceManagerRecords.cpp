@@ -34,7 +34,7 @@ bool SeekTo(ZEFile& file, int64_t position)
            file.Skip(static_cast<int>(position), ZEseekOrigin::Start) == ZEFile::kNoError;
 }
 
-// Reads a length-prefixed string of `unitSize`-byte units, keeping at most kLongestText of them and
+// Reads a length-prefixed string of units, keeping at most kLongestText of them and
 // stepping over the rest so that the next string starts where the file says.
 template <class Unit, class String> bool ReadString(ZEFile& file, String& text, const char* truncationMessage)
 {

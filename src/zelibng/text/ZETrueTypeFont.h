@@ -51,6 +51,8 @@ public:
     // The width SDL_ttf gives for the character alone; 0 on any failure.
     uint32_t GetCharWidth(uint16_t code) const;
     bool HasSystemObjects() const { return mpFont != nullptr; }
+    // The SDL_ttf style bits in force; 0 without a handle.
+    int GetSystemStyle() const { return mpFont ? TTF_GetFontStyle(mpFont.get()) : 0; }
 
     void CreateSystemObjects();
     void DestroySystemObjects();

@@ -71,6 +71,15 @@ public:
     ZEUIKeyboard& GetKeyboard() { return mKeyboard; }
     ZEUIMouse* GetMouse() { return mpMouse.get(); }
     bool IsTooltipShown() const { return mbTooltipShown; }
+    // Where the tooltip was drawn at a drawing-pass parity (kept only with a background surface, which
+    // must be put back there); false when nothing is to be put back.
+    bool GetTooltipBox(std::uint32_t parity, ZEGeoBoundingBox2D& box) const
+    {
+        if (!mTooltipDrawn[parity & 1])
+            return false;
+        box = mTooltipBoxes[parity & 1];
+        return true;
+    }
     const std::wstring& GetTooltipText() const { return mwsTooltip; }
 
     bool mbInputOn = true;

@@ -39,13 +39,22 @@ void ZEUIRendererListbox::Setup(ZEResourceManager* manager, const ZEGeoBoundingB
     mlResource = resource;
 }
 
+namespace {
+
+uint32_t HeightOf(const ZEFont* font)
+{
+    return font != nullptr ? font->GetHeight() : 0;
+}
+
+}   // namespace
+
 bool ZEUIRendererListbox::SetFont(ZEFont* normal, ZEFont* focused, ZEFont* selected, bool alternate)
 {
     if (!alternate) {
         mpNormalFont = normal;
         mpFocusedFont = focused;
         mpSelectedFont = selected;
-        if (normal->GetHeight() != focused->GetHeight() || normal->GetHeight() != selected->GetHeight()) {
+        if (HeightOf(normal) != HeightOf(focused) || HeightOf(normal) != HeightOf(selected)) {
             ZEError(false, __FILE__, __LINE__, "Inconsistency in font.");
             return false;
         }
@@ -54,11 +63,8 @@ bool ZEUIRendererListbox::SetFont(ZEFont* normal, ZEFont* focused, ZEFont* selec
     mpAlternateNormalFont = normal;
     mpAlternateFocusedFont = focused;
     mpAlternateSelectedFont = selected;
-    const auto sameHeight = [](ZEFont* plain, ZEFont* other) {
-        return plain != nullptr && plain->GetHeight() == other->GetHeight();
-    };
-    if (!sameHeight(mpNormalFont, normal) || !sameHeight(mpFocusedFont, focused) ||
-        !sameHeight(mpSelectedFont, selected)) {
+    if (HeightOf(mpNormalFont) != HeightOf(normal) || HeightOf(mpFocusedFont) != HeightOf(focused) ||
+        HeightOf(mpSelectedFont) != HeightOf(selected)) {
         ZEError(false, __FILE__, __LINE__, "Inconsistency in alternate font.");
         return false;
     }

@@ -1,4 +1,5 @@
 #include "game/core/OWDrawManager.h"
+#include "zelibng/geometry/ZEGeoPolygon2DList.h"
 #include "zelibng/geometry/ZEGeoSegment2D.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
@@ -31,9 +32,21 @@ protected:
     {
         ASSERT_EQ(spEngineDraw->GetBitDepth(), 16);
         mSurface = spEngineDraw->CreateSurface(kSize, kSize, 0, false);
-        mDraw.SetView(ZEGeoBoundingBox2D(0, 0, kSize, kSize), 1.0f, mSurface);
+        mBackground = spEngineDraw->CreateSurface(kSize, kSize, 0, false);
+        spEngineDraw->Fill(mBackground, nullptr, 0, ZEBlitFlags());
+        Clear();
     }
-    void TearDown() override { spEngineDraw->DeleteSurface(mSurface); }
+    // A blank view over the whole surface, at zoom 1.
+    void Clear()
+    {
+        spEngineDraw->Fill(mSurface, nullptr, 0, ZEBlitFlags());
+        mDraw.SetView(ZEGeoBoundingBox2D(0, 0, kSize, kSize), 1.0f, mSurface, mBackground);
+    }
+    void TearDown() override
+    {
+        spEngineDraw->DeleteSurface(mSurface);
+        spEngineDraw->DeleteSurface(mBackground);
+    }
 
     template <class Drawing> void DrawInViewport(Drawing drawing)
     {
@@ -71,6 +84,7 @@ protected:
     inline static std::unique_ptr<ZEDrawManager> spEngineDraw;
     OWDrawManager mDraw{spEngineDraw.get()};
     uint32_t mSurface = 0;
+    uint32_t mBackground = 0;
 };
 
 TEST_F(DrawManager, PackedColoursAreThoseOfTheScreen)
@@ -102,15 +116,15 @@ TEST_F(DrawManager, CirclesAndEllipsesPlotTheMidpointPoints)
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 0, kInk); });
     EXPECT_EQ(Inked(), (Pixels{{20, 20}}));
 
-    SetUp();
+    Clear();
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 1, kInk); });
     EXPECT_EQ(Inked(), Mirrored(20, 20, {{0, 1}, {1, 0}}));
 
-    SetUp();
+    Clear();
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 5, kInk); });
     EXPECT_EQ(Inked(), Mirrored(20, 20, {{0, 5}, {1, 5}, {2, 5}, {3, 4}, {4, 3}, {5, 2}, {5, 1}, {5, 0}}));
 
-    SetUp();
+    Clear();
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawEllipse(viewport, {20, 20}, 10, kInk); });
     EXPECT_EQ(
         Inked(),
@@ -120,14 +134,14 @@ TEST_F(DrawManager, CirclesAndEllipsesPlotTheMidpointPoints)
 
 TEST_F(DrawManager, TheZoomScalesTheCentreAndTheRadius)
 {
-    mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 2.0f, mSurface);
+    mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 2.0f, mSurface, mBackground);
     DrawInViewport([&](const ZEDrawViewport& viewport) { mDraw.DrawCircle(viewport, {20, 20}, 1, kInk); });
     EXPECT_EQ(Inked(), Mirrored(20, 20, {{0, 2}, {1, 2}, {2, 1}, {2, 0}}));
 }
 
 TEST_F(DrawManager, SegmentsAreCutToTheView)
 {
-    mDraw.SetView(ZEGeoBoundingBox2D(0, 0, 20, 20), 1.0f, mSurface);
+    mDraw.SetView(ZEGeoBoundingBox2D(0, 0, 20, 20), 1.0f, mSurface, mBackground);
     mDraw.DrawSegment(ZEGeoSegment2D({25, 5}, {35, 5}), kInk);
     EXPECT_TRUE(Inked().empty());
 
@@ -152,14 +166,14 @@ TEST_F(DrawManager, DottedLinesCarryTheirPhaseOn)
     // Each dot is a square of two pixels a side, ending at the dot.
     EXPECT_EQ(inked.size(), 3u * 4u);
 
-    SetUp();
+    Clear();
     phase = 3.0f;
     mDraw.DrawDottedLine({0, 10}, {2, 10}, phase, 10.0f, 1.0f, kInk);
     EXPECT_FLOAT_EQ(phase, 1.0f);
     EXPECT_TRUE(Inked().empty());
 
     // A path may pass through a point twice: the line of no length is one dot, not a fault.
-    SetUp();
+    Clear();
     phase = 0.0f;
     mDraw.DrawDottedLine({7, 7}, {7, 7}, phase, 10.0f, 1.0f, kInk);
     EXPECT_FLOAT_EQ(phase, 10.0f);
@@ -168,14 +182,38 @@ TEST_F(DrawManager, DottedLinesCarryTheirPhaseOn)
 
 TEST_F(DrawManager, BoxesAreFilledWithinTheView)
 {
-    mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 1.0f, mSurface);
+    mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 1.0f, mSurface, mBackground);
     mDraw.FillBox(ZEGeoBoundingBox2D(0, 0, 12, 11), kInk);
     EXPECT_EQ(Inked(), (Pixels{{0, 0}, {1, 0}}));
 
-    SetUp();
-    mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 1.0f, mSurface);
+    Clear();
+    mDraw.SetView(ZEGeoBoundingBox2D(10, 10, 30, 30), 1.0f, mSurface, mBackground);
     mDraw.FillBox(ZEGeoBoundingBox2D(40, 40, 50, 50), kInk);
     EXPECT_TRUE(Inked().empty());
+}
+
+TEST_F(DrawManager, TintedPolygonsShowOnlyWithinTheView)
+{
+    const auto square = [](float from, float to) {
+        ZEGeoPolygon2DList polygon;
+        polygon.AddLast({from, from});
+        polygon.AddLast({to, from});
+        polygon.AddLast({to, to});
+        polygon.AddLast({from, to});
+        return polygon;
+    };
+    mDraw.SetView(ZEGeoBoundingBox2D(0, 0, 20, 20), 1.0f, mSurface, mBackground);
+    mDraw.DrawAlphaConstantPolygon(square(25, 35), 0xFFFFFF, 128, false);
+    EXPECT_TRUE(Inked().empty());
+
+    mDraw.DrawAlphaConstantPolygon(square(5, 30), 0xFFFFFF, 256, false);
+    const Pixels inked = Inked();
+    EXPECT_TRUE(inked.count({10, 10}));
+    EXPECT_FALSE(inked.count({2, 2}));
+    for (const auto& [x, y] : inked) {
+        EXPECT_LE(x, 20);
+        EXPECT_LE(y, 20);
+    }
 }
 
 }   // namespace

@@ -113,7 +113,7 @@ TEST_F(SoundBanks, NamesAndGroups)
 TEST_F(SoundBanks, SamplesLoadWhenNeededAndAgeOut)
 {
     OWSound& sound = StartEngine();
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     std::array<OWsampleCacheStats, OWSoundCache::kStatsCount> stats;
     OWSoundCacheEntry* entry = sound.GetFXSample(false, kShortEffect, OWmaterial::None);
     ASSERT_NE(entry, nullptr);
@@ -177,7 +177,7 @@ TEST_F(SoundBanks, ExclamationFiles)
     EXPECT_EQ(sound.GetExclamationSample(false, group + 3, -1), nullptr) << "no such exclamation";
 
     // A player character's own voice sounds where the player listens, wherever he stands.
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     sound.SetListenPoint(ZEGeoPoint2D(100, 100), 1.0f);
     sound.PlayExclamation(OWexclamationGroup::PC, kVoice, 1, 0, ZEGeoPoint2D(5000, 5000), nullptr);
     sound.PlayExclamation(OWexclamationGroup::NPC, kVoice, 1, 1, ZEGeoPoint2D(5000, 5000), nullptr);
@@ -229,7 +229,7 @@ TEST_F(SoundBanks, TheStartUpCheckFindsMissingSamples)
     gGlobalOptions.bCheckSoundData = true;
     OWSound& sound = StartEngine();
     EXPECT_FALSE(sound.AreAllSamplesPresent()) << "the missing effect and most combat samples";
-    EXPECT_EXIT(sound.Activate(false), testing::ExitedWithCode(1),
+    EXPECT_EXIT(sound.Activate(nullptr, false), testing::ExitedWithCode(1),
                 "FATAL: OWSound: Some samples are missing !");
     gGlobalOptions.bCheckSoundData = false;
 }

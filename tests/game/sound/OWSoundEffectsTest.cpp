@@ -134,9 +134,9 @@ TEST_F(SoundEffects, MenuSounds)
 
     // A level's end keeps the menu sounds; freeing the samples stops them, and their count of
     // players stays at zero rather than wrapping.
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     sound.Deactivate(false);
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     sound.Hourglass();
     OWSoundCacheEntry* entry = sound.GetMenuSample(1u << 16);
     ASSERT_NE(entry, nullptr);
@@ -146,7 +146,7 @@ TEST_F(SoundEffects, MenuSounds)
 TEST_F(SoundEffects, PendingExclamationsEnd)
 {
     OWSound& sound = StartEngine();
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     std::array<OWsampleCacheStats, OWSoundCache::kStatsCount> stats;
     int pending = 0;
     sound.PlayExclamation(OWexclamationGroup::NPC, kVoice, 3, -1, ZEGeoPoint2D(0, 0), nullptr);

@@ -3,6 +3,7 @@
 
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/profiles/OWMissionProfile.h"
 
 #include <SDL/SDL.h>
 
@@ -14,8 +15,11 @@ protected:
         OWSound& sound = StartEngine();
         OWArtificialIntelligence::muwRedAlertSoldiers = 0;
         OWArtificialIntelligence::muwYellowAlertSoldiers = 0;
-        sound.InitializeMusic("quiet", "alert", "fight");
-        sound.Activate(false);
+        OWMissionProfile mission;
+        mission.greenMusic = "quiet";
+        mission.yellowMusic = "alert";
+        mission.redMusic = "fight";
+        sound.Activate(&mission, false);
         sound.Hourglass();
         return sound;
     }
@@ -63,7 +67,7 @@ TEST_F(SoundMusic, AMissionWithoutFightMusicIsSilentInFight)
 {
     OWSound& sound = StartEngine();
     sound.InitializeMusic("quiet", "alert", "");
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     sound.ForceMusicMode(OWmusicMode::Fight);
     sound.Hourglass();
     EXPECT_EQ(sound.GetMusicMode(), OWmusicMode::Fight);
@@ -158,6 +162,6 @@ TEST(SoundSwitchedOff, NothingOpensAndEverythingAnswers)
     EXPECT_TRUE(sound.PlayFx(1, ZEGeoPoint2D(0, 0), OWmaterial::None));
     EXPECT_TRUE(sound.StopExclamation(nullptr));
     sound.PlayJingle(OWjingle::Trap);
-    sound.Activate(false);
+    sound.Activate(nullptr, false);
     sound.Hourglass();
 }

@@ -54,7 +54,7 @@ protected:
         EXPECT_TRUE(sound.CreateSoundSource(loop));
         EXPECT_TRUE(sound.CreateSoundSource(once));
         EXPECT_EQ(loop, nullptr) << "the manager took it";
-        sound.Activate(false);
+        sound.Activate(nullptr, false);
         return sound;
     }
     OWSoundSource* Source(uint16_t index) { return Engine().GetSoundSourceManager().GetSoundSource(index); }

@@ -46,6 +46,10 @@ TYPED_TEST(PolyLine2D, EditsByIndexAndByContainer)
     EXPECT_EQ(inserted.GetSegment(1), ZEGeoSegment2D({7, 7}, {2, 2}));
     inserted += ZEGeoVector2D(1, -1);
     EXPECT_EQ(GeoTest::PointsOf(inserted), (Points{{9, 7}, {8, 6}, {3, 1}}));
+    inserted.AddLast(inserted.GetPoints());
+    inserted.Copy(inserted);
+    EXPECT_EQ(inserted.Size(), 12u);
+    EXPECT_EQ(inserted.Get(11), ZEGeoPoint2D(3, 1));
     inserted.Delete(1);
     inserted.Delete();
     EXPECT_EQ(inserted.Size(), 0u);

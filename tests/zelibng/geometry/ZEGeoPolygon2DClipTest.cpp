@@ -178,6 +178,7 @@ TEST(PolygonClip, PolygonClipAgreesWithABruteForceAnswer)
             }
         }
     }
+    EXPECT_GT(clippedSome, 100);
 }
 
 }   // namespace

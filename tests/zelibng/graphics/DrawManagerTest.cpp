@@ -67,6 +67,53 @@ TEST_P(DrawManager, DeletingTheScreenIsFatal)
 {
     EXPECT_EXIT(mpManager->DeleteSurface(0), ::testing::ExitedWithCode(1),
                 "You tried to delete the main surface");
+    mpManager->toggleFullscreen();
+    ASSERT_TRUE(mpManager->IsFullScreen());
+    EXPECT_NE(mpManager->GetSurface(0)->flags & SDL_FULLSCREEN, 0u);
+    EXPECT_EXIT(mpManager->DeleteSurface(1), ::testing::ExitedWithCode(1),
+                "You tried to delete the main surface");
+    mpManager->toggleFullscreen();
+    EXPECT_EQ(mpManager->GetSurface(0)->flags & SDL_FULLSCREEN, 0u);
+}
+
+TEST_P(DrawManager, InputGrabAndTheUnbuiltOperations)
+{
+    EXPECT_FALSE(mpManager->IsInputGrabbed());
+    mpManager->toggleInputGrab();
+    EXPECT_TRUE(mpManager->IsInputGrabbed());
+    mpManager->inputRelease();
+    EXPECT_FALSE(mpManager->IsInputGrabbed());
+    EXPECT_TRUE(mpManager->SetTitle("Tarlen Kestrow"));
+
+    MakeSurface(2, 2);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(mpManager->CloseScreen());
+    EXPECT_TRUE(mpManager->Restore());
+    const std::string once = "ZEDrawManager::CloseScreen NOT IMPLEMENTED\n";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              once + once + once + "ZEDrawManager::Restore NOT IMPLEMENTED\n");
+}
+
+TEST_P(DrawManager, AVideoModeThatCannotBeHad)
+{
+    // SDL's dummy display answers that any size will do: there is no list of modes to read.
+    EXPECT_EQ(mpManager->GetFullScreenModes().Size(), 0u);
+
+    // A switch that fails goes back to the mode that worked.
+    const std::uint32_t surface = MakeSurface(4, 4, 0x1234);
+    FailVideoModes(1);
+    EXPECT_TRUE(mpManager->SwitchScreen(32, 24, 16));
+    EXPECT_EQ(mpManager->GetWidth(0), kScreenWidth);
+    EXPECT_NE(mpManager->GetSurface(1), nullptr);
+    EXPECT_EQ(Pixel(surface, 0, 0), 0x1234);
+
+    // Without any mode there is no screen to draw on.
+    FailVideoModes(2);
+    EXPECT_EXIT(mpManager->SwitchScreen(32, 24, 16), ::testing::ExitedWithCode(1), "No such mode");
+    ZEDrawManager other(false, false);
+    FailVideoModes(1);
+    EXPECT_EXIT(other.OpenScreen(kScreenWidth, kScreenHeight, 1), ::testing::ExitedWithCode(1),
+                "No such mode");
 }
 
 TEST_P(DrawManager, SwitchingTheScreenKeepsSurfaces)
@@ -148,6 +195,18 @@ TEST_P(DrawManager, Viewports)
     EXPECT_FALSE(mpManager->GetSurfaceViewport(99, missing, 0));
     EXPECT_EQ(missing.muwWidth, 123);
     EXPECT_FALSE(mpManager->ReleaseSurfaceViewport(99));
+}
+
+TEST_P(DrawManager, FlipCopiesTheShownConsoleOverTheScreen)
+{
+    ASSERT_TRUE(mpManager->Fill(0, nullptr, White(), {}));
+    mpManager->InitConsole(ZEGeoBoundingBox2D(0.0f, 0.0f, kScreenWidth, kScreenHeight));
+    ASSERT_TRUE(mpManager->ClearConsole());
+    ASSERT_TRUE(mpManager->Flip());
+    EXPECT_EQ(Pixel(0, 10, 10), White()) << "a hidden console is not copied";
+    mpManager->DisplayConsole(true);
+    ASSERT_TRUE(mpManager->Flip());
+    EXPECT_EQ(Pixels(0), std::vector<std::uint16_t>(kScreenWidth * kScreenHeight, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, DrawManager,

@@ -7,6 +7,7 @@
 namespace {
 
 bool gForceFiveFiveFive = false;
+int gFailingVideoModes = 0;
 
 }   // namespace
 
@@ -17,6 +18,11 @@ extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bitsPerPixel
 {
     using SetVideoMode = SDL_Surface* (*)(int, int, int, Uint32);
     static const auto real = reinterpret_cast<SetVideoMode>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
+    if (gFailingVideoModes > 0) {
+        --gFailingVideoModes;
+        SDL_SetError("No such mode");
+        return nullptr;
+    }
     SDL_Surface* screen = real(width, height, bitsPerPixel, flags);
     if (screen != nullptr && gForceFiveFiveFive && screen->format->BytesPerPixel == 2) {
         SDL_PixelFormat* format = screen->format;
@@ -37,6 +43,11 @@ void ForceFiveFiveFive(bool force)
     gForceFiveFiveFive = force;
 }
 
+void FailVideoModes(int count)
+{
+    gFailingVideoModes = count;
+}
+
 void ScreenTest::SetUp()
 {
     mFormat = GetParam();
@@ -50,6 +61,7 @@ void ScreenTest::TearDown()
 {
     mpManager.reset();
     ForceFiveFiveFive(false);
+    FailVideoModes(0);
 }
 
 std::uint32_t ScreenTest::MakeSurface(std::uint16_t width, std::uint16_t height, std::uint16_t fill)

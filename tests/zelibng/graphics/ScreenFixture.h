@@ -20,6 +20,8 @@ enum class ScreenFormat
 
 // Makes the next video modes 15-bit (5-5-5) while true.
 void ForceFiveFiveFive(bool force);
+// Makes the next count video modes fail, as a size the display does not have would.
+void FailVideoModes(int count);
 
 class ScreenTest : public ::testing::TestWithParam<ScreenFormat>
 {

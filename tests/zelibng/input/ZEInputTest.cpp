@@ -152,6 +152,45 @@ TEST_F(InputDevices, KeyLettersAndNames)
     EXPECT_EQ(ZEInput::Scan2Ascii(0, name, sizeof name), 0u);
 }
 
+TEST_F(InputDevices, EventDrivenRecordsTakeOnePendingEventEach)
+{
+    mInput.AllocateSystemDevices(kInputStartupModes);
+    SDL_Event stale;
+    while (SDL_PollEvent(&stale) != 0) {
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_g;
+    SDL_PushEvent(&key);
+    SDL_PushEvent(&key);
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.button = SDL_BUTTON_RIGHT;
+    button.button.state = SDL_PRESSED;
+    SDL_PushEvent(&button);
+
+    ZEInputKeyboardState keys;
+    bool more = false;
+    EXPECT_TRUE(mInput.GetSystemKeyboardState(keys, &more));
+    EXPECT_TRUE(keys.IsDown(SDLK_g));
+    EXPECT_TRUE(more);
+    SDL_Event taken;
+    EXPECT_FALSE(mInput.GetKeyboardData(taken)) << "the last key event: none left behind it";
+    EXPECT_EQ(taken.key.keysym.sym, SDLK_g);
+    EXPECT_FALSE(mInput.GetSystemKeyboardState(keys, &more));
+    EXPECT_EQ(mInput.GetLastError(), ZEInputError::NoPendingEvent);
+
+    ZEInputMouseState mouse;
+    EXPECT_TRUE(mInput.GetSystemMouseState(mouse, &more));
+    EXPECT_TRUE(mouse.mbRight);
+    EXPECT_FALSE(more);
+    EXPECT_FALSE(mInput.GetMouseData(taken));
+    EXPECT_EQ(mInput.GetLastError(), ZEInputError::NoPendingEvent);
+}
+
 TEST(HexText, ReadsUpperCaseDigitsOnly)
 {
     const struct

@@ -1,5 +1,6 @@
 #include "zelibng/input/ZEThreadedInput.h"
 #include "support/ZEEventDriver.h"
+#include "zelibng/input/ZEInput.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,32 @@ TEST_F(InputQueue, ASuspendedPumpLeavesSDLsEventsAlone)
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 0u);
     mDriver.Pump();
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 2u);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(InputThread, TheUnusedThreadBodyStillPumpsDeviceEvents)
+{
+    ZEEventDriver driver;
+    ZEInput devices(kInputStartupModes);
+    ZEThreadedInput input;
+    ZEThreadedInput::mbMouseEnabled = true;
+    ZEThreadedInput::SetTheClippingBox(kScreenBox);
+    ZEThreadedInput::mpointPosition = ZEGeoPoint2D(10.0f, 10.0f);
+    ASSERT_TRUE(input.Run());
+    EXPECT_FALSE(input.Run()) << "one thread at a time";
+    EXPECT_FALSE(input.BuildSurfaces()) << "the surfaces belong to the running thread";
+    driver.Move(4, 5);
+    driver.Tap(SDLK_k);
+    for (int wait = 0; wait < 100 && ZEThreadedInput::GetNumberOfInputs() < 3; ++wait)
+        SDL_Delay(10);
+    input.Destroy();
+    EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 3u);
+    EXPECT_EQ(ZEThreadedInput::mpointPosition, ZEGeoPoint2D(14.0f, 15.0f)) << "the cursor moved at once";
+    EXPECT_TRUE(devices.IsApplicationActive());
+    ZEThreadedInput::CleanUpInputs();
 }
 
 }   // namespace

@@ -183,4 +183,15 @@ TEST(SimpleTextRenderer, OneOverlongWordIsDrawnCharacterByCharacter)
         << "a font without height still counts one line";
 }
 
+TEST(SimpleTextRenderer, CentresASingleLineVertically)
+{
+    FixedFont font(kLetter, kLine, 8);
+    const ZEGeoBoundingBox2D box(0, 0, 200, 30);
+    ExpectWords(Layout(font, L"ab cd", box, ZETextLayout::VerticalCentre),
+                {{'a', kMargin, 11}, {'c', kMargin + 15, 11}}, "(30 - 8) / 2 down");
+    FixedFont low(kLetter, kLine, 8);
+    ExpectWords(Layout(low, L"ab", ZEGeoBoundingBox2D(0, 0, 200, 10), ZETextLayout::VerticalCentre),
+                {{'a', kMargin, 0}}, "a box no higher than the font");
+}
+
 }   // namespace

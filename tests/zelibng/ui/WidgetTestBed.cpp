@@ -71,13 +71,24 @@ WidgetTestBed::WidgetTestBed()
     mpDrawManager->OpenScreen(kScreenWidth, kScreenHeight, 0);
     mpResourceManager = std::make_unique<ZEResourceManager>();
     EXPECT_TRUE(mpResourceManager->AttachResourceFile(WriteTestResources()));
+    // Surfaces are numbered upwards: a probe tells which ones the resource file took.
+    mulLastResourceSurface = mpDrawManager->CreateSurface(1, 1, 0, false);
     mpFont = MakeFixedFont();
     mpUI = std::make_unique<ZEUI>();
     mpUI->AttachToDisplay(ZEDrawManager::kScreen);
     mpUI->GetKeyboard().Refresh(mKeyboard);
 }
 
-WidgetTestBed::~WidgetTestBed() = default;
+// Neither the resource manager nor the draw manager frees the pictures' surfaces when it goes, so the
+// bed does; surfaces made later by the widgets themselves are theirs to free.
+WidgetTestBed::~WidgetTestBed()
+{
+    mpUI.reset();
+    mpFont.reset();
+    mpResourceManager.reset();
+    for (uint32_t id = ZEDrawManager::kScreenAlias + 1; id <= mulLastResourceSurface; ++id)
+        mpDrawManager->DeleteSurface(id);
+}
 
 ZEUIInput WidgetTestBed::Pass(float x, float y, std::initializer_list<ZEUIMouseButton> buttons, int16_t wheel)
 {

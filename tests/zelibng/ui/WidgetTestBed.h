@@ -58,4 +58,5 @@ protected:
     std::unique_ptr<ZENativeFont> mpFont;
     std::unique_ptr<ZEUI> mpUI;
     ZEInputKeyboardState mKeyboard;
+    uint32_t mulLastResourceSurface = 0;
 };

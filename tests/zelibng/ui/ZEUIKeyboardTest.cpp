@@ -12,11 +12,9 @@ class UIKeyboard : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // Each test runs in a process of its own, so its first tap comes within half a second of
+        // SDL's start: it must still be a single release.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
-        // The first release of a run compares against time 0: start past the double-press delay.
-        const Uint32 now = SDL_GetTicks();
-        if (now <= kDoublePressDelayMs)
-            SDL_Delay(kDoublePressDelayMs + 1 - now);
     }
     static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_TIMER); }
 

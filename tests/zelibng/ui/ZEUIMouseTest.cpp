@@ -1,4 +1,5 @@
 #include "zelibng/ui/ZEUIMouse.h"
+#include "zelibng/graphics/ZEDrawManager.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,27 @@ TEST(UIMouse, HeldButtons)
     };
     EXPECT_EQ(bits, expected);
     EXPECT_TRUE(mouse.GetButtons().IsEmpty());
+}
+
+TEST(UIMouse, ThePositionStopsShortOfTheScreensFarEdges)
+{
+    ZEDrawManager draw(false, false);
+    draw.OpenScreen(640, 480, 0);
+    ZEUIMouse mouse;
+    mouse.Create(ZEGeoPoint2D(630.0f, 470.0f), ZEGeoVector2D());
+    mouse.AttachToDisplay(ZEDrawManager::kScreen);
+    const struct
+    {
+        std::int16_t dx, dy;
+        float x, y;
+    } steps[] = {{3, -4, 633.0f, 466.0f}, {100, 100, 639.0f, 479.0f}, {-1000, -1000, 0.0f, 0.0f}};
+    for (const auto& step : steps) {
+        ZEInputMouseState state;
+        state.mswX = step.dx;
+        state.mswY = step.dy;
+        mouse.InputLoop(state);
+        EXPECT_EQ(mouse.GetPosition(), ZEGeoPoint2D(step.x, step.y)) << step.dx << "," << step.dy;
+    }
 }
 
 TEST(UIMouse, ResetForgetsThePendingClick)

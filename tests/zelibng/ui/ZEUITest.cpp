@@ -280,6 +280,15 @@ TEST_F(UIRoot, WithABackgroundOnlyTheRequestedWidgetsAreDrawn)
     EXPECT_EQ(mButton.mulRefreshes, 3u);
 }
 
+TEST_F(UIRoot, RestoringABoxRedrawsWhatItTouchesForBothBuffers)
+{
+    mUI.Restore(ZEGeoBoundingBox2D(0.0f, 0.0f, 50.0f, 50.0f));
+    EXPECT_EQ(mButton.mulRestores, 2u);
+    EXPECT_EQ(mButton.mulRefreshes, 2u);
+    EXPECT_EQ(mSlider.mulRestores, 0u);
+    EXPECT_EQ(mOther.mulRestores, 0u) << "(350, 10) lies outside the box";
+}
+
 TEST_F(UIRoot, ResetForgetsAPendingClick)
 {
     MoveTo(50.0f, 20.0f);

@@ -206,6 +206,29 @@ TEST_F(InputFields, TheTextBoxMustLieInTheField)
     EXPECT_EQ(field.GetRenderer().GetPosition().GetMax(), ZEGeoPoint2D(300, 320));
 }
 
+// The caret is the one thing of the line that shows with the tests' blank glyphs: a white bar.
+TEST_F(InputFields, TheCaretStaysAtTheRightEdgeOfALongText)
+{
+    Field field;
+    Make(field);
+    Edit(field);
+    const auto caretAt = [&](float x) {
+        field.Refresh();
+        ZEDrawViewport viewport;
+        EXPECT_TRUE(mpDrawManager->GetSurfaceViewport(ZEDrawManager::kScreen, viewport, 0));
+        const uint16_t pixel = viewport.GetPixel(static_cast<uint16_t>(x), 110);
+        mpDrawManager->ReleaseSurfaceViewport(viewport);
+        return pixel == kWhite565;
+    };
+    EXPECT_TRUE(caretAt(104)) << "an empty field: the caret at the text box's left";
+    Tap(field, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l'});   // 96 pixels in a box of 80
+    EXPECT_TRUE(caretAt(184));
+    EXPECT_FALSE(caretAt(104));
+    Tap(field, {SDLK_HOME});
+    EXPECT_TRUE(caretAt(104));
+    EXPECT_FALSE(caretAt(184));
+}
+
 TEST(InputFieldText, TheModelMeasuresKeepsTheCaretAndUndoes)
 {
     FONT_HEADER header;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class OWArtificialBonhomie;
-class OWCivilianProfile;
+struct OWCivilianProfile;
 
 class OWElementActorCivilian : public OWElementActorNPC
 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class OWArtificialMalignity;
-class OWSoldierProfile;
+struct OWSoldierProfile;
 
 class OWElementActorSoldier : public OWElementActorNPC
 {

@@ -9,17 +9,18 @@
 #include "game/elements/OWChange.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-class OWCharacterProfile;
+struct OWCharacterProfile;
 class OWElementActorSoldier;
 class OWElementBonus;
 class OWMessagePC;
-class OWPCDescription;
+struct OWPCDescription;
 class OWPCStatus;
 class OWSequence;
 class OWWidgetPortrait;
@@ -133,6 +134,7 @@ public:
     OWChange mMouseChange;
     OWElementActorHuman* mpCarriedHuman = nullptr;
     OWposture mulCarriedPosture = OWposture::Unspecified;
+    ZEGeoVector3D mDangerPoint;   // what a shield bearer faces for this character
     OWElementActorPC* mpShieldProtector = nullptr;
     OWElementActorPC* mpShieldProtege = nullptr;
     OWElementActorSoldier* mpGuard = nullptr;

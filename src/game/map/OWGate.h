@@ -1,0 +1,110 @@
+// A passage between two motion areas: a plain gate, a door or a jump between two lines. Routes cross the
+// level from gate to gate. The grid owns every gate; the links between gates are kept in one list that
+// the grid empties when it ends.
+#pragma once
+
+#include "game/core/OWAnimation.h"
+#include "game/core/OWMapVocabulary.h"
+#include "zelibng/containers/ZEList.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+
+#include <array>
+#include <cstdint>
+
+class OWElementActor;
+class OWGate;
+class OWLineJump;
+class OWPatch;
+class OWSector;
+class OWSectorBuilding;
+class OWSectorDoor;
+class ZEFile;
+struct OWposition;
+
+// Two gates that share a motion area, and what it costs to go from one to the other.
+struct OWlinkGate
+{
+    OWGate* mpOther = nullptr;
+    OWGate* mpMaker = nullptr;
+    OWSector* mpArea = nullptr;
+    float mfCost = 0.0f;
+};
+
+// Every link of the level; the grid deletes them when it ends.
+extern ZEList<OWlinkGate*> glistAllGateLinks;
+
+class OWGate
+{
+public:
+    OWGate();
+    OWGate(const OWGate&) = delete;
+    OWGate& operator=(const OWGate&) = delete;
+    virtual ~OWGate();
+
+    virtual bool IsActorAutorized(bool towardB, OWElementActor* actor, bool first, bool second,
+                                  bool third) const;
+    virtual bool Serialize(ZEFile& file);
+    void Link(OWGate* other);
+    void AddLinkedGate(OWlinkGate* link, bool sideB);
+
+    OWgateKind mKind = OWgateKind::Plain;
+    bool mbActive = true;
+    OWSector* mpAreaA = nullptr;
+    OWSector* mpAreaB = nullptr;
+    uint16_t muwLayerA = 0;
+    uint16_t muwLayerB = 0;
+    ZEGeoPoint2D mPointA;
+    ZEGeoPoint2D mPointB;
+    float mfCost = 0.0f;
+    ZEList<OWlinkGate*> mlistLinksB;
+    ZEList<OWlinkGate*> mlistLinksA;
+};
+
+class OWDoor : public OWGate
+{
+public:
+    OWDoor();
+    ~OWDoor() override;
+
+    bool InitializeFromProtoStream(ZEFile& file, OWSectorBuilding* building);
+    bool IsActorAutorized(bool towardB, OWElementActor* actor, bool first, bool second,
+                          bool allowReinforcement) const override;
+    bool Serialize(ZEFile& file) override;
+    OWanimation GetAction1(bool towardB, OWanimation current) const;
+    OWanimation GetAction2(bool towardB, OWanimation current) const;
+    void SwapRightsPatch();
+    void AdaptPoints();
+    bool ABodyThereWouldBlockThisDoor(const OWposition& body) const;
+    void SpecialAutorisation(OWElementActor* actor, bool on);
+    bool HasSpecialAutorisation(OWElementActor* actor, bool on) const;
+
+    struct Access
+    {
+        bool mbLockedForPCs = false;
+        bool mbLockedForVillains = false;
+        bool mbLockedForCivilians = false;
+        bool mbUnlockable = false;
+    };
+
+    OWdoorType mDoorType = OWdoorType::Outside;
+    Access mAccess;
+    Access mPatchedAccess;   // swapped with mAccess when the door's patch switches
+    ZEGeoPoint2D mDoorPoint;
+    std::array<OWanimation, 4> mActions{};   // toward B first and second, toward A first and second
+    OWSectorDoor* mpZone = nullptr;          // the grid's once added
+    OWPatch* mpPatch = nullptr;
+    bool mbSpecialAuthorisation = false;
+    uint16_t muwSavedValueA = 0;
+    uint16_t muwSavedValueB = 0;
+};
+
+class OWGateJump : public OWGate
+{
+public:
+    OWGateJump(OWLineJump* first, OWLineJump* second);
+    bool IsActorAutorized(bool towardB, OWElementActor* actor, bool first, bool second,
+                          bool third) const override;
+
+    OWLineJump* mpLine1;
+    OWLineJump* mpLine2;
+};

@@ -1,0 +1,102 @@
+#include "WidgetTestBed.h"
+#include "ZEWidgetProbe.h"
+#include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/ui/ZEFrameWnd.h"
+
+#include <string>
+
+namespace {
+
+// The tooltip's placement, with the fixed font of the widget tests (8 pixels a glyph, 16 high) and no
+// cursor picture, so that the anchor is the pointer raised by one line.
+class Tooltips : public WidgetTestBed
+{
+protected:
+    void SetUp() override
+    {
+        mBackground = mpDrawManager->CreateSurface(kScreenWidth, kScreenHeight, 0, false);
+        UI().mulBackgroundSurface = mBackground;
+        UI().SetFontForTooltip(Font(), nullptr);
+        UI().mulTooltipDelay = 0;
+        mWindow.Create(L"", ZEGeoBoundingBox2D(0.0f, 0.0f, kScreenWidth, kScreenHeight), 0);
+        mWindow.AddWidget(&mWidget);
+        UI().AddWindow(&mWindow);
+        ZEInputMouseState mouse;
+        UI().InputLoop(mouse, mKeyboard, true);
+        ZEThreadedInput::muwCurrentCursor = 0;
+    }
+    void TearDown() override { mpDrawManager->DeleteSurface(mBackground); }
+
+    // Shows the text with the pointer at the point and answers where the drawing pass put it.
+    ZEGeoBoundingBox2D ShowAt(float x, float y, const std::wstring& text)
+    {
+        mWidget.mbTooltip = true;
+        mWidget.mwsTooltip = text;
+        mWidget.SetPosition(ZEGeoBoundingBox2D(x - 1.0f, y - 1.0f, x + 1.0f, y + 1.0f));
+        UI().GetMouse()->SetPosition(ZEGeoPoint2D(x, y));
+        ZEInputMouseState still;
+        UI().InputLoop(still, mKeyboard, false);
+        UI().InputLoop(still, mKeyboard, false);
+        EXPECT_TRUE(UI().IsTooltipShown());
+        Draw();
+        ZEGeoBoundingBox2D box;
+        EXPECT_TRUE(UI().GetTooltipBox(mulDrawings, box));
+        return box;
+    }
+    // One drawing pass; the root counts them to choose the parity.
+    void Draw() { UI().RefreshLoop(++mulDrawings); }
+    void MoveAway()
+    {
+        UI().GetMouse()->SetPosition(ZEGeoPoint2D(300.0f, 300.0f));
+        ZEInputMouseState still;
+        UI().InputLoop(still, mKeyboard, false);
+    }
+
+    std::uint32_t mulDrawings = 0;
+
+    std::uint32_t mBackground = 0;
+    ZEFrameWnd mWindow;
+    ZEWidgetProbe mWidget{ZEGeoBoundingBox2D(0.0f, 0.0f, 1.0f, 1.0f)};
+};
+
+TEST_F(Tooltips, SitBelowAndRightOfTheCursorRaisedByOneLine)
+{
+    const ZEGeoBoundingBox2D box = ShowAt(100.0f, 100.0f, L"Gate");
+    EXPECT_EQ(box.GetMin(), ZEGeoPoint2D(100.0f, 84.0f));
+    EXPECT_EQ(box.GetMax().y, 101.0f);
+    const float width = box.GetMax().x - box.GetMin().x;
+    EXPECT_GE(width, 4 * kGlyphWidth + 1.0f);
+
+    const ZEGeoBoundingBox2D left = ShowAt(620.0f, 100.0f, L"Gate");
+    EXPECT_EQ(left.GetMax().x, 620.0f) << "near the right edge it ends at the pointer";
+    EXPECT_EQ(left.GetMax().x - left.GetMin().x, width);
+    EXPECT_EQ(left.GetMin().y, 84.0f);
+}
+
+TEST_F(Tooltips, WithNoRoomOnEitherSideTheTextWrapsRightOfTheAnchor)
+{
+    const std::wstring longText(90, L'w');   // 720 pixels on one line
+    const ZEGeoBoundingBox2D box = ShowAt(20.0f, 200.0f, longText);
+    EXPECT_EQ(box, ZEGeoBoundingBox2D(20.0f, 184.0f, kScreenWidth, 184.0f + 3 * kFontHeight));
+
+    const ZEGeoBoundingBox2D low = ShowAt(20.0f, 470.0f, longText);
+    EXPECT_EQ(low.GetMax().y, kScreenHeight) << "moved up to end at the bottom";
+    EXPECT_EQ(low.GetMin().y, kScreenHeight - 3.0f * kFontHeight);
+}
+
+TEST_F(Tooltips, TheCoveredBoxIsPutBackAtTheSameParity)
+{
+    ShowAt(100.0f, 100.0f, L"Gate");   // drawn at parity 1
+    MoveAway();
+    EXPECT_FALSE(UI().IsTooltipShown());
+    ZEGeoBoundingBox2D box;
+    Draw();
+    EXPECT_FALSE(UI().GetTooltipBox(0, box));
+    EXPECT_TRUE(UI().GetTooltipBox(1, box)) << "the other parity still waits";
+    const std::uint32_t restores = mWidget.mulRestores;
+    Draw();
+    EXPECT_FALSE(UI().GetTooltipBox(1, box));
+    EXPECT_EQ(mWidget.mulRestores, restores + 1) << "the widgets under it are drawn again";
+}
+
+}   // namespace
