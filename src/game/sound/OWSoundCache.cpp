@@ -68,17 +68,41 @@ OWSoundCacheEntry* OWSoundCache::Register(OWSoundCacheEntry& entry)
 
 void OWSoundCache::InitializeSoundSourceCache(const std::set<uint32_t>& samples)
 {
-    for (const uint32_t id : samples) {
+    for (const uint32_t id : samples)
+        RegisterSourceSample(id, false);
+}
+
+OWSoundCacheEntry* OWSoundCache::RegisterSourceSample(uint32_t id, bool loop)
+{
+    auto& slot = mSourceSamples[id];
+    if (slot == nullptr) {
         // Two of the level samples were always Ogg files.
         const bool ogg = id == 75 || id == 76;
         char name[32];
         std::snprintf(name, sizeof name, ogg ? "snd_%03u.ogg" : "snd_%03u.wav", id);
-        auto& slot = mSourceSamples[id];
-        if (slot == nullptr) {
-            slot = std::make_unique<OWSoundCacheEntry>(name);
-            Register(*slot);
-        }
+        slot = std::make_unique<OWSoundCacheEntry>(name);
+        Register(*slot);
     }
+    slot->mubLoop = loop ? 1 : 0;
+    return slot.get();
+}
+
+uint32_t OWSoundCache::GetIDForSourceCacheEntry(const OWSoundCacheEntry* entry) const
+{
+    for (const auto& [id, candidate] : mSourceSamples) {
+        if (candidate.get() == entry)
+            return id;
+    }
+    ZEError(true, __FILE__, __LINE__, "Unable to find ID for cache entry %p !",
+            static_cast<const void*>(entry));
+    return 0;
+}
+
+void OWSoundCache::UnloadSourceSample(uint32_t id)
+{
+    const auto found = mSourceSamples.find(id);
+    if (found != mSourceSamples.end())
+        Free(*found->second, mSourceStats);
 }
 
 void OWSoundCache::InitializeMusic(const OWMissionProfile& mission)

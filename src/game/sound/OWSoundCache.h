@@ -81,6 +81,11 @@ public:
     OWSoundCacheEntry* GetMenuSample(uint32_t id);
     OWSoundCacheEntry* GetSourceCacheEntryForID(uint32_t id);
     bool IsMaterialFX(uint32_t id) const;
+    // Kept with the source samples though the game never needs them: the id of an entry (fatal when
+    // none has it), unloading one sample, and registering one with its loop flag.
+    uint32_t GetIDForSourceCacheEntry(const OWSoundCacheEntry* entry) const;
+    void UnloadSourceSample(uint32_t id);
+    OWSoundCacheEntry* RegisterSourceSample(uint32_t id, bool loop);
 
     const std::string& GetQuietMusic(uint16_t index) const;
     const std::string& GetAlertMusic(uint16_t index) const;

@@ -94,7 +94,7 @@ bool OWSoundSource::InitializeFromProtoStream(ZEFile& file)
     return true;
 }
 
-uint16_t OWSoundSource::GetNoiseCoveringVolumeFor(const ZEGeoPoint2D& point, float height) const
+uint16_t OWSoundSource::GetNoiseCoveringVolumeFor(const ZEGeoPoint3D& point) const
 {
     if (!mbActive)
         return 0;
@@ -104,7 +104,7 @@ uint16_t OWSoundSource::GetNoiseCoveringVolumeFor(const ZEGeoPoint2D& point, flo
     if (count == 0)
         return 0;
     const double px = point.x;
-    const double py = static_cast<double>(point.y) - height;
+    const double py = static_cast<double>(point.y) - point.z;
     double nearest = kNoDistance;
     for (unsigned i = 0; i < count; ++i)
         nearest = std::min(nearest, GroundDistance(mPoints.Get(i).x - px, mPoints.Get(i).y - py));

@@ -6,6 +6,7 @@
 #include "game/sound/OWSoundTypes.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <cstdint>
 
@@ -37,8 +38,8 @@ public:
     // One record of the level's "LOUD" chunk; false when the file ran short.
     bool InitializeFromProtoStream(ZEFile& file);
 
-    // How much the source masks other noises at a point of the map raised by a height.
-    uint16_t GetNoiseCoveringVolumeFor(const ZEGeoPoint2D& point, float height) const;
+    // How much the source masks other noises at a point; its height lifts it up the map.
+    uint16_t GetNoiseCoveringVolumeFor(const ZEGeoPoint3D& point) const;
 
     // A random-repeat source draws its next pause, in frames, when its sound has ended.
     void DrawNextDelay();

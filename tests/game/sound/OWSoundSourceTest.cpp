@@ -158,12 +158,13 @@ TEST(SoundSources, NoiseCovering)
         source.mPoints.Destroy();
         for (const ZEGeoPoint2D& point : c.points)
             source.mPoints.InsertLast(point);
-        EXPECT_EQ(source.GetNoiseCoveringVolumeFor(c.at, c.height), c.covering) << c.what;
+        EXPECT_EQ(source.GetNoiseCoveringVolumeFor(ZEGeoPoint3D(c.at.x, c.at.y, c.height)), c.covering)
+            << c.what;
     }
     source.mbGlobal = true;
-    EXPECT_EQ(source.GetNoiseCoveringVolumeFor({5000, 5000}, 0), 200) << "heard everywhere";
+    EXPECT_EQ(source.GetNoiseCoveringVolumeFor({5000, 5000, 0}), 200) << "heard everywhere";
     source.mbActive = false;
-    EXPECT_EQ(source.GetNoiseCoveringVolumeFor({0, 0}, 0), 0) << "inactive";
+    EXPECT_EQ(source.GetNoiseCoveringVolumeFor({0, 0, 0}), 0) << "inactive";
 }
 
 TEST(SoundSources, ManagerSlots)
