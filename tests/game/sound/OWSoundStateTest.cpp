@@ -144,3 +144,44 @@ TEST_F(SoundState, ASaveWithoutSoundHoldsOnlyItsPresence)
     ASSERT_TRUE(sound.Serialize(file));
     EXPECT_TRUE(sound.IsSoundSourcePending(Source(0))) << "the level's sound goes on";
 }
+
+TEST_F(SoundState, ClosingWaitsNeitherForALoopNorForAPause)
+{
+    for (const bool pause : {false, true}) {
+        OWSound& sound = StartLevel();
+        if (pause) {
+            sound.PlayFx(kLongEffect, ZEGeoPoint2D(0, 0), OWmaterial::None);
+            sound.SetMode(OWsoundMode::Game);
+            sound.SetMode(OWsoundMode::Pause);
+            ASSERT_NE(Mix_Paused(0), 0);
+        } else {
+            sound.ActivateSoundSource(Source(0));
+            sound.Hourglass();
+        }
+        ASSERT_NE(Mix_Playing(0), 0);
+        const Uint32 start = SDL_GetTicks();
+        StopEngine();
+        EXPECT_LT(SDL_GetTicks() - start, 500u) << (pause ? "paused" : "looping");
+    }
+}
+
+TEST_F(SoundState, OpeningTheDeviceAgainKeepsTheLevelsSound)
+{
+    OWSound& sound = StartLevel();
+    sound.ActivateSoundSource(Source(0));
+    sound.Hourglass();
+    uint32_t reopened = OWSound::kNotReopened;
+    std::string error;
+    ASSERT_TRUE(sound.ApplySoundSettings(0, true, reopened, error)) << error;
+    EXPECT_NE(reopened, OWSound::kNotReopened);
+    EXPECT_TRUE(sound.IsSoundOn());
+    EXPECT_TRUE(sound.AreGameSoundsEnabled());
+    EXPECT_TRUE(sound.IsSoundSourcePending(Source(0)));
+    sound.Hourglass();
+    EXPECT_EQ(ChannelsOf(OWSSType::SoundSource).size(), 1u);
+
+    // The same settings again change nothing.
+    ASSERT_TRUE(sound.ApplySoundSettings(0, false, reopened, error));
+    EXPECT_EQ(reopened, OWSound::kNotReopened);
+    EXPECT_EQ(ChannelsOf(OWSSType::SoundSource).size(), 1u);
+}
