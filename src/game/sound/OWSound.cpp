@@ -2,6 +2,7 @@
 #include "game/sound/OWSound.h"
 
 #include "game/core/OWGlobalOptions.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSoundSource.h"
 #include "game/sound/OWSoundSourceManager.h"
@@ -62,7 +63,8 @@ const OWSoundConfig& OWSound::GetActiveSoundConfig() const
 {
     // Before any player profile is active, and while none is, the defaults are in force.
     static const OWSoundConfig defaults;
-    return defaults;
+    OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
+    return profile != nullptr ? profile->GetSoundConfig() : defaults;
 }
 
 bool OWSound::InitializeSound(uint16_t, bool want3D, std::string& error)
