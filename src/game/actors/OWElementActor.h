@@ -3,14 +3,14 @@
 // current order is the first order of its current sequence element.
 #pragma once
 
+#include "game/core/IActorScript.h"
 #include "game/core/OWActorState.h"
 #include "game/core/OWAnimation.h"
 #include "game/core/OWCommand.h"
 #include "game/core/OWSequenceVocabulary.h"
+#include "game/core/VMCoreCustom.h"
 #include "game/elements/OWElement.h"
 #include "game/map/OWposition.h"
-#include "game/script/IActorScript.h"
-#include "game/script/VMCoreCustom.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <cstdint>

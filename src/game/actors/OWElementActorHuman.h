@@ -6,12 +6,29 @@
 #include "game/core/OWCombatVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWSenseVocabulary.h"
+#include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "game/actors/OWHumanStatus.h"
+
+class OWBow;
+class OWElementActorHuman;
+class OWElementActorPC;
+class OWLine;
+class OWRepulsivePoint;
+class OWSightObstacle;
+class OWSword;
+
+// One adversary in a swordfight, and the line of the fight table on this human's side.
+struct OWSwordfightOpponent
+{
+    OWElementActorHuman* mpOpponent = nullptr;
+    OWLine* mpLine = nullptr;
+};
 
 class OWElementActorHuman : public OWElementActor
 {
@@ -80,6 +97,27 @@ public:
     void RefreshProducedNoise();
 
     OWHumanStatus* mpHumanStatus;   // the campaign's or the mission's; not owned
+
+    // Life, blows and weapons.
+    bool mbUnconscious = false;
+    bool mbInvulnerable = false;
+    bool mbDeadFromStart = false;
+    bool mbKnownToAllNPC = false;
+    uint16_t muwConcussion = 0;   // 0 to 300
+    uint16_t muwConcussionRest = 0;
+    uint16_t muwExhaustion = 0;   // 0 to 100
+    uint16_t muwNetCount = 0;
+    OWElementActorPC* mpCarrier = nullptr;
+    std::unique_ptr<OWSword> mpSword;
+    std::unique_ptr<OWBow> mpBow;
+    ZEList<OWSwordfightOpponent> mlistOpponents;   // the principal opponent first
+    OWswordStrike mLastStrike = OWswordStrike::None;
+    OWswordStrike mLastButOneStrike = OWswordStrike::None;
+    ZEList<OWElement*> mlistShots;   // the targets of queued shots
+    bool mbChargeStruck = false;
+    std::unique_ptr<OWSightObstacle> mpShield;   // the box of the shield it holds
+    std::unique_ptr<OWRepulsivePoint> mpRepulsivePoint;
+
     bool mbInvisible = false;
     bool mbIntersectingCorpse = false;
     uint16_t muwHulkCountdown = 0;

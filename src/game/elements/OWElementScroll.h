@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/core/OWElementVocabulary.h"
+#include "game/core/VMCoreCustom.h"
 #include "game/elements/OWElementObject.h"
-#include "game/script/VMCoreCustom.h"
 #include "zelibng/containers/ZEArray.h"
 
 #include <cstdint>

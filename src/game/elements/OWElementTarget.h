@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/core/OWElementVocabulary.h"
+#include "game/core/VMCoreCustom.h"
 #include "game/elements/OWElementFX.h"
-#include "game/script/VMCoreCustom.h"
 #include "zelibng/base/ZEFlags.h"
 #include "zelibng/containers/ZEList.h"
 

@@ -10,8 +10,9 @@
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/core/VMCoreCustom.h"
 #include "game/script/IEngineScript.h"
-#include "game/script/VMCoreCustom.h"
+#include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -105,9 +106,9 @@ public:
     void CreateReinforcement(OWElementActorPC* pc);
     void NukeAllNPCs();
 
-    // The world tick and the end of the mission. PerformHourglass answers an OWGameOperationType: 0 go
-    // on, 1 lost in this tick, 2 ended after a win, 3 ended without one.
-    uint32_t PerformHourglass();
+    // The world tick and the end of the mission: None goes on, MissionLost was lost in this tick,
+    // MissionEnded ended after a win and MissionEndedAlternate without one.
+    OWGameOperationType PerformHourglass();
     void PerformExecuteCommand(OWSequenceElement* element);
     void Win(bool announce);
     void QuitMission();
@@ -372,6 +373,7 @@ public:
     bool mbShowPopupScrollTexts = false;
     bool mbShowIngameTexts = false;
     ZEGeoPoint3D mDebugShadowPoint{500.0f, 500.0f, 100.0f};
+    OWviewParameters mViewParameters;   // of the free-shadow display
     ZEListAutoDelete<OWnoise*> mlistNoises;
     ZEList<uint16_t> mlistNoiseAges;
     ZEListAutoDelete<OWdisplayPolyLine*> mlistBadPolyLines;

@@ -25,7 +25,7 @@ class OWMinimap;
 struct OWMissionProfile;
 class OWSound;
 class OWWidgetPortrait;
-class OWWidgetPortraitBar;
+class OWPortraitBar;
 class OWDrawManager;
 class OWInformationPopup;
 class OWBlazonBar;
@@ -118,7 +118,7 @@ public:
     OWMessenger* mpMessenger = nullptr;
     std::unique_ptr<OWMinimap> mpMinimap;
     std::unique_ptr<OWGameInputTranslator> mpTranslator;
-    std::unique_ptr<OWWidgetPortraitBar> mpPortraitBar;
+    std::unique_ptr<OWPortraitBar> mpPortraitBar;
     std::unique_ptr<OWDrawManager> mpDrawManager;
     std::unique_ptr<OWEngine> mpEngine;
     std::unique_ptr<ZEUI> mpUI;

@@ -3,7 +3,7 @@
 // part of the level engine and ends with it.
 #pragma once
 
-#include "game/script/VMCoreCustom.h"
+#include "game/core/VMCoreCustom.h"
 #include "zelibng/containers/ZEArray.h"
 
 #include <cstdint>

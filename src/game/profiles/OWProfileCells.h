@@ -15,6 +15,11 @@ namespace OWProfileCells {
 // The decimal number at the start of the cell (blanks and a sign allowed), 0 without digits, kept in
 // 32 bits; the importer truncates it to its field's width.
 std::int32_t Number(const std::string& cell);
+// The number cut to the width of its field.
+template <class T> T NumberAs(const std::string& cell)
+{
+    return static_cast<T>(Number(cell));
+}
 // The number's magnitude.
 std::uint32_t AbsoluteNumber(const std::string& cell);
 // The number as a float: the tables only hold whole numbers there.

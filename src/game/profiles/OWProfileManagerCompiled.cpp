@@ -3,6 +3,7 @@
 // any way is given up whole, and the tables are imported from the CSV files again.
 
 #include "game/profiles/OWProfileManager.h"
+#include "game/profiles/ToolboxArrays.h"
 
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFileReplacement.h"
@@ -67,19 +68,6 @@ bool SerializeTable(ZEFile& file, std::vector<std::unique_ptr<Profile>>& table, 
         table.push_back(std::move(profile));
     }
     return true;
-}
-
-bool SerializeIdList(ZEFile& file, std::vector<std::uint32_t>& ids)
-{
-    std::int32_t count = 0;
-    if (!SerializeCount(file, ids.size(), kListEntryBytes, count))
-        return false;
-    if (file.IsReading())
-        ids.assign(static_cast<std::size_t>(count), 0);
-    ZERecord record(file);
-    for (std::uint32_t& id : ids)
-        record.Field(id);
-    return record.Succeeded();
 }
 
 ZERecord& Box(ZERecord& record, ZEGeoBoundingBox2D& box)
@@ -275,8 +263,10 @@ bool OWProfileManager::SerializeMission(ZEFile& file, OWMissionProfile& mission)
         .Field(mission.productionValue)
         .Field(mission.minRansom)
         .Field(mission.maxRansom)
-        .With([&mission](ZEFile& stream) { return SerializeIdList(stream, mission.requiredMissions); })
-        .With([&mission](ZEFile& stream) { return SerializeIdList(stream, mission.excludingMissions); })
+        .With(
+            [&mission](ZEFile& stream) { return Toolbox::SerializeArray(stream, mission.requiredMissions); })
+        .With(
+            [&mission](ZEFile& stream) { return Toolbox::SerializeArray(stream, mission.excludingMissions); })
         .Field(mission.minGangSize)
         .Field(mission.maxGangSize)
         .Field(mission.accessChance)

@@ -44,11 +44,6 @@ struct BoxCells
     }
 };
 
-template <class T> T As(const std::string& cell)
-{
-    return static_cast<T>(Cells::Number(cell));
-}
-
 }   // namespace
 
 CSVFile OWProfileManager::ReadTable(const std::string& path)
@@ -110,10 +105,10 @@ void OWProfileManager::ImportStrikeCell(const std::string& cell, unsigned row, u
             strike.target = OWthrustTarget::Head;
         }
         break;
-    case 1: strike.stunningEffect = As<std::uint16_t>(cell); break;
-    case 2: strike.cuttingEffect = As<std::uint16_t>(cell); break;
-    case 3: strike.minimalDistance = As<std::uint16_t>(cell); break;
-    case 4: strike.maximalDistance = As<std::uint16_t>(cell); break;
+    case 1: strike.stunningEffect = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 2: strike.cuttingEffect = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 3: strike.minimalDistance = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 4: strike.maximalDistance = Cells::NumberAs<std::uint16_t>(cell); break;
     case 5:
         if (auto kind = Cells::ThrustKind(cell))
             strike.kind = *kind;
@@ -128,9 +123,9 @@ void OWProfileManager::ImportStrikeCell(const std::string& cell, unsigned row, u
     case 7: strike.initialAngle = static_cast<std::uint16_t>(Cells::AbsoluteNumber(cell)); break;
     case 8: strike.finalAngle = static_cast<std::uint16_t>(Cells::AbsoluteNumber(cell)); break;
     case 9: strike.rotationAngle = static_cast<std::uint16_t>(Cells::AbsoluteNumber(cell)); break;
-    case 10: strike.repulsion = As<std::uint16_t>(cell); break;
-    case 11: strike.stumbleProbability = As<std::uint16_t>(cell); break;
-    case 12: strike.energy = As<std::uint16_t>(cell); break;
+    case 10: strike.repulsion = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 11: strike.stumbleProbability = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 12: strike.energy = Cells::NumberAs<std::uint16_t>(cell); break;
     }
 }
 
@@ -142,15 +137,15 @@ void OWProfileManager::ImportHandToHandWeapon(const std::string& path)
         for (unsigned column = 0; column < table.GetNumberOfColumsForRow(row); ++column) {
             const std::string& cell = table.GetCell(row, column);
             if (column < static_cast<unsigned>(OWHtHWeaponProfile::kRangeCount))
-                weapon->ranges[column] = As<std::uint16_t>(cell);
+                weapon->ranges[column] = Cells::NumberAs<std::uint16_t>(cell);
             else if (column == 11)
                 weapon->isChargeWeapon = Cells::YesNo(cell);
             else if (column == 12)
                 weapon->hasShield = Cells::YesNo(cell);
             else if (column == 13)
-                weapon->shieldHeight = As<std::uint16_t>(cell);
+                weapon->shieldHeight = Cells::NumberAs<std::uint16_t>(cell);
             else if (column == 14)
-                weapon->shieldWidth = As<std::uint16_t>(cell);
+                weapon->shieldWidth = Cells::NumberAs<std::uint16_t>(cell);
             else if (column < kHandToHandColumns)
                 ImportStrikeCell(cell, row, column,
                                  weapon->strikes[(column - kFirstStrikeColumn) / kStrikeColumns]);
@@ -214,9 +209,9 @@ void OWProfileManager::ImportCharacters(const std::string& path)
                 profile->hasAlternateSprite = !cell.empty();
                 break;
             case 3: profile->isVIP = Cells::YesNo(cell); break;
-            case 4: profile->shootingAbility = As<std::uint16_t>(cell); break;
-            case 5: profile->fightingAbility = As<std::uint16_t>(cell); break;
-            case 6: profile->endurance = As<std::uint16_t>(cell); break;
+            case 4: profile->shootingAbility = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 5: profile->fightingAbility = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 6: profile->endurance = Cells::NumberAs<std::uint16_t>(cell); break;
             case 7: profile->exclamationId = Cells::ExclamationId(cell); break;
             case 8: profile->handToHandWeaponNumber = Cells::Number(cell); break;
             case 9: profile->shootWeaponNumber = Cells::Number(cell); break;
@@ -242,19 +237,19 @@ void OWProfileManager::ImportCharacters(const std::string& path)
             }
             case 11:
             case 13:
-            case 15: profile->ammo[(column - 11) / 2] = As<std::uint16_t>(cell); break;
-            case 20: profile->sizeClass = As<std::uint8_t>(cell); break;
+            case 15: profile->ammo[(column - 11) / 2] = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 20: profile->sizeClass = Cells::NumberAs<std::uint8_t>(cell); break;
             case 21:
             case 22:
             case 23:
             case 24: zone.Take(column - 21, cell); break;
             case 25: profile->point.x = Cells::Float(cell); break;
             case 26: profile->point.y = Cells::Float(cell); break;
-            case 27: profile->concussionHealingSpeed = As<std::uint16_t>(cell); break;
+            case 27: profile->concussionHealingSpeed = Cells::NumberAs<std::uint16_t>(cell); break;
             case 28: profile->weaponMaterial = ImportWeaponMaterial(cell, row, column); break;
             case 29: profile->armorMaterial = ImportArmorMaterial(cell, row, column); break;
-            case 30: profile->visibilityWoods = As<std::uint16_t>(cell); break;
-            case 31: profile->visibilityTown = As<std::uint16_t>(cell); break;
+            case 30: profile->visibilityWoods = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 31: profile->visibilityTown = Cells::NumberAs<std::uint16_t>(cell); break;
             default:
                 AddWarning("In Character Profile: column out of bound at line %d\n", static_cast<int>(row));
             }
@@ -276,38 +271,38 @@ void OWProfileManager::ImportSoldiers(const std::string& path)
             case 0: profile->key = cell; break;
             case 1: profile->name = cell; break;
             case 2: profile->thirdName = cell; break;
-            case 3: profile->lifePoints = As<std::uint16_t>(cell); break;
-            case 4: profile->intelligence = As<std::uint16_t>(cell); break;
-            case 5: profile->battleValue = As<std::uint16_t>(cell); break;
-            case 6: profile->questionValue = As<std::uint16_t>(cell); break;
-            case 7: profile->pride = As<std::uint16_t>(cell); break;
+            case 3: profile->lifePoints = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 4: profile->intelligence = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 5: profile->battleValue = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 6: profile->questionValue = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 7: profile->pride = Cells::NumberAs<std::uint16_t>(cell); break;
             case 8: profile->combatPositions = Cells::YesNo(cell); break;
-            case 9: profile->shootingAbility = As<std::uint16_t>(cell); break;
-            case 10: profile->fightingAbility = As<std::uint16_t>(cell); break;
-            case 11: profile->endurance = As<std::uint16_t>(cell); break;
+            case 9: profile->shootingAbility = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 10: profile->fightingAbility = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 11: profile->endurance = Cells::NumberAs<std::uint16_t>(cell); break;
             case 12: profile->rank = Cells::Rank(cell); break;
             case 13: profile->exclamationId = Cells::ExclamationId(cell); break;
-            case 14: profile->moveValue = As<std::uint16_t>(cell); break;
+            case 14: profile->moveValue = Cells::NumberAs<std::uint16_t>(cell); break;
             case 15: profile->flags.Set(OWsoldierFlag::Camp, Cells::YesNo(cell)); break;
             case 16: profile->flags.Set(OWsoldierFlag::Rider, Cells::YesNo(cell)); break;
             case 17: profile->flags.Set(OWsoldierFlag::Heavy, Cells::YesNo(cell)); break;
             case 18: profile->flags.Set(OWsoldierFlag::VIP, Cells::YesNo(cell)); break;
             case 19: profile->flags.Set(OWsoldierFlag::DeadBodyAlert, Cells::YesNo(cell)); break;
-            case 20: profile->moneyFightValue = As<std::uint16_t>(cell); break;
-            case 21: profile->chaseValue = As<std::uint16_t>(cell); break;
-            case 22: profile->executeValue = As<std::uint16_t>(cell); break;
-            case 23: profile->eventValue = As<std::uint16_t>(cell); break;
+            case 20: profile->moneyFightValue = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 21: profile->chaseValue = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 22: profile->executeValue = Cells::NumberAs<std::uint16_t>(cell); break;
+            case 23: profile->eventValue = Cells::NumberAs<std::uint16_t>(cell); break;
             case 24: profile->flags.Set(OWsoldierFlag::Strangleable, Cells::YesNo(cell)); break;
             case 25: profile->handToHandWeaponNumber = Cells::Number(cell); break;
             case 26: profile->shootWeaponNumber = Cells::Number(cell); break;
-            case 27: profile->sizeClass = As<std::uint8_t>(cell); break;
+            case 27: profile->sizeClass = Cells::NumberAs<std::uint8_t>(cell); break;
             case 28:
             case 29:
             case 30:
             case 31: zone.Take(column - 28, cell); break;
             case 32: profile->point.x = Cells::Float(cell); break;
             case 33: profile->point.y = Cells::Float(cell); break;
-            case 34: profile->concussionHealingSpeed = As<std::uint16_t>(cell); break;
+            case 34: profile->concussionHealingSpeed = Cells::NumberAs<std::uint16_t>(cell); break;
             case 35: profile->weaponMaterial = ImportWeaponMaterial(cell, row, column); break;
             case 36: profile->armorMaterial = ImportArmorMaterial(cell, row, column); break;
             default:

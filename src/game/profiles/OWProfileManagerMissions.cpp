@@ -43,11 +43,6 @@ const OWaction kSlotActions[] = {
 };
 const int kSlotTrailingBytes = 1;
 
-template <class T> T As(const std::string& cell)
-{
-    return static_cast<T>(Cells::Number(cell));
-}
-
 }   // namespace
 
 std::uint32_t OWProfileManager::ImportMissionId(const std::string& text, int row, int column)
@@ -126,30 +121,30 @@ void OWProfileManager::ImportMissionCell(const std::string& cell, unsigned row, 
         }
         break;
     case 6: mission.viaHideout = Cells::YesNo(cell); break;
-    case 7: mission.maxAge = As<std::uint16_t>(cell); break;
+    case 7: mission.maxAge = Cells::NumberAs<std::uint16_t>(cell); break;
     case 8: mission.isObligatory = Cells::YesNo(cell); break;
-    case 9: mission.productionValue = As<std::uint16_t>(cell); break;
+    case 9: mission.productionValue = Cells::NumberAs<std::uint16_t>(cell); break;
     case 10: break;   // a column of notes
     case 11: mission.minRansom = Cells::Number(cell); break;
     case 12: mission.maxRansom = Cells::Number(cell); break;
     case 13: ImportMissionIds(cell, mission.requiredMissions); break;
     case 14: ImportMissionIds(cell, mission.excludingMissions); break;
-    case 15: mission.minGangSize = As<std::uint16_t>(cell); break;
-    case 16: mission.maxGangSize = As<std::uint16_t>(cell); break;
-    case 17: mission.accessChance = As<std::uint16_t>(cell); break;
-    case 18: mission.priority = As<std::uint16_t>(cell); break;
+    case 15: mission.minGangSize = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 16: mission.maxGangSize = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 17: mission.accessChance = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 18: mission.priority = Cells::NumberAs<std::uint16_t>(cell); break;
     case 19: ImportRequiredCharacters(cell, mission.requiredCharacters); break;
     case 20: mission.aresDependent = Cells::YesNo(cell); break;
-    case 31: mission.aresWhenWon = As<std::int8_t>(cell); break;
-    case 32: mission.aresWhenLost = As<std::int8_t>(cell); break;
-    case 33: mission.aresWhenExpired = As<std::int8_t>(cell); break;
-    case 34: mission.minNewPeasants = As<std::uint16_t>(cell); break;
-    case 35: mission.maxNewPeasants = As<std::uint16_t>(cell); break;
-    case 36: mission.blazonsRequired = As<std::uint16_t>(cell); break;
-    case 37: mission.blazonsDeducted = As<std::uint16_t>(cell); break;
-    case 38: mission.blazonPrice = As<std::uint16_t>(cell); break;
-    case 39: mission.blazonPriceRise = As<std::uint16_t>(cell); break;
-    case 40: mission.peasantsPerBlazon = As<std::uint16_t>(cell); break;
+    case 31: mission.aresWhenWon = Cells::NumberAs<std::int8_t>(cell); break;
+    case 32: mission.aresWhenLost = Cells::NumberAs<std::int8_t>(cell); break;
+    case 33: mission.aresWhenExpired = Cells::NumberAs<std::int8_t>(cell); break;
+    case 34: mission.minNewPeasants = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 35: mission.maxNewPeasants = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 36: mission.blazonsRequired = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 37: mission.blazonsDeducted = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 38: mission.blazonPrice = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 39: mission.blazonPriceRise = Cells::NumberAs<std::uint16_t>(cell); break;
+    case 40: mission.peasantsPerBlazon = Cells::NumberAs<std::uint16_t>(cell); break;
     case 41: mission.greenMusic = cell; break;
     case 42: mission.yellowMusic = cell; break;
     case kLastMissionColumn: mission.redMusic = cell; break;

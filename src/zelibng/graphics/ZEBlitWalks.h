@@ -107,42 +107,80 @@ inline void Plain(const Pixel* source, Pixel* destination, const Pixel* alpha, s
     }
 }
 
+inline std::int64_t FloorHalf(std::int64_t value)
+{
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
+
+inline std::int64_t CeilHalf(std::int64_t value)
+{
+    return -FloorHalf(-value);
+}
+
+// One 2x2 block of the factor-2 walk that the window cuts: blended against its first pixel inside.
+template <class Op>
+inline void DoubleEdgeBlock(const ZERows<const Pixel>& sourceRows, const ZERows<const Pixel>& alphaRows,
+                            const ZERows<Pixel>& destinationRows, std::int64_t bx, std::int64_t by,
+                            const Op& op, const ZEBlitWindow& window)
+{
+    const Pixel s = sourceRows.At(bx, by);
+    if (op.Skip(s))
+        return;
+    const Pixel a = Op::kUsesAlpha ? alphaRows.At(bx, by) : Pixel{0};
+    bool computed = false;
+    Pixel value = 0;
+    for (std::int64_t y = 2 * by; y < 2 * by + 2; ++y) {
+        for (std::int64_t x = 2 * bx; x < 2 * bx + 2; ++x) {
+            if (!window.HasDestination(x, y))
+                continue;
+            Pixel& d = destinationRows.At(x, y);
+            if (!computed) {
+                value = op.Blend(s, d, a);
+                computed = true;
+            }
+            d = value;
+        }
+    }
+}
+
 // Factor 2: each source pixel of floor(w/2) x floor(h/2) makes one value, blended against the first
-// pixel of its 2x2 destination block, and written to the whole block.
+// pixel of its 2x2 destination block, and written to the whole block. Only the blocks that meet the
+// window are visited; those it cuts take the slow road.
 template <class Op>
 inline void Double(const Pixel* source, Pixel* destination, const Pixel* alpha, std::uint32_t width,
                    std::uint32_t height, std::ptrdiff_t sourcePitch, std::ptrdiff_t destinationPitch,
                    std::ptrdiff_t alphaPitch, const Op& op, const ZEBlitWindow& window)
 {
-    const std::int64_t blocksAcross = width / 2;
-    const std::int64_t blocksDown = height / 2;
     const ZERows<const Pixel> sourceRows(source, sourcePitch);
     const ZERows<const Pixel> alphaRows(alpha, alphaPitch);
     const ZERows<Pixel> destinationRows(destination, destinationPitch);
-    for (std::int64_t by = 0; by < blocksDown; ++by) {
-        for (std::int64_t bx = 0; bx < blocksAcross; ++bx) {
-            if (!window.HasSource(bx, by))
+    const std::int64_t firstX =
+        std::max({std::int64_t{0}, FloorHalf(window.destinationMinX), window.sourceMinX});
+    const std::int64_t lastX =
+        std::min({std::int64_t{width / 2}, CeilHalf(window.destinationMaxX), window.sourceMaxX});
+    const std::int64_t firstY =
+        std::max({std::int64_t{0}, FloorHalf(window.destinationMinY), window.sourceMinY});
+    const std::int64_t lastY =
+        std::min({std::int64_t{height / 2}, CeilHalf(window.destinationMaxY), window.sourceMaxY});
+    // Blocks wholly inside the window.
+    const std::int64_t innerFirstX = CeilHalf(window.destinationMinX);
+    const std::int64_t innerLastX = FloorHalf(window.destinationMaxX);
+    const std::int64_t innerFirstY = CeilHalf(window.destinationMinY);
+    const std::int64_t innerLastY = FloorHalf(window.destinationMaxY);
+    for (std::int64_t by = firstY; by < lastY; ++by) {
+        const bool innerRow = by >= innerFirstY && by < innerLastY;
+        for (std::int64_t bx = firstX; bx < lastX; ++bx) {
+            if (!innerRow || bx < innerFirstX || bx >= innerLastX) {
+                DoubleEdgeBlock(sourceRows, alphaRows, destinationRows, bx, by, op, window);
                 continue;
+            }
             const Pixel s = sourceRows.At(bx, by);
             if (op.Skip(s))
                 continue;
-            const Pixel a = Op::kUsesAlpha ? alphaRows.At(bx, by) : 0;
-            bool computed = false;
-            Pixel value = 0;
-            for (std::int64_t j = 0; j < 2; ++j) {
-                for (std::int64_t i = 0; i < 2; ++i) {
-                    const std::int64_t x = 2 * bx + i;
-                    const std::int64_t y = 2 * by + j;
-                    if (!window.HasDestination(x, y))
-                        continue;
-                    Pixel& d = destinationRows.At(x, y);
-                    if (!computed) {
-                        value = op.Blend(s, d, a);
-                        computed = true;
-                    }
-                    d = value;
-                }
-            }
+            Pixel* top = destinationRows.Row(2 * by) + 2 * bx;
+            Pixel* bottom = destinationRows.Row(2 * by + 1) + 2 * bx;
+            const Pixel value = op.Blend(s, top[0], Op::kUsesAlpha ? alphaRows.At(bx, by) : Pixel{0});
+            top[0] = top[1] = bottom[0] = bottom[1] = value;
         }
     }
 }
@@ -156,15 +194,22 @@ inline void Halve(const Pixel* source, Pixel* destination, const Pixel* alpha, s
     const ZERows<const Pixel> sourceRows(source, sourcePitch);
     const ZERows<const Pixel> alphaRows(alpha, alphaPitch);
     const ZERows<Pixel> destinationRows(destination, destinationPitch);
-    for (std::int64_t y = 0; y < height; ++y) {
-        for (std::int64_t x = 0; x < width; ++x) {
-            if (!window.HasDestination(x, y) || !window.HasSource(2 * x, 2 * y))
-                continue;
-            const Pixel s = sourceRows.At(2 * x, 2 * y);
-            if (op.Skip(s))
-                continue;
-            Pixel& d = destinationRows.At(x, y);
-            d = op.Blend(s, d, Op::kUsesAlpha ? alphaRows.At(2 * x, 2 * y) : Pixel{0});
+    const std::int64_t firstX =
+        std::max({std::int64_t{0}, window.destinationMinX, CeilHalf(window.sourceMinX)});
+    const std::int64_t lastX =
+        std::min({std::int64_t{width}, window.destinationMaxX, FloorHalf(window.sourceMaxX - 1) + 1});
+    const std::int64_t firstY =
+        std::max({std::int64_t{0}, window.destinationMinY, CeilHalf(window.sourceMinY)});
+    const std::int64_t lastY =
+        std::min({std::int64_t{height}, window.destinationMaxY, FloorHalf(window.sourceMaxY - 1) + 1});
+    for (std::int64_t y = firstY; y < lastY; ++y) {
+        const Pixel* in = sourceRows.Row(2 * y);
+        const Pixel* alphaIn = Op::kUsesAlpha ? alphaRows.Row(2 * y) : nullptr;
+        Pixel* out = destinationRows.Row(y);
+        for (std::int64_t x = firstX; x < lastX; ++x) {
+            const Pixel s = in[2 * x];
+            if (!op.Skip(s))
+                out[x] = op.Blend(s, out[x], Op::kUsesAlpha ? alphaIn[2 * x] : Pixel{0});
         }
     }
 }

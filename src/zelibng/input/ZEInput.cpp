@@ -92,6 +92,9 @@ const ZEList<std::string>& ZEInput::GetAllJoysticks()
 {
     mlistJoystickNames.Destroy();
     mlJoystickCount = 0;
+    // Start-up brings up video only; without this subsystem SDL would list no joystick at all.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0)
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     const int count = SDL_NumJoysticks();
     for (int index = 0; index < count; ++index)
         AddJoystick(index);

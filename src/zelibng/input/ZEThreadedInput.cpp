@@ -19,7 +19,7 @@ bool ZEThreadedInput::mbMouseLocked = false;
 std::int16_t ZEThreadedInput::mswCalculus = 0;
 bool ZEThreadedInput::mbAutomatedInput = false;
 bool ZEThreadedInput::m_suspended = false;
-bool ZEThreadedInput::mbEnd = false;
+std::atomic<bool> ZEThreadedInput::mbEnd = false;
 bool ZEThreadedInput::mbJerkyMode = false;
 
 ZEGeoPoint2D ZEThreadedInput::mpointPosition;

@@ -20,6 +20,7 @@
 #include "zelibng/input/ZEThreadedInputElement.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 class ZEDrawManager;
@@ -61,8 +62,8 @@ inline constexpr std::uint16_t kCharInsert = 264;
 // Cursor pictures fit these work surfaces; larger pictures are clipped to them.
 inline constexpr std::uint16_t kCursorSurfaceSize = 55;
 inline constexpr std::uint16_t kCursorAlternateSize = 110;
-inline constexpr std::uint16_t kCursorShadowKey =
-    31;   // pure blue: the shadow or lens area of a cursor picture
+// Pure blue marks the shadow or lens area of a cursor picture.
+inline constexpr std::uint16_t kCursorShadowKey = 31;
 inline constexpr std::uint16_t kCursorShadowLevel = 50;
 inline constexpr std::uint32_t kFilterTaps = 5;
 inline constexpr std::uint32_t kFilterCount = 12;
@@ -163,7 +164,7 @@ public:
     static std::int16_t mswCalculus;
     static bool mbAutomatedInput;
     static bool m_suspended;
-    static bool mbEnd;
+    static std::atomic<bool> mbEnd;   // read by the thread body, set by whoever stops it
     static bool mbJerkyMode;
 
     // The cursor.

@@ -55,7 +55,8 @@ ZEThreadedInput::ZEThreadedInput()
     mbMouseEnabled = true;
     mbInstantRefresh = true;
     mbSelfIncrement = true;
-    mbEnd = mbPulseMode = mbJerkyMode = mbAutomatedInput = false;
+    mbEnd = false;
+    mbPulseMode = mbJerkyMode = mbAutomatedInput = false;
     muwValue = 0;
     mbDirection = true;
     muwShadowLevel = kCursorShadowLevel;

@@ -73,6 +73,8 @@ public:
     LockedPixels& operator=(const LockedPixels&) = delete;
 
     bool IsLocked() const { return mbLocked; }
+    int GetWidth() const { return mViewport.muwWidth; }
+    int GetHeight() const { return mViewport.muwHeight; }
     bool Is565() const { return mViewport.muwBitDepth == kBitDepth565; }
     std::uint16_t& At(int x, int y)
     {
@@ -159,12 +161,16 @@ struct Area
     int height = 0;
 };
 
-Area AreaOf(const ZEGeoBoundingBox2D& box)
+// The box as whole pixels, cut to the locked surface: a box larger than the surface never reaches past it.
+Area AreaOf(const ZEGeoBoundingBox2D& box, const LockedPixels& pixels)
 {
     const ZEGeoPoint2D& low = box.GetMin();
     const ZEGeoPoint2D& high = box.GetMax();
-    return {ZENarrow<int>(low.x), ZENarrow<int>(low.y), ZENarrow<int>(high.x - low.x),
-            ZENarrow<int>(high.y - low.y)};
+    const int x0 = std::max(ZENarrow<int>(low.x), 0);
+    const int y0 = std::max(ZENarrow<int>(low.y), 0);
+    const int x1 = std::min(ZENarrow<int>(high.x), pixels.GetWidth());
+    const int y1 = std::min(ZENarrow<int>(high.y), pixels.GetHeight());
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 }   // namespace
@@ -176,10 +182,10 @@ bool ZEThreadedInput::BlitDouble(std::uint32_t source, const ZEGeoBoundingBox2D&
     LockedPixels to(mpHardwareSupport, destination);
     if (!from.IsLocked() || !to.IsLocked())
         return false;
-    const Area s = AreaOf(sourceBox);
-    const Area d = AreaOf(destinationBox);
-    for (int row = 0; row < d.height / 2; ++row) {
-        for (int column = 0; column < d.width / 2; ++column) {
+    const Area s = AreaOf(sourceBox, from);
+    const Area d = AreaOf(destinationBox, to);
+    for (int row = 0; row < std::min(d.height / 2, s.height); ++row) {
+        for (int column = 0; column < std::min(d.width / 2, s.width); ++column) {
             const std::uint16_t pixel = from.At(s.x + column, s.y + row);
             const int x = d.x + 2 * column;
             const int y = d.y + 2 * row;
@@ -199,11 +205,13 @@ bool ZEThreadedInput::BlitFilterY(std::uint32_t source, const ZEGeoBoundingBox2D
         return false;
     const bool is565 = to.Is565();
     const std::uint16_t divisor = WeightSum(weights);
-    const Area s = AreaOf(sourceBox);
-    const Area d = AreaOf(destinationBox);
+    const Area s = AreaOf(sourceBox, from);
+    const Area d = AreaOf(destinationBox, to);
+    const int width = std::min(s.width, d.width);
+    const int height = std::min(s.height, d.height);
     // The two outer rows at either end keep what the destination held.
-    for (int row = kTapReach; row < d.height - kTapReach; ++row) {
-        for (int column = 0; column < d.width; ++column) {
+    for (int row = kTapReach; row < height - kTapReach; ++row) {
+        for (int column = 0; column < width; ++column) {
             const auto read = [&](int k) { return from.At(s.x + column, s.y + row + k); };
             to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, false);
         }
@@ -221,10 +229,12 @@ bool ZEThreadedInput::BlitFilterX(std::uint32_t source, const ZEGeoBoundingBox2D
         return false;
     const bool is565 = to.Is565();
     const std::uint16_t divisor = WeightSum(weights);
-    const Area s = AreaOf(sourceBox);
-    const Area d = AreaOf(destinationBox);
-    for (int row = 0; row < d.height; ++row) {
-        for (int column = kTapReach; column < d.width - kTapReach; ++column) {
+    const Area s = AreaOf(sourceBox, from);
+    const Area d = AreaOf(destinationBox, to);
+    const int width = std::min(s.width, d.width);
+    const int height = std::min(s.height, d.height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = kTapReach; column < width - kTapReach; ++column) {
             const auto read = [&](int k) { return from.At(s.x + column + k, s.y + row); };
             to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, false);
         }
@@ -242,17 +252,19 @@ bool ZEThreadedInput::BlitBlur(std::uint32_t source, const ZEGeoBoundingBox2D& s
         return false;
     const bool is565 = to.Is565();
     const std::uint16_t divisor = WeightSum(weights);
-    const Area s = AreaOf(sourceBox);
-    const Area d = AreaOf(destinationBox);
-    for (int row = kTapReach; row < d.height - kTapReach; ++row) {
-        for (int column = kTapReach; column < d.width - kTapReach; ++column) {
+    const Area s = AreaOf(sourceBox, from);
+    const Area d = AreaOf(destinationBox, to);
+    const int width = std::min(s.width, d.width);
+    const int height = std::min(s.height, d.height);
+    for (int row = kTapReach; row < height - kTapReach; ++row) {
+        for (int column = kTapReach; column < width - kTapReach; ++column) {
             const auto read = [&](int k) { return from.At(s.x + column + k, s.y + row); };
             to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, true);
         }
     }
     // The vertical pass runs in place, top down, so each row already reads the rows above it blurred.
-    for (int row = kTapReach; row < d.height - kTapReach - 1; ++row) {
-        for (int column = kTapReach; column < d.width - kTapReach; ++column) {
+    for (int row = kTapReach; row < height - kTapReach - 1; ++row) {
+        for (int column = kTapReach; column < width - kTapReach; ++column) {
             const auto read = [&](int k) { return to.At(d.x + column, d.y + row + k); };
             to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, true);
         }
@@ -268,8 +280,8 @@ bool ZEThreadedInput::BlitBlind(std::uint32_t frame, const ZEGeoBoundingBox2D& f
     if (!picture.IsLocked() || !lens.IsLocked())
         return false;
     const bool is565 = lens.Is565();
-    const Area f = AreaOf(frameBox);
-    const Area e = AreaOf(blurredBox);
+    const Area f = AreaOf(frameBox, picture);
+    const Area e = AreaOf(blurredBox, lens);
     for (int row = 0; row < std::min(f.height, e.height); ++row) {
         for (int column = 0; column < std::min(f.width, e.width); ++column) {
             const std::uint16_t framePixel = picture.At(f.x + column, f.y + row);
@@ -317,7 +329,7 @@ bool ZEThreadedInput::ChangeShadowIntoPulse(std::uint32_t surface, const ZEGeoBo
                                            (kPulseBlue16 * v / kMaxPulse))
               : static_cast<std::uint16_t>((red << 10) | ((kPulseGreen15 * v / kMaxPulse) << 5) |
                                            (kPulseBlue15 * v / kMaxPulse));
-    const Area a = AreaOf(box);
+    const Area a = AreaOf(box, pixels);
     for (int row = 0; row < a.height; ++row) {
         for (int column = 0; column < a.width; ++column) {
             std::uint16_t& pixel = pixels.At(a.x + column, a.y + row);

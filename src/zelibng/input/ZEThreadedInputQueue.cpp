@@ -76,9 +76,11 @@ bool ZEThreadedInput::MainIteration()
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
+            const std::uint32_t before = GetNumberOfInputsUTS();
             AddInput(false, event);
-            if (mbMouseEnabled && GetNumberOfInputsUTS() > 0) {
+            // Only an event that was really queued moves the cursor, never the one before it again.
+            if (mbMouseEnabled && GetNumberOfInputsUTS() > before) {
                 ZEInputMouseState mouse;
                 ZEInputKeyboardState keyboard;
                 RetrieveInputUTS(GetNumberOfInputsUTS() - 1, mouse, keyboard);
@@ -86,6 +88,7 @@ bool ZEThreadedInput::MainIteration()
             }
             somethingCame = true;
             break;
+        }
         case SDL_QUIT:
             // The rest stays in SDL's queue; the caller ends the program.
             return false;

@@ -50,9 +50,10 @@ int ZEThreadedInput::Main(void*)
                 SDL_Event event;
                 event.type = kEmptyEventType;
                 more = mpInput->GetMouseData(event);
+                const std::uint32_t before = GetNumberOfInputsUTS();
                 if (AddInput(false, event)) {
                     somethingCame = true;
-                    if (mbMouseEnabled && GetNumberOfInputsUTS() > 0) {
+                    if (mbMouseEnabled && GetNumberOfInputsUTS() > before) {
                         ZEInputMouseState mouse;
                         ZEInputKeyboardState keyboard;
                         RetrieveInputUTS(GetNumberOfInputsUTS() - 1, mouse, keyboard);

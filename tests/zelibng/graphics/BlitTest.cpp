@@ -6,8 +6,10 @@
 
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/graphics/ZEBlendRules.h"
+#include "zelibng/graphics/ZEChannelBlitters.h"
 #include "zelibng/graphics/ZEFastBlitters.h"
 #include "zelibng/graphics/ZEPixelFormat.h"
+#include "zelibng/graphics/ZEStretchBlitters.h"
 
 #include <functional>
 
@@ -143,6 +145,50 @@ TEST_P(Blit, AlphaDispatchByFlagWord)
     EXPECT_EQ(Pixel(untouched, 2, 2), 0x0101);
 }
 
+TEST_P(Blit, EachAlphaWordReachesItsRoutine)
+{
+    using namespace ZEBlitters;
+    const std::uint16_t s = Pack(25, 12, 9), a = Pack(9, 21, 17), d = Pack(3, 30, 28);
+    const bool f16 = Is565();
+    // What each routine makes of one pixel, called directly.
+    const auto plain = [&](auto routine) {
+        std::uint16_t out = d;
+        routine(&s, &out, &a, 1, 1, 0, 0, 0);
+        return out;
+    };
+    const auto keyed = [&](auto routine, const std::uint16_t* alpha) {
+        std::uint16_t out = d;
+        routine(&s, &out, alpha, 1, 1, 0, 0, 0, Transparent());
+        return out;
+    };
+    struct Case
+    {
+        std::uint32_t word;
+        std::uint16_t expected;
+        bool alphaIsSource;
+    };
+    std::vector<Case> cases = {
+        {0x201, keyed(f16 ? BlitGreenAlphaTransparent16 : BlitGreenAlphaTransparent15, &a), false},
+        {0x401, keyed(f16 ? BlitBlueAlphaTransparent16 : BlitBlueAlphaTransparent15, &a), false},
+        {0x001, keyed(f16 ? BlitBlueAlphaTransparent16 : BlitBlueAlphaTransparent15, &a), false},
+        {0x2401, keyed(f16 ? BlitBlueAlphaTransparentNoSource16 : BlitBlueAlphaTransparentNoSource15, &a),
+         false},
+        {0x1401, keyed(f16 ? BlitBlueAlphaInvTransparent16 : BlitBlueAlphaInvTransparent15, &s), true},
+    };
+    if (f16) {
+        cases.push_back({0x100, plain(BlitRedAlpha16), false});
+        cases.push_back({0x200, plain(BlitGreenAlpha16), false});
+    }
+    for (const Case& c : cases) {
+        const std::uint32_t source = MakeSurface(4, 4, s);
+        const std::uint32_t alpha = c.alphaIsSource ? source : MakeSurface(4, 4, a);
+        const std::uint32_t destination = MakeSurface(4, 4, d);
+        ASSERT_TRUE(mpManager->BlitAlpha(source, nullptr, destination, nullptr, alpha,
+                                         ZEBlitFlags::FromBits(c.word)));
+        EXPECT_EQ(Pixel(destination, 2, 1), c.expected) << std::hex << c.word;
+    }
+}
+
 TEST_P(Blit, UnsupportedAlphaRoutinesAreFatal)
 {
     const std::uint32_t source = MakeSurface(4, 4);
@@ -161,9 +207,9 @@ TEST_P(Blit, UnsupportedAlphaRoutinesAreFatal)
 
 TEST_P(Blit, KeyingDarkensUnderKeyPixels)
 {
-    const std::uint16_t key = 0x001F;
+    constexpr std::uint16_t key = 0x001F;
     const std::uint16_t background = Pack(20, 10, 6);
-    const std::uint32_t source = Patterned(4, 4, [key](int x, int) { return x < 2 ? key : 0x0842; });
+    const std::uint32_t source = Patterned(4, 4, [](int x, int) { return x < 2 ? key : 0x0842; });
     const std::uint32_t half = MakeSurface(4, 4, background);
     const std::uint32_t none = MakeSurface(4, 4, background);
     ASSERT_TRUE(mpManager->BlitAlphaKeying(source, nullptr, half, nullptr, key, 50, {}));
@@ -218,8 +264,8 @@ TEST_P(Blit, ConstantAlpha)
 
 TEST_P(Blit, TintedKeying)
 {
-    const std::uint16_t key = 0x001F;
-    const std::uint32_t source = Patterned(3, 1, [this, key](int x, int) {
+    constexpr std::uint16_t key = 0x001F;
+    const std::uint32_t source = Patterned(3, 1, [this](int x, int) {
         return x == 0 ? key : x == 1 ? Transparent() : 0x0842;
     });
     const std::uint32_t destination = MakeSurface(3, 1, 0);
@@ -381,6 +427,16 @@ TEST_P(Blit, HugeBoxesStayInsideTheSurfaces)
     mpManager->BlitAlphaConstant(source, &far, destination, &small, 50, {});
     mpManager->BlitAlphaConstant(source, &small, destination, &huge, 50, {});
     mpManager->BlitColoredAlphaKeying(source, &huge, destination, &small, 0x0F0F, 50, 0, {});
+    // Exact doublings and halvings of vast boxes visit only what lies inside the surfaces.
+    const Box half(0.0f, 0.0f, 35000.0f, 35000.0f), whole(0.0f, 0.0f, 70000.0f, 70000.0f);
+    for (const ZEBlitFlags flags : {ZEBlitFlags(), ZEBlitFlags(ZEBlit::Transparent)}) {
+        mpManager->BlitAlphaKeying(source, &half, destination, &whole, 0x0F0F, 50, flags);
+        mpManager->BlitAlphaKeying(source, &whole, destination, &half, 0x0F0F, 50, flags);
+        mpManager->BlitAlpha(source, &half, destination, &whole, source, ZEBlit::Transparent);
+        mpManager->BlitAlpha(source, &whole, destination, &half, source, ZEBlit::Transparent);
+        mpManager->Blit(source, &half, destination, &whole, flags);
+        mpManager->Blit(source, &whole, destination, &half, flags);
+    }
     EXPECT_EQ(mpManager->GetWidth(destination), 16);
 }
 

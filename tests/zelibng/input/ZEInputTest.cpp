@@ -92,6 +92,8 @@ TEST_F(InputDevices, JoysticksAreListedUpToSixteenAndRefusedWhenAbsent)
     EXPECT_EQ(state.malAxis[0], 77) << "nothing is read from a joystick that is not open";
 
     EXPECT_EQ(mInput.GetAllJoysticks().Size(), static_cast<unsigned>(SDL_NumJoysticks()));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u) << "listing brings the joystick subsystem up";
+    EXPECT_EQ(mInput.GetJoystickCount(), SDL_NumJoysticks()) << "the list starts afresh";
 }
 
 TEST_F(InputDevices, KeysTypeTheCharactersOfTheirNames)

@@ -168,6 +168,18 @@ TEST_F(CursorLens, BlindCombinesTheFrameWithTheBlurredPicture)
     }
 }
 
+TEST_F(CursorLens, BoxesLargerThanTheSurfacesStayInside)
+{
+    const ZEGeoBoundingBox2D huge(-5.0f, -5.0f, 100.0f, 100.0f);
+    const std::uint16_t* weights = gpFilters[2].data();
+    EXPECT_TRUE(ZEThreadedInput::BlitDouble(mSource, huge, mTarget, huge));
+    EXPECT_TRUE(ZEThreadedInput::BlitFilterX(mSource, huge, mTarget, huge, weights));
+    EXPECT_TRUE(ZEThreadedInput::BlitFilterY(mSource, huge, mTarget, huge, weights));
+    EXPECT_TRUE(ZEThreadedInput::BlitBlur(mSource, huge, mTarget, huge, weights));
+    EXPECT_TRUE(ZEThreadedInput::BlitBlind(mSource, huge, mTarget, huge));
+    EXPECT_TRUE(ZEThreadedInput::ChangeShadowIntoPulse(mTarget, huge, 100));
+}
+
 TEST_F(CursorLens, AMissingSurfaceLeavesTheDestinationAlone)
 {
     constexpr std::uint32_t kMissing = 999;

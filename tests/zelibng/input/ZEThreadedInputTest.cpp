@@ -237,6 +237,15 @@ TEST_F(InputQueue, RefusedAndDroppedAdditions)
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 0u);
     EXPECT_TRUE(ZEThreadedInput::AddInput(true, key));
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputsUTS(), 1u);
+
+    // A dropped motion must not move the cursor by the motion queued before it.
+    mDriver.Move(10, 0);
+    mDriver.Pump();
+    ZEThreadedInput::mbAutomatedInput = true;
+    mDriver.Move(50, 0);
+    mDriver.Pump();
+    ZEThreadedInput::mbAutomatedInput = false;
+    EXPECT_EQ(ZEThreadedInput::mpointPosition, ZEGeoPoint2D(330.0f, 240.0f));
 }
 
 TEST_F(InputQueue, ASuspendedPumpLeavesSDLsEventsAlone)

@@ -4,7 +4,6 @@
 
 #include <SDL/SDL.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr uint32_t kBaseLine = 12;
 constexpr wchar_t kFirstGlyph = L' ';
 constexpr wchar_t kLastGlyph = L'~';
 
-std::string WriteTestResources()
+std::string WriteTestResources(const TemporaryFolder& folder)
 {
     WidgetResourceFile file;
     const auto state = [](uint16_t width, uint16_t height, uint16_t color) {
@@ -41,7 +40,7 @@ std::string WriteTestResources()
                    {WidgetPicture::Solid(10, 4, kRed565), std::nullopt, WidgetPicture::Solid(10, 4, kRed565),
                     WidgetPicture::Solid(8, 2, kWhite565), WidgetPicture::Solid(8, 2, kWhite565),
                     WidgetPicture::Solid(8, 2, kWhite565)});
-    const std::string path = (std::filesystem::temp_directory_path() / "widget-test.res").string();
+    const std::string path = folder / "widgets.res";
     file.Write(path);
     return path;
 }
@@ -70,7 +69,7 @@ WidgetTestBed::WidgetTestBed()
     mpDrawManager = std::make_unique<ZEDrawManager>(false, false);
     mpDrawManager->OpenScreen(kScreenWidth, kScreenHeight, 0);
     mpResourceManager = std::make_unique<ZEResourceManager>();
-    EXPECT_TRUE(mpResourceManager->AttachResourceFile(WriteTestResources()));
+    EXPECT_TRUE(mpResourceManager->AttachResourceFile(WriteTestResources(mFolder)));
     // Surfaces are numbered upwards: a probe tells which ones the resource file took.
     mulLastResourceSurface = mpDrawManager->CreateSurface(1, 1, 0, false);
     mpFont = MakeFixedFont();

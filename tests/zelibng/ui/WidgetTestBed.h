@@ -5,6 +5,7 @@
 
 #include "WidgetResourceFile.h"
 
+#include "support/TemporaryFolder.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/resources/ZEResourceManager.h"
 #include "zelibng/text/ZENativeFont.h"
@@ -53,6 +54,8 @@ protected:
     ZEFont* Font() { return mpFont.get(); }
     ZEUI& UI() { return *mpUI; }
 
+    // Holds the resource file; declared first so that it outlives everything that reads it.
+    TemporaryFolder mFolder;
     std::unique_ptr<ZEDrawManager> mpDrawManager;
     std::unique_ptr<ZEResourceManager> mpResourceManager;
     std::unique_ptr<ZENativeFont> mpFont;

@@ -1,20 +1,56 @@
-#include "WidgetTestBed.h"
 #include "ZEWidgetProbe.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureSixteen.h"
 #include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/text/ZENativeFont.h"
 #include "zelibng/ui/ZEFrameWnd.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 
 namespace {
 
-// The tooltip's placement, with the fixed font of the widget tests (8 pixels a glyph, 16 high) and no
-// cursor picture, so that the anchor is the pointer raised by one line.
-class Tooltips : public WidgetTestBed
+constexpr std::uint16_t kScreenWidth = 640;
+constexpr std::uint16_t kScreenHeight = 480;
+constexpr std::uint32_t kFontHeight = 16;
+constexpr std::uint32_t kGlyphWidth = 8;
+
+// Every printable character kGlyphWidth wide; the glyph sheets stay empty, as only measures matter here.
+std::unique_ptr<ZENativeFont> MakeFixedFont()
+{
+    FONT_HEADER header;
+    header.ulHeight = kFontHeight;
+    NATIVE_FONT_HEADER native;
+    native.ulBaseLine = kFontHeight - 4;
+    ZENativeFont::CharacterTable characters;
+    std::uint32_t x = 0;
+    for (wchar_t c = L' '; c <= L'~'; ++c, x += kGlyphWidth)
+        characters[c] = CharacterInfo{x, kGlyphWidth, 0, 0};
+    native.ulCharacterCount = static_cast<std::uint32_t>(characters.size());
+    return std::make_unique<ZENativeFont>(header, native, SPACING_FONT_HEADER{}, characters,
+                                          ZEPictureSixteen(), ZEPictureSixteen());
+}
+
+// The tooltip's placement with that font and no cursor picture, so that the anchor is the pointer
+// raised by one line.
+class Tooltips : public testing::Test
 {
 protected:
+    ZEUI& UI() { return mUI; }
+    ZEFont* Font() { return mpFont.get(); }
+
+    ZEDrawManager mDraw{false, false};
+    std::unique_ptr<ZENativeFont> mpFont = MakeFixedFont();
+    ZEUI mUI;
+    ZEInputKeyboardState mKeyboard;
+
     void SetUp() override
     {
-        mBackground = mpDrawManager->CreateSurface(kScreenWidth, kScreenHeight, 0, false);
+        mDraw.OpenScreen(kScreenWidth, kScreenHeight, 0);
+        UI().AttachToDisplay(ZEDrawManager::kScreen);
+        mBackground = mDraw.CreateSurface(kScreenWidth, kScreenHeight, 0, false);
         UI().mulBackgroundSurface = mBackground;
         UI().SetFontForTooltip(Font(), nullptr);
         UI().mulTooltipDelay = 0;
@@ -25,7 +61,7 @@ protected:
         UI().InputLoop(mouse, mKeyboard, true);
         ZEThreadedInput::muwCurrentCursor = 0;
     }
-    void TearDown() override { mpDrawManager->DeleteSurface(mBackground); }
+    void TearDown() override { mDraw.DeleteSurface(mBackground); }
 
     // Shows the text with the pointer at the point and answers where the drawing pass put it.
     ZEGeoBoundingBox2D ShowAt(float x, float y, const std::wstring& text)

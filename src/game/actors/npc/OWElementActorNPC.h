@@ -6,6 +6,7 @@
 #include "game/actors/OWElementActorHuman.h"
 #include "game/core/OWAIVocabulary.h"
 #include "game/core/OWSenseVocabulary.h"
+#include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
@@ -102,6 +103,7 @@ public:
     OWdetectableType mulMaxSuspectType = OWdetectableType::None;
     uint16_t muwMaxVisibility = 0;
     bool mbGaveMoneyToBeggar = false;
+    OWviewParameters mViewParameters;
     std::array<float, 4> marrayWobblePhases{};
     uint8_t mubSpare1 = 0;
     uint8_t mubSpare2 = 0;

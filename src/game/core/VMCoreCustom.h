@@ -2,7 +2,7 @@
 // natives it registers. The level engine, every actor and every scroll is one.
 #pragma once
 
-#include "game/script/OWScript.h"
+#include "game/core/OWScript.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
 
 class VMCoreCustom : public ZESimpleVirtualMachine, public OWScript

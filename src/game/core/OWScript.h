@@ -1,10 +1,11 @@
 // The game's side of the script interface. Its state is all static: the table that gives the level's
 // elements their script ids, the sequence being recorded and the run-time locations. Scripts hold game
 // objects as handles, and the natives of the script machine call the operations here. The level engine
-// empties the tables when it ends, so each level starts with none.
+// empties the tables when it ends, so each level starts with none. Every scripted object derives from
+// it, which is why it is declared with the shared words of the game; its operations are defined with the
+// natives.
 #pragma once
 
-#include "game/map/OWposition.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -19,6 +20,7 @@ class OWElementActorNPC;
 class OWEngine;
 class OWPointScript;
 class OWSequence;
+struct OWposition;
 
 // A game object as a script sees it: 0 is none.
 using OWscriptHandle = intptr_t;
