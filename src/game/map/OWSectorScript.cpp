@@ -27,7 +27,8 @@ void OWSectorScript::InitializeFromMissionStream(ZEFile& file)
 {
     OWSector::InitializeFromProtoStream(file, false);
     for (unsigned int i = 0; i < Size(); ++i)
-        Get(i).y += kEdgeOffset;
+        Set({Get(i).x, Get(i).y + kEdgeOffset}, i);
+    UpdateSpeciesOfPolygon();
     uint8_t scripted = 0;
     file.Serialize(muwMotionArea);
     file.Serialize(muwLayer);
@@ -128,13 +129,13 @@ bool OWSectorScript::Serialize(ZEFile& file)
         mlistOccupants.Destroy();
         for (uint16_t i = 0; i < count; ++i) {
             OWElement* element = nullptr;
-            if (!OWEngine::SerializeElementPointer(file, element) || !element || !IsActor(element->GetKind()))
+            if (!OWEngine::SerializeElementPointer(file, element) || !element)
                 return false;
-            mlistOccupants.InsertLast(static_cast<OWElementActor*>(element));
+            mlistOccupants.InsertLast(element);
         }
     } else {
-        for (OWElementActor* actor : mlistOccupants) {
-            OWElement* element = actor;
+        for (OWElement* occupant : mlistOccupants) {
+            OWElement* element = occupant;
             if (!OWEngine::SerializeElementPointer(file, element))
                 return false;
         }

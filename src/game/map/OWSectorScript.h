@@ -38,7 +38,8 @@ public:
     bool Serialize(ZEFile& file) override;
 
     uint16_t muwMotionArea = kNoSerial;
-    ZEList<OWElementActor*> mlistOccupants;   // in order of entry
+    // In order of entry. The level start files any element standing inside, so these are elements.
+    ZEList<OWElement*> mlistOccupants;
     float mfApexHeight = 0.0f;
     uint32_t mulProductionType = kNoProduction;
 
