@@ -66,9 +66,8 @@ public:
     int32_t GetLastPseudoMissionStatus() const { return mlLastPseudoMissionStatus; }
     uint32_t GetLastPseudoMissionID() const { return mulLastPseudoMissionID; }
     void ResetLastPseudoMissionStatus() { mlLastPseudoMissionStatus = 0; }
-    // The difficulty of the player the campaign is played by; it sets the starting ammunition.
-    void SetDifficulty(uint16_t difficulty) { muwDifficulty = difficulty; }
-    uint16_t GetDifficulty() const { return muwDifficulty; }
+    // The active player's difficulty, which sets the starting ammunition; normal without a player.
+    static OWdifficulty GetDifficulty();
     OWProfileManager& GetProfileManager() { return mProfileManager; }
 
     // Missions and their outcome.
@@ -217,7 +216,6 @@ private:
     int32_t mlLastPseudoMissionStatus = 0;
     uint32_t mulLastPseudoMissionID = 0;
     CharacterList mMissionTeam;
-    uint16_t muwDifficulty = OWPCStatus::kNormal;
 
 public:
     bool mbSecretAgentsAreBack = false;

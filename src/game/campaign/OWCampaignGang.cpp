@@ -5,6 +5,7 @@
 #include "game/core/OWGlobalOptions.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "zelibng/base/ZEError.h"
 
 #include <algorithm>
@@ -50,6 +51,12 @@ bool CountsFor(OWaction own, OWaction required)
 
 }   // namespace
 
+OWdifficulty OWCampaign::GetDifficulty()
+{
+    const OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile();
+    return player != nullptr ? player->GetDifficultyLevel() : OWdifficulty::Normal;
+}
+
 void OWCampaign::CreateGang()
 {
     mGang.clear();
@@ -66,7 +73,7 @@ void OWCampaign::CreateGang()
     const std::string& letters = gGlobalOptions.strGangOverride;
     if (letters.empty()) {
         AddToGang(std::make_unique<OWPCDescription>(mProfileManager.GetCharacter(kHeroInTown), true,
-                                                    muwDifficulty));
+                                                    GetDifficulty()));
         return;
     }
     for (char letter : letters) {
@@ -80,7 +87,7 @@ void OWCampaign::CreateGang()
             continue;
         }
         const OWCharacterProfile* profile = mProfileManager.GetCharacterProfile(known->profileName);
-        AddToGang(std::make_unique<OWPCDescription>(profile, true, muwDifficulty));
+        AddToGang(std::make_unique<OWPCDescription>(profile, true, GetDifficulty()));
     }
 }
 
@@ -103,7 +110,7 @@ OWPCDescription* OWCampaign::AddNewPeasantToGang(uint16_t index)
                 OWProfileManager::kCharacterTable);
     if (index >= peasants.size())
         index = static_cast<uint16_t>(static_cast<size_t>(std::rand()) % peasants.size());
-    return AddToGang(std::make_unique<OWPCDescription>(peasants[index], false, muwDifficulty));
+    return AddToGang(std::make_unique<OWPCDescription>(peasants[index], false, GetDifficulty()));
 }
 
 OWPCDescription* OWCampaign::AddToCharacters(std::unique_ptr<OWPCDescription> description)

@@ -5,7 +5,7 @@
 #include "zelibng/files/ZERecord.h"
 
 OWPCDescription::OWPCDescription(const OWCharacterProfile* profile, bool withStartingAmmo,
-                                 uint16_t difficulty)
+                                 OWdifficulty difficulty)
     : mStatus(*profile, withStartingAmmo, difficulty), mpProfile(profile)
 {}
 

@@ -14,7 +14,7 @@ class ZEFile;
 struct OWPCDescription
 {
     OWPCDescription() = default;
-    OWPCDescription(const OWCharacterProfile* profile, bool withStartingAmmo, uint16_t difficulty);
+    OWPCDescription(const OWCharacterProfile* profile, bool withStartingAmmo, OWdifficulty difficulty);
     OWPCDescription(const OWPCDescription& other) = default;
     OWPCDescription& operator=(const OWPCDescription& other) = default;
 

@@ -45,7 +45,7 @@ constexpr uint32_t kLastAmmoAction = static_cast<uint32_t>(OWaction::Whistle);
 
 }   // namespace
 
-OWPCStatus::OWPCStatus(const OWCharacterProfile& profile, bool withStartingAmmo, uint16_t difficulty)
+OWPCStatus::OWPCStatus(const OWCharacterProfile& profile, bool withStartingAmmo, OWdifficulty difficulty)
     : OWHumanStatus(profile), mName(GenerateName(profile))
 {
     for (int i = 0; i < OWCharacterProfile::kActionCount; ++i) {
@@ -60,14 +60,14 @@ OWPCStatus::OWPCStatus(const OWPCStatus& other) : OWPCStatus()
     mwBeamMeIndex = kNoStartSlot;
 }
 
-uint16_t OWPCStatus::AdjustStartingAmmo(uint16_t amount, uint16_t difficulty)
+uint16_t OWPCStatus::AdjustStartingAmmo(uint16_t amount, OWdifficulty difficulty)
 {
     for (const AmmoAdjustment& adjustment : kAmmoAdjustments) {
         if (adjustment.amount != amount)
             continue;
-        if (difficulty == kEasy)
+        if (difficulty == OWdifficulty::Easy)
             return adjustment.easy;
-        if (difficulty == kHard)
+        if (difficulty == OWdifficulty::Hard)
             return adjustment.hard;
     }
     return amount;

@@ -4,6 +4,7 @@
 
 #include "game/actors/OWHumanStatus.h"
 #include "game/core/OWElementVocabulary.h"
+#include "game/core/OWGameVocabulary.h"
 
 #include <cstdint>
 #include <string>
@@ -15,15 +16,11 @@ class OWPCStatus : public OWHumanStatus
 public:
     static constexpr int16_t kFullLife = 100;
     static constexpr int16_t kNoStartSlot = -1;
-    // The difficulty levels of a player profile.
-    static constexpr uint16_t kEasy = 0;
-    static constexpr uint16_t kNormal = 1;
-    static constexpr uint16_t kHard = 2;
 
     OWPCStatus() = default;
     // A new member of that profile, named (a peasant's name is registered with the campaign) and, with
     // the flag, carrying the profile's starting ammunition adjusted to the difficulty.
-    OWPCStatus(const OWCharacterProfile& profile, bool withStartingAmmo, uint16_t difficulty);
+    OWPCStatus(const OWCharacterProfile& profile, bool withStartingAmmo, OWdifficulty difficulty);
     // A copy stands on no start slot.
     OWPCStatus(const OWPCStatus& other);
     OWPCStatus& operator=(const OWPCStatus& other) = default;
@@ -42,7 +39,7 @@ public:
     static std::wstring ChooseRandomMenuText(unsigned first, unsigned count);
     // A profile's starting amount at a difficulty: the easy level gives more of the usual amounts, the
     // hard level less.
-    static uint16_t AdjustStartingAmmo(uint16_t amount, uint16_t difficulty);
+    static uint16_t AdjustStartingAmmo(uint16_t amount, OWdifficulty difficulty);
 
     int16_t mwLifePoints = kFullLife;
     bool mbInComa = false;

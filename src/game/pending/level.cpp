@@ -15,3 +15,8 @@ bool OWEngine::Serialize(ZEFile&)
 }
 
 void OWEngine::RandomizePosition(OWElement*) {}
+
+bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
+{
+    return false;
+}

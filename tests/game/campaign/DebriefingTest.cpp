@@ -27,9 +27,9 @@ TEST(Debriefing, TheSentencesOfAMissionWithAndWithoutMoney)
     OWMissionStat busy;
     busy.mlBonusMoney = 40;
     busy.mlCampZeroKilled = 2;
-    OWPCDescription recruit(fixture.Character("Paysan B"), false, 1);
+    OWPCDescription recruit(fixture.Character("Paysan B"), false, OWdifficulty::Normal);
     recruit.mStatus.mName = L"Ann Holt";
-    OWPCDescription fallen(fixture.Character("Paysan A"), false, 1);
+    OWPCDescription fallen(fixture.Character("Paysan A"), false, OWdifficulty::Normal);
     fallen.mStatus.mName = L"Bo Reed";
     busy.AddNewPC(recruit);
     busy.AddNewPC(fallen);

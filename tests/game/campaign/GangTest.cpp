@@ -43,15 +43,19 @@ TEST(CharacterStatus, StartingAmmunitionFollowsTheDifficulty)
 {
     const struct
     {
-        uint16_t amount, difficulty, expected;
-    } cases[] = {{6, 0, 8}, {12, 0, 15}, {6, 2, 4}, {12, 2, 9}, {6, 1, 6}, {7, 0, 7}, {7, 2, 7}};
+        uint16_t amount;
+        OWdifficulty difficulty;
+        uint16_t expected;
+    } cases[] = {{6, OWdifficulty::Easy, 8},  {12, OWdifficulty::Easy, 15}, {6, OWdifficulty::Hard, 4},
+                 {12, OWdifficulty::Hard, 9}, {6, OWdifficulty::Normal, 6}, {7, OWdifficulty::Easy, 7},
+                 {7, OWdifficulty::Hard, 7}};
     for (const auto& c : cases)
         EXPECT_EQ(OWPCStatus::AdjustStartingAmmo(c.amount, c.difficulty), c.expected)
-            << c.amount << " " << c.difficulty;
+            << c.amount << " " << static_cast<int>(c.difficulty);
 
     CampaignFixture fixture(StandardCharacters(), {Hub()});
     // Eat and guzzle share the food counter: the later amount stays.
-    OWPCStatus status(*fixture.Character("Paysan A"), true, OWPCStatus::kEasy);
+    OWPCStatus status(*fixture.Character("Paysan A"), true, OWdifficulty::Easy);
     EXPECT_EQ(status.muwStones, 15);
     EXPECT_EQ(status.muwFood, 7);
     EXPECT_EQ(status.mwLifePoints, 100);
@@ -146,7 +150,7 @@ TEST(Gang, TheTeamAndTheMissionsRequirements)
     OWCampaign& campaign = fixture.Campaign();
     OWPCDescription* hero = campaign.GetGang()[0];
     OWPCDescription* bramlet = campaign.AddToGang(
-        std::make_unique<OWPCDescription>(fixture.Character("Bramlet"), false, OWPCStatus::kNormal));
+        std::make_unique<OWPCDescription>(fixture.Character("Bramlet"), false, OWdifficulty::Normal));
     OWPCDescription* peasant = campaign.AddNewPeasantToGang(1);   // Paysan B: hit, farmer carry
 
     campaign.AddToMissionTeam(bramlet);

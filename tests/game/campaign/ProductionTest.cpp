@@ -16,10 +16,10 @@ protected:
         mission->mStatus = OWmissionStatus::Won;
         OWCampaign& campaign = fixture.Campaign();
         hero = campaign.AddToGang(std::make_unique<OWPCDescription>(fixture.Character("Tarlen des bois"),
-                                                                    false, OWPCStatus::kNormal));
+                                                                    false, OWdifficulty::Normal));
         peasant = campaign.AddNewPeasantToGang(0);
-        dunmolt =
-            campaign.AddToGang(std::make_unique<OWPCDescription>(fixture.Character("Bramlet"), false, 1));
+        dunmolt = campaign.AddToGang(
+            std::make_unique<OWPCDescription>(fixture.Character("Bramlet"), false, OWdifficulty::Normal));
     }
 
     static MissionRow Won()

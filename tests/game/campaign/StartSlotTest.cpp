@@ -36,7 +36,8 @@ protected:
 
     OWPCDescription* Member(const std::string& name)
     {
-        descriptions.push_back(std::make_unique<OWPCDescription>(fixture.Character(name), false, 1));
+        descriptions.push_back(
+            std::make_unique<OWPCDescription>(fixture.Character(name), false, OWdifficulty::Normal));
         return descriptions.back().get();
     }
 
