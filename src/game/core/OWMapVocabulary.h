@@ -27,13 +27,17 @@ enum class OWsectorType : uint32_t
 
 enum class OWlineType : uint32_t
 {
-    Walkable = 0x1,   // copied from the zone whose boundary the line is
-    Motion = 0x2,     // a collision line
-    MaterialA = 0x8,
+    Walkable = 0x1,    // copied from the zone whose boundary the line is
+    Motion = 0x2,      // a collision line
+    Elevation = 0x4,   // elevation lines carry 0xC
+    MaterialA = 0x8,   // every line a walker's step is tested against has it
     Script = 0x10,
     MaterialB = 0x20,
     Patch = 0x40,
     Repulsive = 0x80,
+    BothSides = 0x100,   // a repulsive line that acts on both of its sides
+    Cover = 0x200,
+    Jump = 0x400,
 };
 
 enum class OWpointType : uint32_t

@@ -12,6 +12,7 @@
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoSegment2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
@@ -100,6 +101,8 @@ public:
     void GetMasksAppliedToProjectile(const ZEGeoBoundingBox2D& box, uint16_t layer,
                                      ZEList<OWMask*>& out) const;
     void GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_t layer, ZEList<OWMask*>& out) const;
+    // Whether the 3D segment crosses no sight obstacle of the kind.
+    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
 
     // Picking the zone under a point. The answers are the zone's serial, -1 under an obstacle zone and
     // -2 where there is no zone.

@@ -24,3 +24,8 @@ bool OWElementActorPC::HasQuickAction(uint16_t) const
 void OWElementActorPC::EnableAction(uint16_t) {}
 
 void OWElementActorPC::DisableAction(uint16_t) {}
+
+bool OWElementActorPC::HasContextualAction(OWaction) const
+{
+    return false;
+}

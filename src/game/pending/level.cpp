@@ -7,3 +7,8 @@ bool OWEngine::IsSelectedPCSwordfighting() const
 {
     return false;
 }
+
+bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
+{
+    return false;
+}

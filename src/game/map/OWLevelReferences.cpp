@@ -1,0 +1,43 @@
+#include "game/map/OWLevelReferences.h"
+
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWSectorMotionArea.h"
+#include "zelibng/base/ZEError.h"
+
+namespace {
+
+OWSectorMotionArea* LookUp(uint16_t serial, const char* record)
+{
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    OWSector* sector = nullptr;
+    if (grid && serial < grid->marraySectors.Size())
+        sector = grid->marraySectors.Get(serial);
+    if (!sector || !sector->IsMotionArea())
+        ZEError(true, __FILE__, __LINE__, "VERBOTEN : %s names sector %u, which is no motion area !", record,
+                static_cast<unsigned>(serial));
+    return static_cast<OWSectorMotionArea*>(sector);
+}
+
+}   // namespace
+
+namespace OWLevelReferences {
+
+OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record)
+{
+    if (serial == OWSector::kNoSerial) {
+        OWSectorMotionArea* area =
+            OWFastFindGrid::mpFastFindGrid ? OWFastFindGrid::mpFastFindGrid->mpDefaultMotionArea : nullptr;
+        if (!area)
+            ZEError(true, __FILE__, __LINE__,
+                    "VERBOTEN : %s names the default motion area before it exists !", record);
+        return area;
+    }
+    return LookUp(serial, record);
+}
+
+OWSector* ResolveOptionalMotionArea(uint16_t serial, const char* record)
+{
+    return serial == OWSector::kNoSerial ? nullptr : LookUp(serial, record);
+}
+
+}   // namespace OWLevelReferences

@@ -1,0 +1,18 @@
+// How the records of a level file name the zones of earlier chunks: by serial, with 0xFFFF for the
+// level's default motion area or for none. A reference that names no zone of the asked kind is a fault
+// of the file, reported as fatal rather than followed.
+#pragma once
+
+#include <cstdint>
+
+class OWSector;
+class OWSectorMotionArea;
+
+namespace OWLevelReferences {
+
+// 0xFFFF gives the default motion area; anything else must be a motion area of the sector table.
+OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record);
+// 0xFFFF gives none; anything else must be a motion area of the sector table.
+OWSector* ResolveOptionalMotionArea(uint16_t serial, const char* record);
+
+}   // namespace OWLevelReferences
