@@ -81,6 +81,8 @@ TEST(Segment2D, IntersectionsWithLinesAndHalfLines)
     EXPECT_EQ(AnswerOf(ZEGeoSegment2D({3, 0}, {3, 5}) ^ diagonal), Point(3, 3));
     EXPECT_EQ(AnswerOf(ZEGeoLine2D({0, 0}, {1, 0}) ^ ZEGeoLine2D({0, 1}, {1, 1})), kNone);
     EXPECT_EQ(AnswerOf(diagonal ^ diagonal), Piece(Kind::Line, {0, 0}, {1, 1}));
+    EXPECT_EQ(AnswerOf(diagonal ^ ZEGeoLine2D({3, 3}, {5, 5})), Piece(Kind::Line, {0, 0}, {1, 1}));
+    EXPECT_EQ(AnswerOf(ZEGeoLine2D({3, 3}, {5, 5}) ^ diagonal), Piece(Kind::Line, {3, 3}, {5, 5}));
     // Nearly parallel lines still cross, however far away.
     EXPECT_EQ((ZEGeoLine2D({0, 0}, {1, 0}) ^ ZEGeoLine2D({0, 1}, {1, 1.000001f})).GetType(), Kind::Point);
 
