@@ -184,6 +184,10 @@ TEST(Segment2D, NearestPointAndDistance)
     }
     EXPECT_TRUE(s.IsBetween({10, 7}));
     EXPECT_FALSE(s.IsBetween({10.5f, 0}));
+    // Along a slanted segment the nearest point is worked out in double and rounded once.
+    ZEGeoPoint2D slanted;
+    ZEGeoSegment2D({-46, -86}, {36, 74}).ComputeNearestPoint(slanted, {-94, 61});
+    EXPECT_EQ(slanted, ZEGeoPoint2D(3.68097997f, 10.9384975f));
     // A segment of equal ends is its one point.
     EXPECT_FLOAT_EQ(ZEGeoSegment2D({1, 1}, {1, 1}).ComputeDistance({4, 5}), 5);
 }
