@@ -1,0 +1,140 @@
+#include "sampledata/level/SDLevelMap.h"
+
+namespace {
+
+constexpr uint32_t kMotionVersion = 2;
+constexpr uint32_t kMaterialsVersion = 2;
+constexpr uint32_t kLiftsVersion = 2;
+constexpr uint32_t kLightsVersion = 2;
+
+}   // namespace
+
+SDOutline SDOutline::Box(int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+}
+
+void SDOutline::Write(SDChunkWriter& out) const
+{
+    out.U8(0);
+    out.U16(static_cast<uint16_t>(mPoints.size()));
+    for (const Point& point : mPoints) {
+        out.I16(point.x);
+        out.I16(point.y);
+    }
+    out.U8(0);
+}
+
+SDMotionArea& SDLevelMap::AddArea(uint16_t floor, const SDOutline& outline, bool lift)
+{
+    if (mFloors.size() <= floor)
+        mFloors.resize(static_cast<size_t>(floor) + 1);
+    SDMotionArea& area = mFloors[floor].emplace_back();
+    area.mOutline = outline;
+    area.mbLift = lift;
+    return area;
+}
+
+void SDLevelMap::SetFloorCount(uint16_t floors)
+{
+    mFloors.resize(floors);
+}
+
+uint16_t SDLevelMap::SerialOfArea(uint16_t floor, uint16_t area) const
+{
+    uint32_t serial = 0;
+    for (uint16_t f = 0; f <= floor && f < mFloors.size(); ++f)
+        for (uint16_t a = 0; a < mFloors[f].size(); ++a) {
+            if (f == floor && a == area)
+                return static_cast<uint16_t>(serial);
+            serial += 1 + static_cast<uint32_t>(mFloors[f][a].mObstacles.size());
+        }
+    return kNoSerial;
+}
+
+uint16_t SDLevelMap::SerialOfObstacle(uint16_t floor, uint16_t area, uint16_t obstacle) const
+{
+    const uint16_t serial = SerialOfArea(floor, area);
+    return serial == kNoSerial ? kNoSerial : static_cast<uint16_t>(serial + 1 + obstacle);
+}
+
+uint16_t SDLevelMap::SerialOfDefaultArea() const
+{
+    uint32_t serial = 0;
+    for (const auto& floor : mFloors)
+        for (const SDMotionArea& area : floor)
+            serial += 1 + static_cast<uint32_t>(area.mObstacles.size());
+    return static_cast<uint16_t>(serial);
+}
+
+void SDLevelMap::WriteMotion(SDChunkWriter& out) const
+{
+    out.Begin("STAT", kMotionVersion);
+    WriteMotionGridPart(out);
+    out.End();
+}
+
+void SDLevelMap::WriteMotionGridPart(SDChunkWriter& out) const
+{
+    out.U16(static_cast<uint16_t>(mFloors.size()));
+    for (const auto& floor : mFloors) {
+        out.U16(static_cast<uint16_t>(floor.size()));
+        for (const SDMotionArea& area : floor) {
+            out.U8(area.mbLift ? 1 : 0);
+            out.U32(area.mulParameter);
+            area.mOutline.Write(out);
+            out.U16(static_cast<uint16_t>(area.mSegments.size()));
+            for (const SDSegment& segment : area.mSegments) {
+                out.I16(segment.x0);
+                out.I16(segment.y0);
+                out.I16(segment.x1);
+                out.I16(segment.y1);
+            }
+            out.U32(area.mbRestricted ? 1 : 0);
+            out.U16(static_cast<uint16_t>(area.mObstacles.size()));
+            for (const SDObstacleZone& obstacle : area.mObstacles) {
+                out.U32(obstacle.mulParameter);
+                obstacle.mOutline.Write(out);
+            }
+        }
+    }
+}
+
+void SDLevelMap::WriteMaterials(SDChunkWriter& out) const
+{
+    out.Begin("TEXT", kMaterialsVersion);
+    out.U16(static_cast<uint16_t>(mMaterials.size()));
+    for (const SDMaterialZone& zone : mMaterials) {
+        out.U8(zone.mubMaterial);
+        zone.mOutline.Write(out);
+    }
+    out.End();
+}
+
+void SDLevelMap::WriteLifts(SDChunkWriter& out) const
+{
+    out.Begin(" AZ ", kLiftsVersion);
+    out.U16(static_cast<uint16_t>(mLifts.size()));
+    for (const SDLiftSettings& lift : mLifts) {
+        out.U16(lift.muwSerial);
+        out.U16(0);
+        out.U8(lift.mubKind);
+        lift.mAssociated.Write(out);
+        // The lift's doors are written by the doors' part of the writer; a lift without doors has none.
+        out.U16(0);
+        out.U16(lift.muwFacing);
+    }
+    out.End();
+}
+
+void SDLevelMap::WriteLights(SDChunkWriter& out) const
+{
+    out.Begin("DARK", kLightsVersion);
+    out.U16(static_cast<uint16_t>(mShadows.size()));
+    for (const SDShadowZone& zone : mShadows) {
+        out.U16(zone.muwLayer);
+        zone.mOutline.Write(out);
+        out.U32(zone.mulAmbiances);
+    }
+    out.End();
+}
