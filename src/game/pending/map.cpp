@@ -31,3 +31,22 @@ bool OWPatch::Serialize(ZEFile&)
 void OWFastFindGrid::EmptyAllScriptSectors() {}
 
 void OWFastFindGrid::InitializeScriptSectorOccupants() {}
+
+OWDoor::OWDoor() = default;
+
+OWDoor::~OWDoor() = default;
+
+bool OWDoor::InitializeFromProtoStream(ZEFile&, OWSectorBuilding*)
+{
+    return false;
+}
+
+bool OWDoor::IsActorAutorized(bool, OWElementActor*, bool, bool, bool) const
+{
+    return false;
+}
+
+bool OWDoor::Serialize(ZEFile&)
+{
+    return true;
+}

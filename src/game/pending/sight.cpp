@@ -8,3 +8,5 @@ bool OWFastFindGrid::IsReachable(const ZEGeoPoint3D&, const ZEGeoPoint3D&, OWsig
 }
 
 OWSightObstacle::~OWSightObstacle() = default;
+
+OWSightObstacle::OWSightObstacle() : mulID(0) {}
