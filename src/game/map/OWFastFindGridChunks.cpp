@@ -119,6 +119,8 @@ void OWFastFindGrid::InitializeLightSectorsFromProtoStream(ZEFile& file)
     for (uint16_t i = 0; i < count; ++i) {
         auto shadow = std::make_unique<OWSectorShadow>();
         shadow->muwLayer = Read<uint16_t>(file, "DARK");
+        // Also when the ambiance leaves the zone out: the file is damaged either way.
+        CheckLayer(shadow->muwLayer, "A light zone");
         ReadOutline(file, shadow.get(), "DARK");
         const uint32_t mask = Read<uint32_t>(file, "DARK");
         if ((mask & ambiance) != 0) {
