@@ -22,12 +22,12 @@ class VMCore
 {
 public:
     VMCore(VMCodeManager& codeManager, VMStaticArea& staticArea);
-    virtual ~VMCore();
     VMCore(const VMCore&) = delete;
     VMCore& operator=(const VMCore&) = delete;
 
     // Fills the shared native table and says whether it could. A bare machine knows no native.
     virtual bool InitializeStaticExtensions();
+    virtual ~VMCore();
 
     // Counts this machine among those alive; the first one alive fills the native table. The constructor
     // of every scripted object calls it once its machine part is made.

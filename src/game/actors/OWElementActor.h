@@ -84,7 +84,8 @@ public:
 
     // Scripts.
     bool InitializeScript(const std::string& className);
-    virtual void SoundIsFinished();
+    // The sound engine reports that this actor's exclamation of that index has ended.
+    virtual void SoundIsFinished(uint16_t exclamation);
     virtual uint32_t GetCamp() const;
 
     bool Serialize(ZEFile& file) override;

@@ -96,7 +96,8 @@ uint8_t OWSeekPoint::CalculateInterest()
     else if (diff < -static_cast<int32_t>(kEmptyTicks - 1))
         mubInterest = 0;
     else
-        mubInterest = static_cast<uint8_t>(kFullInterest + (diff * kFullInterest) / static_cast<int32_t>(kEmptyTicks));
+        mubInterest =
+            static_cast<uint8_t>(kFullInterest + (diff * kFullInterest) / static_cast<int32_t>(kEmptyTicks));
     return mubInterest;
 }
 

@@ -44,7 +44,8 @@ uint16_t SlantedSector(float dx, float dy)
 
 float Turn(const OWposition& position, const OWposition& corner, const OWposition& threat)
 {
-    return ZEGeoVector2D(position.GetPoint(), corner.GetPoint()).Det(ZEGeoVector2D(corner.GetPoint(), threat.GetPoint()));
+    return ZEGeoVector2D(position.GetPoint(), corner.GetPoint())
+        .Det(ZEGeoVector2D(corner.GetPoint(), threat.GetPoint()));
 }
 
 }   // namespace
@@ -121,11 +122,13 @@ OWhidingPlace OWHotCorner::IsGoodHidingPlace(const ZEGeoPoint3D& threat, OWFastF
 uint16_t OWHotCorner::GetFireDirection(const OWposition& threat) const
 {
     const bool left = Turn(mPosition, mCornerPosition, threat) < 0.0f;
-    return static_cast<uint16_t>((left ? muwCornerDirection - kFireTurn : muwCornerDirection + kFireTurn) & kSectorMask);
+    return static_cast<uint16_t>((left ? muwCornerDirection - kFireTurn : muwCornerDirection + kFireTurn) &
+                                 kSectorMask);
 }
 
 uint16_t OWHotCorner::GetHideDirection(const OWposition& threat) const
 {
     const bool left = Turn(mPosition, mCornerPosition, threat) < 0.0f;
-    return static_cast<uint16_t>((left ? muwCornerDirection + kHideTurn : muwCornerDirection - kHideTurn) & kSectorMask);
+    return static_cast<uint16_t>((left ? muwCornerDirection + kHideTurn : muwCornerDirection - kHideTurn) &
+                                 kSectorMask);
 }

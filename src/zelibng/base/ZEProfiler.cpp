@@ -50,7 +50,7 @@ bool ZEProfiler::LogStart(unsigned key)
 {
     if (!IsKey(key))
         return false;
-    Entry& entry = mvectorEntries[key];
+    ZEProfilerEntry& entry = mvectorEntries[key];
     if (entry.wDepth++ == 0)
         entry.ulStartTick = SDL_GetTicks();
     return true;
@@ -60,7 +60,7 @@ bool ZEProfiler::LogEnd(unsigned key)
 {
     if (!IsKey(key))
         return false;
-    Entry& entry = mvectorEntries[key];
+    ZEProfilerEntry& entry = mvectorEntries[key];
     if (--entry.wDepth == 0) {
         entry.ulAccumulated += SDL_GetTicks() - entry.ulStartTick;
         entry.ulStartTick = 0;
@@ -94,7 +94,7 @@ void ZEProfiler::EndFrame()
     mvectorEntries[0].samples.push_back(now - mvectorEntries[0].ulStartTick);
     for (std::size_t i = 1; i < mvectorEntries.size(); ++i)
         mvectorEntries[i].samples.push_back(mvectorEntries[i].ulAccumulated);
-    for (Entry& entry : mvectorEntries) {
+    for (ZEProfilerEntry& entry : mvectorEntries) {
         entry.ulStartTick = 0;
         entry.ulAccumulated = 0;
     }
@@ -102,18 +102,19 @@ void ZEProfiler::EndFrame()
 
 void ZEProfiler::FlushLog()
 {
-    for (Entry& entry : mvectorEntries)
+    for (ZEProfilerEntry& entry : mvectorEntries)
         entry.samples.clear();
     mvectorFrameEvents.clear();
 }
 
 void ZEProfiler::WriteFile()
 {
-    std::vector<const Entry*> sorted;
-    for (const Entry& entry : mvectorEntries)
+    std::vector<const ZEProfilerEntry*> sorted;
+    for (const ZEProfilerEntry& entry : mvectorEntries)
         sorted.push_back(&entry);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Entry* a, const Entry* b) { return a->strName < b->strName; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ZEProfilerEntry* a, const ZEProfilerEntry* b) {
+        return a->strName < b->strName;
+    });
 
     ZEFile file(mstrFileName, ZEfileMode::Write);
     if (!file.IsOpen()) {
@@ -121,12 +122,12 @@ void ZEProfiler::WriteFile()
         return;
     }
     std::string text = "#;Event;";
-    for (const Entry* entry : sorted)
+    for (const ZEProfilerEntry* entry : sorted)
         text += entry->strName + ";";
     text += kLineEnd;
     for (std::size_t frame = 0; frame < mvectorFrameEvents.size(); ++frame) {
         text += ZEFormat("%u;\"%s\";", static_cast<unsigned>(frame + 1), mvectorFrameEvents[frame].c_str());
-        for (const Entry* entry : sorted)
+        for (const ZEProfilerEntry* entry : sorted)
             text += ZEFormat("%u;", frame < entry->samples.size() ? entry->samples[frame] : 0u);
         text += kLineEnd;
     }

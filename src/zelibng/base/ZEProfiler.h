@@ -9,6 +9,17 @@
 #include <string>
 #include <vector>
 
+// One measured activity: the measurement running now, the time gathered in this frame and one sample
+// for every finished frame.
+struct ZEProfilerEntry
+{
+    std::string strName;
+    std::uint32_t ulStartTick = 0;   // 0 while nothing is measured
+    std::uint32_t ulAccumulated = 0;
+    std::int16_t wDepth = 0;
+    std::vector<std::uint32_t> samples;
+};
+
 class ZEProfiler
 {
 public:
@@ -38,20 +49,11 @@ public:
     std::size_t GetFrameCount() const { return mvectorFrameEvents.size(); }
 
 private:
-    struct Entry
-    {
-        std::string strName;
-        std::uint32_t ulStartTick = 0;   // 0 while nothing is measured
-        std::uint32_t ulAccumulated = 0;
-        std::int16_t wDepth = 0;
-        std::vector<std::uint32_t> samples;
-    };
-
     bool IsKey(unsigned key) const { return key < mvectorEntries.size(); }
     void WriteFile();
 
     unsigned muNextKey = 1;
-    std::vector<Entry> mvectorEntries;
+    std::vector<ZEProfilerEntry> mvectorEntries;
     std::vector<std::string> mvectorFrameEvents;
     std::string mstrFileName;
     std::string mstrFrameEvent;

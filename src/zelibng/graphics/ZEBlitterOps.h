@@ -167,6 +167,26 @@ template <class F, bool kKeyed> struct ConstantOp
     }
 };
 
+// Rule 1 at the weight 128 is the floor of the mean of each pair of channels, which whole words give
+// at once: the common bits, plus the differing bits halved with each channel's lowest bit cut off.
+template <class F> constexpr Pixel kChannelLowBits = F::kGreenBits == 6 ? 0x0821 : 0x8421;
+template <class F> constexpr Pixel kPixelBits = F::kGreenBits == 6 ? 0xFFFF : 0x7FFF;
+
+template <class F, bool kKeyed> struct ConstantHalfOp
+{
+    static constexpr bool kUsesAlpha = false;
+    static constexpr ZEReplicate kReplicate = ZEReplicate::UnlessSkipped;
+    Pixel mKey = 0;
+    unsigned mAlpha = 0;
+    bool Skip(Pixel s) const { return kKeyed && s == mKey; }
+    Pixel Blend(Pixel s, Pixel d, Pixel) const
+    {
+        const Pixel common = Pixel(s & d);
+        const Pixel halved = Pixel(Pixel(Pixel(s ^ d) & Pixel(~kChannelLowBits<F>)) >> 1);
+        return Pixel(Pixel(common + halved) & kPixelBits<F>);
+    }
+};
+
 // The cursor's tinted keying: key pixels tint the destination, others are copied, transparent green
 // of the format is left out. The tint's channels come premultiplied by its weight.
 template <class F> struct TintedKeyingOp

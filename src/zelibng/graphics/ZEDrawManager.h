@@ -130,7 +130,7 @@ public:
     bool SetColorKeyingForSurface(std::uint32_t id, std::uint16_t key);
     bool IsOnScreen(const ZEGeoBoundingBox2D& box) const;
 
-    // Global flag word and draw state: kept for callers, read by nothing else.
+    // The global flag word carries the screen's format bit into the alpha blits' flag words.
     bool SetGlobalFlag(std::uint32_t value);
     std::uint32_t GetGlobalFlag() const { return mulGlobalFlags; }
     bool SetState(ZEDrawState state);

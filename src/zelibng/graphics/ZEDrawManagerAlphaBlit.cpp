@@ -20,6 +20,7 @@ using ZEPixel::Format16;
 
 constexpr std::uint32_t kSetUpOnlyWord = 0x800;
 constexpr int kPercent = 100;
+constexpr std::uint16_t kHalfWeight = 128;
 
 // floor(percent x 256 / 100), kept in 16 bits as the routines take it.
 std::uint16_t PercentWeight(int percent)
@@ -263,14 +264,24 @@ bool ZEDrawManager::BlitAlphaConstant(std::uint32_t source, const ZEGeoBoundingB
                 Plain(in, out, nullptr, w, h, inSkip, outSkip, 0, op);
             };
             const bool keyed = flags.Has(ZEBlit::Transparent);
-            if (format15 && keyed)
+            if (alpha == kHalfWeight) {
+                if (format15 && keyed)
+                    run(ConstantHalfOp<Format15, true>{});
+                else if (format15)
+                    run(ConstantHalfOp<Format15, false>{});
+                else if (keyed)
+                    run(ConstantHalfOp<Format16, true>{});
+                else
+                    run(ConstantHalfOp<Format16, false>{});
+            } else if (format15 && keyed) {
                 run(ConstantOp<Format15, true>{});
-            else if (format15)
+            } else if (format15) {
                 run(ConstantOp<Format15, false>{});
-            else if (keyed)
+            } else if (keyed) {
                 run(ConstantOp<Format16, true>{});
-            else
+            } else {
                 run(ConstantOp<Format16, false>{});
+            }
         }
     }
     ReleaseViewports(source, 0, false, destination);

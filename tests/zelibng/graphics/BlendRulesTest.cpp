@@ -1,6 +1,7 @@
 // Every blend rule of the blitters, run through the routines that use it, against its formula written
 // out plainly for each of the two pixel layouts.
 
+#include "zelibng/graphics/ZEBlitterOps.h"
 #include "zelibng/graphics/ZEChannelBlitters.h"
 #include "zelibng/graphics/ZEFastBlitters.h"
 #include "zelibng/graphics/ZEStretchBlitters.h"
@@ -161,6 +162,20 @@ TEST(BlendRules, Rule1PortableChannelAlpha)
             std::uint16_t s = c.s, d = c.d, alpha = c.alpha;
             clipped(&s, &d, &alpha, 1, 1, 0, 0, 0, 100);
             EXPECT_EQ(d, Rule1(layout, c.s, c.d, std::min(red, 100u))) << layout.name;
+        }
+    }
+}
+
+TEST(BlendRules, Rule1AtHalfWeightIsTheMeanOfWholeWords)
+{
+    const ConstantHalfOp<ZEPixel::Format15, false> half15;
+    const ConstantHalfOp<ZEPixel::Format16, false> half16;
+    for (const Layout& layout : kLayouts) {
+        for (const Case& c : Cases(layout)) {
+            // Bit 15 of a 5-5-5 pixel is spare and must not leak into the result.
+            const std::uint16_t s = layout.is565 ? c.s : static_cast<std::uint16_t>(c.s | (c.alpha & 0x8000));
+            const std::uint16_t blended = layout.is565 ? half16.Blend(s, c.d, 0) : half15.Blend(s, c.d, 0);
+            EXPECT_EQ(blended, Rule1(layout, s, c.d, 128)) << layout.name << " " << s << " " << c.d;
         }
     }
 }

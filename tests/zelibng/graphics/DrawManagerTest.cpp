@@ -190,6 +190,13 @@ TEST_P(DrawManager, Viewports)
     EXPECT_TRUE(mpManager->ReleaseSurfaceViewport(view));
     EXPECT_TRUE(mpManager->ReleaseSurfaceViewport(surface));
 
+    // A viewport names its surface for deletion too; only the screen itself may not go.
+    ASSERT_TRUE(mpManager->GetSurfaceViewport(surface, view, 0));
+    mpManager->ReleaseSurfaceViewport(view);
+    EXPECT_TRUE(mpManager->DeleteSurface(view));
+    EXPECT_FALSE(mpManager->DeleteSurface(view));
+    EXPECT_EXIT(mpManager->DeleteSurface(screen), ::testing::ExitedWithCode(1), "delete the main surface");
+
     ZEDrawViewport missing;
     missing.muwWidth = 123;
     EXPECT_FALSE(mpManager->GetSurfaceViewport(99, missing, 0));

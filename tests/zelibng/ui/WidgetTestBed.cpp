@@ -4,7 +4,6 @@
 
 #include <SDL/SDL.h>
 
-
 namespace {
 
 constexpr uint32_t kBaseLine = 12;

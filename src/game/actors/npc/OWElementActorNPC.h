@@ -61,7 +61,7 @@ public:
     void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill);
     void RefreshDetectables();
     void Noise(OWnoiseType type, uint16_t volume);
-    void SoundIsFinished() override;
+    void SoundIsFinished(uint16_t exclamation) override;
     void SayRemark(OWremark remark, uint16_t flags);
     void SayOuch() override;
 

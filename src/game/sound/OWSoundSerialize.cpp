@@ -1,0 +1,68 @@
+// The sound's part of a saved game: the listener, the music mood and the ambient sources. Reading it
+// rebuilds the level's sound: the current sounds stop, the saved sources replace the level's, and the
+// next frame plays the saved loop from its beginning.
+#include "game/core/OWGlobalOptions.h"
+#include "game/sound/OWSound.h"
+#include "game/sound/OWSoundSourceManager.h"
+#include "zelibng/files/ZERecord.h"
+
+namespace {
+
+constexpr int kReservedAfterMood = 2;
+
+}   // namespace
+
+bool OWSound::Serialize(ZEFile& file)
+{
+    const bool reading = file.IsReading();
+    bool present = gGlobalOptions.bSoundEnabled;
+    if (!ZERecord(file).Field(present).Succeeded())
+        return false;
+    if (!present)
+        return true;
+
+    bool soundOn = mbSoundOn;
+    bool sound3D = mb3DSound;
+    bool gameSounds = mbGameSoundsEnabled;
+    if (!ZERecord(file, "OWSound").Field(soundOn).Field(sound3D).Field(gameSounds).Succeeded())
+        return false;
+    if (reading)
+        Deactivate(false);
+
+    uint8_t mood = static_cast<uint8_t>(meMusicMode.load());
+    uint32_t quiet = mMoodWeights[0].load();
+    uint32_t alert = mMoodWeights[1].load();
+    uint32_t fight = mMoodWeights[2].load();
+    uint32_t position = 0;
+    const bool succeeded = ZERecord(file)
+                               .With([this](ZEFile& stream) { return mGeometry.Serialize(stream); })
+                               .Field(mood)
+                               .Reserved(kReservedAfterMood)
+                               .Field(quiet)
+                               .Field(alert)
+                               .Field(fight)
+                               .Field(muwMusicLoop)
+                               .Field(position)
+                               .Succeeded();
+    if (reading) {
+        meMusicMode = mood < kMoodCount ? static_cast<OWmusicMode>(mood) : OWmusicMode::Quiet;
+        mMoodWeights[0] = quiet;
+        mMoodWeights[1] = alert;
+        mMoodWeights[2] = fight;
+    }
+    if (!succeeded)
+        return false;
+    if (!reading)
+        return mpSoundSourceManager->Serialize(file);
+
+    if (mbSoundOn)
+        LoadMusicLoop(0);
+    const bool sources = mpSoundSourceManager->Serialize(file);
+    Activate(nullptr, mbNoQuietMusic);
+    if (gGlobalOptions.bSoundEnabled) {
+        mbNewMusicLoop = false;
+        mbRestartMusicLoop = true;
+        mbGeometryChanged = true;
+    }
+    return sources;
+}
