@@ -12,6 +12,7 @@
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorMotionArea.h"
+#include "game/map/OWSectorScript.h"
 #include "game/sight/OWSightObstacle.h"
 #include "zelibng/base/ZEError.h"
 
@@ -239,6 +240,7 @@ void OWFastFindGrid::AddSectorLines(OWSector* sector, uint16_t layer, bool layer
             script->p1 = to;
             script->mKind = {OWlineType::Script, OWlineType::MaterialA};
             script->mpSector = sector;
+            script->mpScriptSector = static_cast<OWSectorScript*>(sector);
             line = script;
         } else if (sector->HasKind(OWsectorType::Material)) {
             line = new OWLine(from, to, {OWlineType::MaterialA, OWlineType::MaterialB});

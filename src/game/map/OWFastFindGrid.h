@@ -176,6 +176,7 @@ public:
     void InitializeMaterialSectorsFromProtoStream(ZEFile& file);
     void InitializeLiftsFromProtoStream(ZEFile& file);
     void InitializeLightSectorsFromProtoStream(ZEFile& file);
+    void InitializeScriptStuffFromMissionStream(ZEFile& file);
 
     // The sector of a serial, or null when the table has none there.
     OWSector* GetSectorBySerial(uint16_t serial) const;

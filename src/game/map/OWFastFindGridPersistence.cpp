@@ -7,6 +7,7 @@
 #include "game/map/OWPatch.h"
 #include "game/map/OWRepulsivePoint.h"
 #include "game/map/OWSector.h"
+#include "game/map/OWSectorScript.h"
 #include "game/sight/OWSightObstacle.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ToolboxSignatures.h"
@@ -72,6 +73,10 @@ bool OWFastFindGrid::Serialize(ZEFile& file)
                 return false;
     for (OWGate* gate : marrayGates)
         if (!gate->Serialize(file))
+            return false;
+    for (OWObjectScript* object : marrayScriptObjects)
+        if (object->GetScriptObjectKind() == OWscriptObjectKind::Zone &&
+            !static_cast<OWSectorScript*>(object)->Serialize(file))
             return false;
     for (OWSector* sector : marraySectors)
         if (sector && HasSavedState(sector) && !sector->Serialize(file))

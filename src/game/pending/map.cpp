@@ -1,5 +1,4 @@
-// Inert until the gates, doors, patches and script zones are built: what the grid asks of them.
-#include "game/map/OWFastFindGrid.h"
+// Inert until the gates, doors and patches are built: what the grid and the lifts ask of them.
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
 
@@ -27,10 +26,6 @@ bool OWPatch::Serialize(ZEFile&)
 {
     return true;
 }
-
-void OWFastFindGrid::EmptyAllScriptSectors() {}
-
-void OWFastFindGrid::InitializeScriptSectorOccupants() {}
 
 OWDoor::OWDoor() = default;
 

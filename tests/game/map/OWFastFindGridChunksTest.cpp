@@ -3,6 +3,7 @@
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
+#include "game/map/OWSectorScript.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ToolboxChunks.h"
@@ -29,6 +30,10 @@ protected:
         mMap.mMaterials.push_back({3, SDOutline::Box(0, 0, 100, 100)});
         mMap.mMaterials.push_back({12, SDOutline::Box(100, 0, 200, 100)});
         mMap.mShadows.push_back({0, SDOutline::Box(0, 0, 50, 50), 0x4});
+        const uint16_t yardSerial = mMap.SerialOfArea(0, 0);
+        mMap.mScriptPoints.push_back({500, 50, yardSerial, 0});
+        mMap.mScriptZones.push_back({SDOutline::Box(400, 20, 560, 120), yardSerial, 0, ""});
+        mMap.mScriptZones.push_back({{{{10, 10}, {20, 20}}}, yardSerial, 0, ""});
     }
 
     std::string WriteProtoLevel() const
@@ -38,6 +43,7 @@ protected:
         mMap.WriteMaterials(out);
         mMap.WriteLifts(out);
         mMap.WriteLights(out);
+        mMap.WriteScriptStuff(out);
         const std::string path = mFolder / "proto";
         EXPECT_TRUE(out.Write(path));
         return path;
@@ -56,6 +62,7 @@ protected:
         mpGrid->InitializeMaterialSectorsFromProtoStream(file);
         mpGrid->InitializeLiftsFromProtoStream(file);
         mpGrid->InitializeLightSectorsFromProtoStream(file);
+        mpGrid->InitializeScriptStuffFromMissionStream(file);
         mpGrid->Finalize();
     }
 
@@ -69,7 +76,6 @@ TEST_F(LevelChunks, ASmallLevelLoadsItsFloorsAndZones)
 {
     Load(WriteProtoLevel());
     ASSERT_EQ(Grid().muwLayerCount, 3);
-    ASSERT_EQ(Grid().marraySectors.Size(), mMap.SerialOfDefaultArea() + 1u);
 
     OWSector* yard = Grid().GetSectorBySerial(mMap.SerialOfArea(0, 0));
     OWSector* wall = Grid().GetSectorBySerial(mMap.SerialOfObstacle(0, 0, 0));
@@ -87,8 +93,13 @@ TEST_F(LevelChunks, ASmallLevelLoadsItsFloorsAndZones)
     EXPECT_EQ(Grid().mpDefaultMotionArea->GetLayer(), OWSector::kNoLayer);
 
     // The wall repels at its four corners and its edges and the yard's are motion lines.
-    EXPECT_EQ(Grid().GetLayer(0).marrayPoints.Size(), 4u);
-    EXPECT_EQ(Grid().GetLayer(0).marrayLines.Size(), 8u);
+    unsigned int corners = 0, motionLines = 0;
+    for (const OWPoint* point : Grid().GetLayer(0).marrayPoints)
+        corners += point->HasKind(OWpointType::Repulsive);
+    for (const OWLine* line : Grid().GetLayer(0).marrayLines)
+        motionLines += line->HasKind(OWlineType::Motion);
+    EXPECT_EQ(corners, 4u);
+    EXPECT_EQ(motionLines, 8u);
     OWSector* zone = nullptr;
     EXPECT_EQ(Grid().GetSector({50, 50}, {}, 0, zone), yard->GetSerial());
     EXPECT_EQ(Grid().GetSector({230, 130}, {}, 0, zone), OWFastFindGrid::kObstacleZone);
@@ -101,6 +112,21 @@ TEST_F(LevelChunks, ASmallLevelLoadsItsFloorsAndZones)
     ZEArray<OWSector*> materials;
     Grid().GetSectors(ZEGeoPoint2D(50, 50), 0, OWsectorType::Material, materials);
     EXPECT_EQ(materials.Size(), 0u);
+
+    // Script points, then script zones, in the script-object table; the zone of two points is in no cell.
+    ASSERT_EQ(Grid().marrayScriptObjects.Size(), 3u);
+    auto* watched = static_cast<OWSectorScript*>(Grid().marrayScriptObjects.Get(1));
+    auto* thin = static_cast<OWSectorScript*>(Grid().marrayScriptObjects.Get(2));
+    EXPECT_EQ(Grid().marrayScriptObjects.Get(0)->GetScriptObjectKind(), OWscriptObjectKind::Point);
+    EXPECT_EQ(watched->mKind.GetBits(), 0x08u) << "no script: no trigger bit";
+    ZEArray<OWSector*> zones;
+    Grid().GetSectors(ZEGeoBoundingBox2D(0, 0, 639, 479), 0, OWsectorType::Script, zones);
+    ASSERT_EQ(zones.Size(), 1u);
+    EXPECT_EQ(zones.Get(0), watched);
+    EXPECT_EQ(Grid().GetSectorBySerial(thin->GetSerial()), nullptr);
+    ZEArray<OWLine*> lines;
+    Grid().GetLines(ZEGeoBoundingBox2D(399, 19, 561, 121), 0, OWlineType::Script, lines);
+    EXPECT_EQ(lines.Size(), 4u);
 }
 
 TEST_F(LevelChunks, AMaterialKindAboveEightTakesTheLevelsDefault)

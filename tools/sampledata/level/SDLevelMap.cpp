@@ -6,6 +6,7 @@ constexpr uint32_t kMotionVersion = 2;
 constexpr uint32_t kMaterialsVersion = 2;
 constexpr uint32_t kLiftsVersion = 2;
 constexpr uint32_t kLightsVersion = 2;
+constexpr uint32_t kScriptVersion = 2;
 
 }   // namespace
 
@@ -135,6 +136,30 @@ void SDLevelMap::WriteLights(SDChunkWriter& out) const
         out.U16(zone.muwLayer);
         zone.mOutline.Write(out);
         out.U32(zone.mulAmbiances);
+    }
+    out.End();
+}
+
+void SDLevelMap::WriteScriptStuff(SDChunkWriter& out) const
+{
+    out.Begin("GULP", kScriptVersion);
+    out.U16(static_cast<uint16_t>(mScriptPoints.size()));
+    for (const SDScriptPoint& point : mScriptPoints) {
+        out.I16(point.x);
+        out.I16(point.y);
+        out.U16(point.muwArea);
+        out.U16(point.muwLayer);
+    }
+    out.U16(static_cast<uint16_t>(mScriptZones.size()));
+    for (const SDScriptZone& zone : mScriptZones) {
+        zone.mOutline.Write(out);
+        out.U16(zone.muwArea);
+        out.U16(zone.muwLayer);
+        out.U8(zone.mstrScriptClass.empty() ? 0 : 1);
+        if (!zone.mstrScriptClass.empty()) {
+            out.U16(static_cast<uint16_t>(zone.mstrScriptClass.size()));
+            out.Bytes({zone.mstrScriptClass.begin(), zone.mstrScriptClass.end()});
+        }
     }
     out.End();
 }

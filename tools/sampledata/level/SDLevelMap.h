@@ -1,6 +1,7 @@
-// The map features of one sample level, and their chunks as the proto-level file holds them: the floors
-// with their motion areas, lifts and obstacle zones ("STAT"), the material zones ("TEXT"), the lifts'
-// settings (" AZ ") and the light zones ("DARK"). The level writer puts these chunks in the order the
+// The map features of one sample level, and their chunks as the level files hold them: the floors with
+// their motion areas, lifts and obstacle zones ("STAT"), the material zones ("TEXT"), the lifts' settings
+// (" AZ ") and the light zones ("DARK") of the proto-level file, and the mission's script points and
+// zones ("GULP"). The level writer puts these chunks in the order the
 // game's readers need; zones are named by the serials the game gives them, which SerialOfArea tells.
 //
 //     SDLevelMap map;
@@ -13,6 +14,7 @@
 #include "sampledata/level/SDChunkWriter.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A zone's outline: map pixels, clockwise on the screen for motion areas and obstacle zones.
@@ -73,6 +75,24 @@ struct SDShadowZone
     uint32_t mulAmbiances = 0;   // the ambiance bits in which the zone counts
 };
 
+// A point the mission script names; it lies in a motion area.
+struct SDScriptPoint
+{
+    int16_t x = 0;
+    int16_t y = 0;
+    uint16_t muwArea = 0;
+    uint16_t muwLayer = 0;
+};
+
+// A zone the mission script watches; with a class name it runs that class's events.
+struct SDScriptZone
+{
+    SDOutline mOutline;
+    uint16_t muwArea = 0;
+    uint16_t muwLayer = 0;
+    std::string mstrScriptClass;
+};
+
 class SDLevelMap
 {
 public:
@@ -96,9 +116,13 @@ public:
     void WriteMaterials(SDChunkWriter& out) const;
     void WriteLifts(SDChunkWriter& out) const;
     void WriteLights(SDChunkWriter& out) const;
+    // The mission file's script points and zones ("GULP").
+    void WriteScriptStuff(SDChunkWriter& out) const;
 
     std::vector<std::vector<SDMotionArea>> mFloors;
     std::vector<SDMaterialZone> mMaterials;
     std::vector<SDLiftSettings> mLifts;
     std::vector<SDShadowZone> mShadows;
+    std::vector<SDScriptPoint> mScriptPoints;
+    std::vector<SDScriptZone> mScriptZones;
 };
