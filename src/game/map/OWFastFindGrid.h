@@ -176,6 +176,8 @@ public:
     void InitializeMaterialSectorsFromProtoStream(ZEFile& file);
     void InitializeLiftsFromProtoStream(ZEFile& file);
     void InitializeLightSectorsFromProtoStream(ZEFile& file);
+    void InitializeElevationLinesFromProtoStream(ZEFile& file);
+    void InitializeBuildingsFromProtoStream(ZEFile& file);
     void InitializeScriptStuffFromMissionStream(ZEFile& file);
 
     // The sector of a serial, or null when the table has none there.

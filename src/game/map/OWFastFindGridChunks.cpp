@@ -4,7 +4,10 @@
 #include "game/map/OWFastFindGrid.h"
 
 #include "game/level/OWEngine.h"
+#include "game/map/OWGate.h"
+#include "game/map/OWLineKinds.h"
 #include "game/map/OWSector.h"
+#include "game/map/OWSectorBuilding.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
@@ -19,6 +22,8 @@ namespace {
 constexpr unsigned kMaterialsVersion = 2;
 constexpr unsigned kLiftsVersion = 2;
 constexpr unsigned kLightsVersion = 2;
+constexpr unsigned kElevationsVersion = 2;
+constexpr unsigned kBuildingsVersion = 4;
 constexpr int kLiftReservedBytes = 2;
 // Material kinds above this take the level's default material.
 constexpr uint8_t kLastMaterialKind = 8;
@@ -126,6 +131,51 @@ void OWFastFindGrid::InitializeLightSectorsFromProtoStream(ZEFile& file)
         if ((mask & ambiance) != 0) {
             OWSectorShadow* zone = shadow.release();
             AddSector(zone, zone->muwLayer, true);
+        }
+    }
+    Toolbox::ChunkEnd(file);
+}
+
+void OWFastFindGrid::InitializeElevationLinesFromProtoStream(ZEFile& file)
+{
+    Toolbox::ChunkStart(file, "007 ", kElevationsVersion);
+    const uint16_t count = Read<uint16_t>(file, "007 ");
+    for (uint16_t i = 0; i < count; ++i) {
+        auto line = std::make_unique<OWElevationLine>();
+        line->InitializeFromProtoStream(file, marraySightObstacles);
+        const uint16_t layer = Read<uint16_t>(file, "007 ");
+        AddLine(line.release(), layer, true);
+    }
+    Toolbox::ChunkEnd(file);
+}
+
+void OWFastFindGrid::InitializeBuildingsFromProtoStream(ZEFile& file)
+{
+    Toolbox::ChunkStart(file, "FARM", kBuildingsVersion);
+    const uint16_t count = Read<uint16_t>(file, "FARM");
+    for (uint16_t i = 0; i < count; ++i) {
+        if (Read<uint8_t>(file, "FARM") != 0) {
+            // Inside a building is the top floor.
+            const auto layer = static_cast<uint16_t>(muwLayerCount - 1);
+            CheckLayer(layer, "A building");
+            auto* building = new OWSectorBuilding;
+            building->muwLayer = layer;
+            building->InitializeFromProtoStream(file, this);
+            marrayBuildings.InsertLast(building);
+            AddSector(building, layer, true);
+            continue;
+        }
+        const uint16_t doors = Read<uint16_t>(file, "FARM");
+        for (uint16_t d = 0; d < doors; ++d) {
+            auto* door = new OWDoor;
+            marrayGates.InsertLast(door);
+            door->InitializeFromProtoStream(file, nullptr);
+            const OWdoorType type = door->mDoorType;
+            if (type != OWdoorType::Outside && type != OWdoorType::OutsideAlternate &&
+                type != OWdoorType::OutsideLadder)
+                ZEError(true, __FILE__, __LINE__,
+                        "VERBOTEN : Non-building & non-lift doors must be of type DEFAULT or GATE (%d,%d) !",
+                        static_cast<int>(door->mDoorPoint.x), static_cast<int>(door->mDoorPoint.y));
         }
     }
     Toolbox::ChunkEnd(file);

@@ -1,5 +1,6 @@
 #include "OWFastFindGridFixture.h"
 
+#include "game/map/OWSectorBuilding.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
@@ -30,6 +31,8 @@ protected:
         mMap.mMaterials.push_back({3, SDOutline::Box(0, 0, 100, 100)});
         mMap.mMaterials.push_back({12, SDOutline::Box(100, 0, 200, 100)});
         mMap.mShadows.push_back({0, SDOutline::Box(0, 0, 50, 50), 0x4});
+        mMap.mElevationLines.push_back({{100, 300, 200, 300}, 0xFFFF, 0xFFFF, 1});
+        mMap.mBuildings.emplace_back();
         const uint16_t yardSerial = mMap.SerialOfArea(0, 0);
         mMap.mScriptPoints.push_back({500, 50, yardSerial, 0});
         mMap.mScriptZones.push_back({SDOutline::Box(400, 20, 560, 120), yardSerial, 0, ""});
@@ -43,6 +46,8 @@ protected:
         mMap.WriteMaterials(out);
         mMap.WriteLifts(out);
         mMap.WriteLights(out);
+        mMap.WriteElevationLines(out);
+        mMap.WriteBuildings(out);
         mMap.WriteScriptStuff(out);
         const std::string path = mFolder / "proto";
         EXPECT_TRUE(out.Write(path));
@@ -62,6 +67,8 @@ protected:
         mpGrid->InitializeMaterialSectorsFromProtoStream(file);
         mpGrid->InitializeLiftsFromProtoStream(file);
         mpGrid->InitializeLightSectorsFromProtoStream(file);
+        mpGrid->InitializeElevationLinesFromProtoStream(file);
+        mpGrid->InitializeBuildingsFromProtoStream(file);
         mpGrid->InitializeScriptStuffFromMissionStream(file);
         mpGrid->Finalize();
     }
@@ -112,6 +119,15 @@ TEST_F(LevelChunks, ASmallLevelLoadsItsFloorsAndZones)
     ZEArray<OWSector*> materials;
     Grid().GetSectors(ZEGeoPoint2D(50, 50), 0, OWsectorType::Material, materials);
     EXPECT_EQ(materials.Size(), 0u);
+
+    // Elevation lines on their floor; buildings on the top floor, in the table only.
+    ZEArray<OWLine*> crossed;
+    Grid().GetLines(ZEGeoSegment2D({150, 250}, {150, 350}), 1, OWlineType::Elevation, crossed);
+    EXPECT_EQ(crossed.Size(), 1u);
+    ASSERT_EQ(Grid().marrayBuildings.Size(), 1u);
+    EXPECT_EQ(Grid().marrayBuildings.Get(0)->GetLayer(), 2);
+    EXPECT_EQ(Grid().GetSectorBySerial(Grid().marrayBuildings.Get(0)->GetSerial()),
+              Grid().marrayBuildings.Get(0));
 
     // Script points, then script zones, in the script-object table; the zone of two points is in no cell.
     ASSERT_EQ(Grid().marrayScriptObjects.Size(), 3u);
@@ -164,6 +180,8 @@ TEST_F(LevelChunksDeathTest, ValuesThatNameNothingAreFatal)
              map.mShadows[0] = {4, SDOutline::Box(0, 0, 5, 5), 0};
          },
          "layer 4 of a level of 3 floors"},
+        {"an elevation line above the floors", [](SDLevelMap& map) { map.mElevationLines[0].muwLayer = 7; },
+         "layer 7 of a level of 3 floors"},
         {"a level without floors", [](SDLevelMap& map) { map.mFloors.clear(); }, "at least one floor"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,8 @@ constexpr uint32_t kMaterialsVersion = 2;
 constexpr uint32_t kLiftsVersion = 2;
 constexpr uint32_t kLightsVersion = 2;
 constexpr uint32_t kScriptVersion = 2;
+constexpr uint32_t kElevationsVersion = 2;
+constexpr uint32_t kBuildingsVersion = 4;
 
 }   // namespace
 
@@ -160,6 +162,33 @@ void SDLevelMap::WriteScriptStuff(SDChunkWriter& out) const
             out.U16(static_cast<uint16_t>(zone.mstrScriptClass.size()));
             out.Bytes({zone.mstrScriptClass.begin(), zone.mstrScriptClass.end()});
         }
+    }
+    out.End();
+}
+
+void SDLevelMap::WriteElevationLines(SDChunkWriter& out) const
+{
+    out.Begin("007 ", kElevationsVersion);
+    out.U16(static_cast<uint16_t>(mElevationLines.size()));
+    for (const SDElevationLine& line : mElevationLines) {
+        out.I16(line.mSegment.x0);
+        out.I16(line.mSegment.y0);
+        out.I16(line.mSegment.x1);
+        out.I16(line.mSegment.y1);
+        out.U16(line.muwObstacleA);
+        out.U16(line.muwObstacleB);
+        out.U16(line.muwLayer);
+    }
+    out.End();
+}
+
+void SDLevelMap::WriteBuildings(SDChunkWriter& out) const
+{
+    out.Begin("FARM", kBuildingsVersion);
+    out.U16(static_cast<uint16_t>(mBuildings.size()));
+    for (size_t i = 0; i < mBuildings.size(); ++i) {
+        out.U8(1);
+        out.U16(0);
     }
     out.End();
 }

@@ -1,6 +1,7 @@
 // The map features of one sample level, and their chunks as the level files hold them: the floors with
 // their motion areas, lifts and obstacle zones ("STAT"), the material zones ("TEXT"), the lifts' settings
-// (" AZ ") and the light zones ("DARK") of the proto-level file, and the mission's script points and
+// (" AZ "), the light zones ("DARK"), the elevation lines ("007 ") and the buildings ("FARM") of the
+// proto-level file, and the mission's script points and
 // zones ("GULP"). The level writer puts these chunks in the order the
 // game's readers need; zones are named by the serials the game gives them, which SerialOfArea tells.
 //
@@ -75,6 +76,20 @@ struct SDShadowZone
     uint32_t mulAmbiances = 0;   // the ambiance bits in which the zone counts
 };
 
+// A line between two grounds; the obstacles are places in the sight-obstacle chunk, 0xFFFF for the
+// level's ground.
+struct SDElevationLine
+{
+    SDSegment mSegment;
+    uint16_t muwObstacleA = 0xFFFF;
+    uint16_t muwObstacleB = 0xFFFF;
+    uint16_t muwLayer = 0;
+};
+
+// A building: its doors are written by the doors' part of the writer; a building without doors has none.
+struct SDBuilding
+{};
+
 // A point the mission script names; it lies in a motion area.
 struct SDScriptPoint
 {
@@ -116,6 +131,8 @@ public:
     void WriteMaterials(SDChunkWriter& out) const;
     void WriteLifts(SDChunkWriter& out) const;
     void WriteLights(SDChunkWriter& out) const;
+    void WriteElevationLines(SDChunkWriter& out) const;
+    void WriteBuildings(SDChunkWriter& out) const;
     // The mission file's script points and zones ("GULP").
     void WriteScriptStuff(SDChunkWriter& out) const;
 
@@ -123,6 +140,8 @@ public:
     std::vector<SDMaterialZone> mMaterials;
     std::vector<SDLiftSettings> mLifts;
     std::vector<SDShadowZone> mShadows;
+    std::vector<SDElevationLine> mElevationLines;
+    std::vector<SDBuilding> mBuildings;
     std::vector<SDScriptPoint> mScriptPoints;
     std::vector<SDScriptZone> mScriptZones;
 };
