@@ -344,6 +344,9 @@ void OWFastFindGrid::Finalize()
 {
     if (mbFinalized)
         return;
+    // Without floors there would be no cells for the queries to read.
+    if (mLayers.empty())
+        ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level has no floors !");
     size_t points = 0, lines = 0, sectors = 0, obstacles = 0, masks = 0;
     for (const OWgridBlockTemp& block : mBuildBlocks) {
         points += block.marrayPoints.Size();

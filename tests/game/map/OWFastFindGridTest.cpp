@@ -186,6 +186,7 @@ TEST_F(GridDeathTest, ValuesBeyondTheGridAreFatal)
 {
     EXPECT_EXIT(Grid().SizeMap(0, 10), ::testing::ExitedWithCode(1), "at least one block wide");
     EXPECT_EXIT(Size(4, 4, 0), ::testing::ExitedWithCode(1), "at least one floor");
+    EXPECT_EXIT(Grid().Finalize(), ::testing::ExitedWithCode(1), "no floors");
     EXPECT_EXIT(AddZone(MakeBox(OWsectorType::Script, 0, 0, 5, 5), 0), ::testing::ExitedWithCode(1),
                 "before the floors");
     Size(4, 4, 2);
