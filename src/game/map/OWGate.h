@@ -9,6 +9,7 @@
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class OWElementActor;
@@ -66,6 +67,8 @@ public:
     OWDoor();
     ~OWDoor() override;
 
+    // Reads one door record of a level file; the building is null for doors outside buildings. An
+    // area the record names that is no motion area is fatal.
     bool InitializeFromProtoStream(ZEFile& file, OWSectorBuilding* building);
     bool IsActorAutorized(bool towardB, OWElementActor* actor, bool first, bool second,
                           bool allowReinforcement) const override;
@@ -96,14 +99,23 @@ public:
     bool mbSpecialAuthorisation = false;
     uint16_t muwSavedValueA = 0;
     uint16_t muwSavedValueB = 0;
+
+private:
+    void SetActions();
+    float GetCrossingSurcharge() const;
+    OWanimation GetAction(bool towardB, OWanimation current, size_t slot) const;
+    bool IsPCAutorized(const OWElementActor* actor) const;
+    bool IsAutorizedByDefault(const OWElementActor* actor) const;
+    bool IsAutorizedIntoBuilding(bool towardB, const OWElementActor* actor, bool civilians) const;
 };
 
 class OWGateJump : public OWGate
 {
 public:
     OWGateJump(OWLineJump* first, OWLineJump* second);
-    bool IsActorAutorized(bool towardB, OWElementActor* actor, bool first, bool second,
-                          bool third) const override;
+    // The third argument asks about a real jump; the fourth is the answer for a steep line otherwise.
+    bool IsActorAutorized(bool towardB, OWElementActor* actor, bool realJump, bool steepAnswer,
+                          bool unused) const override;
 
     OWLineJump* mpLine1;
     OWLineJump* mpLine2;
