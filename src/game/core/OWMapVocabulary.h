@@ -53,6 +53,7 @@ enum class OWmaskType : uint32_t
     Characters = 0x1,
     Projectiles = 0x2,   // and 3D points
     Boxes = 0x4,         // view fields
+    Obstacles = 0x10,    // hides what lies inside and below its sight obstacles
 };
 
 enum class OWsightObstacleType : uint32_t

@@ -11,16 +11,28 @@
 #include <cstdint>
 #include <vector>
 
+class OWFastFindGrid;
 class OWSightObstacle;
 class ZEFile;
+struct ZEGeoPoint3D;
 
 using OWmaskTypes = ZEFlags<OWmaskType>;
 
 class OWMask
 {
 public:
-    bool InitializeFromProtoStream(ZEFile& file);
-    bool AppliesTo(const ZEGeoBoundingBox2D& box) const;
+    // Reads a mask record of a level file; the grid resolves the obstacles it names.
+    bool InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid);
+
+    // Whether the mask hides a character standing on the point, or a projectile above it. A polyline of
+    // fewer than two points hides nothing.
+    bool IsAppliedToPointCharacter(const ZEGeoPoint2D& point) const;
+    bool IsAppliedToPointProjectile(const ZEGeoPoint2D& point) const;
+    // Whether the mask hides a point in space; the flag tests against the obstacles' tops, not bottoms.
+    bool IsAppliedToPoint(const ZEGeoPoint3D& point, bool useTop) const;
+    bool IsAppliedToBox(const ZEGeoBoundingBox2D& box) const;
+    // Byte i of the picture; 0 past its end.
+    uint8_t operator[](unsigned int i) const { return i < maubPixels.size() ? maubPixels[i] : 0; }
 
     bool mbActive = true;
     OWmaskTypes mKind;
