@@ -52,6 +52,8 @@ public:
     virtual bool IsInLineFormation() const;
     virtual bool IsSoldierObservingSwordfight() const;
     bool IsInsideBuilding() const;
+    // Adds life points, up to full life.
+    void Heal(int16_t points);
     bool IsDead() const override;
 
     // Abilities and ammunition.

@@ -1,31 +1,34 @@
-// What a mission brought, counted while it is played and told in the debriefing: money gained and left,
-// soldiers spared and killed, recruits gained and members lost, score. The level engine keeps the
-// statistics of its mission and saves them with the level.
+// The counters that a running level keeps for its debriefing: money gained and lying about, soldiers
+// spared and killed, recruits and losses, score gained and the characters a script added to the gang.
+// The level engine holds one per mission and keeps it in the level state of saved games.
 #pragma once
+
+#include "game/campaign/OWDebriefingStat.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class ZEFile;
-
-class OWDebriefingStat
-{
-public:
-    OWDebriefingStat() = default;
-    OWDebriefingStat(const OWDebriefingStat&) = default;
-    OWDebriefingStat& operator=(const OWDebriefingStat&) = default;
-    virtual ~OWDebriefingStat() = default;
-
-    virtual std::wstring GetText() const = 0;
-};
+struct OWPCDescription;
 
 class OWMissionStat : public OWDebriefingStat
 {
 public:
+    OWMissionStat() = default;
+
     std::wstring GetText() const override;
-    void AddNewPC(const std::wstring& name);
-    void RemoveNewPC(const std::wstring& name);
+    void GetMoneyText(std::wstring& text) const;
+    void GetSoldierText(std::wstring& text) const;
+    void GetPeasantText(std::wstring& text) const;
+    void GetNewPCText(std::wstring& text) const;
+    void GetKilledText(std::wstring& text) const;
+    void GetScoreText(std::wstring& text) const;
+    void GetLengthText(std::wstring& text) const;
+
+    void AddNewPC(const OWPCDescription& description);
+    void RemoveNewPC(const OWPCDescription& description);
+
     bool Serialize(ZEFile& file);
 
     int32_t mlRansomGained = 0;
@@ -38,11 +41,4 @@ public:
     int32_t mlCampZeroKilled = 0;
     int32_t mlScoreGained = 0;
     std::vector<std::wstring> mNewPCNames;
-};
-
-// The debriefing of the hideout.
-class OWBrackfellStat : public OWDebriefingStat
-{
-public:
-    std::wstring GetText() const override;
 };

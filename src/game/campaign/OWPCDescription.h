@@ -1,44 +1,30 @@
-// A member of the gang as the campaign keeps him between missions: his profile, his life, his coma, his
-// ammunition and his name. The campaign owns every description; a player character in a level only
-// points at his.
+// A member of the gang as the campaign keeps him between missions: his profile, his status and whether
+// he stands in the current level. The campaign owns every description; a player character in a level
+// only points at his, and writes its state back into it.
 #pragma once
 
-#include "game/actors/OWHumanStatus.h"
+#include "game/campaign/OWPCStatus.h"
 #include "game/core/OWElementVocabulary.h"
 
 #include <cstdint>
-#include <string>
 
 struct OWCharacterProfile;
-
-class OWPCStatus : public OWHumanStatus
-{
-public:
-    static constexpr int16_t kFullLife = 100;
-    static constexpr int16_t kNoStartSlot = -1;
-
-    bool Serialize(ZEFile& file) override;
-
-    // The counter of an action's ammunition; eat and guzzle share one. Null for other actions.
-    uint16_t* GetCounter(OWaction action);
-
-    int16_t mwLifePoints = kFullLife;
-    bool mbInComa = false;
-    uint16_t muwAle = 0;
-    uint16_t muwArrows = 0;
-    uint16_t muwApples = 0;
-    uint16_t muwFood = 0;
-    uint16_t muwStones = 0;
-    uint16_t muwWasps = 0;
-    uint16_t muwNets = 0;
-    uint16_t muwHeals = 0;
-    uint16_t muwPurses = 0;
-    std::wstring mName;
-    int16_t mwBeamMeIndex = kNoStartSlot;
-};
+class ZEFile;
 
 struct OWPCDescription
 {
+    OWPCDescription() = default;
+    OWPCDescription(const OWCharacterProfile* profile, bool withStartingAmmo, OWdifficulty difficulty);
+    OWPCDescription(const OWPCDescription& other) = default;
+    OWPCDescription& operator=(const OWPCDescription& other) = default;
+
+    // Whether the action is one of the profile's three main actions.
+    bool HasAction(OWaction action) const;
+    bool IsVIP() const;
+
+    // The status, the profile as its place in the character table, the in-level flag.
+    bool Serialize(ZEFile& file);
+
     OWPCStatus mStatus;
     const OWCharacterProfile* mpProfile = nullptr;   // the profile manager's
     bool mbInLevel = false;

@@ -1,92 +1,83 @@
-// A saved game of a player: its file in the player's folder, its thumbnail, the text shown in the lists,
-// its date and the mission it belongs to. The manager owns the saves of its player and numbers new ones.
+// One saved game of a player profile: the save file (a header, the campaign as it stood when the
+// mission began, the campaign now and the level state) and the thumbnail beside it, with the text the
+// player sees in the save lists, the file's date and the mission it belongs to.
 #pragma once
 
 #include "zelibng/files/ZEFile.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
+class OWCampaign;
+class OWEngine;
 class OWSaveGameManager;
 
 class OWSaveGame
 {
 public:
+    static constexpr int32_t kNoMission = -1;
+    static constexpr uint32_t kVersion = 48;
+    // The stream versions from which a save holds the campaign of the mission's start.
+    static constexpr uint32_t kSinceStartCampaign = 39;
+    static constexpr const char* kThumbSuffix = "_t";
+
     // The first twelve bytes of a save file.
     struct Header
     {
-        static constexpr uint32_t kVersion = 48;
+        static constexpr uint32_t kUnknownMission = 2989;
 
-        std::array<char, 4> mMagic{'O', 'W', 'S', 'G'};
+        Header() = default;
+        explicit Header(uint32_t missionID) : mulMissionID(missionID) {}
+
+        char mMagic[4] = {'O', 'W', 'S', 'G'};
         uint32_t mulVersion = kVersion;
-        uint32_t mulMissionID = 0;
+        uint32_t mulMissionID = kUnknownMission;
     };
 
     explicit OWSaveGame(OWSaveGameManager* manager);
     OWSaveGame(OWSaveGameManager* manager, const std::string& fileName, const std::wstring& text);
+    OWSaveGame(const OWSaveGame& other) = default;
+    // Copies everything but the manager, which stays the target's.
+    OWSaveGame& operator=(const OWSaveGame& other);
 
-    int32_t GetMissionID() const { return mlMissionID; }
+    // Full paths in the manager's folder.
+    std::string GetFileName() const;
+    std::string GetThumbFileName() const;
+    const std::string& GetBareFileName() const { return mFileName; }
     const std::wstring& GetText() const { return mText; }
     void SetText(const std::wstring& text) { mText = text; }
-    const std::string& GetFileName() const { return mFileName; }
-    const std::string& GetThumbFileName() const { return mThumbFileName; }
     const ZEFileDate& GetTime() const { return mTime; }
-    // The reserved saves: continue, quick saves, restart and the hideout's.
+    int32_t GetMissionID() const { return mlMissionID; }
+
+    // Takes the date and the mission id from the save file, when it can be read.
+    void SynchronizeWithFile();
+    // The record in the profile archive; names that could leave the profile folder are refused.
+    bool Serialize(ZEFile& file);
+    static bool SerializeHeader(ZEFile& file, Header& header);
+    // Copies the other save's two files onto this save's.
+    void CopyFiles(const OWSaveGame& source);
+    // A bare file name that stays inside the folder.
+    static bool IsSafeFileName(const std::string& name);
+
+    // Writes the whole save: header, the campaign at the mission's start (the backup, or the current
+    // record when there is none), the current campaign and the level state when a level is given. The
+    // old file stays whole until everything went through.
+    bool WriteFile(uint32_t missionID, OWCampaign& campaign, OWEngine* level);
+    // Reads a whole save back into the campaign and the given level.
+    bool ReadFile(OWCampaign& campaign, OWEngine* level);
+
     bool IsSpecial() const;
     bool IsContinue() const;
     bool IsRestart() const;
     bool IsBrackfell() const;
-    bool SerializeHeader(ZEFile& file);
-    bool Serialize(ZEFile& file);
-    void SynchronizeWithFile();
-    void CopyFiles(const OWSaveGame& source);
-    // Newest first.
+    // Whether this save's file is older than the other's.
     bool operator<(const OWSaveGame& other) const;
 
-    OWSaveGameManager* mpManager;   // the owner
-    int32_t mlMissionID = -1;
+private:
+    OWSaveGameManager* mpManager;
+    int32_t mlMissionID = kNoMission;
     std::string mFileName;
     std::string mThumbFileName;
     std::wstring mText;
-    ZEFileDate mTime{};
-};
-
-class OWSaveGameManager
-{
-public:
-    inline static const std::string sSaveGameFileContinue = "Continue";
-    inline static const std::string sSaveGameFileExQuick = "ExQuickSave";
-    inline static const std::string sSaveGameFileQuick = "QuickSave";
-    inline static const std::string sSaveGameFileRestart = "Restart";
-    inline static const std::string sSaveGameFileBrackfell = "Brackfell";
-
-    OWSaveGameManager() = default;
-    OWSaveGameManager(const OWSaveGameManager&) = delete;
-    OWSaveGameManager& operator=(const OWSaveGameManager&) = delete;
-    virtual ~OWSaveGameManager() = default;
-
-    virtual std::string GetSaveGameDirectory() const = 0;
-
-    // The saves keep their addresses until they are removed or the list is read again.
-    uint32_t GetSaveGameCount() const { return static_cast<uint32_t>(mSaveGames.size()); }
-    OWSaveGame* GetSaveGame(uint32_t index) const;
-    OWSaveGame* GetSaveGame(const std::string& fileName) const;
-    OWSaveGame* GetSaveGame(const std::wstring& text, bool create);
-    std::string GetNextSaveGameFileName();
-    uint32_t CreateSaveGame(const std::wstring& text);
-    OWSaveGame* CreateSaveGame(const std::wstring& text, const std::string& fileName);
-    void CreateCopy(const OWSaveGame& source, OWSaveGame& target, const std::wstring& text);
-    void SortSaveGames();
-    static bool IsYoungerThan(const OWSaveGame* a, const OWSaveGame* b);
-    void RemoveSaveGame(uint32_t index);
-    void RemoveSaveGame(const std::wstring& text);
-    void RemoveSaveGame(const std::string& fileName);
-    static void RemoveSaveGameFile(const OWSaveGame& save);
-    bool Serialize(ZEFile& file);
-
-    uint32_t mulNextSaveGameNumber = 0;
-    std::vector<std::unique_ptr<OWSaveGame>> mSaveGames;
+    ZEFileDate mTime;
 };

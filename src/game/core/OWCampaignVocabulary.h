@@ -135,6 +135,7 @@ enum class OWSectorProductionType : uint32_t
     FightingTraining = 10,
     Infirmary = 11,
     RelicPlace = 12,
+    None = 14,   // a script zone that is no production sector
 };
 
 constexpr uint32_t kProductionSectorCount = 13;

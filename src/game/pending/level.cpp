@@ -8,6 +8,14 @@ bool OWEngine::IsSelectedPCSwordfighting() const
     return false;
 }
 
+// Until the level can write and read its state, a save of it fails rather than losing it.
+bool OWEngine::Serialize(ZEFile&)
+{
+    return false;
+}
+
+void OWEngine::RandomizePosition(OWElement*) {}
+
 bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
 {
     return false;

@@ -190,6 +190,12 @@ TEST_F(SoundBanks, ExclamationFiles)
     std::array<OWsampleCacheStats, OWSoundCache::kStatsCount> stats;
     sound.GetCacheStats(stats, pending);
     EXPECT_EQ(pending, 2) << "the far one waits where it cannot be heard";
+
+    // Stopping a speaker stops what he says and forgets one of his pending exclamations, untold.
+    EXPECT_TRUE(sound.StopExclamation(nullptr));
+    EXPECT_EQ(Mix_Playing(speaking[0]), 0);
+    sound.GetCacheStats(stats, pending);
+    EXPECT_EQ(pending, 1);
 }
 
 TEST_F(SoundBanks, DamagedExclamationFilesAreRefused)

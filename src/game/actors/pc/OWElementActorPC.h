@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+struct OWbeamMe;
 struct OWCharacterProfile;
 class OWElementActorSoldier;
 class OWElementBonus;
@@ -41,6 +42,8 @@ public:
     static OWElementActorPC* CreatePCFromMissionStream(ZEFile& file);
     void Initialize();
     void InitializeFromTemplate(const OWElementActorPC& model);
+    // Places a character just built on a level's start slot.
+    void InitializeFromTemplate(const OWbeamMe& slot);
     bool Hourglass() override;
     bool Serialize(ZEFile& file) override;
 

@@ -1,0 +1,283 @@
+// The campaign record that saved games and the backup file carry, and the backup file itself.
+
+#include "game/campaign/OWCampaign.h"
+
+#include "game/campaign/OWContainerToolbox.h"
+#include "game/campaign/OWSaveGame.h"
+#include "game/level/OWEngine.h"
+#include "porting/KIROInformation.h"
+#include "zelibng/base/ZEError.h"
+#include "zelibng/files/ToolboxStrings.h"
+#include "zelibng/files/ZEFileReplacement.h"
+#include "zelibng/files/ZERecord.h"
+
+#include <algorithm>
+
+namespace {
+
+// The stream versions that added fields to the record.
+constexpr uint32_t kSinceSecretAgents = 28;
+constexpr uint32_t kSinceHistory = 30;
+constexpr uint32_t kSincePseudoStatus = 41;
+constexpr uint32_t kSincePseudoID = 48;
+
+// The fewest bytes an item of each list takes in the file.
+constexpr int kMissionRecordBytes = 16 + 2 + 2 + 4 + 4 + 4;
+constexpr int kMissionIndexBytes = 2;
+constexpr int kCharacterIndexBytes = 4;
+constexpr int kCharacterRecordBytes = 16 + 16 + 16 + 2 + 1 + 2 * 9 + 2 + 2 + 4 + 1;
+constexpr int kSectorRecordBytes = 16 + 4 + 2 * 3 + 1 + 4;
+constexpr int kObjectTypeBytes = 4;
+constexpr int kNameBytes = 2;
+
+constexpr int kCopyBlockSize = 512;
+
+}   // namespace
+
+bool OWCampaign::SerializeMission(ZEFile& file, OWMission& mission)
+{
+    // A mission without profile would be offered with nothing to play.
+    return mission.Serialize(file) && mission.mpProfile != nullptr;
+}
+
+bool OWCampaign::SerializeMissionPointer(ZEFile& file, OWMission*& mission)
+{
+    uint16_t index = kNoMission;
+    if (!file.IsReading() && mission != nullptr) {
+        for (size_t i = 0; i < mMissions.size(); ++i)
+            if (mMissions[i].GetID() == mission->GetID()) {
+                index = static_cast<uint16_t>(i);
+                break;
+            }
+    }
+    if (!ZERecord(file).Field(index).Succeeded())
+        return false;
+    if (file.IsReading()) {
+        if (index != kNoMission && index >= mMissions.size()) {
+            ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+                    "a mission index beyond the table");
+            return false;
+        }
+        mission = index == kNoMission ? nullptr : &mMissions[index];
+    }
+    return true;
+}
+
+bool OWCampaign::SerializePCDescription(ZEFile& file, OWPCDescription& description)
+{
+    // A character without profile could be neither named nor placed.
+    return description.Serialize(file) && description.mpProfile != nullptr;
+}
+
+bool OWCampaign::SerializePCDescriptionPointer(ZEFile& file, OWPCDescription*& description)
+{
+    int32_t index = file.IsReading() ? kNoCharacter : GetDescriptionIndex(description);
+    if (!ZERecord(file).Field(index).Succeeded())
+        return false;
+    if (file.IsReading()) {
+        if (index < 0 || static_cast<size_t>(index) >= mCharacters.size()) {
+            ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+                    "a character index beyond the list");
+            return false;
+        }
+        description = mCharacters[static_cast<size_t>(index)].get();
+    }
+    return true;
+}
+
+bool OWCampaign::SerializeProductionSector(ZEFile& file, OWSectorProduction& sector)
+{
+    return sector.Serialize(file);
+}
+
+bool OWCampaign::SerializeObjectType(ZEFile& file, OWobjectType& type)
+{
+    return ZERecord(file).Field(type).Succeeded();
+}
+
+bool OWCampaign::SerializeAllCharacters(ZEFile& file)
+{
+    if (!file.IsReading()) {
+        int32_t count = static_cast<int32_t>(mCharacters.size());
+        if (!ZERecord(file).Field(count).Succeeded())
+            return false;
+        for (auto& description : mCharacters)
+            if (!SerializePCDescription(file, *description))
+                return false;
+        return true;
+    }
+    // The characters of a running level still point at the old descriptions: they live on until the
+    // level ends.
+    for (auto& description : mCharacters)
+        mRetiredCharacters.push_back(std::move(description));
+    mCharacters.clear();
+    ForgetRetiredCharacters();
+    int32_t count = 0;
+    if (!ZERecord(file).Field(count).Succeeded())
+        return false;
+    if (!OWContainerToolbox::IsCountPlausible(file, count, kCharacterRecordBytes)) {
+        ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s", "a count beyond the file's end");
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        auto description = std::make_unique<OWPCDescription>();
+        if (!SerializePCDescription(file, *description))
+            return false;
+        mCharacters.push_back(std::move(description));
+    }
+    return true;
+}
+
+void OWCampaign::ForgetRetiredCharacters()
+{
+    if (OWEngine::mpEngine == nullptr)
+        mRetiredCharacters.clear();
+}
+
+bool OWCampaign::SerializeMissionList(ZEFile& file, MissionList& list)
+{
+    return OWContainerToolbox::SerializeContainer(
+        file, list,
+        [this](ZEFile& stream, OWMission*& mission) {
+            // A list never holds an empty entry.
+            return SerializeMissionPointer(stream, mission) && mission != nullptr;
+        },
+        kMissionIndexBytes);
+}
+
+bool OWCampaign::SerializeCharacterList(ZEFile& file, CharacterList& list)
+{
+    return OWContainerToolbox::SerializeContainer(
+        file, list,
+        [this](ZEFile& stream, OWPCDescription*& description) {
+            return SerializePCDescriptionPointer(stream, description);
+        },
+        kCharacterIndexBytes);
+}
+
+bool OWCampaign::Serialize(ZEFile& file)
+{
+    ZERecord head(file, "OWCampaign");
+    head.Since(kSinceSecretAgents).Field(mbSecretAgentsAreBack).Since(0);
+    for (int32_t& value : mValues)
+        head.Field(value);
+    head.Field(mcARES);
+    if (!head.Succeeded())
+        return false;
+
+    if (file.IsReading()) {
+        // The lists and pointers into the missions are read again after them; until then they name none.
+        mAccessibleMissions.clear();
+        mPendingMissions.clear();
+        mHistory.clear();
+        mpPreviousMission = mpCurrentMission = mpNextMission = mpBlazonMission = nullptr;
+    }
+    using namespace OWContainerToolbox;
+    const bool lists =
+        SerializeContainer(
+            file, mMissions,
+            [this](ZEFile& stream, OWMission& mission) { return SerializeMission(stream, mission); },
+            kMissionRecordBytes) &&
+        SerializeMissionList(file, mAccessibleMissions) && SerializeMissionList(file, mPendingMissions) &&
+        SerializeAllCharacters(file) && SerializeCharacterList(file, mGang) &&
+        SerializeCharacterList(file, mReservists) && SerializeCharacterList(file, mMissionTeam) &&
+        SerializeContainer(
+            file, mProductionSectors,
+            [this](ZEFile& stream, OWSectorProduction& sector) {
+                return SerializeProductionSector(stream, sector);
+            },
+            kSectorRecordBytes, OWSectorProduction(OWSectorProductionType::None)) &&
+        SerializeContainer(file, mCollectedRelics, SerializeObjectType, kObjectTypeBytes) &&
+        SerializeContainer(
+            file, mPeasantNames,
+            [](ZEFile& stream, std::wstring& name) { return Toolbox::SerializeWideString(stream, name); },
+            kNameBytes);
+    if (!lists)
+        return false;
+    if (!SerializeMissionPointer(file, mpPreviousMission) ||
+        !SerializeMissionPointer(file, mpCurrentMission) || !SerializeMissionPointer(file, mpNextMission) ||
+        !SerializeMissionPointer(file, mpBlazonMission))
+        return false;
+
+    if (file.GetVersion() >= kSinceHistory) {
+        std::vector<OWMission*> history(mHistory.begin(), mHistory.end());
+        if (!SerializeMissionList(file, history))
+            return false;
+        mHistory.assign(history.begin(), history.end());
+    }
+    if (file.IsReading() && file.GetVersion() < kSincePseudoStatus)
+        mlLastPseudoMissionStatus = 0;
+    ZERecord tail(file);
+    tail.Since(kSincePseudoStatus)
+        .Field(mlLastPseudoMissionStatus)
+        .Since(kSincePseudoID)
+        .Field(mulLastPseudoMissionID);
+    if (!tail.Succeeded())
+        return false;
+    return !file.IsReading() || IsRecordCoherent();
+}
+
+bool OWCampaign::IsRecordCoherent() const
+{
+    // The hideout's sectors are indexed by their type.
+    if (mProductionSectors.size() != kProductionSectorCount)
+        return false;
+    for (size_t i = 0; i < mProductionSectors.size(); ++i)
+        if (static_cast<size_t>(mProductionSectors[i].GetType()) != i)
+            return false;
+    // The hub is the first mission.
+    return !mMissions.empty();
+}
+
+std::string OWCampaign::GetBackupPath()
+{
+    return KIRO::Information::instance().getCacheDirectory() + "/" + kBackupFileName;
+}
+
+bool OWCampaign::CreateBackup()
+{
+    ZEFileReplacement replacement(GetBackupPath());
+    if (!replacement.IsOpen()) {
+        ZEError(false, __FILE__, __LINE__, "Unable to create the campaign backup file !");
+        return false;
+    }
+    ZEFile& file = replacement.GetFile();
+    file.SetVersion(kVersion);
+    return file.SerializeVersion() == ZEFile::kNoError && Serialize(file) && replacement.Commit();
+}
+
+bool OWCampaign::CopyBackupTo(ZEFile& file)
+{
+    ZEFile backup(GetBackupPath(), ZEfileMode::Read);
+    if (!backup.IsOpen()) {
+        ZEError(false, __FILE__, __LINE__, "Unable to open the campaign backup file !");
+        return false;
+    }
+    uint32_t version = 0;
+    if (backup.Serialize(version) != ZEFile::kNoError)
+        ZEError(true, __FILE__, __LINE__, "Could not skip file version.");
+    char block[kCopyBlockSize];
+    for (;;) {
+        const int length =
+            static_cast<int>(std::min<int64_t>(kCopyBlockSize, OWContainerToolbox::BytesLeft(backup)));
+        if (length <= 0)
+            return true;
+        if (backup.Serialize(block, length) != ZEFile::kNoError ||
+            file.Serialize(block, length) != ZEFile::kNoError)
+            return false;
+    }
+}
+
+bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
+{
+    const std::string path = saveGame.GetFileName();
+    ZEFile file(path, ZEfileMode::Read);
+    if (!file.IsOpen()) {
+        ZEError(false, __FILE__, __LINE__, "Unable to open the savegame '%s'.", path.c_str());
+        return false;
+    }
+    OWSaveGame::Header header;
+    if (!OWSaveGame::SerializeHeader(file, header))
+        return false;
+    return Serialize(file);
+}
