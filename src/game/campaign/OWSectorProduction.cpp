@@ -7,6 +7,7 @@
 #include "game/campaign/OWContainerToolbox.h"
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCDescription.h"
+#include "game/map/OWSectorScript.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "zelibng/files/ZERecord.h"
@@ -161,6 +162,8 @@ OWSectorProduction::Type OWSectorProduction::AttachToScriptSector(OWSectorScript
 {
     mpScriptSector = zone;
     muwValue = value;
+    if (zone != nullptr)
+        zone->mulProductionType = static_cast<uint32_t>(mType);
     return mType;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class OWMission;
+class OWPointScript;
 class OWSectorScript;
 class ZEFile;
 struct OWPCDescription;
@@ -79,6 +80,7 @@ public:
 
     // The running hideout level.
     Type AttachToScriptSector(OWSectorScript* zone, uint16_t value);
+    void AddProductionPoint(const OWPointScript& point);
     void AddProductionPoint(const Point& point) { mPoints.push_back(point); }
     OWSectorScript* DetachFromScriptSector();
     void GetDataFromCurrentMission();
@@ -89,6 +91,8 @@ public:
 private:
     void UpdateLifePoints(const OWMission* mission);
     void SetAmountToCurrentMission();
+    void RecordOccupants();
+    void SetOccupantsToScriptSector();
     void SetRelicToCurrentMission();
     uint16_t CountStockInLevel() const;
     bool SerializeOccupant(ZEFile& file, Occupant& occupant);

@@ -10,6 +10,9 @@
 #include "game/elements/OWElementProjectile.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWPointScript.h"
+#include "game/map/OWSectorMotionArea.h"
+#include "game/map/OWSectorScript.h"
 
 namespace {
 
@@ -20,6 +23,16 @@ OWSightObstacle* ObstacleOf(uint16_t index)
     if (grid == nullptr || index >= grid->marraySightObstacles.Size())
         return nullptr;
     return grid->marraySightObstacles.Get(index);
+}
+
+// The index of an obstacle in the grid's list, none when it is not there.
+uint16_t IndexOf(const OWSightObstacle* obstacle)
+{
+    OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    if (grid == nullptr || obstacle == nullptr)
+        return OWSectorProduction::kNoObstacle;
+    const int index = grid->marraySightObstacles.Find(const_cast<OWSightObstacle*>(obstacle));
+    return index < 0 ? OWSectorProduction::kNoObstacle : static_cast<uint16_t>(index);
 }
 
 OWSector* SectorOf(uint16_t serial)
@@ -46,6 +59,57 @@ void PlaceBonus(OWElementBonus* bonus, const OWSectorProduction::Point& point, b
 }
 
 }   // namespace
+
+void OWSectorProduction::AddProductionPoint(const OWPointScript& point)
+{
+    Point production;
+    production.mPosition = point;
+    production.muwLayer = point.muwLayer;
+    if (point.mpMotionArea != nullptr) {
+        production.muwSector = point.mpMotionArea->GetSerial();
+        const auto* area = static_cast<const OWSectorMotionArea*>(point.mpMotionArea);
+        production.muwObstacle = IndexOf(area->GetProjectionArea(point));
+    }
+    mPoints.push_back(production);
+}
+
+void OWSectorProduction::RecordOccupants()
+{
+    if (mpScriptSector == nullptr)
+        return;
+    mOccupants.clear();
+    for (OWElement* element : mpScriptSector->mlistOccupants) {
+        if ((static_cast<uint32_t>(element->GetKind()) & 0xF) != static_cast<uint32_t>(OWelementKind::PC))
+            continue;
+        auto* pc = static_cast<OWElementActorPC*>(element);
+        if (pc->mpDescription == nullptr || !IsOccupantValid(*pc->mpDescription))
+            continue;
+        mOccupants.push_back(
+            {pc->mpDescription, pc->mSprite.mpointMapPosition, IndexOf(pc->mSprite.mpObstacle)});
+    }
+}
+
+void OWSectorProduction::SetOccupantsToScriptSector()
+{
+    // Workers of a sector that the hideout script did not bind have no zone to stand in.
+    if (mpScriptSector == nullptr)
+        return;
+    for (const Occupant& occupant : mOccupants) {
+        OWElementActorPC* pc = OWEngine::mpEngine->GetPC(occupant.mpCharacter);
+        if (pc == nullptr)
+            continue;
+        OWSprite& sprite = pc->mSprite;
+        sprite.SetObstacleAndMaterial(ObstacleOf(occupant.muwObstacle));
+        sprite.muwLayer = mpScriptSector->GetLayer();
+        pc->SetSector(SectorOf(mpScriptSector->muwMotionArea));
+        sprite.mpointMapPosition = occupant.mPosition;
+        sprite.mboxMoveMap = sprite.GetMoveBox() + ZEGeoVector2D(occupant.mPosition.x, occupant.mPosition.y);
+        sprite.mulPositionFlags = OWpositionFlags(OWpositionFlag::Map);
+        sprite.ComputePositionAll();
+        sprite.ComputeDisplayOrder(nullptr, true);
+        pc->mulProductionKind = static_cast<uint32_t>(mType);
+    }
+}
 
 uint16_t OWSectorProduction::CountStockInLevel() const
 {
@@ -74,6 +138,7 @@ void OWSectorProduction::GetDataFromCurrentMission()
 {
     if (IsWorkshop())
         muwAmount = CountStockInLevel();
+    RecordOccupants();
 }
 
 void OWSectorProduction::SetDataToCurrentMission(const OWMission* mission)
@@ -89,6 +154,7 @@ void OWSectorProduction::SetDataToCurrentMission(const OWMission* mission)
         SetAmountToCurrentMission();
         break;
     }
+    SetOccupantsToScriptSector();
     if (OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid) {
         grid->EmptyAllScriptSectors();
         grid->InitializeScriptSectorOccupants();

@@ -133,26 +133,47 @@ bool ZEGeoSegment2D::IsIntersecting(const ZEGeoPoint2D& q) const
     return ZEGeoBoundingBox2D(*this).IsInside(q) && GetVector().Det(q - p0) == 0.0f;
 }
 
+namespace {
+
+double Dot(const ZEGeoVector2D& u, const ZEGeoVector2D& w)
+{
+    return double(u.x) * double(w.x) + double(u.y) * double(w.y);
+}
+
+// The parameter of the segment's point nearest to q: the end itself when q lies beyond it, otherwise
+// s / (d . d), where only s = (q - p0) . d is rounded to a float.
+double NearestParameter(const ZEGeoSegment2D& segment, const ZEGeoPoint2D& q, bool& atEnd)
+{
+    const ZEGeoVector2D d = segment.GetVector();
+    atEnd = true;
+    if (Dot(q - segment.p1, d) >= 0)
+        return 1.0;
+    const float s = static_cast<float>(Dot(q - segment.p0, d));
+    if (s <= 0.0f)
+        return 0.0;
+    atEnd = false;
+    return double(s) / Dot(d, d);
+}
+
+}   // namespace
+
 float ZEGeoSegment2D::ComputeNearestPoint(const ZEGeoPoint2D& q) const
 {
-    const ZEGeoVector2D d = GetVector();
-    if ((q - p1) * d >= 0.0f)
-        return 1.0f;
-    const float s = (q - p0) * d;
-    if (s <= 0.0f)
-        return 0.0f;
-    return static_cast<float>(double(s) / double(d * d));
+    bool atEnd = false;
+    return static_cast<float>(NearestParameter(*this, q, atEnd));
 }
 
 void ZEGeoSegment2D::ComputeNearestPoint(ZEGeoPoint2D& nearest, const ZEGeoPoint2D& q) const
 {
-    const float t = ComputeNearestPoint(q);
-    if (t == 1.0f)
-        nearest = p1;
-    else if (t == 0.0f)
-        nearest = p0;
-    else
-        nearest = p0 + GetVector() * t;
+    bool atEnd = false;
+    const double t = NearestParameter(*this, q, atEnd);
+    if (atEnd) {
+        nearest = t == 1.0 ? p1 : p0;
+        return;
+    }
+    const ZEGeoVector2D d = GetVector();
+    nearest = {static_cast<float>(double(p0.x) + t * double(d.x)),
+               static_cast<float>(double(p0.y) + t * double(d.y))};
 }
 
 bool ZEGeoSegment2D::IsBetween(const ZEGeoPoint2D& q) const

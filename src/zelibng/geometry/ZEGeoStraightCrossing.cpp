@@ -121,8 +121,9 @@ ZEGeoIntersection2D Overlap(const Operand& left, const Operand& right)
         }
         return ZEGeoIntersection2D();
     };
+    // A line holds whatever lies on it; of two lines, the left one is the answer.
     if (left.reach == Reach::Line)
-        return shapeOf(right);
+        return shapeOf(right.reach == Reach::Line ? left : right);
     if (right.reach == Reach::Line)
         return shapeOf(left);
     if (left.reach == Reach::HalfLine && right.reach == Reach::HalfLine)

@@ -47,10 +47,11 @@ ZEGeoVector2D ZEGeoVector2D::GetRotated(float angle, float k) const
 
 float ZEGeoVector2D::Angle(const ZEGeoVector2D& w, float k) const
 {
-    const ZEGeoVector2D from(x, static_cast<float>(double(y) / double(k)));
-    const ZEGeoVector2D to(w.x, static_cast<float>(double(w.y) / double(k)));
-    const float a = from * to;
-    const float b = from.Det(to, kZEGeoNoVerticalScale);
+    // Measured on the ground; only the dot product and the determinant are rounded to floats.
+    const double fromY = double(y) / double(k);
+    const double toY = double(w.y) / double(k);
+    const float a = static_cast<float>(double(x) * double(w.x) + fromY * toY);
+    const float b = static_cast<float>(double(x) * toY - fromY * double(w.x));
     if (b == 0.0f)
         return a > 0.0f ? 0.0f : kPi;
     // Perpendicular vectors: the arctangent of b / 0 would take the sign of a zero that may be -0.

@@ -81,6 +81,8 @@ TEST(Segment2D, IntersectionsWithLinesAndHalfLines)
     EXPECT_EQ(AnswerOf(ZEGeoSegment2D({3, 0}, {3, 5}) ^ diagonal), Point(3, 3));
     EXPECT_EQ(AnswerOf(ZEGeoLine2D({0, 0}, {1, 0}) ^ ZEGeoLine2D({0, 1}, {1, 1})), kNone);
     EXPECT_EQ(AnswerOf(diagonal ^ diagonal), Piece(Kind::Line, {0, 0}, {1, 1}));
+    EXPECT_EQ(AnswerOf(diagonal ^ ZEGeoLine2D({3, 3}, {5, 5})), Piece(Kind::Line, {0, 0}, {1, 1}));
+    EXPECT_EQ(AnswerOf(ZEGeoLine2D({3, 3}, {5, 5}) ^ diagonal), Piece(Kind::Line, {3, 3}, {5, 5}));
     // Nearly parallel lines still cross, however far away.
     EXPECT_EQ((ZEGeoLine2D({0, 0}, {1, 0}) ^ ZEGeoLine2D({0, 1}, {1, 1.000001f})).GetType(), Kind::Point);
 
@@ -182,6 +184,10 @@ TEST(Segment2D, NearestPointAndDistance)
     }
     EXPECT_TRUE(s.IsBetween({10, 7}));
     EXPECT_FALSE(s.IsBetween({10.5f, 0}));
+    // Along a slanted segment the nearest point is worked out in double and rounded once.
+    ZEGeoPoint2D slanted;
+    ZEGeoSegment2D({-46, -86}, {36, 74}).ComputeNearestPoint(slanted, {-94, 61});
+    EXPECT_EQ(slanted, ZEGeoPoint2D(3.68097997f, 10.9384975f));
     // A segment of equal ends is its one point.
     EXPECT_FLOAT_EQ(ZEGeoSegment2D({1, 1}, {1, 1}).ComputeDistance({4, 5}), 5);
 }
