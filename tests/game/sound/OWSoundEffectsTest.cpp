@@ -90,8 +90,8 @@ TEST_F(SoundEffects, ALongEffectFollowsTheListenerAShortOneDoesNot)
 TEST_F(SoundEffects, CombatSounds)
 {
     OWSound& sound = StartEngine();
-    // Steel against steel and wood is pair 6 in either order, variant 0 or 1 ("ssw1wost" only exists
-    // for wood against steel, pair 1).
+    // Steel against wood is pair 1 ("wost"), the order of the two weapons aside; of its variants 0 and 1
+    // only "ssw1wost" exists.
     int heard = 0;
     for (int i = 0; i < 40; ++i) {
         EXPECT_TRUE(sound.PlayStrikeFx(OWStrikeKind::Swing, OWWeaponMaterial::Steel, OWWeaponMaterial::Wood,
