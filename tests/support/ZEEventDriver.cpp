@@ -141,6 +141,11 @@ void ZEEventDriver::Pass(ZEUI& ui)
     ++mulPasses;
     for (ZEUIEvent* event = ui.InputLoop(mMouse, mKeyboard, false); event != nullptr; event = event->mpNext)
         mEvents.push_back({event->mKind, event->mpWidget, event->mpWindow, event->mulParameter, mulPasses});
+    // The loops take each motion and wheel step once: a popped key leaves the mouse record as it was,
+    // so the next pass would see them again. The button flags stay, as the buttons are still held.
+    mMouse.mswX = 0;
+    mMouse.mswY = 0;
+    mMouse.mswWheel = 0;
 }
 
 void ZEEventDriver::Run(ZEUI& ui)
@@ -157,9 +162,6 @@ void ZEEventDriver::Run(ZEUI& ui)
 
 void ZEEventDriver::Idle(ZEUI& ui, std::uint32_t passes)
 {
-    // A pass without a popped input sees no new motion.
-    mMouse.mswX = 0;
-    mMouse.mswY = 0;
     for (std::uint32_t i = 0; i < passes; ++i)
         Pass(ui);
 }

@@ -58,7 +58,8 @@ public:
     // A loop's first pass: creates the UI mouse with a skipped pass and puts it where the software
     // cursor is, as the loops do when they start.
     void Attach(ZEUI& ui);
-    // Pumps, then pops every queued input and runs one input pass for each, at least one pass.
+    // Pumps, then pops every queued input and runs one input pass for each, at least one pass; after
+    // each pass the motion and the wheel of the mouse record are cleared, as the loops do.
     void Run(ZEUI& ui);
     // Input passes with nothing new, as on frames without input: tooltip delays and double-click
     // windows count passes.

@@ -44,7 +44,8 @@ bool Toolbox::PlayBink(const std::string& path)
     ZEInputMouseState mouse;
     ZEInputKeyboardState keyboard;
     bool stop = false;
-    while (!stop && !player->IsAtEnd()) {
+    // The end is looked at after each frame: a film that its headers read whole still shows one.
+    do {
         while (ZEThreadedInput::GetNumberOfInputs() != 0) {
             ZEThreadedInput::PopInput(mouse, keyboard);
             if (mouse.mbLeft || keyboard.IsDown(kKeyEscape))
@@ -53,6 +54,6 @@ bool Toolbox::PlayBink(const std::string& path)
         DoesWeSwitchToDesktop(keyboard);
         player->do_frame();
         ProcessMessage();
-    }
+    } while (!stop && !player->IsAtEnd());
     return true;
 }

@@ -3,10 +3,15 @@
 // at what lies near. The grid owns every feature of the level (points, lines, sight obstacles, masks
 // and patches through its layer lists, zones through its sector table, and every gate) and deletes them
 // with itself; the level engine owns the grid.
+//
+// The queries append to the caller's list only what it does not hold yet, in the order the features are
+// met. They share no state, so the pathfinder's thread may query while the main thread does; with a
+// ZEArray as the list a query allocates nothing once the array has grown to its working size.
 #pragma once
 
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWMapVocabulary.h"
+#include "game/map/OWGridCells.h"
 #include "game/map/OWposition.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
@@ -29,6 +34,7 @@ class OWLine;
 class OWMask;
 class OWObjectScript;
 class OWPatch;
+class OWPathFinder;
 class OWPoint;
 class OWRepulsivePoint;
 class OWSector;
@@ -38,30 +44,20 @@ class OWSectorMotionArea;
 class OWSightObstacle;
 class ZEFile;
 
-// The features of one block of one floor, made by Finalize.
-struct OWgridBlock
-{
-    ZEArray<OWPoint*> mPoints;
-    ZEArray<OWLine*> mLines;
-    ZEArray<OWSector*> mSectors;
-    ZEArray<OWSightObstacle*> mObstacles;
-    ZEArray<OWMask*> mMasks;
-};
-
-// The features of one floor, and its patches. These lists own what they hold.
-struct OWgridLayer : OWgridBlock
-{
-    ZEArray<OWPatch*> mPatches;
-};
-
 class OWFastFindGrid
 {
 public:
     static OWFastFindGrid* mpFastFindGrid;
+    static const ZEGeoVector2D mvGridsetDiagonal;   // from a block's corner to the opposite one
     static constexpr float kBlockSize = 64.0f;
+    static constexpr int kBlockShift = 6;
     // Rows of blocks below the map, which take what lies just under its bottom edge.
     static constexpr uint16_t kExtraRows = 4;
     static constexpr size_t kSightCacheSize = 2000;
+    // Zone serials are signed 16-bit numbers where the picking answers them.
+    static constexpr uint16_t kMaxSerial = 32767;
+    static constexpr int kNoZone = -2;
+    static constexpr int kObstacleZone = -1;
 
     OWFastFindGrid();
     virtual ~OWFastFindGrid();
@@ -69,8 +65,11 @@ public:
     OWFastFindGrid& operator=(const OWFastFindGrid&) = delete;
 
     // Building, while the level loads. With the layer-list flag a feature also joins its floor's list,
-    // which makes the grid its owner.
+    // which makes the grid its owner. A value out of the grid's range comes from a damaged level and is
+    // a fatal report.
     bool SizeMap(uint16_t width, uint16_t height);
+    // Sizes the build lists for the floors and the layer above them; the motion chunk calls it first.
+    void SetLayerCount(uint16_t layers);
     void AddPoint(OWPoint* point, uint16_t layer, bool layerList);
     void AddLine(OWLine* line, uint16_t layer, bool layerList);
     void AddSector(OWSector* sector, uint16_t layer, bool layerList);
@@ -80,27 +79,69 @@ public:
     void AddMask(OWMask* mask, uint16_t layer, bool layerList);
     void AddPatch(OWPatch* patch, uint16_t layer, bool layerList);
     void AddReinforcementDoor(OWDoor* door);
+    // A zone that took a serial but belongs to no table of the grid: the grid deletes it at the end.
+    void AdoptSector(OWSector* sector);
     void Finalize();
+    bool IsFinalized() const { return mbFinalized; }
 
-    // Queries: the features near a place whose kind has every bit of the mask.
-    void GetSectors(const ZEGeoPoint2D& point, uint16_t layer, OWsectorType mask,
-                    ZEList<OWSector*>& out) const;
-    void GetSectors(const ZEGeoBoundingBox2D& box, uint16_t layer, OWsectorType mask,
-                    ZEList<OWSector*>& out) const;
-    void GetLines(const ZEGeoBoundingBox2D& box, uint16_t layer, uint32_t mask, ZEList<OWLine*>& out) const;
-    void GetLines(const ZEGeoSegment2D& segment, uint16_t layer, uint32_t mask, ZEList<OWLine*>& out) const;
-    void GetMobileLines(const ZEGeoBoundingBox2D& box, uint16_t layer, uint32_t mask,
-                        ZEList<OWLine*>& out) const;
-    void GetPoints(const ZEGeoBoundingBox2D& box, uint16_t layer, uint32_t mask, ZEList<OWPoint*>& out) const;
-    void GetObstacles(const ZEGeoBoundingBox2D& box, uint16_t layer, uint32_t mask,
-                      ZEList<OWSightObstacle*>& out) const;
-    void GetObstacles(const ZEGeoSegment2D& segment, uint16_t layer, uint32_t mask,
-                      ZEList<OWSightObstacle*>& out) const;
-    void GetMasksAppliedToCharacter(const ZEGeoBoundingBox2D& box, uint16_t layer,
-                                    ZEList<OWMask*>& out) const;
-    void GetMasksAppliedToProjectile(const ZEGeoBoundingBox2D& box, uint16_t layer,
-                                     ZEList<OWMask*>& out) const;
-    void GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_t layer, ZEList<OWMask*>& out) const;
+    // Cells. Coordinates are clamped to the grid, so anything off the map falls into a border block.
+    uint16_t GetColumn(float x) const;
+    uint16_t GetRow(float y) const;
+    uint32_t GetCellIndex(uint16_t column, uint16_t row, uint16_t layer) const
+    {
+        return (static_cast<uint32_t>(layer) * muwHeight + row) * muwWidth + column;
+    }
+    uint32_t GetCellIndex(const ZEGeoPoint2D& point, uint16_t layer) const
+    {
+        return GetCellIndex(GetColumn(point.x), GetRow(point.y), layer);
+    }
+    uint32_t GetCellCount() const
+    {
+        return static_cast<uint32_t>(muwWidth) * muwHeight * (static_cast<uint32_t>(muwLayerCount) + 1);
+    }
+    static ZEGeoBoundingBox2D GetBlockBox(uint16_t column, uint16_t row);
+    // A fixed cell, once the grid is finalized.
+    const OWgridBlock& GetCell(uint32_t cell) const { return mCells[cell]; }
+
+    // Queries: the active features near a place whose kind has every bit of the mask. List is a
+    // ZEArray or a ZEList of the feature's pointers.
+    template <class List> void GetPoints(uint32_t cell, OWpointType mask, List& out) const;
+    template <class List> void GetLines(uint32_t cell, OWlineType mask, List& out) const;
+    template <class List> void GetSectors(uint32_t cell, OWsectorType mask, List& out) const;
+    template <class List> void GetObstacles(uint32_t cell, OWsightObstacleType mask, List& out) const;
+    template <class List> void GetMasks(uint32_t cell, OWmaskType mask, List& out) const;
+    // The zones of the point's cell, without testing the point.
+    template <class List>
+    void GetSectors(const ZEGeoPoint2D& point, uint16_t layer, OWsectorType mask, List& out) const
+    {
+        GetSectors(GetCellIndex(point, layer), mask, out);
+    }
+
+    // Every point of the cells the box covers, also those outside the box itself.
+    template <class List>
+    void GetPoints(const ZEGeoBoundingBox2D& box, uint16_t layer, OWpointType mask, List& out) const;
+    template <class List>
+    void GetLines(const ZEGeoBoundingBox2D& box, uint16_t layer, OWlineType mask, List& out) const;
+    template <class List>
+    void GetSectors(const ZEGeoBoundingBox2D& box, uint16_t layer, OWsectorType mask, List& out) const;
+    template <class List>
+    void GetObstacles(const ZEGeoBoundingBox2D& box, uint16_t layer, OWsightObstacleType mask,
+                      List& out) const;
+    template <class List>
+    void GetLines(const ZEGeoSegment2D& segment, uint16_t layer, OWlineType mask, List& out) const;
+    template <class List>
+    void GetLinesCrossed(const ZEGeoSegment2D& segment, uint16_t layer, OWlineType mask, List& out) const;
+    template <class List>
+    void GetSectors(const ZEGeoSegment2D& segment, uint16_t layer, OWsectorType mask, List& out) const;
+    template <class List>
+    void GetObstacles(const ZEGeoSegment2D& segment, uint16_t layer, OWsightObstacleType mask,
+                      List& out) const;
+    // The lines that bound the zone, whatever their kind or flag.
+    template <class List> void GetSectorLines(uint16_t layer, const OWSector* sector, List& out) const;
+    // The masks of the box's cells that apply to boxes (view fields), and whose box meets it.
+    template <class List>
+    void GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_t layer, List& out) const;
+
     // Whether the 3D segment crosses no sight obstacle of the kind.
     bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
 
@@ -115,7 +156,9 @@ public:
     int GetSectorScreenAccessible(const ZEGeoPoint2D& point, OWSector*& zone, uint16_t& layer) const;
     bool IsInShadowSector(const ZEGeoPoint2D& point, uint16_t layer) const;
     OWPatch* GetPatch(const OWDoor* door) const;
-    void SetLineForMotionSectorActive(bool active, uint16_t layer, OWSector* area);
+    // Opens or closes the outline of one motion area on one floor; the pathfinder's worker must be
+    // asleep.
+    void SetLineForMotionSectorActive(bool active, uint16_t layer, const OWSector* area);
     void EmptyAllScriptSectors();
     void InitializeScriptSectorOccupants();
 
@@ -123,14 +166,23 @@ public:
     bool Serialize(ZEFile& file);
     bool SerializeSectorPointer(ZEFile& file, OWSector*& sector);
     bool SerializeGatePointer(ZEFile& file, OWGate*& gate);
+    bool SerializePatchPointer(ZEFile& file, OWPatch*& patch);
     bool SerializeLinePointer(ZEFile& file, OWLine*& line);
     bool SerializeSightObstaclePointer(ZEFile& file, OWSightObstacle*& obstacle);
     bool SerializeProjectionAreaPointer(ZEFile& file, OWSightObstacle*& obstacle);
 
-    uint32_t GetCellIndex(uint16_t column, uint16_t row, uint16_t layer) const
-    {
-        return (static_cast<uint32_t>(layer) * muwHeight + row) * muwWidth + column;
-    }
+    // The readers of the level files' map-feature chunks, one per chunk.
+    void InitializeMotionObstaclesFromProtoStream(ZEFile& file, OWPathFinder* unused);
+    void InitializeMaterialSectorsFromProtoStream(ZEFile& file);
+    void InitializeLiftsFromProtoStream(ZEFile& file);
+    void InitializeLightSectorsFromProtoStream(ZEFile& file);
+    void InitializeElevationLinesFromProtoStream(ZEFile& file);
+    void InitializeBuildingsFromProtoStream(ZEFile& file);
+    void InitializeScriptStuffFromMissionStream(ZEFile& file);
+
+    // The sector of a serial, or null when the table has none there.
+    OWSector* GetSectorBySerial(uint16_t serial) const;
+    const OWgridLayer& GetLayer(uint16_t layer) const { return mLayers[layer]; }
 
     struct SightCacheSlot
     {
@@ -143,8 +195,6 @@ public:
     uint16_t muwWidth = 0;
     uint16_t muwHeight = 0;
     uint16_t muwLayerCount = 0;
-    std::vector<OWgridLayer> mLayers;                  // the floors and the layer above them
-    std::vector<OWgridBlock> mCells;                   // in cell order
     ZEArray<OWSightObstacle*> marrayProjectionAreas;   // the first, the default ground, is owned here
     ZEArray<OWSector*> marraySectors;                  // by serial; owned
     ZEArray<OWGate*> marrayGates;                      // owned, reinforcement doors included
@@ -160,4 +210,17 @@ public:
     uint32_t mulRouteStamp = 0;
     std::vector<OWRepulsivePoint> mStaticRepulsivePoints;   // owned by the navigation
     std::vector<uint16_t> mStaticRepulsivePointLayers;
+
+private:
+    void CheckLayer(uint16_t layer, const char* what) const;
+    template <class T> void AppendChecked(ZEArray<T*>& list, T* feature, const char* what);
+    OWgridBlockTemp& GetBuildBlock(uint16_t column, uint16_t row, uint16_t layer);
+    void ReadMotionZone(ZEFile& file, OWSector* sector, uint16_t layer);
+
+    std::vector<OWgridLayer> mLayers;            // the floors and the layer above them
+    std::vector<OWgridBlockTemp> mBuildBlocks;   // while loading, in cell order
+    std::vector<OWgridBlock> mCells;             // made by Finalize, in cell order
+    OWgridPools mPools;                          // the storage of the cells' lists
+    std::vector<std::unique_ptr<OWSector>> mUnlistedSectors;
+    bool mbFinalized = false;
 };

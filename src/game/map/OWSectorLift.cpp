@@ -40,8 +40,8 @@ int OWSectorLift::InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid)
     }
     mLiftKind = static_cast<OWliftKind>(kind);
 
-    mpOwnedAssociatedZone = std::make_unique<OWSectorAssociated>();
-    mpAssociatedZone = mpOwnedAssociatedZone.get();
+    mpAssociatedZone = new OWSectorAssociated;
+    grid->AdoptSector(mpAssociatedZone);
     mpAssociatedZone->OWSector::InitializeFromProtoStream(file, false);
     mpAssociatedZone->mKind = {OWsectorType::LiftAssociated, OWsectorType::Pickable};
     mpAssociatedZone->mpLift = this;

@@ -9,7 +9,6 @@
 #include "game/map/OWSectorMotionArea.h"
 
 #include <cstdint>
-#include <memory>
 
 class OWDoor;
 class OWElementActor;
@@ -52,13 +51,11 @@ public:
     uint32_t mulBlockingDelay = 0;
     OWDoor* mpLowestDoor = nullptr;    // of the greatest side A y; null for a lift without doors
     OWDoor* mpHighestDoor = nullptr;   // of the smallest side A y
+    // Read with the lift; it stays out of the grid's table, and the grid deletes it at the end.
     OWSectorAssociated* mpAssociatedZone = nullptr;
 
 private:
     bool IsAutorized(bool sameWay);
     void SetOccupied(OWElementActor* actor, bool on, bool& sameWay, uint32_t delay);
     OWanimation GetAction(OWanimation current, bool up) const;
-
-    // The associated zone stays out of the grid's table, so the lift keeps it.
-    std::unique_ptr<OWSectorAssociated> mpOwnedAssociatedZone;
 };

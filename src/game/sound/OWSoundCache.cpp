@@ -31,12 +31,13 @@ void Age(OWSoundCacheEntry& entry, uint16_t step, OWsampleCacheStats& stats)
     }
 }
 
+// Freeing a chunk stops every channel that plays it, so its count of players goes too: a record that
+// the device's reopening forgets must not keep the sample from ever aging again.
 void Free(OWSoundCacheEntry& entry, OWsampleCacheStats& stats)
 {
     if (entry.IsLoaded())
         stats.mulBytes -= std::min(stats.mulBytes, entry.mulSize);
-    entry.mpChunk.reset();
-    entry.muwTimeToLive = 0;
+    entry.UnloadSample();
 }
 
 const std::string& MusicAt(const ZEArray<std::string>& list, uint16_t index, const char* mood)

@@ -224,6 +224,10 @@ private:
                        bool reportIds);
     void ReleaseViewports(std::uint32_t source, std::uint32_t alpha, bool withAlpha,
                           std::uint32_t destination);
+    // The same, reporting each release that fails: after an empty destination (destination, alpha,
+    // source) or at the end of a blit (source, destination). False when one failed.
+    bool ReleaseViewportsReported(std::uint32_t source, std::uint32_t alpha, bool withAlpha,
+                                  std::uint32_t destination, bool afterEmpty);
     void FillPolygonSpans(const ZEDrawViewport& sourceView, const ZEDrawViewport& destinationView,
                           std::int32_t y, std::uint32_t scale, std::uint32_t originX, std::uint32_t originY,
                           std::uint32_t colour, std::uint32_t weight);

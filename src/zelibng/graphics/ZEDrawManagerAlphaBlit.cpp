@@ -135,6 +135,31 @@ void ZEDrawManager::ReleaseViewports(std::uint32_t source, std::uint32_t alpha, 
         ReleaseSurfaceViewport(alpha);
 }
 
+bool ZEDrawManager::ReleaseViewportsReported(std::uint32_t source, std::uint32_t alpha, bool withAlpha,
+                                             std::uint32_t destination, bool afterEmpty)
+{
+    const auto same = [](std::uint32_t a, std::uint32_t b) {
+        return a == b || (a <= kScreenAlias && b <= kScreenAlias);
+    };
+    const auto release = [this](std::uint32_t id, const char* failure) {
+        if (ReleaseSurfaceViewport(id))
+            return true;
+        ZEError(false, __FILE__, __LINE__, "%s", failure);
+        return false;
+    };
+    if (afterEmpty) {
+        bool released = true;
+        if (!same(destination, source))
+            released = release(destination, "Cannot release destination surface viewport") && released;
+        if (withAlpha && !same(alpha, source))
+            released = release(alpha, "Cannot release alpha surface viewport") && released;
+        return release(source, "Cannot release source surface viewport") && released;
+    }
+    if (!release(source, "Release of the source surface failed"))
+        return false;
+    return same(destination, source) || release(destination, "Release of the destination surface failed");
+}
+
 bool ZEDrawManager::BlitAlphaKeying(std::uint32_t source, const ZEGeoBoundingBox2D* sourceBox,
                                     std::uint32_t destination, const ZEGeoBoundingBox2D* destinationBox,
                                     std::uint16_t keyColour, std::uint16_t percent, ZEBlitFlags flags)
@@ -145,7 +170,7 @@ bool ZEDrawManager::BlitAlphaKeying(std::uint32_t source, const ZEGeoBoundingBox
     ZEBlitRect rect = RectOrWhole(destinationBox, to.muwWidth, to.muwHeight);
     const ZESourceArea area = SourceAreaOf(sourceBox, from);
     if (rect.IsEmpty() || area.w <= 0 || area.h <= 0 || !(area.fw > 0.0f) || !(area.fh > 0.0f)) {
-        ReleaseViewports(source, 0, false, destination);
+        ReleaseViewportsReported(source, 0, false, destination, true);
         return false;
     }
     const std::uint16_t factor = PercentWeight(kPercent - percent);
@@ -201,7 +226,8 @@ bool ZEDrawManager::BlitAlphaKeying(std::uint32_t source, const ZEGeoBoundingBox
                 AsmMMXBlitAlphaKeying16(in, out, w, h, inSkip, outSkip, factor, keyColour);
         }
     }
-    ReleaseViewports(source, 0, false, destination);
+    if (!ReleaseViewportsReported(source, 0, false, destination, false))
+        return false;
     if (flags.Has(ZEBlit::UpdateAtOnce))
         UpdateScreen(rect.x, rect.y, rect.w, rect.h);
     return true;
@@ -284,8 +310,7 @@ bool ZEDrawManager::BlitAlphaConstant(std::uint32_t source, const ZEGeoBoundingB
             }
         }
     }
-    ReleaseViewports(source, 0, false, destination);
-    return true;
+    return ReleaseViewportsReported(source, 0, false, destination, false);
 }
 
 namespace {
@@ -339,6 +364,5 @@ bool ZEDrawManager::BlitColoredAlphaKeying(std::uint32_t source, const ZEGeoBoun
                       TintOp<Format16>(keyColour, tintColour, keep));
         }
     }
-    ReleaseViewports(source, 0, false, destination);
-    return true;
+    return ReleaseViewportsReported(source, 0, false, destination, false);
 }

@@ -141,7 +141,7 @@ bool ZEDrawManager::BlitAlpha(std::uint32_t source, const ZEGeoBoundingBox2D* so
     const float areaHeight =
         sourceBox != nullptr ? sourceBox->GetMax().y - sourceBox->GetMin().y : from.muwHeight;
     if (rect.IsEmpty() || area.IsEmpty() || !(areaWidth > 0.0f) || !(areaHeight > 0.0f)) {
-        ReleaseViewports(source, alphaSurface, true, destination);
+        ReleaseViewportsReported(source, alphaSurface, true, destination, true);
         return false;
     }
     const Pixel key = (word & static_cast<std::uint32_t>(ZEBlit::Transparent)) != 0 ? from.muwColorKey : 0;

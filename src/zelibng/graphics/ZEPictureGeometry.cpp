@@ -53,6 +53,18 @@ std::uint16_t ComputeArrayOfPixel(const std::uint8_t* pixels, std::uint32_t pitc
     return static_cast<std::uint16_t>(F::Pack(red / count, green / count, blue / count));
 }
 
+std::uint16_t ComputeArrayOfPixelRGB15(const std::uint8_t* pixels, std::uint32_t pitch, std::int64_t left,
+                                       std::int64_t top, std::int64_t width, std::int64_t height)
+{
+    return ComputeArrayOfPixel<ZEPixel::Format15>(pixels, pitch, left, top, width, height);
+}
+
+std::uint16_t ComputeArrayOfPixelRGB16(const std::uint8_t* pixels, std::uint32_t pitch, std::int64_t left,
+                                       std::int64_t top, std::int64_t width, std::int64_t height)
+{
+    return ComputeArrayOfPixel<ZEPixel::Format16>(pixels, pitch, left, top, width, height);
+}
+
 template <class F>
 bool ResizeNice(std::unique_ptr<std::uint8_t[]>& pixels, std::uint16_t oldWidth, std::uint16_t oldHeight,
                 std::uint32_t pitch, const ZEGeoVector2D& size, std::int64_t width, std::int64_t height)
@@ -75,8 +87,10 @@ bool ResizeNice(std::unique_ptr<std::uint8_t[]>& pixels, std::uint16_t oldWidth,
             // A box that the float steps carry past the edge is cut to the picture.
             const std::int64_t w = std::min(boxWidth, oldWidth - left);
             const std::int64_t h = std::min(boxHeight, oldHeight - top);
-            Write16(resized.get(), static_cast<std::size_t>((i * width + j) * 2),
-                    ComputeArrayOfPixel<F>(pixels.get(), pitch, left, top, w, h));
+            const std::uint16_t average =
+                F::kGreenBits == 6 ? ComputeArrayOfPixelRGB16(pixels.get(), pitch, left, top, w, h)
+                                   : ComputeArrayOfPixelRGB15(pixels.get(), pitch, left, top, w, h);
+            Write16(resized.get(), static_cast<std::size_t>((i * width + j) * 2), average);
         }
     }
     pixels = std::move(resized);

@@ -41,6 +41,8 @@ public:
 
     virtual void AttachToRenderContext(ZERenderContext* context, uint32_t flags);
     virtual void DetachFromRenderContext();
+    // Owners that share a font find out through this whether it still draws through their context.
+    bool IsAttachedTo(const ZERenderContext* context) const { return mpRenderContext == context; }
 
     virtual uint32_t GetBaseLine() const = 0;
     // The glyph's own width; the bearings are the moves before and after it.

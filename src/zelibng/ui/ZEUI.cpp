@@ -18,7 +18,19 @@ constexpr std::uint32_t kScreen = 0;
 
 ZEUI::ZEUI() : mpRenderContext(std::make_unique<ZENativeRenderContext>(kScreen)) {}
 
-ZEUI::~ZEUI() = default;
+ZEUI::~ZEUI()
+{
+    // The fonts outlive the screen (the font manager owns them); left attached, they would unload their
+    // glyphs from this context, or blit with it, after it is gone.
+    DetachTooltipFont(mpTooltipFont);
+    DetachTooltipFont(mpTooltipShadowFont);
+}
+
+void ZEUI::DetachTooltipFont(ZEFont* font)
+{
+    if (font != nullptr && font->IsAttachedTo(mpRenderContext.get()))
+        font->DetachFromRenderContext();
+}
 
 int ZEUI::IndexOf(const ZEFrameWnd* window) const
 {
@@ -100,6 +112,10 @@ bool ZEUI::AttachToDisplay(std::uint32_t surface)
 
 void ZEUI::SetFontForTooltip(ZEFont* font, ZEFont* shadowFont)
 {
+    if (mpTooltipFont != font && mpTooltipFont != shadowFont)
+        DetachTooltipFont(mpTooltipFont);
+    if (mpTooltipShadowFont != font && mpTooltipShadowFont != shadowFont)
+        DetachTooltipFont(mpTooltipShadowFont);
     mpTooltipFont = font;
     mpTooltipShadowFont = shadowFont;
     if (font != nullptr)

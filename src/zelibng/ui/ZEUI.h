@@ -95,6 +95,7 @@ private:
     void DrawTooltip(std::uint32_t parity);
     void CopyBackground(const ZEGeoBoundingBox2D* box);
     void FlipWithCursor();
+    void DetachTooltipFont(ZEFont* font);
 
     ZEArray<ZEFrameWnd*> mWindows;
     ZEArray<std::int32_t> mTakesInput;   // 1: the window gets input

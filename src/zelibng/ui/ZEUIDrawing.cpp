@@ -4,6 +4,7 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/text/ZEFont.h"
+#include "zelibng/text/ZENativeRenderContext.h"
 #include "zelibng/text/ZESimpleTextRenderer.h"
 #include "zelibng/ui/ZEFrameWnd.h"
 #include "zelibng/ui/ZEWidget.h"
@@ -78,6 +79,12 @@ void ZEUI::DrawTooltip(std::uint32_t parity)
 {
     if (mpDrawManager == nullptr || !mpMouse)
         return;
+    // A font shared with another screen draws through whichever context took it last, and that
+    // screen detaches it when it goes.
+    for (ZEFont* font : {mpTooltipShadowFont, mpTooltipFont}) {
+        if (font != nullptr && !font->IsAttachedTo(mpRenderContext.get()))
+            font->AttachToRenderContext(mpRenderContext.get(), 0);
+    }
     const float screenWidth = mpDrawManager->GetWidth(kScreen);
     const float screenHeight = mpDrawManager->GetHeight(kScreen);
     const float fontHeight = static_cast<float>(mpTooltipFont->GetHeight());

@@ -141,6 +141,15 @@ TEST_F(SoundEffects, MenuSounds)
     OWSoundCacheEntry* entry = sound.GetMenuSample(1u << 16);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->muwPlayingCount, 0);
+
+    // Opening the device again forgets what the channels played; the sample must still age.
+    ASSERT_TRUE(sound.PlayMenuSound(1u << 16));
+    EXPECT_EQ(entry->muwPlayingCount, 1);
+    uint32_t reopened = OWSound::kNotReopened;
+    std::string error;
+    ASSERT_TRUE(sound.ApplySoundSettings(0, true, reopened, error)) << error;
+    EXPECT_EQ(entry->muwPlayingCount, 0);
+    EXPECT_FALSE(entry->IsLoaded());
 }
 
 TEST_F(SoundEffects, PendingExclamationsEnd)

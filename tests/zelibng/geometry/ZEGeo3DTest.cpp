@@ -5,10 +5,10 @@
 #include "zelibng/geometry/ZEGeoPlane3D.h"
 #include "zelibng/geometry/ZEGeoSegment3D.h"
 
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -104,10 +104,9 @@ TEST(DisplayBox, HalfOpenGrowthAndClipping)
 class GeometryStream : public ::testing::Test
 {
 protected:
-    std::string PathOf(const char* name) const
-    {
-        return (std::filesystem::path(std::getenv("HOME")) / name).string();
-    }
+    std::string PathOf(const char* name) const { return mFolder / name; }
+
+    TemporaryFolder mFolder;
 };
 
 TEST_F(GeometryStream, ValuesRoundTripInTheirStatedSizes)

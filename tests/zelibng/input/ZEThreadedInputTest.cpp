@@ -48,6 +48,16 @@ TEST_F(InputQueue, KeyPressAndReleaseArriveAsTwoPops)
     ASSERT_TRUE(ZEThreadedInput::PopInput(mMouse, mKeyboard));
     EXPECT_FALSE(mKeyboard.IsDown(SDLK_a));
     EXPECT_FALSE(ZEThreadedInput::PopInput(mMouse, mKeyboard)) << "an empty queue";
+
+    // A symbol beyond SDL's table is passed over, not written past the record.
+    mDriver.KeyDown(static_cast<SDLKey>(kKeyCodeCount));
+    mDriver.KeyDown(static_cast<SDLKey>(0xFFFF));
+    ASSERT_TRUE(mDriver.Pump());
+    const ZEInputKeyboardState before = mKeyboard;
+    ASSERT_TRUE(ZEThreadedInput::PopInput(mMouse, mKeyboard));
+    ASSERT_TRUE(ZEThreadedInput::PopInput(mMouse, mKeyboard));
+    EXPECT_EQ(mKeyboard.maubKey, before.maubKey);
+    EXPECT_FALSE(mKeyboard.IsDown(kKeyCodeCount));
 }
 
 TEST_F(InputQueue, MouseEventsDecodeIntoTheMouseRecord)

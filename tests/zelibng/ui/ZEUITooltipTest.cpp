@@ -135,4 +135,34 @@ TEST_F(Tooltips, TheCoveredBoxIsPutBackAtTheSameParity)
     EXPECT_EQ(mWidget.mulRestores, restores + 1) << "the widgets under it are drawn again";
 }
 
+TEST_F(Tooltips, TheFontsLeaveTheRootThatGoesOrReplacesThem)
+{
+    const std::unique_ptr<ZENativeFont> shadow = MakeFixedFont();
+    {
+        ZEUI menu;
+        menu.SetFontForTooltip(Font(), shadow.get());
+        ASSERT_FALSE(Font()->IsAttachedTo(nullptr));
+        ASSERT_FALSE(shadow->IsAttachedTo(nullptr));
+    }
+    EXPECT_TRUE(Font()->IsAttachedTo(nullptr)) << "a font kept by the next screen must not point here";
+    EXPECT_TRUE(shadow->IsAttachedTo(nullptr));
+
+    ZEUI next;
+    next.SetFontForTooltip(shadow.get(), nullptr);
+    next.SetFontForTooltip(Font(), nullptr);
+    EXPECT_TRUE(shadow->IsAttachedTo(nullptr)) << "replaced";
+    EXPECT_FALSE(Font()->IsAttachedTo(nullptr));
+}
+
+TEST_F(Tooltips, AFontThatAnotherScreenTookAndLeftDrawsHereAgain)
+{
+    {
+        ZEUI menu;
+        menu.SetFontForTooltip(Font(), nullptr);
+    }
+    ASSERT_TRUE(Font()->IsAttachedTo(nullptr));
+    ShowAt(100.0f, 100.0f, L"Gate");
+    EXPECT_FALSE(Font()->IsAttachedTo(nullptr));
+}
+
 }   // namespace

@@ -77,10 +77,6 @@ protected:
     {
         mDriver.ClearEvents();
         mDriver.Run(UI());
-        // A popped key leaves the mouse record as it was, so the loop takes each motion and wheel step
-        // once: without this a key typed after a move would move the pointer again.
-        ZEInputMouseState& mouse = mDriver.Mouse();
-        mouse.mswX = mouse.mswY = mouse.mswWheel = 0;
         std::vector<ZEUIMsg> kinds;
         for (const ZEEventDriverEvent& event : mDriver.GetEvents()) {
             if (widget != nullptr && event.mpWidget == widget)
@@ -169,6 +165,21 @@ TEST_F(WidgetsThroughThePump, TheWheelAndAKnobDragScrollTheList)
     Frame();
     EXPECT_EQ(mList.GetFirstShownIndex(), 3);
     EXPECT_EQ(UI().mpCaptureWidget, nullptr);
+}
+
+TEST_F(WidgetsThroughThePump, KeysAfterAMoveOrAWheelNotchTakeEachStepOnce)
+{
+    MoveTo(100, 70);
+    mDriver.Tap(SDLK_a);
+    Frame();
+    EXPECT_EQ(UI().GetMouse()->GetPosition(), ZEThreadedInput::mpointPosition)
+        << "the key's passes must not repeat the move";
+    mDriver.WheelUp();
+    mDriver.Tap(SDLK_a);
+    Frame();
+    EXPECT_EQ(mList.GetFirstShownIndex(), 2) << "the notch's two steps, and none for the key";
+    Frame();
+    EXPECT_EQ(mList.GetFirstShownIndex(), 2);
 }
 
 TEST_F(WidgetsThroughThePump, ADoubleClickOnARowOpensIt)

@@ -1,0 +1,159 @@
+// Which zone lies under a point, and the state the grid keeps of its zones. The picking walks the fixed
+// list of the point's cell directly: it keeps nothing between calls and allocates nothing.
+#include "game/map/OWFastFindGrid.h"
+
+#include "game/map/OWGate.h"
+#include "game/map/OWLine.h"
+#include "game/map/OWPatch.h"
+#include "game/map/OWSector.h"
+#include "game/map/OWSectorKinds.h"
+#include "game/map/OWSectorLift.h"
+
+namespace {
+
+// Zones that win at once when they hold the point.
+constexpr OWsectorTypes kFirstPassKinds{OWsectorType::Patch, OWsectorType::Lift, OWsectorType::Door};
+
+bool IsCandidate(const OWSector* sector)
+{
+    return sector->IsActive() && sector->HasKind(OWsectorType::Pickable);
+}
+
+// The lift that an associated zone belongs to, when the zone is one.
+OWSector* OwnerOf(OWSector* zone)
+{
+    if (!zone || !zone->HasKind(OWsectorType::LiftAssociated))
+        return nullptr;
+    return static_cast<OWSectorAssociated*>(zone)->mpLift;
+}
+
+}   // namespace
+
+int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D&, uint16_t layer,
+                              OWSector*& zone) const
+{
+    const OWgridBlock& cell = GetCell(GetCellIndex(point, layer));
+    for (OWSector* sector : cell.mSectors)
+        if (IsCandidate(sector) && sector->mKind.HasAny(kFirstPassKinds) && sector->Contains(point)) {
+            zone = sector;
+            return sector->GetSerial();
+        }
+    int result = kNoZone;
+    for (OWSector* sector : cell.mSectors) {
+        if (!IsCandidate(sector) || sector->mKind.HasAny(kFirstPassKinds) ||
+            !sector->HasKind(OWsectorType::Motion) || !sector->Contains(point))
+            continue;
+        if (!sector->HasKind(OWsectorType::Walkable))
+            return kObstacleZone;
+        zone = sector;
+        result = sector->GetSerial();
+    }
+    return result;
+}
+
+int OWFastFindGrid::GetSectorScreen(const ZEGeoPoint2D& point, const ZEGeoPoint2D& reference, OWSector*& zone,
+                                    uint16_t& layer) const
+{
+    for (int floor = muwLayerCount - 1; floor >= 0; --floor) {
+        const int result = GetSector(point, reference, static_cast<uint16_t>(floor), zone);
+        if (result == kNoZone)
+            continue;
+        if (result > 0) {
+            if (OWSector* owner = OwnerOf(zone)) {
+                zone = owner;
+                if (owner->HasKind(OWsectorType::Lift)) {
+                    layer = owner->GetLayer();
+                    return owner->GetSerial();
+                }
+            }
+        }
+        layer = static_cast<uint16_t>(floor);
+        return result;
+    }
+    layer = OWSector::kNoLayer;
+    return kObstacleZone;
+}
+
+int OWFastFindGrid::GetSectorScreenHidden(const ZEGeoPoint2D& point, const ZEGeoPoint2D& reference,
+                                          OWSector*& zone, uint16_t& layer) const
+{
+    int first = kNoZone;
+    OWSector* firstZone = zone;
+    for (int floor = muwLayerCount - 1; floor >= 0; --floor) {
+        OWSector* found = zone;
+        const int result = GetSector(point, reference, static_cast<uint16_t>(floor), found);
+        if (result == kNoZone)
+            continue;
+        if (first == kNoZone) {
+            first = result;
+            firstZone = found;
+            zone = found;
+            layer = static_cast<uint16_t>(floor);
+            continue;
+        }
+        zone = found;
+        if (result > 0) {
+            if (OWSector* owner = OwnerOf(zone)) {
+                zone = owner;
+                if (owner->HasKind(OWsectorType::Lift)) {
+                    layer = owner->GetLayer();
+                    return owner->GetSerial();
+                }
+            }
+        }
+        layer = static_cast<uint16_t>(floor);
+        return result;
+    }
+    zone = firstZone;
+    return first;
+}
+
+int OWFastFindGrid::GetSectorScreenAccessible(const ZEGeoPoint2D& point, OWSector*& zone,
+                                              uint16_t& layer) const
+{
+    const ZEGeoPoint2D origin;
+    for (int floor = muwLayerCount - 1; floor >= 0; --floor) {
+        OWSector* found = zone;
+        const int result = GetSector(point, origin, static_cast<uint16_t>(floor), found);
+        if (result >= 0 && found->IsMotionArea()) {
+            zone = found;
+            layer = static_cast<uint16_t>(floor);
+            return found->GetSerial();
+        }
+        if (result > 0) {
+            if (OWSector* owner = OwnerOf(found); owner && owner->HasKind(OWsectorType::Lift)) {
+                zone = owner;
+                // The layer count itself: the answer is above every floor.
+                layer = muwLayerCount;
+                return owner->GetSerial();
+            }
+        }
+    }
+    return kObstacleZone;
+}
+
+bool OWFastFindGrid::IsInShadowSector(const ZEGeoPoint2D& point, uint16_t layer) const
+{
+    for (OWSector* sector : GetCell(GetCellIndex(point, layer)).mSectors)
+        if (sector->IsActive() && sector->HasKind(OWsectorType::Shadow) && sector->IsInside(point))
+            return true;
+    return false;
+}
+
+OWPatch* OWFastFindGrid::GetPatch(const OWDoor* door) const
+{
+    return door ? door->mpPatch : nullptr;
+}
+
+void OWFastFindGrid::SetLineForMotionSectorActive(bool active, uint16_t layer, const OWSector* area)
+{
+    if (!area || layer > muwLayerCount || mLayers.empty())
+        return;
+    for (OWLine* line : mLayers[layer].marrayLines) {
+        if (line->mbActive == active || !line->HasKind(OWlineType::Motion))
+            continue;
+        const auto* motionLine = dynamic_cast<const OWMotionLine*>(line);
+        if (motionLine && motionLine->muwMotionArea == area->GetSerial())
+            line->mbActive = active;
+    }
+}

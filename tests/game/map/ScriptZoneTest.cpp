@@ -1,0 +1,68 @@
+#include "game/core/OWGlobalOptions.h"
+#include "game/map/OWSectorScript.h"
+
+#include "MapRecords.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScriptZone, ReadsItsRecordAndLiesJustBelowItsRows)
+{
+    RecordFile file(MapRecord().Outline({{0, 100}, {50, 100}, {50, 150}}).U16(12).U16(1).U8(0));
+    OWSectorScript zone;
+    zone.InitializeFromMissionStream(*file);
+    ASSERT_EQ(zone.Size(), 3u);
+    EXPECT_EQ(zone.Get(0).y, 100.0f + OWSectorScript::kEdgeOffset);
+    EXPECT_GT(zone.Get(0).y, 100.0f);
+    EXPECT_EQ(zone.GetBoundingBox().GetMin().y, 100.0f);   // the box keeps the rows as read
+    EXPECT_EQ(zone.muwMotionArea, 12);
+    EXPECT_EQ(zone.GetLayer(), 1);
+    EXPECT_FALSE(zone.mbScripted);
+    EXPECT_TRUE(zone.mstrScriptClass.empty());
+    EXPECT_EQ(zone.GetScriptObjectKind(), OWscriptObjectKind::Zone);
+    EXPECT_EQ(zone.mulProductionType, OWSectorScript::kNoProduction);
+    EXPECT_EQ((*file).GetPosition(), (*file).GetSize());
+}
+
+TEST(ScriptZone, WithScriptsOffANamedClassIsKeptButNotRun)
+{
+    gGlobalOptions.bScriptsEnabled = false;
+    RecordFile file(
+        MapRecord().Outline({{0, 0}, {10, 0}, {10, 10}}).U16(0xFFFF).U16(0).U8(1).U16(6).Text("Cellar"));
+    OWSectorScript zone;
+    zone.InitializeFromMissionStream(*file);
+    EXPECT_EQ(zone.mstrScriptClass, "Cellar");
+    EXPECT_FALSE(zone.mbScripted);
+    EXPECT_EQ(zone.mpZoneMachine, nullptr);
+}
+
+TEST(ScriptZone, ANameRunningPastTheFileIsAFaultOfTheLevel)
+{
+    RecordFile file(
+        MapRecord().Outline({{0, 0}, {10, 0}, {10, 10}}).U16(0).U16(0).U8(1).U16(500).Text("Cel"));
+    OWSectorScript zone;
+    EXPECT_EXIT(zone.InitializeFromMissionStream(*file), testing::ExitedWithCode(1), "script name");
+}
+
+TEST(ScriptZone, AFlatTrajectoryZoneIsNoScriptZoneAnyMore)
+{
+    OWSectorScript zone;
+    zone.TransformIntoSectorApex(42.5f);
+    EXPECT_EQ(zone.mKind.GetBits(), 0x20000u);
+    EXPECT_FALSE(zone.HasKind(OWsectorType::Script));
+    EXPECT_FALSE(zone.HasKind(OWsectorType::Trigger));
+    EXPECT_EQ(zone.mfApexHeight, 42.5f);
+}
+
+TEST(ScriptZone, AnEmptyZoneSavesItsOccupantCount)
+{
+    OWSectorScript zone;
+    TemporaryFolder folder;
+    {
+        ZEFile out(folder / "zone", ZEfileMode::Write);
+        ASSERT_TRUE(zone.Serialize(out));
+        EXPECT_EQ(out.GetPosition(), 16 + 2);
+    }
+    ZEFile in(folder / "zone", ZEfileMode::Read);
+    ASSERT_TRUE(zone.Serialize(in));
+    EXPECT_EQ(zone.mlistOccupants.Size(), 0u);
+}
