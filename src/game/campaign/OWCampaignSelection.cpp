@@ -88,7 +88,7 @@ void OWCampaign::DetermineAccessibleMissions()
         if (mission->IsAccessible() && !Contains(mAccessibleMissions, mission)) {
             mAccessibleMissions.push_back(mission);
             // Offered again, a mission played before may be played again.
-            mission->mStatus = OWmissionStatus::NotPlayed;
+            mission->mlStatus = OWmissionStatus::NotPlayed;
         }
     }
     SelectMissions(false);
@@ -157,7 +157,7 @@ void OWCampaign::SelectMissionsByAge(MissionList& list)
         }
         mission->muwAge = 0;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        if (mission->mStatus == OWmissionStatus::NotPlayed && mission->RequireBlazons())
+        if (mission->mlStatus == OWmissionStatus::NotPlayed && mission->RequireBlazons())
             SetMissionDone(false, mission);
     }
 }

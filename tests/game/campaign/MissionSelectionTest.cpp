@@ -91,7 +91,7 @@ TEST(MissionSelection, TwoMissionsOnOfferSendTheGangToTheHideoutAndTheOtherAges)
 
     // The attack mission reached its greatest age unplayed: it is dropped and counted as lost.
     campaign.DetermineNextMission();
-    EXPECT_EQ(fixture.Mission("BB")->mStatus, OWmissionStatus::Lost);
+    EXPECT_EQ(fixture.Mission("BB")->mlStatus, OWmissionStatus::Lost);
 }
 
 TEST(MissionSelection, FiltersOfTheOfferedList)
@@ -151,7 +151,7 @@ TEST(MissionAccessibility, EachRuleWithItsReason)
     CampaignFixture fixture(StandardCharacters(), {Hub(), m, required});
     OWCampaign& campaign = fixture.Campaign();
     OWMission& mission = *fixture.Mission("MM");
-    fixture.Mission("RQ")->mStatus = OWmissionStatus::Lost;   // a lost mission counts as played
+    fixture.Mission("RQ")->mlStatus = OWmissionStatus::Lost;   // a lost mission counts as played
 
     const struct
     {
@@ -176,7 +176,7 @@ TEST(MissionAccessibility, EachRuleWithItsReason)
     };
     for (const auto& c : cases) {
         campaign.Reset();
-        fixture.Mission("RQ")->mStatus = OWmissionStatus::Lost;
+        fixture.Mission("RQ")->mlStatus = OWmissionStatus::Lost;
         campaign.SetValue(OWCampaignValue::Ransom, c.ransom);
         for (int i = 0; i < c.extraMembers; ++i)
             campaign.AddNewPeasantToGang();
