@@ -260,7 +260,8 @@ void OWCampaign::SelectMissionsByLocation(MissionList& list)
     uint16_t priority = kNoPriority;
     for (OWMission* mission : list) {
         const OWMissionProfile& profile = *mission->mpProfile;
-        if (profile.location != location) {
+        // The first mission always starts a place, even one stored with the starting place's number.
+        if (kept.empty() || profile.location != location) {
             location = profile.location;
             priority = profile.priority;
             kept.push_back(mission);

@@ -122,6 +122,25 @@ TEST(MissionSelection, FiltersOfTheOfferedList)
     EXPECT_TRUE(campaign.GetPendingMissions().empty());
 }
 
+TEST(MissionSelection, APlaceNumberedZeroFromADamagedTableIsFilteredLikeAnyOther)
+{
+    // No table text names place 0, but a compiled table may hold it: the first such mission starts
+    // the place and the one behind it with a higher number gives way.
+    MissionRow first = Row("Z1", "Alder");
+    first.priority = 1;
+    MissionRow second = Row("Z2", "Birch");
+    second.priority = 2;
+    CampaignFixture fixture(StandardCharacters(), {Hub(), first, second});
+    for (const char* id : {"Z1", "Z2"})
+        const_cast<OWMissionProfile*>(fixture.Mission(id)->mpProfile)->location =
+            static_cast<OWmissionLocation>(0);
+    fixture.Mission("Z2")->muwAge = 1;
+    std::srand(7);
+    fixture.Campaign().DetermineAccessibleMissions();
+    EXPECT_EQ(Ids(fixture.Campaign().GetAccessibleMissions()), (std::vector<std::string>{"Z1"}));
+    EXPECT_EQ(fixture.Mission("Z2")->muwAge, 0);
+}
+
 TEST(MissionSelection, AHistoricalMissionAtItsLastChanceIsOfferedAlone)
 {
     MissionRow old = Row("OL", "Ostmere");
