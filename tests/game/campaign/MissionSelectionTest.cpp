@@ -281,3 +281,26 @@ TEST(MissionSelection, AForcedMissionKeepsTheOthersInPlace)
     campaign.ForceNextMission("brackfelloutro", "BRACKFELL", true);
     EXPECT_EQ(campaign.GetMissions().size(), 3u);
 }
+
+TEST(MissionOutcome, ProgressionOfTablesWithoutCountedMissionsAndWithTheFinalOne)
+{
+    // Ambushes and tactical missions alone give nothing to divide by; a fresh campaign has no
+    // pseudo mission to report.
+    {
+        MissionRow hub = Hub();
+        hub.type = "ambush";
+        MissionRow tactical = Row("TA", "Ostmere");
+        tactical.type = "tactical";
+        CampaignFixture uncounted(StandardCharacters(), {hub, tactical});
+        uncounted.Mission("TA")->mlStatus = OWmissionStatus::Won;
+        EXPECT_EQ(uncounted.Campaign().GetProgression(), 0u);
+        EXPECT_EQ(uncounted.Campaign().GetLastPseudoMissionID(), 0u);
+    }
+
+    MissionRow finale = Row("HI", "Ostmere");
+    MissionRow other = Row("OT", "Caldwick");
+    other.location = "Caldwick";
+    CampaignFixture ending(StandardCharacters(), {Hub(), finale, other});
+    ending.Mission("HI")->mlStatus = OWmissionStatus::Won;
+    EXPECT_EQ(ending.Campaign().GetProgression(), 100u);
+}
