@@ -1,9 +1,15 @@
 #include "game/sprites/OWFrameDictionary.h"
 
 #include "game/sprites/OWFrameDecoding.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/files/ZEFile.h"
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,4 +80,52 @@ TEST(FrameDictionary, VariantCopiesBlendOnceAndKeepTheOriginal)
     EXPECT_TRUE(copy.mbFog);
     copy.ConvertToFifteen();
     EXPECT_EQ(copy.mpEntries[2], OWpixel::kTransparentFifteen);
+}
+
+TEST(FrameDictionary, EntriesAreReadWithTheirCrcAndAShortFileIsRefused)
+{
+    const TemporaryFolder folder;
+    // Two entries, little-endian; 0x07E0 is the stored alias of the transparent colour.
+    const std::string bytes("\xE0\x07\x34\x12\x1F\x00\xFF\xFF"
+                            "\x01\x00\x02\x00\x03\x00\x04\x00",
+                            16);
+    folder.Write("dictionary", bytes);
+    {
+        ZEFile file(folder / "dictionary", ZEfileMode::Read);
+        OWFrameDictionary d;
+        ASSERT_TRUE(d.InitializeEntriesFromFile(2, file));
+        EXPECT_EQ(Pixels(d),
+                  (std::vector<uint16_t>{OWpixel::kTransparent, 0x1234, 0x001F, 0xFFFF, 1, 2, 3, 4}));
+        EXPECT_EQ(d.mulCrc,
+                  static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), 16)));
+    }
+    {
+        ZEFile file(folder / "dictionary", ZEfileMode::Read);
+        OWFrameDictionary d;
+        EXPECT_FALSE(d.InitializeEntriesFromFile(3, file)) << "more entries than bytes";
+        EXPECT_EQ(d.muwEntryCount, 0u);
+        EXPECT_EQ(d.mpEntries, nullptr);
+    }
+}
+
+TEST(FrameDictionary, DumpWritesSixteenValuesALine)
+{
+    const TemporaryFolder folder;
+    std::vector<uint16_t> pixels(20);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint16_t>(0xAB00 + i);
+    {
+        ZEFile file(folder / "dump.txt", ZEfileMode::Write);
+        Make(pixels).Dump(file);
+        OWFrameDictionary().Dump(file);
+    }
+    std::string expected;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        char text[8];
+        std::snprintf(text, sizeof(text), "%04x ", pixels[i]);
+        expected += text;
+        if (i == 15 || i == 19)
+            expected += "\n";
+    }
+    EXPECT_EQ(folder.Read("dump.txt"), expected);
 }
