@@ -1,9 +1,9 @@
-// The colour variant a frame is drawn in: the mission's ambiance.
+// The colour variant a frame is decoded in: the mission's light chooses it.
 #pragma once
 
 #include <cstdint>
 
-enum class OWSpriteVariant : uint16_t
+enum class OWSpriteVariant : uint32_t
 {
     Day = 0,
     Night = 1,
