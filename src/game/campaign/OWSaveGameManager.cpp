@@ -120,6 +120,11 @@ bool OWSaveGameManager::Serialize(ZEFile& file)
             auto save = std::make_unique<OWSaveGame>(this);
             if (!save->Serialize(file))
                 return false;
+            if (!save->HasSafeFileNames()) {
+                ZEError(false, __FILE__, __LINE__,
+                        "A saved game with an unusable file name was passed over.");
+                continue;
+            }
             mSaveGames.push_back(std::move(save));
         }
         return true;
