@@ -177,7 +177,7 @@ uint32_t OWCampaign::GetNumberOfMissionsDone() const
 {
     return static_cast<uint32_t>(
         std::count_if(mMissions.begin(), mMissions.end(), [](const OWMission& mission) {
-            return mission.mStatus != OWmissionStatus::NotPlayed;
+            return mission.mlStatus != OWmissionStatus::NotPlayed;
         }));
 }
 
@@ -192,7 +192,7 @@ uint32_t OWCampaign::GetProgression() const
         if (type == OWmissionType::Ambush || type == OWmissionType::Tactical)
             continue;
         ++counted;
-        if (mission.mStatus != OWmissionStatus::Won)
+        if (mission.mlStatus != OWmissionStatus::Won)
             continue;
         ++won;
         final = final || mission.GetID() == kFinalMissionID;
@@ -232,7 +232,7 @@ std::string OWCampaign::GetReport() const
         const bool accessible = mission.IsAccessible(reason);
         report += ZEFormat(" - Mission[ %d ] \"%s\" (%s,%s) : %s - %s (%s)\n", static_cast<int>(i),
                            profile.missionName.c_str(), profile.missionFile.c_str(),
-                           profile.levelName.c_str(), StatusText(mission.mStatus),
+                           profile.levelName.c_str(), StatusText(mission.mlStatus),
                            accessible ? "ACCESSIBLE" : "NOT ACCESSIBLE", reason.c_str());
     }
     report += "\n\n -------------- \n| Tarlen's gang |\n -------------- \n";

@@ -24,16 +24,16 @@ void OWCampaign::SetMissionDone(bool won, OWMission* mission)
     const OWMissionProfile& profile = *mission->mpProfile;
     if (won) {
         SetARES(profile.aresWhenWon);
-        mission->mStatus = OWmissionStatus::Won;
+        mission->mlStatus = OWmissionStatus::Won;
     } else {
         SetARES(profile.aresWhenLost);
-        mission->mStatus = OWmissionStatus::Lost;
+        mission->mlStatus = OWmissionStatus::Lost;
         if (mission == mpBlazonMission)
             SetValue(OWCampaignValue::Blazons, 0);
     }
     if (mission == mpBlazonMission && mission->IsPseudo()) {
         mulLastPseudoMissionID = profile.id;
-        mlLastPseudoMissionStatus = static_cast<int32_t>(mission->mStatus);
+        mlLastPseudoMissionStatus = static_cast<int32_t>(mission->mlStatus);
     }
 }
 

@@ -88,7 +88,7 @@ void OWCampaign::DetermineAccessibleMissions()
         if (mission->IsAccessible() && !Contains(mAccessibleMissions, mission)) {
             mAccessibleMissions.push_back(mission);
             // Offered again, a mission played before may be played again.
-            mission->mStatus = OWmissionStatus::NotPlayed;
+            mission->mlStatus = OWmissionStatus::NotPlayed;
         }
     }
     SelectMissions(false);
@@ -157,7 +157,7 @@ void OWCampaign::SelectMissionsByAge(MissionList& list)
         }
         mission->muwAge = 0;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        if (mission->mStatus == OWmissionStatus::NotPlayed && mission->RequireBlazons())
+        if (mission->mlStatus == OWmissionStatus::NotPlayed && mission->RequireBlazons())
             SetMissionDone(false, mission);
     }
 }
@@ -260,7 +260,8 @@ void OWCampaign::SelectMissionsByLocation(MissionList& list)
     uint16_t priority = kNoPriority;
     for (OWMission* mission : list) {
         const OWMissionProfile& profile = *mission->mpProfile;
-        if (profile.location != location) {
+        // The first mission always starts a place, even one stored with the starting place's number.
+        if (kept.empty() || profile.location != location) {
             location = profile.location;
             priority = profile.priority;
             kept.push_back(mission);

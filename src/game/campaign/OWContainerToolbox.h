@@ -59,4 +59,12 @@ bool SerializeContainer(ZEFile& file, Container& container, ItemFunction&& seria
     return true;
 }
 
+// Deletes every item that the container owns (an empty entry is passed over) and leaves it empty.
+template <class Container> void DeleteContainerItems(Container& container)
+{
+    for (auto& item : container)
+        item.reset();
+    container.clear();
+}
+
 }   // namespace OWContainerToolbox

@@ -64,7 +64,7 @@ bool OWMission::AreRequiredMissionStatusValid(bool played) const
     for (uint32_t id : ids) {
         // An id that names no mission counts as a mission never played.
         const OWMission* mission = campaign.GetMission(id);
-        const bool wasPlayed = mission != nullptr && mission->mStatus != OWmissionStatus::NotPlayed;
+        const bool wasPlayed = mission != nullptr && mission->mlStatus != OWmissionStatus::NotPlayed;
         if (wasPlayed != played)
             return false;
     }
@@ -113,12 +113,12 @@ bool OWMission::Serialize(ZEFile& file)
     const OWProfileManager& manager = *OWProfileManager::GetInstance();
     const OWMissionProfile* profile = mpProfile;
     ZERecord record(file, "OWMission");
-    record.Field(muwAge).Field(muwBlazonPrice).Field(mStatus).Reserved(kReservedBytes);
+    record.Field(muwAge).Field(muwBlazonPrice).Field(mlStatus).Reserved(kReservedBytes);
     record.With([&](ZEFile& stream) { return manager.SerializeProfilePointer(stream, profile); });
     if (!record.Succeeded())
         return false;
     if (record.IsReading()) {
-        if (static_cast<uint32_t>(mStatus) > static_cast<uint32_t>(OWmissionStatus::Lost))
+        if (static_cast<uint32_t>(mlStatus) > static_cast<uint32_t>(OWmissionStatus::Lost))
             return false;
         mpProfile = profile;
     }

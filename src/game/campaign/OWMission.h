@@ -41,5 +41,5 @@ public:
     const OWMissionProfile* mpProfile = nullptr;   // the profile manager's
     uint16_t muwAge = 0;
     uint16_t muwBlazonPrice = 0;
-    OWmissionStatus mStatus = OWmissionStatus::NotPlayed;
+    OWmissionStatus mlStatus = OWmissionStatus::NotPlayed;
 };

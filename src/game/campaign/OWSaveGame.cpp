@@ -65,6 +65,11 @@ std::string OWSaveGame::GetThumbFileName() const
     return mpManager->GetSaveGameDirectory() + "/" + mThumbFileName;
 }
 
+bool OWSaveGame::HasSafeFileNames() const
+{
+    return IsSafeFileName(mFileName) && IsSafeFileName(mThumbFileName);
+}
+
 bool OWSaveGame::IsSafeFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -88,11 +93,11 @@ void OWSaveGame::SynchronizeWithFile()
 
 bool OWSaveGame::Serialize(ZEFile& file)
 {
-    const bool transferred =
-        ZERecord(file, "OWSaveGame").Field(mFileName).Field(mThumbFileName).Field(mText).Succeeded();
-    if (!transferred || !IsSafeFileName(mFileName) || !IsSafeFileName(mThumbFileName))
+    if (!ZERecord(file, "OWSaveGame").Field(mFileName).Field(mThumbFileName).Field(mText).Succeeded())
         return false;
-    SynchronizeWithFile();
+    // A save whose names would lead outside the save folder is never opened; the manager drops it.
+    if (HasSafeFileNames())
+        SynchronizeWithFile();
     return true;
 }
 

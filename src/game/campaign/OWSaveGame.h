@@ -58,6 +58,8 @@ public:
     void CopyFiles(const OWSaveGame& source);
     // A bare file name that stays inside the folder.
     static bool IsSafeFileName(const std::string& name);
+    // False for names read from an archive that are empty, "." or "..", or hold a folder separator.
+    bool HasSafeFileNames() const;
 
     // Writes the whole save: header, the campaign at the mission's start (the backup, or the current
     // record when there is none), the current campaign and the level state when a level is given. The

@@ -15,7 +15,11 @@ constexpr int kSaveRecordBytes = 16 + 2 + 2 + 2;
 
 }   // namespace
 
-OWSaveGameManager::~OWSaveGameManager() = default;
+OWSaveGameManager::~OWSaveGameManager()
+{
+    // The saves' files stay on disk.
+    OWContainerToolbox::DeleteContainerItems(mSaveGames);
+}
 
 OWSaveGame* OWSaveGameManager::GetSaveGame(const std::string& fileName) const
 {
@@ -104,7 +108,7 @@ bool OWSaveGameManager::Serialize(ZEFile& file)
     if (!ZERecord(file, "OWSaveGameManager").Field(mulNextSaveGameNumber).Field(count).Succeeded())
         return false;
     if (file.IsReading()) {
-        mSaveGames.clear();
+        OWContainerToolbox::DeleteContainerItems(mSaveGames);
         if (!OWContainerToolbox::IsCountPlausible(file, count, kSaveRecordBytes)) {
             ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
                     "a count beyond the file's end");
@@ -116,6 +120,11 @@ bool OWSaveGameManager::Serialize(ZEFile& file)
             auto save = std::make_unique<OWSaveGame>(this);
             if (!save->Serialize(file))
                 return false;
+            if (!save->HasSafeFileNames()) {
+                ZEError(false, __FILE__, __LINE__,
+                        "A saved game with an unusable file name was passed over.");
+                continue;
+            }
             mSaveGames.push_back(std::move(save));
         }
         return true;

@@ -51,7 +51,7 @@ const SectorKind kKinds[kProductionSectorCount] = {
 
 bool IsWon(const OWMission* mission)
 {
-    return mission != nullptr && mission->mStatus == OWmissionStatus::Won;
+    return mission != nullptr && mission->mlStatus == OWmissionStatus::Won;
 }
 
 }   // namespace

@@ -457,3 +457,25 @@ enum class OWlookDirection : uint16_t
     RightThenLeft = 3,
     Bend = 4,
 };
+
+// What a brain may be asked about the soldier it drives before it acts. The names of those answered
+// from the soldier table follow its columns: courage, greed, panic, drink and curiosity.
+enum class OWquestion : uint32_t
+{
+    InCompany = 0,
+    Stationary = 1,   // a tower guard, a lone guard or a soldier of no company
+    JoinsCombat = 2,
+    FollowsAlert = 3,
+    FollowsOfficer = 4,
+    Fit = 5,
+    Drinks = 6,
+    WantsMoney = 7,
+    Panicky = 8,
+    Loots = 9,
+    Brave = 10,
+    FightsAlone = 11,
+    CallsForHelp = 12,
+    Curious = 13,
+    CuriousInCompany = 14,
+    TakesNewStimulus = 15,
+};

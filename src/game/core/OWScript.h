@@ -1,9 +1,9 @@
 // The game's side of the script interface. Its state is all static: the table that gives the level's
 // elements their script ids, the sequence being recorded and the run-time locations. Scripts hold game
-// objects as handles, and the natives of the script machine call the operations here. The level engine
-// empties the tables when it ends, so each level starts with none. Every scripted object derives from
-// it, which is why it is declared with the shared words of the game; its operations are defined with the
-// natives.
+// objects as handles; the natives of the script machine look them up here, and act on them through
+// OWScriptOperations. The level engine empties the tables when it ends, so each level starts with none.
+// Every scripted object derives from it, which is why it is declared with the shared words of the game
+// and holds no more names than it must; its operations are defined with the natives.
 #pragma once
 
 #include "zelibng/containers/ZEArray.h"

@@ -85,6 +85,10 @@ OWFastFindGrid::~OWFastFindGrid()
         for (OWPatch* patch : layer.marrayPatches)
             delete patch;
     }
+    // Material zones of a level that ended before its finalisation, which no obstacle named.
+    for (OWSectorMaterial* material : marrayMaterials)
+        if (GetSectorBySerial(material->GetSerial()) != material)
+            delete material;
     for (OWSector* sector : marraySectors)
         delete sector;
     for (OWGate* gate : marrayGates)
@@ -252,7 +256,9 @@ void OWFastFindGrid::AddSectorLines(OWSector* sector, uint16_t layer, bool layer
             patchLine->mKind = {OWlineType::Patch, OWlineType::MaterialA};
             if (walkable)
                 patchLine->mKind.Set(OWlineType::Walkable);
-            patchLine->mpPatch = static_cast<OWSectorPatch*>(sector)->mpPatch;
+            // A patch's own zones know their patch; a trigger zone of another class gives none.
+            if (const auto* patchZone = dynamic_cast<const OWSectorPatch*>(sector))
+                patchLine->mpPatch = patchZone->mpPatch;
             patchLine->mpSector = sector;
             line = patchLine;
         }

@@ -12,6 +12,7 @@
 #include <SDL/SDL.h>
 
 OWSound* OWSound::mpSound = nullptr;
+std::vector<OWsoundInfo> OWSound::glFxToPlay;
 
 namespace {
 
@@ -53,6 +54,8 @@ OWSound::~OWSound()
         Mix_CloseAudio();
         mbSoundOn = false;
     }
+    // What this engine was asked to play does not outlive it.
+    glFxToPlay.clear();
     ZEFile::CloseAllArchives();
     mpSoundSourceManager.reset();
     if (mpSound == this)
@@ -228,14 +231,14 @@ void OWSound::Activate(const OWMissionProfile* mission, bool noQuietMusic)
         if (source != nullptr && source->mbActive)
             StartSoundSource(source);
     }
-    for (std::atomic<uint32_t>& weight : mMoodWeights)
-        weight = 0;
+    for (std::atomic<uint32_t>* weight : {&mulQuietWeight, &mulAlertWeight, &mulFightWeight})
+        *weight = 0;
     mbNewMusicLoop = true;
-    for (std::atomic<bool>& ended : mJingleEnded)
+    for (std::atomic<bool>& ended : mbJingleFinished)
         ended = false;
     mbDialogueStreamFinished = false;
     mbGameSoundsEnabled = true;
-    if (!mFxToPlay.empty())
+    if (!glFxToPlay.empty())
         ZEError(false, __FILE__, __LINE__, "Fx to play list not empty at sound activation !");
 }
 
@@ -404,7 +407,7 @@ void OWSound::ChannelCallback(int channel)
     if (sound == nullptr || channel < 0 || channel >= kChannelCount)
         return;
     if (sound->mJinglePlaying[static_cast<size_t>(channel)].load())
-        sound->mJingleEnded[static_cast<size_t>(channel)].store(true);
+        sound->mbJingleFinished[static_cast<size_t>(channel)].store(true);
     int expected = channel;
     sound->miJingleChannel.compare_exchange_strong(expected, -1);
 }

@@ -52,6 +52,9 @@ public:
 
     // The one sound engine of the program; also what the mixer's callbacks reach.
     static OWSound* mpSound;
+    // Short effects asked for during the frame, each with the volume it had then; the next frame
+    // plays them in the order asked.
+    static std::vector<OWsoundInfo> glFxToPlay;
 
     OWSound();
     ~OWSound();
@@ -129,7 +132,7 @@ public:
     bool ResumeDialog();
     OWmusicMode GetMusicMode() const { return meMusicMode.load(); }
     uint16_t GetMusicLoop() const { return muwMusicLoop; }
-    uint32_t GetMoodWeight(OWmusicMode mode) const { return mMoodWeights[static_cast<size_t>(mode)].load(); }
+    uint32_t GetMoodWeight(OWmusicMode mode) const;
     bool IsInDialogue() const { return mbInDialogue; }
 
     // Ambient sources of the level; the manager owns them and knows them by index.
@@ -179,13 +182,12 @@ private:
     uint32_t mulChannelCount = 0;
     std::array<OWsoundChannelInfo, kChannelCount> mChannels{};
     OWPendingSoundList mPendingSounds;
-    std::vector<OWsoundInfo> mFxToPlay;
     OWMixMusic mpMusicLoop;
     OWMixMusic mpMenuStream;
     // Each jingle's chunk lives until its own channel has ended, even when another jingle started.
     std::array<OWMixChunk, kChannelCount> mJingleChunks;
     std::array<std::atomic<bool>, kChannelCount> mJinglePlaying{};
-    std::array<std::atomic<bool>, kChannelCount> mJingleEnded{};
+    std::array<std::atomic<bool>, kChannelCount> mbJingleFinished{};
     std::atomic<int> miJingleChannel = -1;
     OWMixMusic mpDialogueStream;
     void (*mpMusicHook)() = nullptr;          // the hook installed last
@@ -200,5 +202,7 @@ private:
     std::atomic<OWmusicMode> meMusicMode = OWmusicMode::Quiet;
     std::atomic<OWmusicMode> meAlertMood = OWmusicMode::Quiet;
     uint16_t muwMusicLoop = 0;
-    std::array<std::atomic<uint32_t>, kMoodCount> mMoodWeights{};
+    std::atomic<uint32_t> mulQuietWeight = 0;
+    std::atomic<uint32_t> mulAlertWeight = 0;
+    std::atomic<uint32_t> mulFightWeight = 0;
 };

@@ -31,20 +31,21 @@ void Age(OWSoundCacheEntry& entry, uint16_t step, OWsampleCacheStats& stats)
     }
 }
 
+// Freeing a chunk stops every channel that plays it, so its count of players goes too: a record that
+// the device's reopening forgets must not keep the sample from ever aging again.
 void Free(OWSoundCacheEntry& entry, OWsampleCacheStats& stats)
 {
     if (entry.IsLoaded())
         stats.mulBytes -= std::min(stats.mulBytes, entry.mulSize);
-    entry.mpChunk.reset();
-    entry.muwTimeToLive = 0;
+    entry.UnloadSample();
 }
 
-const std::string& MusicAt(const ZEArray<std::string>& list, uint16_t index, const char* mood)
+const std::string& MusicAt(const ZEArray<std::string>& list, uint16_t index, const char* beyond)
 {
     if (list.Size() == 0)
         return kNoMusic;
     if (index >= list.Size())
-        ZEError(true, __FILE__, __LINE__, "Trying to get an non existing music loop for %s mode", mood);
+        ZEError(true, __FILE__, __LINE__, "%s", beyond);
     return list.Get(index);
 }
 
@@ -117,13 +118,15 @@ void OWSoundCache::InitializeMusic(const std::string& quiet, const std::string& 
     {
         ZEArray<std::string>& list;
         const std::string& name;
-        const char* mood;
-    } moods[] = {{mQuietMusic, quiet, "green"}, {mAlertMusic, alert, "yellow"}, {mFightMusic, fight, "red"}};
+        const char* missing;
+    } moods[] = {{mQuietMusic, quiet, "OWSoundCache: missing green music loop"},
+                 {mAlertMusic, alert, "OWSoundCache: missing yellow music loop"},
+                 {mFightMusic, fight, "OWSoundCache: missing red music loop"}};
     for (const auto& mood : moods) {
         mood.list.Destroy();
         mood.list.InsertLast(mood.name);
         if (gGlobalOptions.bCheckSoundData && mood.name.empty())
-            ZEError(false, __FILE__, __LINE__, "OWSoundCache: missing %s music loop", mood.mood);
+            ZEError(false, __FILE__, __LINE__, "%s", mood.missing);
     }
 }
 
@@ -246,17 +249,17 @@ bool OWSoundCache::IsMaterialFX(uint32_t id) const
 
 const std::string& OWSoundCache::GetQuietMusic(uint16_t index) const
 {
-    return MusicAt(mQuietMusic, index, "quiet");
+    return MusicAt(mQuietMusic, index, "Trying to get an non existing music loop for quiet mode");
 }
 
 const std::string& OWSoundCache::GetAlertMusic(uint16_t index) const
 {
-    return MusicAt(mAlertMusic, index, "alert");
+    return MusicAt(mAlertMusic, index, "Trying to get an non existing music loop for alert mode");
 }
 
 const std::string& OWSoundCache::GetFightMusic(uint16_t index) const
 {
-    return MusicAt(mFightMusic, index, "fight");
+    return MusicAt(mFightMusic, index, "Trying to get an non existing music loop for fight mode");
 }
 
 const ZEArray<std::string>& OWSoundCache::GetMusicList(uint32_t mood) const

@@ -44,7 +44,7 @@ bool OWSound::PlayFx(uint32_t effect, const ZEGeoPoint2D& point, OWmaterial mate
     }
     OWsoundInfo info{settings, {}};
     if (mGeometry.GetLogicalPlayingParams(settings, GetSoundPriority(settings), info.mParameters))
-        mFxToPlay.push_back(info);
+        glFxToPlay.push_back(info);
     return true;
 }
 

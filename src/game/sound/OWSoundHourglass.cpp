@@ -46,9 +46,9 @@ void OWSound::Hourglass()
     FreeFinishedJingles();
     if (mbDialogueStreamFinished.exchange(false))
         mpDialogueStream.reset();
-    for (std::atomic<uint32_t>& weight : mMoodWeights) {
-        uint32_t value = weight.load();
-        while (value != 0 && !weight.compare_exchange_weak(value, value - 1)) {
+    for (std::atomic<uint32_t>* weight : {&mulQuietWeight, &mulAlertWeight, &mulFightWeight}) {
+        uint32_t value = weight->load();
+        while (value != 0 && !weight->compare_exchange_weak(value, value - 1)) {
         }
     }
 
@@ -72,7 +72,7 @@ void OWSound::Hourglass()
 
     // Playing may not add to the list, but a copy costs nothing and keeps that true.
     std::vector<OWsoundInfo> effects;
-    effects.swap(mFxToPlay);
+    effects.swap(glFxToPlay);
     for (OWsoundInfo& effect : effects)
         PlaySound(effect.mSettings, effect.mParameters, 0);
 

@@ -16,11 +16,6 @@ namespace {
 constexpr char kJingleFolder[] = "Data/Sounds/";
 constexpr float kDialogueVolumeScale = 2.0f;
 
-size_t Mood(OWmusicMode mode)
-{
-    return static_cast<size_t>(mode);
-}
-
 }   // namespace
 
 bool OWSound::AddMoodWeight(std::atomic<uint32_t>& weight)
@@ -31,23 +26,32 @@ bool OWSound::AddMoodWeight(std::atomic<uint32_t>& weight)
     return true;
 }
 
+uint32_t OWSound::GetMoodWeight(OWmusicMode mode) const
+{
+    switch (mode) {
+    case OWmusicMode::Alert: return mulAlertWeight.load();
+    case OWmusicMode::Fight: return mulFightWeight.load();
+    default: return mulQuietWeight.load();
+    }
+}
+
 void OWSound::SetMusicMode(OWmusicMode mode)
 {
     const OWmusicMode current = meMusicMode.load();
     switch (mode) {
     case OWmusicMode::Quiet:
         if (!mbNoQuietMusic) {
-            AddMoodWeight(mMoodWeights[Mood(OWmusicMode::Quiet)]);
+            AddMoodWeight(mulQuietWeight);
             break;
         }
         [[fallthrough]];
     case OWmusicMode::Alert:
-        AddMoodWeight(mMoodWeights[Mood(OWmusicMode::Alert)]);
+        AddMoodWeight(mulAlertWeight);
         if (current == OWmusicMode::Quiet)
             mbNewMusicLoop = true;
         break;
     case OWmusicMode::Fight:
-        AddMoodWeight(mMoodWeights[Mood(OWmusicMode::Fight)]);
+        AddMoodWeight(mulFightWeight);
         if (current != OWmusicMode::Fight)
             mbNewMusicLoop = true;
         break;
@@ -64,9 +68,9 @@ void OWSound::ForceMusicMode(OWmusicMode mode)
     case OWmusicMode::Fight: fight = kMoodRequestWeight; break;
     case OWmusicMode::Quiet: (mbNoQuietMusic ? alert : quiet) = kMoodRequestWeight; break;
     }
-    mMoodWeights[Mood(OWmusicMode::Quiet)] = quiet;
-    mMoodWeights[Mood(OWmusicMode::Alert)] = alert;
-    mMoodWeights[Mood(OWmusicMode::Fight)] = fight;
+    mulQuietWeight = quiet;
+    mulAlertWeight = alert;
+    mulFightWeight = fight;
     mbNewMusicLoop = true;
 }
 
@@ -93,9 +97,9 @@ void OWSound::MusicCallback()
 
 void OWSound::ChooseMusicLoop()
 {
-    const uint32_t quiet = mMoodWeights[Mood(OWmusicMode::Quiet)].load();
-    const uint32_t alert = mMoodWeights[Mood(OWmusicMode::Alert)].load();
-    const uint32_t fight = mMoodWeights[Mood(OWmusicMode::Fight)].load();
+    const uint32_t quiet = mulQuietWeight.load();
+    const uint32_t alert = mulAlertWeight.load();
+    const uint32_t fight = mulFightWeight.load();
     // Equal weights favour the calmer mood.
     OWmusicMode mood = quiet < alert ? OWmusicMode::Alert : OWmusicMode::Quiet;
     if ((mood == OWmusicMode::Alert ? alert : quiet) < fight)
@@ -178,7 +182,7 @@ void OWSound::PlayJingle(OWjingle jingle)
         ended = std::move(mJingleChunks[slot]);
         mJingleChunks[slot] = std::move(chunk);
         mJinglePlaying[slot] = true;
-        mJingleEnded[slot] = false;
+        mbJingleFinished[slot] = false;
         miJingleChannel = channel;
     }
     SDL_UnlockAudio();
@@ -191,7 +195,7 @@ void OWSound::PlayJingle(OWjingle jingle)
 void OWSound::FreeFinishedJingles()
 {
     for (size_t slot = 0; slot < mJingleChunks.size(); ++slot) {
-        if (mJingleEnded[slot].exchange(false)) {
+        if (mbJingleFinished[slot].exchange(false)) {
             mJinglePlaying[slot] = false;
             mJingleChunks[slot].reset();
         }

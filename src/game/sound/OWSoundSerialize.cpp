@@ -30,9 +30,9 @@ bool OWSound::Serialize(ZEFile& file)
         Deactivate(false);
 
     uint8_t mood = static_cast<uint8_t>(meMusicMode.load());
-    uint32_t quiet = mMoodWeights[0].load();
-    uint32_t alert = mMoodWeights[1].load();
-    uint32_t fight = mMoodWeights[2].load();
+    uint32_t quiet = mulQuietWeight.load();
+    uint32_t alert = mulAlertWeight.load();
+    uint32_t fight = mulFightWeight.load();
     uint32_t position = 0;
     const bool succeeded = ZERecord(file)
                                .With([this](ZEFile& stream) { return mGeometry.Serialize(stream); })
@@ -46,9 +46,9 @@ bool OWSound::Serialize(ZEFile& file)
                                .Succeeded();
     if (reading) {
         meMusicMode = mood < kMoodCount ? static_cast<OWmusicMode>(mood) : OWmusicMode::Quiet;
-        mMoodWeights[0] = quiet;
-        mMoodWeights[1] = alert;
-        mMoodWeights[2] = fight;
+        mulQuietWeight = quiet;
+        mulAlertWeight = alert;
+        mulFightWeight = fight;
     }
     if (!succeeded)
         return false;

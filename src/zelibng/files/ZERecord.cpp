@@ -24,8 +24,7 @@ void ZERecord::Fail()
     if (!mbSucceeded)
         return;
     mbSucceeded = false;
-    ZEError(false, __FILE__, __LINE__, "Serialize of %s failed, reason is %s", mpName,
-            mFile.TranslateLastError().c_str());
+    ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s", mFile.TranslateLastError().c_str());
 }
 
 ZERecord& ZERecord::Field(std::string& text)

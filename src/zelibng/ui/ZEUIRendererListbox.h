@@ -52,8 +52,9 @@ public:
 
     // The scroll bar and the knob; the state is not used.
     int Render(ZEResourceWidgetID state);
-    // A list box is always drawn again over its restored background.
-    uint32_t GetLastDrawnSurface() const { return 0; }
+    // A list box is always drawn again over its restored background: it remembers no drawing.
+    uint32_t GetLastRendered() const { return 0; }
+    uint32_t GetLastDrawnSurface() const { return GetLastRendered(); }
     uint32_t GetWillBeRendered(ZEResourceWidgetID) const { return kForgottenSurface; }
 
 private:

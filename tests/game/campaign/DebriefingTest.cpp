@@ -46,7 +46,7 @@ TEST(Debriefing, TheHideoutReportNamesTheSpecialistAmongSeveralWorkers)
     CampaignFixture fixture(StandardCharacters(), {Hub(), won});
     OWCampaign& campaign = fixture.Campaign();
     OWMission* mission = fixture.Mission("WN");
-    mission->mStatus = OWmissionStatus::Won;
+    mission->mlStatus = OWmissionStatus::Won;
     OWPCDescription* hero = campaign.GetGang().front();   // not the stones' specialist
     OWPCDescription* one = campaign.AddNewPeasantToGang(0);
     OWPCDescription* two = campaign.AddNewPeasantToGang(1);

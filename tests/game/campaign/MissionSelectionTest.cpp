@@ -91,7 +91,7 @@ TEST(MissionSelection, TwoMissionsOnOfferSendTheGangToTheHideoutAndTheOtherAges)
 
     // The attack mission reached its greatest age unplayed: it is dropped and counted as lost.
     campaign.DetermineNextMission();
-    EXPECT_EQ(fixture.Mission("BB")->mStatus, OWmissionStatus::Lost);
+    EXPECT_EQ(fixture.Mission("BB")->mlStatus, OWmissionStatus::Lost);
 }
 
 TEST(MissionSelection, FiltersOfTheOfferedList)
@@ -120,6 +120,25 @@ TEST(MissionSelection, FiltersOfTheOfferedList)
     campaign.SwapPendingToAccessibleMissions();
     EXPECT_EQ(Ids(campaign.GetAccessibleMissions()), (std::vector<std::string>{"AT", "N1", "TA"}));
     EXPECT_TRUE(campaign.GetPendingMissions().empty());
+}
+
+TEST(MissionSelection, APlaceNumberedZeroFromADamagedTableIsFilteredLikeAnyOther)
+{
+    // No table text names place 0, but a compiled table may hold it: the first such mission starts
+    // the place and the one behind it with a higher number gives way.
+    MissionRow first = Row("Z1", "Alder");
+    first.priority = 1;
+    MissionRow second = Row("Z2", "Birch");
+    second.priority = 2;
+    CampaignFixture fixture(StandardCharacters(), {Hub(), first, second});
+    for (const char* id : {"Z1", "Z2"})
+        const_cast<OWMissionProfile*>(fixture.Mission(id)->mpProfile)->location =
+            static_cast<OWmissionLocation>(0);
+    fixture.Mission("Z2")->muwAge = 1;
+    std::srand(7);
+    fixture.Campaign().DetermineAccessibleMissions();
+    EXPECT_EQ(Ids(fixture.Campaign().GetAccessibleMissions()), (std::vector<std::string>{"Z1"}));
+    EXPECT_EQ(fixture.Mission("Z2")->muwAge, 0);
 }
 
 TEST(MissionSelection, AHistoricalMissionAtItsLastChanceIsOfferedAlone)
@@ -151,7 +170,7 @@ TEST(MissionAccessibility, EachRuleWithItsReason)
     CampaignFixture fixture(StandardCharacters(), {Hub(), m, required});
     OWCampaign& campaign = fixture.Campaign();
     OWMission& mission = *fixture.Mission("MM");
-    fixture.Mission("RQ")->mStatus = OWmissionStatus::Lost;   // a lost mission counts as played
+    fixture.Mission("RQ")->mlStatus = OWmissionStatus::Lost;   // a lost mission counts as played
 
     const struct
     {
@@ -176,7 +195,7 @@ TEST(MissionAccessibility, EachRuleWithItsReason)
     };
     for (const auto& c : cases) {
         campaign.Reset();
-        fixture.Mission("RQ")->mStatus = OWmissionStatus::Lost;
+        fixture.Mission("RQ")->mlStatus = OWmissionStatus::Lost;
         campaign.SetValue(OWCampaignValue::Ransom, c.ransom);
         for (int i = 0; i < c.extraMembers; ++i)
             campaign.AddNewPeasantToGang();
@@ -261,4 +280,27 @@ TEST(MissionSelection, AForcedMissionKeepsTheOthersInPlace)
     // Found again by names in any letter case, without a second copy.
     campaign.ForceNextMission("brackfelloutro", "BRACKFELL", true);
     EXPECT_EQ(campaign.GetMissions().size(), 3u);
+}
+
+TEST(MissionOutcome, ProgressionOfTablesWithoutCountedMissionsAndWithTheFinalOne)
+{
+    // Ambushes and tactical missions alone give nothing to divide by; a fresh campaign has no
+    // pseudo mission to report.
+    {
+        MissionRow hub = Hub();
+        hub.type = "ambush";
+        MissionRow tactical = Row("TA", "Ostmere");
+        tactical.type = "tactical";
+        CampaignFixture uncounted(StandardCharacters(), {hub, tactical});
+        uncounted.Mission("TA")->mlStatus = OWmissionStatus::Won;
+        EXPECT_EQ(uncounted.Campaign().GetProgression(), 0u);
+        EXPECT_EQ(uncounted.Campaign().GetLastPseudoMissionID(), 0u);
+    }
+
+    MissionRow finale = Row("HI", "Ostmere");
+    MissionRow other = Row("OT", "Caldwick");
+    other.location = "Caldwick";
+    CampaignFixture ending(StandardCharacters(), {Hub(), finale, other});
+    ending.Mission("HI")->mlStatus = OWmissionStatus::Won;
+    EXPECT_EQ(ending.Campaign().GetProgression(), 100u);
 }

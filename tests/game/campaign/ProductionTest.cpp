@@ -13,7 +13,7 @@ protected:
     Production() : fixture(StandardCharacters(), {Hub(), Won()})
     {
         mission = fixture.Mission("WN");
-        mission->mStatus = OWmissionStatus::Won;
+        mission->mlStatus = OWmissionStatus::Won;
         OWCampaign& campaign = fixture.Campaign();
         hero = campaign.AddToGang(std::make_unique<OWPCDescription>(fixture.Character("Tarlen des bois"),
                                                                     false, OWdifficulty::Normal));
@@ -62,7 +62,7 @@ TEST_F(Production, AWorkshopMakesMoreWithItsSpecialist)
     special.UpdateAmount(mission);
     EXPECT_EQ(special.GetProducedAmount(), 3);
 
-    mission->mStatus = OWmissionStatus::Lost;
+    mission->mlStatus = OWmissionStatus::Lost;
     OWSectorProduction idle = Sector(OWSectorProductionType::Arrows, 100, {peasant, hero});
     idle.SetAmount(7);
     idle.UpdateAmount(mission);

@@ -88,7 +88,7 @@ TEST_F(Records, AMissionRecordHasItsFourFreeBytesAndItsProfilePosition)
     OWMission mission = *fixture.Campaign().GetHub();
     mission.muwAge = 3;
     mission.muwBlazonPrice = 250;
-    mission.mStatus = OWmissionStatus::Won;
+    mission.mlStatus = OWmissionStatus::Won;
     const std::string expected = Digest("OWMission") + LE<uint16_t>(3) + LE<uint16_t>(250) + LE<uint32_t>(1) +
                                  std::string(4, '\0') + LE<int32_t>(0);
     EXPECT_EQ(Write(mission), expected);

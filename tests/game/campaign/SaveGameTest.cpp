@@ -179,7 +179,9 @@ TEST_F(SaveGames, AnArchiveWithNamesThatLeaveTheFolderIsRefused)
         fixture.Folder().Write("Profiles",
                                head + Narrow(c.name) + Narrow(std::string(c.name) + "_t") + Wide(L"x"));
         TestProfile read(profile.GetSaveGameDirectory());
-        EXPECT_EQ(ReadArchive(read), c.read) << c.name;
+        // An unusable name drops that save only: the archive itself still reads.
+        EXPECT_TRUE(ReadArchive(read)) << c.name;
+        EXPECT_EQ(read.GetSaveGameCount(), c.read ? 1u : 0u) << c.name;
     }
     fixture.Folder().Write("Profiles", Digest("OWSaveGameManager") + LE<uint32_t>(3) + LE<int32_t>(100000));
     TestProfile many(profile.GetSaveGameDirectory());

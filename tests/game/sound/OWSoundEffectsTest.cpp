@@ -90,8 +90,8 @@ TEST_F(SoundEffects, ALongEffectFollowsTheListenerAShortOneDoesNot)
 TEST_F(SoundEffects, CombatSounds)
 {
     OWSound& sound = StartEngine();
-    // Steel against steel and wood is pair 6 in either order, variant 0 or 1 ("ssw1wost" only exists
-    // for wood against steel, pair 1).
+    // Steel against wood is pair 1 ("wost"), the order of the two weapons aside; of its variants 0 and 1
+    // only "ssw1wost" exists.
     int heard = 0;
     for (int i = 0; i < 40; ++i) {
         EXPECT_TRUE(sound.PlayStrikeFx(OWStrikeKind::Swing, OWWeaponMaterial::Steel, OWWeaponMaterial::Wood,
@@ -141,6 +141,15 @@ TEST_F(SoundEffects, MenuSounds)
     OWSoundCacheEntry* entry = sound.GetMenuSample(1u << 16);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->muwPlayingCount, 0);
+
+    // Opening the device again forgets what the channels played; the sample must still age.
+    ASSERT_TRUE(sound.PlayMenuSound(1u << 16));
+    EXPECT_EQ(entry->muwPlayingCount, 1);
+    uint32_t reopened = OWSound::kNotReopened;
+    std::string error;
+    ASSERT_TRUE(sound.ApplySoundSettings(0, true, reopened, error)) << error;
+    EXPECT_EQ(entry->muwPlayingCount, 0);
+    EXPECT_FALSE(entry->IsLoaded());
 }
 
 TEST_F(SoundEffects, PendingExclamationsEnd)

@@ -1,0 +1,23 @@
+// A menu window that can be used with the keyboard: its focus manager walks its buttons and input
+// widgets. A full restore takes the highlight and the keyboard off every widget.
+#pragma once
+
+#include "game/menus/OWFocusManager.h"
+#include "game/menus/OWMenuWindow.h"
+
+class OWMenuWindowFocus : public OWMenuWindow
+{
+public:
+    OWMenuWindowFocus(OWMenuWindow* parent, OWMenuScreen* screen, int backgroundResource,
+                      OWFocusManager::GroupOrientation orientation, bool capture);
+    OWMenuWindowFocus(OWMenuWindow* parent, OWMenuScreen* screen,
+                      OWFocusManager::GroupOrientation orientation, bool capture);
+    ~OWMenuWindowFocus() override;
+
+    ZEUIEvent* ProcessInput(const ZEUIInput& input) override;
+    using OWMenuWindow::Restore;
+    void Restore() override;
+
+protected:
+    OWFocusManager mFocusManager;
+};
