@@ -52,7 +52,8 @@ public:
 
     // The distinct actions, in the order they first appear.
     static std::vector<OWaction> PurifyActions(const std::vector<OWaction>& actions);
-    static void RemoveCharacter(const OWCharacterProfile* character, std::vector<OWPCDescription*>& descriptions);
+    static void RemoveCharacter(const OWCharacterProfile* character,
+                                std::vector<OWPCDescription*>& descriptions);
 
 private:
     // The picture index of each kind of row.
