@@ -1,5 +1,6 @@
 #include "zelibng/ui/ZEUIMouse.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEDrawViewport.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,40 @@ TEST(UIMouse, ThePositionStopsShortOfTheScreensFarEdges)
         mouse.InputLoop(state);
         EXPECT_EQ(mouse.GetPosition(), ZEGeoPoint2D(step.x, step.y)) << step.dx << "," << step.dy;
     }
+}
+
+TEST(UIMouse, ItsOwnCursorsAnimateByPasses)
+{
+    ZEDrawManager draw(false, false);
+    draw.OpenScreen(640, 480, 0);
+    ZEArray<std::uint32_t> frames;
+    for (std::uint16_t colour : {std::uint16_t{0xF800}, std::uint16_t{0xFFFF}}) {
+        const std::uint32_t surface = draw.CreateSurface(4, 4, 0, false);
+        draw.Fill(surface, nullptr, colour, ZEBlitFlags());
+        frames.InsertLast(surface);
+    }
+    ZEArray<std::uint32_t> durations;
+    durations.InsertLast(2);
+    durations.InsertLast(1);
+    ZEUIMouse mouse;
+    mouse.AddNormalCursor(frames, durations);
+    mouse.Create(ZEGeoPoint2D(50.0f, 60.0f), ZEGeoVector2D(1.0f, 1.0f));
+    mouse.AttachToDisplay(ZEDrawManager::kScreen);
+
+    std::vector<std::uint16_t> drawn;
+    for (int pass = 0; pass < 4; ++pass) {
+        draw.Fill(ZEDrawManager::kScreen, nullptr, 0, ZEBlitFlags());
+        EXPECT_TRUE(mouse.Refresh());
+        ZEDrawViewport view;
+        ASSERT_TRUE(draw.GetSurfaceViewport(ZEDrawManager::kScreen, view, 0));
+        drawn.push_back(view.GetPixel(49, 59));
+        EXPECT_EQ(view.GetPixel(48, 59), 0) << "drawn at the position less the hot spot";
+        draw.ReleaseSurfaceViewport(view);
+    }
+    const std::vector<std::uint16_t> expected = {0xF800, 0xF800, 0xFFFF, 0xF800};
+    EXPECT_EQ(drawn, expected);
+    for (std::uint32_t surface : frames)
+        draw.DeleteSurface(surface);
 }
 
 TEST(UIMouse, ResetForgetsThePendingClick)
