@@ -32,14 +32,14 @@ int ReadNumber(const std::wstring& text, size_t& at)
 std::wstring FormatNumber(const std::wstring& flags, int width, int precision, wchar_t conversion,
                           int32_t value)
 {
-    std::wstring spec = L"%" + flags;
+    std::wstring conversionText = L"%" + flags;
     if (width > 0)
-        spec += std::to_wstring(width);
+        conversionText += std::to_wstring(width);
     if (precision >= 0)
-        spec += L"." + std::to_wstring(precision);
-    spec += conversion;
+        conversionText += L"." + std::to_wstring(precision);
+    conversionText += conversion;
     std::vector<wchar_t> buffer(static_cast<size_t>(kMaximalWidth) * 2 + 32);
-    const int length = std::swprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    const int length = std::swprintf(buffer.data(), buffer.size(), conversionText.c_str(), value);
     return length < 0 ? std::wstring() : std::wstring(buffer.data(), static_cast<size_t>(length));
 }
 

@@ -34,29 +34,29 @@ bool IsInteger(const ZEWideArgument& argument)
 }
 
 // Formats one conversion with one argument through the C library, growing the buffer until it fits.
-template <class Value> std::wstring FormatOne(const std::wstring& spec, Value value)
+template <class Value> std::wstring FormatOne(const std::wstring& conversionText, Value value)
 {
     std::vector<wchar_t> buffer(kFirstFormatBuffer);
     for (;;) {
-        const int written = std::swprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+        const int written = std::swprintf(buffer.data(), buffer.size(), conversionText.c_str(), value);
         if (written >= 0)
             return std::wstring(buffer.data(), static_cast<std::size_t>(written));
         buffer.resize(buffer.size() * 2);
     }
 }
 
-// The conversion spec with the given length modifier and conversion; empty when the argument does not fit
+// The conversion text with the given length modifier and conversion; empty when the argument does not fit
 // the conversion.
 bool FormatConversion(const std::wstring& flags, wchar_t conversion, const ZEWideArgument& argument,
                       std::wstring& out)
 {
-    const std::wstring spec = L"%" + flags;
+    const std::wstring conversionText = L"%" + flags;
     switch (conversion) {
     case L'd':
     case L'i':
         if (!IsInteger(argument))
             return false;
-        out += FormatOne(spec + L"ll" + conversion, argument.GetSigned());
+        out += FormatOne(conversionText + L"ll" + conversion, argument.GetSigned());
         return true;
     case L'u':
     case L'o':
@@ -64,12 +64,12 @@ bool FormatConversion(const std::wstring& flags, wchar_t conversion, const ZEWid
     case L'X':
         if (!IsInteger(argument))
             return false;
-        out += FormatOne(spec + L"ll" + conversion, argument.GetUnsigned());
+        out += FormatOne(conversionText + L"ll" + conversion, argument.GetUnsigned());
         return true;
     case L'c':
         if (!IsInteger(argument))
             return false;
-        out += FormatOne(spec + L"lc", static_cast<wint_t>(argument.GetUnsigned()));
+        out += FormatOne(conversionText + L"lc", static_cast<wint_t>(argument.GetUnsigned()));
         return true;
     case L'f':
     case L'F':
@@ -81,12 +81,12 @@ bool FormatConversion(const std::wstring& flags, wchar_t conversion, const ZEWid
     case L'A':
         if (argument.GetKind() != ZEWideArgument::Kind::Real)
             return false;
-        out += FormatOne(spec + conversion, argument.GetReal());
+        out += FormatOne(conversionText + conversion, argument.GetReal());
         return true;
     case L's':
         if (argument.GetKind() != ZEWideArgument::Kind::WideText || argument.GetWide() == nullptr)
             return false;
-        out += FormatOne(spec + L"ls", argument.GetWide());
+        out += FormatOne(conversionText + L"ls", argument.GetWide());
         return true;
     case L'S': {
         if (argument.GetKind() != ZEWideArgument::Kind::NarrowText || argument.GetNarrow() == nullptr)
@@ -95,13 +95,13 @@ bool FormatConversion(const std::wstring& flags, wchar_t conversion, const ZEWid
         std::wstring widened;
         for (const char* c = argument.GetNarrow(); *c != '\0'; ++c)
             widened.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*c)));
-        out += FormatOne(spec + L"ls", widened.c_str());
+        out += FormatOne(conversionText + L"ls", widened.c_str());
         return true;
     }
     case L'p':
         if (argument.GetKind() != ZEWideArgument::Kind::Pointer)
             return false;
-        out += FormatOne(spec + L"p", argument.GetPointer());
+        out += FormatOne(conversionText + L"p", argument.GetPointer());
         return true;
     default: return false;
     }

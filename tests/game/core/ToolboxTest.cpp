@@ -212,9 +212,9 @@ TEST_F(ToolboxScreen, PlaysASlideShowThatKeysSkipAndEscapeEnds)
 TEST_F(ToolboxScreen, PlaysFilmsUntilEscapeOrTheirEnd)
 {
     const bool mixer = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 4096) == 0;
-    FilmSpec spec;
-    spec.frames = 50;
-    ASSERT_TRUE(WriteFilm(mFolder / "film.ogg", spec));
+    FilmSpec shape;
+    shape.frames = 50;
+    ASSERT_TRUE(WriteFilm(mFolder / "film.ogg", shape));
 
     uint32_t start = SDL_GetTicks();
     ZEThreadedInput::PushKey('a');

@@ -42,7 +42,7 @@ private:
 
 }   // namespace
 
-bool WriteFilm(const std::string& path, const FilmSpec& spec)
+bool WriteFilm(const std::string& path, const FilmSpec& shape)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file)
@@ -51,12 +51,12 @@ bool WriteFilm(const std::string& path, const FilmSpec& spec)
 
     th_info info;
     th_info_init(&info);
-    info.frame_width = uint32_t(spec.width);
-    info.frame_height = uint32_t(spec.height);
-    info.pic_width = uint32_t(spec.width);
-    info.pic_height = uint32_t(spec.height);
-    info.fps_numerator = spec.rateNumerator;
-    info.fps_denominator = spec.rateDenominator;
+    info.frame_width = uint32_t(shape.width);
+    info.frame_height = uint32_t(shape.height);
+    info.pic_width = uint32_t(shape.width);
+    info.pic_height = uint32_t(shape.height);
+    info.fps_numerator = shape.rateNumerator;
+    info.fps_denominator = shape.rateDenominator;
     info.aspect_numerator = 1;
     info.aspect_denominator = 1;
     info.pixel_fmt = TH_PF_420;
@@ -84,9 +84,9 @@ bool WriteFilm(const std::string& path, const FilmSpec& spec)
     vorbis_comment soundComment;
     vorbis_dsp_state sound;
     vorbis_block block;
-    if (spec.withSound) {
+    if (shape.withSound) {
         vorbis_info_init(&soundInfo);
-        vorbis_encode_init_vbr(&soundInfo, spec.soundChannels, spec.soundRate, 0.4f);
+        vorbis_encode_init_vbr(&soundInfo, shape.soundChannels, shape.soundRate, 0.4f);
         vorbis_comment_init(&soundComment);
         vorbis_analysis_init(&sound, &soundInfo);
         vorbis_block_init(&sound, &block);
@@ -100,34 +100,34 @@ bool WriteFilm(const std::string& path, const FilmSpec& spec)
     }
     video.WritePages(true);
 
-    const int chromaWidth = spec.width / 2;
-    const int chromaHeight = spec.height / 2;
-    std::vector<unsigned char> luma(size_t(spec.width * spec.height));
+    const int chromaWidth = shape.width / 2;
+    const int chromaHeight = shape.height / 2;
+    std::vector<unsigned char> luma(size_t(shape.width * shape.height));
     std::vector<unsigned char> chroma(size_t(chromaWidth * chromaHeight));
     const int samplesPerFrame =
-        int(int64_t(spec.soundRate) * spec.rateDenominator / std::max<uint32_t>(spec.rateNumerator, 1));
-    for (int frame = 0; frame < spec.frames; ++frame) {
+        int(int64_t(shape.soundRate) * shape.rateDenominator / std::max<uint32_t>(shape.rateNumerator, 1));
+    for (int frame = 0; frame < shape.frames; ++frame) {
         // Noise keeps the frames large, so that a film of a second spans many reads.
         for (auto& value : luma)
             value = static_cast<unsigned char>(std::rand() & 0xFF);
         for (auto& value : chroma)
             value = static_cast<unsigned char>(std::rand() & 0xFF);
         th_ycbcr_buffer planes;
-        planes[0] = {spec.width, spec.height, spec.width, luma.data()};
+        planes[0] = {shape.width, shape.height, shape.width, luma.data()};
         planes[1] = {chromaWidth, chromaHeight, chromaWidth, chroma.data()};
         planes[2] = {chromaWidth, chromaHeight, chromaWidth, chroma.data()};
         th_encode_ycbcr_in(encoder, planes);
-        while (th_encode_packetout(encoder, frame + 1 == spec.frames, &packet) > 0)
+        while (th_encode_packetout(encoder, frame + 1 == shape.frames, &packet) > 0)
             video.Put(packet);
         video.WritePages(false);
 
-        if (spec.withSound) {
+        if (shape.withSound) {
             float** buffer = vorbis_analysis_buffer(&sound, samplesPerFrame);
             for (int i = 0; i < samplesPerFrame; ++i)
-                for (int channel = 0; channel < spec.soundChannels; ++channel)
+                for (int channel = 0; channel < shape.soundChannels; ++channel)
                     buffer[channel][i] = 0.25f * std::sin(float(frame * samplesPerFrame + i) * 0.05f);
             vorbis_analysis_wrote(&sound, samplesPerFrame);
-            if (frame + 1 == spec.frames)
+            if (frame + 1 == shape.frames)
                 vorbis_analysis_wrote(&sound, 0);
             while (vorbis_analysis_blockout(&sound, &block) == 1) {
                 vorbis_analysis(&block, nullptr);
@@ -140,7 +140,7 @@ bool WriteFilm(const std::string& path, const FilmSpec& spec)
     }
     video.WritePages(true);
     th_encode_free(encoder);
-    if (spec.withSound) {
+    if (shape.withSound) {
         audio.WritePages(true);
         vorbis_block_clear(&block);
         vorbis_dsp_clear(&sound);

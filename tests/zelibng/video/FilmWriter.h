@@ -19,4 +19,4 @@ struct FilmSpec
 };
 
 // Answers whether the whole film was written.
-bool WriteFilm(const std::string& path, const FilmSpec& spec);
+bool WriteFilm(const std::string& path, const FilmSpec& shape);

@@ -57,9 +57,9 @@ protected:
 TEST_F(Film, PlaysAFilmWithSoundToTheEndOfItsFile)
 {
     ASSERT_TRUE(mbMixer) << "the dummy sound device should open";
-    FilmSpec spec;
-    spec.frames = 50;
-    ASSERT_TRUE(WriteFilm(mPath, spec));
+    FilmSpec shape;
+    shape.frames = 50;
+    ASSERT_TRUE(WriteFilm(mPath, shape));
 
     VideoPlayer player(mPath);
     EXPECT_TRUE(player.HasVideo());
@@ -74,12 +74,12 @@ TEST_F(Film, PlaysAFilmWithSoundToTheEndOfItsFile)
 
 TEST_F(Film, AFilmWithoutSoundIsPacedByTheClockAndEnds)
 {
-    FilmSpec spec;
-    spec.frames = 20;
-    spec.withSound = false;
-    spec.rateNumerator = 30000;
-    spec.rateDenominator = 1001;
-    ASSERT_TRUE(WriteFilm(mPath, spec));
+    FilmSpec shape;
+    shape.frames = 20;
+    shape.withSound = false;
+    shape.rateNumerator = 30000;
+    shape.rateDenominator = 1001;
+    ASSERT_TRUE(WriteFilm(mPath, shape));
 
     VideoPlayer player(mPath);
     EXPECT_FALSE(player.HasAudio());
