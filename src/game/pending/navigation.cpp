@@ -1,0 +1,44 @@
+// Inert until the navigation is built: what the steering of walkers asks of the grid. Until then no
+// footprint finds a way, and no static point or cart repels anybody.
+#include "game/map/OWFastFindGrid.h"
+
+bool OWFastFindGrid::IsPositionAutorized(const ZEGeoBoundingBox2D&, uint16_t) const
+{
+    return false;
+}
+
+bool OWFastFindGrid::IsReachableThick(const ZEGeoPoint2D&, const ZEGeoPoint2D&, uint16_t,
+                                      const ZEGeoVector2D&) const
+{
+    return false;
+}
+
+bool OWFastFindGrid::IsReachableThickMobile(const ZEGeoPoint2D&, const ZEGeoPoint2D&, uint16_t,
+                                            const ZEGeoVector2D&) const
+{
+    return false;
+}
+
+bool OWFastFindGrid::IsStraightMovementAutorized(const ZEGeoPoint2D&, const ZEGeoPoint2D&, uint16_t,
+                                                 const ZEGeoBoundingBox2D&) const
+{
+    return false;
+}
+
+bool OWFastFindGrid::FindAutorizedPosition(ZEGeoBoundingBox2D&, uint16_t) const
+{
+    return false;
+}
+
+bool OWFastFindGrid::GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>&, uint16_t, const ZEGeoBoundingBox2D&,
+                                              uint32_t) const
+{
+    return true;
+}
+
+bool OWFastFindGrid::GetMobileRepulsiveObjects(ZEList<OWElement*>&, ZEList<OWRepulsivePoint*>&,
+                                               ZEList<OWRepulsiveLine*>&, uint16_t,
+                                               const ZEGeoBoundingBox2D&) const
+{
+    return false;
+}
