@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class OWElement;
 class OWFastFindGrid;
@@ -181,7 +182,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    uint16_t* mpEdgeMap = nullptr;   // owned
+    std::vector<uint16_t> mvEdgeMap;
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
@@ -196,4 +197,12 @@ public:
     ZEList<OWanimation> mlReplacedAnimations;
     ZEList<OWanimation> mlReplacementAnimations;   // the replacement of each, at the same index
     uint8_t mubMaterialStepCounter = 0;
+
+private:
+    // One tick on the current frame; past its wait time the frame index grows by the step.
+    bool AdvanceBasic(uint16_t frameStep);
+    // The wait time of a frame of the current row, which has frames, read inside the row.
+    uint16_t WaitOf(uint16_t frame) const;
+    bool SerializeReplacements(ZEFile& file);
+    bool IsShownFrameInProfile() const;
 };
