@@ -36,6 +36,7 @@ class OWObjectScript;
 class OWPatch;
 class OWPathFinder;
 class OWPoint;
+class OWRepulsiveLine;
 class OWRepulsivePoint;
 class OWSector;
 class OWSectorBuilding;
@@ -175,6 +176,26 @@ public:
 
     // Whether the 3D segment crosses no sight obstacle of the kind.
     bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+
+    // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
+    // the mover; the half size of the others is a footprint's maximum corner.
+    bool IsPositionAutorized(const ZEGeoBoundingBox2D& box, uint16_t layer) const;
+    bool IsReachableThick(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
+                          const ZEGeoVector2D& halfSize) const;
+    // The same, counting the lines of the carts too.
+    bool IsReachableThickMobile(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
+                                const ZEGeoVector2D& halfSize) const;
+    bool IsStraightMovementAutorized(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
+                                     const ZEGeoBoundingBox2D& box) const;
+    // Pushes the box off the motion lines; false when no free place was found.
+    bool FindAutorizedPosition(ZEGeoBoundingBox2D& box, uint16_t layer) const;
+    // The repulsive objects that steer walkers: the static points acting on a kind of mover, and the
+    // carts near a box with their points and lines. The second answers whether a cart was found.
+    bool GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>& points, uint16_t layer,
+                                  const ZEGeoBoundingBox2D& box, uint32_t moverKind) const;
+    bool GetMobileRepulsiveObjects(ZEList<OWElement*>& carts, ZEList<OWRepulsivePoint*>& points,
+                                   ZEList<OWRepulsiveLine*>& lines, uint16_t layer,
+                                   const ZEGeoBoundingBox2D& box) const;
 
     // Picking the zone under a point. The answers are the zone's serial, -1 under an obstacle zone and
     // -2 where there is no zone.

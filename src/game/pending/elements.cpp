@@ -1,10 +1,18 @@
-// Inert until the elements are built: what the script zones ask of an element's place, and what the
-// patches and the grid's cart queries ask of a patch's effect and of any element.
+// Inert until the elements are built: what the script zones ask of an element's place, the steering
+// of walkers of an object, and what the patches and the grid's cart queries ask of a patch's effect
+// and of any element.
+#include "game/elements/OWElement.h"
 #include "game/elements/OWElementFX.h"
+#include "game/elements/OWElementObject.h"
 
 uint16_t OWElement::GetSectorNumber() const
 {
     return 0xFFFF;
+}
+
+float OWElementObject::GetRadius() const
+{
+    return 0.0f;
 }
 
 OWElement::OWElement(OWelementKind kind, bool blip)

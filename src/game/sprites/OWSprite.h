@@ -8,12 +8,15 @@
 #include "game/core/OWMapVocabulary.h"
 #include "game/core/OWSequenceVocabulary.h"
 #include "game/sprites/OWPositionInterface.h"
+#include "game/sprites/OWSpriteScript.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class OWElement;
 class OWFastFindGrid;
@@ -25,59 +28,95 @@ class ZEDrawManager;
 class ZEDrawViewport;
 class ZEFile;
 class ZEResourceManager;
-struct OWSpriteScript;
 struct OWspriteRenderingInfo;
 
 class OWSprite : public OWPositionInterface
 {
 public:
+    // The mover kind goes to the position interface. The sprite copies the frame holder, the level's
+    // grid and the draw manager, so all three exist before any sprite is made.
     explicit OWSprite(uint32_t moverKind);
     virtual ~OWSprite();
     OWSprite(const OWSprite&) = delete;
     OWSprite& operator=(const OWSprite&) = delete;
 
-    // Profiles. The rows belong to the sprite-script cache unless the sprite was given its own.
-    bool LoadFrameInfo(OWframeKind kind, const std::string& file, const std::string& profile);
-    bool LoadPositionInfoFromFile(const std::string& file, const std::string& profile);
-    void SetNumberOfFixedRow(uint16_t rows);
-    bool InitializeScriptFromLoadedFrame(uint32_t firstFrame, uint16_t frames, uint16_t waitTime);
+    // Profiles by name from the sprite scripts; the rows stay the script cache's.
+    void LoadFrameInfo(OWframeKind kind, const std::string& fileName, const std::string& profile,
+                       bool alternate);
+    // The records of a level file: the names of a profile, and where the sprite stands. False when the
+    // file is cut short.
+    bool LoadFrameInfoFromFile(ZEFile& file, OWframeKind kind);
+    bool LoadPositionInfoFromFile(ZEFile& file, OWframeKind kind);
+    bool LoadSpriteFromFile(ZEFile& file, OWframeKind kind);
+    // Rows of the sprite's own, built over frames already in the bank.
+    bool SetNumberOfFixedRow(uint16_t rows);
     bool InitializeScriptRowFromLoadedFrame(uint16_t row, uint32_t firstFrame, uint16_t frames,
-                                            uint16_t waitTime, uint16_t actionDone,
+                                            uint16_t waitTime, uint16_t distance,
                                             const ZEArray<ZEGeoVector2D>& offsets);
-    void CloneSpriteScriptFrom(const OWSprite& other);
+    bool InitializeScriptFromLoadedFrame(uint32_t firstFrame, uint16_t frames, uint16_t waitTime,
+                                         uint16_t distance, const ZEArray<ZEGeoVector2D>& offsets);
+    // Shares the other sprite's profiles, sizes, foot offset and move box.
+    bool CloneSpriteScriptFrom(const OWSprite& other);
     void SwitchAlternateProfile();
-    const OWSpriteScript* GetCurrentScript() const;
-    const uint16_t* GetCurrentConversion() const;
+
+    // The active profile: its rows and its animation table, either of which may be missing.
+    const OWSpriteRows* GetCurrentScript() const;
+    const OWanimationTable* GetCurrentConversion() const;
+    // Null for a row the active profile does not have.
+    const OWSpriteScript* GetRow(uint16_t row) const;
+    // The first row of an animation, or kNoAnimationRow when the active profile lacks it.
+    uint16_t GetFirstRow(OWanimation animation) const;
+    const OWSpriteScript* GetAnimationRow(OWanimation animation) const;
     bool HasAnimation(OWanimation animation) const;
+    // Makes the animation's first row plus the offset the current row; false, with the row left as it
+    // was, when the profile has no such row.
+    bool ShowAnimationRow(OWanimation animation, uint16_t rowOffset);
+    // The frame that is read: the current frame kept inside the current row.
+    uint16_t GetShownFrame() const;
+    // The animation an order's animation plays as, through the replacements.
+    OWanimation GetReplacement(OWanimation animation) const;
+    // The level script's freeze of everything, which stops the sprites.
+    static bool IsWorldFrozen();
 
     // Playing.
-    void ForceAnimation(OWanimation animation, uint16_t rowOffset);
+    bool ForceAnimation(OWanimation animation, uint16_t rowOffset);
     bool ResetSpriteFrame(bool toLastFrame);
     bool MaybeInitializeFrame(OWanimation animation, OWframeProgression progression);
+    void InitializeActionDone(OWanimation animation);
+    // One tick of the current row; true when this tick completes a cycle of it.
     bool IncrementFrame(OWframeProgression progression);
+    bool IncrementFrameModulated(float factor, OWframeProgression progression);
     OWorderResult PerformVirginIncrement(OWframeProgression progression);
     OWorderResult PerformIncrementModulated(float factor, OWframeProgression progression);
     void PushState();
     void PopState();
-    void SynchronizeHorseFalling(const OWSprite& other);
+    bool SynchronizeHorseFalling(const OWSprite& other);
     // Whenever an order asks for the replaced animation, the replacement plays.
     void ReplaceAnim(OWanimation replaced, OWanimation replacement);
     void RestoreAnim(OWanimation replaced);
     void LoadFrameForCurrentRow();
-    void DropFrameForCurrentRow();
+    bool DropFrameForCurrentRow();
 
-    // Queries of rows and frames.
+    // Queries of rows and frames of the active profile; a row or animation it lacks answers 0.
+    uint32_t GetBankIDFor(uint16_t row, uint16_t frame) const;
+    uint16_t GetWaitTime(uint16_t row, uint16_t frame) const;
+    uint16_t GetWaitTime(OWanimation animation, uint16_t frame) const;
+    uint16_t GetDistance(uint16_t row, uint16_t frame) const;
+    uint16_t GetSoundID(uint16_t row, uint16_t frame) const;
+    const ZEGeoVector2D& GetOffset(uint16_t row, uint16_t frame) const;
+    const ZEGeoVector2D& GetCurrentOffset() const;
+    const ZEGeoPoint2D& GetPoint(uint16_t row) const;
+    uint16_t GetActionDone(uint16_t row) const;
     uint16_t GetNumberOfFrameForSprite(uint16_t row) const;
     uint16_t GetNumberOfFrameForAnim(OWanimation animation) const;
     uint32_t GetTimeForAnim(OWanimation animation) const;
+    uint32_t GetTotalTimeForRow(uint16_t row) const;
     int32_t GetFramesFromNowTillActionDone() const;
     uint32_t GetFramesFromStartTillActionDone(OWanimation animation) const;
     uint16_t GetDistanceForAnimation(OWanimation animation) const;
     float GetCurrentAverageSpeed() const;
+    // The current frame's sound on the frame's first tick, and 0 otherwise.
     uint16_t GetCurrentSoundID();
-    const ZEGeoVector2D& GetCurrentOffset() const;
-    const ZEGeoPoint2D& GetPoint(uint16_t row) const;
-    ZEGeoPoint2D GetCurrentPointMap() const;
 
     // Orders: one tick each; the answer is the step's result.
     OWorderResult PerformAction(OWOrder* order, OWanimation animation, OWframeProgression progression,
@@ -99,6 +138,7 @@ public:
     uint16_t GetMaxWidth() const;   // rounded up to a multiple of 4
     uint16_t GetMaxHeight() const { return muwMaxHeight; }
     const OWFrameDictionary* GetCurrentDictionary() const;
+    ZEGeoPoint2D GetCurrentPointMap() const;
     ZEGeoBoundingBox2D GetGlobalBoundingBox() const;
     void ComputeDisplayOrder(const OWElement* element, bool behind);
     void UpdateBoundingBox();
@@ -112,6 +152,7 @@ public:
                             uint16_t colour);
     bool IsPixelOfSprite(const ZEGeoPoint2D& point, uint32_t surface, bool acceptShadow) const;
 
+    // The saved state; false after the first field that fails.
     bool Serialize(ZEFile& file);
 
     // Rows and frames.
@@ -120,10 +161,11 @@ public:
     uint16_t muwPushedWaitCounter = 0;
     OWanimation manimPushed = OWanimation::None;
     uint32_t mulLastOrderID = 0xFFFF;
-    OWSpriteScript* mpMainScript = nullptr;
-    OWSpriteScript* mpAlternateScript = nullptr;
-    uint16_t* mpMainConversion = nullptr;
-    uint16_t* mpAlternateConversion = nullptr;
+    OWSpriteRows* mpMainScript = nullptr;
+    OWSpriteRows* mpAlternateScript = nullptr;
+    const OWanimationTable* mpMainConversion = nullptr;
+    const OWanimationTable* mpAlternateConversion = nullptr;
+    std::unique_ptr<OWSpriteRows> mpOwnedScript;   // rows built in place, when the sprite has its own
     std::string mstrMainProfile;
     std::string mstrAlternateProfile;
     uint16_t muwCurrentRow = 0;
@@ -140,7 +182,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    uint16_t* mpEdgeMap = nullptr;   // owned
+    std::vector<uint16_t> mvEdgeMap;
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
@@ -155,4 +197,12 @@ public:
     ZEList<OWanimation> mlReplacedAnimations;
     ZEList<OWanimation> mlReplacementAnimations;   // the replacement of each, at the same index
     uint8_t mubMaterialStepCounter = 0;
+
+private:
+    // One tick on the current frame; past its wait time the frame index grows by the step.
+    bool AdvanceBasic(uint16_t frameStep);
+    // The wait time of a frame of the current row, which has frames, read inside the row.
+    uint16_t WaitOf(uint16_t frame) const;
+    bool SerializeReplacements(ZEFile& file);
+    bool IsShownFrameInProfile() const;
 };

@@ -5,33 +5,38 @@
 #pragma once
 
 #include "game/core/OWAnimation.h"
-#include "zelibng/containers/ZEArray.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct OWSpriteScript
 {
     uint16_t muwActionDone = 0;    // the frame on which the animation's action takes effect
     float mfAverageSpeed = 0.0f;   // pixels a tick over the row, a wait of 0 counting as one tick
-    ZEGeoPoint2D mptPoint;
+    ZEGeoPoint2D mptPoint;         // the row's reference point
     int16_t mswTotalDistance = 0;
 
     // Per frame; the wait times give the row's frame count.
-    ZEArray<uint32_t> mvBankIDs;
-    ZEArray<uint16_t> mvWaitTimes;
-    ZEArray<uint16_t> mvDistances;
-    ZEArray<ZEGeoVector2D> mvOffsets;
-    ZEArray<uint16_t> mvSoundIDs;
+    std::vector<uint32_t> mvBankIDs;
+    std::vector<uint16_t> mvWaitTimes;
+    std::vector<uint16_t> mvDistances;   // absolute values
+    std::vector<ZEGeoVector2D> mvOffsets;
+    std::vector<uint16_t> mvSoundIDs;   // 0: none
 
-    unsigned int GetFrameCount() const { return mvWaitTimes.Size(); }
+    uint16_t GetFrameCount() const { return static_cast<uint16_t>(mvWaitTimes.size()); }
+    // Gives the five per-frame arrays that many entries.
+    void SetFrameCount(uint16_t frames);
 };
 
+// The rows of one profile, in file order.
+using OWSpriteRows = std::vector<OWSpriteScript>;
+
 // Every animation a profile may have, and the entry of one it lacks.
-inline constexpr size_t kAnimationTableSize = 283;
+inline constexpr size_t kAnimationTableSize = kSpriteAnimationCount;
 inline constexpr uint16_t kNoAnimationRow = 0xFFFF;
 
 // The first row of each animation; the rows of its facing directions follow it.

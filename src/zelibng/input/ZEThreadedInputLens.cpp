@@ -173,6 +173,29 @@ Area AreaOf(const ZEGeoBoundingBox2D& box, const LockedPixels& pixels)
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// What the three filters share: both surfaces locked, both boxes cut to their surfaces, the extent they
+// have in common and the sum of the weights.
+struct FilterPass
+{
+    FilterPass(ZEDrawManager* draw, std::uint32_t source, const ZEGeoBoundingBox2D& sourceBox,
+               std::uint32_t destination, const ZEGeoBoundingBox2D& destinationBox,
+               const std::uint16_t* weights)
+        : from(draw, source), to(draw, destination), is565(to.Is565()), divisor(WeightSum(weights)),
+          s(AreaOf(sourceBox, from)), d(AreaOf(destinationBox, to)), width(std::min(s.width, d.width)),
+          height(std::min(s.height, d.height))
+    {}
+    bool IsReady() const { return from.IsLocked() && to.IsLocked(); }
+
+    LockedPixels from;
+    LockedPixels to;
+    const bool is565;
+    const std::uint16_t divisor;
+    const Area s;
+    const Area d;
+    const int width;
+    const int height;
+};
+
 }   // namespace
 
 bool ZEThreadedInput::BlitDouble(std::uint32_t source, const ZEGeoBoundingBox2D& sourceBox,
@@ -199,21 +222,15 @@ bool ZEThreadedInput::BlitFilterY(std::uint32_t source, const ZEGeoBoundingBox2D
                                   std::uint32_t destination, const ZEGeoBoundingBox2D& destinationBox,
                                   const std::uint16_t* weights)
 {
-    LockedPixels from(mpHardwareSupport, source);
-    LockedPixels to(mpHardwareSupport, destination);
-    if (!from.IsLocked() || !to.IsLocked())
+    FilterPass pass(mpHardwareSupport, source, sourceBox, destination, destinationBox, weights);
+    if (!pass.IsReady())
         return false;
-    const bool is565 = to.Is565();
-    const std::uint16_t divisor = WeightSum(weights);
-    const Area s = AreaOf(sourceBox, from);
-    const Area d = AreaOf(destinationBox, to);
-    const int width = std::min(s.width, d.width);
-    const int height = std::min(s.height, d.height);
     // The two outer rows at either end keep what the destination held.
-    for (int row = kTapReach; row < height - kTapReach; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const auto read = [&](int k) { return from.At(s.x + column, s.y + row + k); };
-            to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, false);
+    for (int row = kTapReach; row < pass.height - kTapReach; ++row) {
+        for (int column = 0; column < pass.width; ++column) {
+            const auto read = [&](int k) { return pass.from.At(pass.s.x + column, pass.s.y + row + k); };
+            pass.to.At(pass.d.x + column, pass.d.y + row) =
+                Filter(read, weights, pass.divisor, pass.is565, false);
         }
     }
     return true;
@@ -223,20 +240,14 @@ bool ZEThreadedInput::BlitFilterX(std::uint32_t source, const ZEGeoBoundingBox2D
                                   std::uint32_t destination, const ZEGeoBoundingBox2D& destinationBox,
                                   const std::uint16_t* weights)
 {
-    LockedPixels from(mpHardwareSupport, source);
-    LockedPixels to(mpHardwareSupport, destination);
-    if (!from.IsLocked() || !to.IsLocked())
+    FilterPass pass(mpHardwareSupport, source, sourceBox, destination, destinationBox, weights);
+    if (!pass.IsReady())
         return false;
-    const bool is565 = to.Is565();
-    const std::uint16_t divisor = WeightSum(weights);
-    const Area s = AreaOf(sourceBox, from);
-    const Area d = AreaOf(destinationBox, to);
-    const int width = std::min(s.width, d.width);
-    const int height = std::min(s.height, d.height);
-    for (int row = 0; row < height; ++row) {
-        for (int column = kTapReach; column < width - kTapReach; ++column) {
-            const auto read = [&](int k) { return from.At(s.x + column + k, s.y + row); };
-            to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, false);
+    for (int row = 0; row < pass.height; ++row) {
+        for (int column = kTapReach; column < pass.width - kTapReach; ++column) {
+            const auto read = [&](int k) { return pass.from.At(pass.s.x + column + k, pass.s.y + row); };
+            pass.to.At(pass.d.x + column, pass.d.y + row) =
+                Filter(read, weights, pass.divisor, pass.is565, false);
         }
     }
     return true;
@@ -246,27 +257,22 @@ bool ZEThreadedInput::BlitBlur(std::uint32_t source, const ZEGeoBoundingBox2D& s
                                std::uint32_t destination, const ZEGeoBoundingBox2D& destinationBox,
                                const std::uint16_t* weights)
 {
-    LockedPixels from(mpHardwareSupport, source);
-    LockedPixels to(mpHardwareSupport, destination);
-    if (!from.IsLocked() || !to.IsLocked())
+    FilterPass pass(mpHardwareSupport, source, sourceBox, destination, destinationBox, weights);
+    if (!pass.IsReady())
         return false;
-    const bool is565 = to.Is565();
-    const std::uint16_t divisor = WeightSum(weights);
-    const Area s = AreaOf(sourceBox, from);
-    const Area d = AreaOf(destinationBox, to);
-    const int width = std::min(s.width, d.width);
-    const int height = std::min(s.height, d.height);
-    for (int row = kTapReach; row < height - kTapReach; ++row) {
-        for (int column = kTapReach; column < width - kTapReach; ++column) {
-            const auto read = [&](int k) { return from.At(s.x + column + k, s.y + row); };
-            to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, true);
+    for (int row = kTapReach; row < pass.height - kTapReach; ++row) {
+        for (int column = kTapReach; column < pass.width - kTapReach; ++column) {
+            const auto read = [&](int k) { return pass.from.At(pass.s.x + column + k, pass.s.y + row); };
+            pass.to.At(pass.d.x + column, pass.d.y + row) =
+                Filter(read, weights, pass.divisor, pass.is565, true);
         }
     }
     // The vertical pass runs in place, top down, so each row already reads the rows above it blurred.
-    for (int row = kTapReach; row < height - kTapReach - 1; ++row) {
-        for (int column = kTapReach; column < width - kTapReach; ++column) {
-            const auto read = [&](int k) { return to.At(d.x + column, d.y + row + k); };
-            to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, true);
+    for (int row = kTapReach; row < pass.height - kTapReach - 1; ++row) {
+        for (int column = kTapReach; column < pass.width - kTapReach; ++column) {
+            const auto read = [&](int k) { return pass.to.At(pass.d.x + column, pass.d.y + row + k); };
+            pass.to.At(pass.d.x + column, pass.d.y + row) =
+                Filter(read, weights, pass.divisor, pass.is565, true);
         }
     }
     return true;

@@ -87,7 +87,11 @@ int ZEUIRendererInputField::Render(ZEResourceWidgetID state)
     const ZEGeoPoint2D textCorner = mTextBox.GetMin();
     ZESimpleTextRenderer renderer;
     renderer.Render(*font, line, ZEGeoPoint2D(textCorner.x, textCorner.y + lineOffset), ZETextLayout::Left);
-    if (!mpText->IsCaretShown())
+    if (!mpText->IsCaretShown()) {
+        if (mbShowInformationText && !mwsInformationText.empty())
+            renderer.Render(*font, mwsInformationText,
+                            ZEGeoPoint2D(mTextBox.GetMax().x, textCorner.y + lineOffset), ZETextLayout::Right);
         return 1;
+    }
     return DrawCaret(ZEGeoPoint2D(textCorner.x + static_cast<float>(before), textCorner.y)) ? 1 : 0;
 }

@@ -1,9 +1,12 @@
 // Draws an input field: the picture of its state, the part of the text that fits in the text box around
-// the caret, and the caret itself (picture 5 of the field's resource).
+// the caret, and the caret itself (picture 5 of the field's resource). While the caret is hidden it may
+// also show an information text against the right end of the text box, which the owner sets directly.
 #pragma once
 
 #include "zelibng/geometry/ZEGeoVector2D.h"
 #include "zelibng/ui/ZEUIRendererShadow.h"
+
+#include <string>
 
 class ZEFont;
 class ZEUIInputFieldText;
@@ -29,6 +32,9 @@ public:
     void SetCaretOffset(const ZEGeoVector2D& offset) { mCaretOffset = offset; }
 
     int Render(ZEResourceWidgetID state);
+
+    std::wstring mwsInformationText;
+    bool mbShowInformationText = false;
 
 protected:
     // The line's font for the current enabled state and the text's shift left so that the caret stays

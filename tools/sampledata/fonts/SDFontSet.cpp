@@ -1,0 +1,69 @@
+#include "sampledata/fonts/SDFontSet.h"
+
+#include "sampledata/art/SDPalette.h"
+#include "sampledata/fonts/SDBitmapFontBuilder.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kTitleHeight = 26;
+constexpr int kMenuHeight = 18;
+constexpr int kListHeight = 16;
+constexpr int kSmallHeight = 14;
+constexpr int kPortraitHeight = 12;
+
+constexpr SDColour kListFocused = SDColour::FromBytes(250, 220, 110);
+constexpr SDColour kListSelected = SDColour::FromBytes(240, 150, 60);
+constexpr SDColour kDisabled = SDColour::FromBytes(150, 146, 136);
+
+}   // namespace
+
+const std::vector<SDFontFile>& SDFontSet::GetFiles()
+{
+    using namespace SDPalette;
+    static const std::vector<SDFontFile> files = {
+        {"Title.fnt", SDTypeface::SerifBold, kTitleHeight, kBloodDark, {"MissionTitle"}},
+        {"Menu.fnt",
+         SDTypeface::SerifBold,
+         kMenuHeight,
+         kTextLight,
+         {"Default", "MenuText", "EditField", "MenuButtonEnabled", "Loading", "Version"}},
+        {"MenuGrey.fnt", SDTypeface::SerifBold, kMenuHeight, kDisabled, {"MenuButtonDisabled"}},
+        {"List.fnt", SDTypeface::Serif, kListHeight, kTextLight, {"ListDefault"}},
+        {"ListFocused.fnt", SDTypeface::Serif, kListHeight, kListFocused, {"ListFocused"}},
+        {"ListSelected.fnt", SDTypeface::Serif, kListHeight, kListSelected, {"ListSelected"}},
+        {"Ink.fnt", SDTypeface::Sans, kSmallHeight, kInk, {"PopupScroll", "Debrief", "ActiveShortBriefing"}},
+        {"InkFaded.fnt", SDTypeface::Sans, kSmallHeight, kInkFaded, {"InactiveShortBriefing"}},
+        {"White.fnt", SDTypeface::Sans, kSmallHeight, kWhite, {"Tooltips", "Titbits"}},
+        {"Outline.fnt", SDTypeface::Sans, kSmallHeight, kBlack, {"Background"}},
+        {"Portrait.fnt", SDTypeface::SansCondensed, kPortraitHeight, kInk, {"PCPortrait"}},
+    };
+    return files;
+}
+
+std::string SDFontSet::GetConfiguration()
+{
+    std::string text;
+    for (const SDFontFile& file : GetFiles())
+        for (const std::string& name : file.maNames)
+            text += name + " : " + file.mstrFile + " ,\n";
+    return text;
+}
+
+bool SDFontSet::Write(const std::string& dataFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(dataFolder) / kFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const SDFontFile& file : GetFiles()) {
+        const SDTrueTypeFace face = SDTrueTypeFace::ForLineHeight(file.mTypeface, file.miHeight);
+        const auto font = SDBitmapFontBuilder::Build(file.maNames.front(), face, file.miHeight, file.mColour);
+        if (!font->Save((folder / file.mstrFile).string()))
+            return false;
+    }
+    std::ofstream configuration(folder / kConfiguration, std::ios::binary);
+    configuration << GetConfiguration();
+    return bool(configuration);
+}

@@ -1,0 +1,65 @@
+// Writes the sample Data tree that the game reads, below the folder given on the command line. Every
+// run writes the same bytes. With --contact-sheet it also writes a PNG of every interface picture.
+
+#include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDPngWriter.h"
+#include "sampledata/art/SDScreenFiles.h"
+#include "sampledata/fonts/SDFontSet.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kSheetWidth = 1600;
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: tk_sampledata DATA_FOLDER [--contact-sheet FILE.png]\n");
+    return 1;
+}
+
+bool Step(const char* what, bool done)
+{
+    if (!done)
+        std::fprintf(stderr, "tk_sampledata: could not write %s\n", what);
+    return done;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    std::string dataFolder;
+    std::string sheetPath;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--contact-sheet") == 0 && i + 1 < argc)
+            sheetPath = argv[++i];
+        else if (dataFolder.empty() && argv[i][0] != '-')
+            dataFolder = argv[i];
+        else
+            return Usage();
+    }
+    if (dataFolder.empty())
+        return Usage();
+
+    try {
+        std::unique_ptr<SDContactSheet> sheet;
+        if (!sheetPath.empty())
+            sheet = std::make_unique<SDContactSheet>(kSheetWidth);
+        const bool written =
+            Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet.get())) &&
+            Step("the fonts", SDFontSet::Write(dataFolder));
+        if (!written)
+            return 1;
+        if (sheet && !Step("the contact sheet", SDPngWriter::Write(sheet->Compose(), sheetPath)))
+            return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tk_sampledata: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
