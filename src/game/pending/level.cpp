@@ -20,3 +20,6 @@ bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
 {
     return false;
 }
+
+// No view to re-create before there is a level engine.
+void OWEngine::Resize(uint16_t, uint16_t) {}
