@@ -11,6 +11,8 @@
 
 class OWElementFX;
 class OWPath;
+class OWRepulsiveLine;
+class OWRepulsivePoint;
 class OWSector;
 class OWSightObstacle;
 
@@ -37,5 +39,7 @@ public:
     std::unique_ptr<OWSector> mpFootprint;
     std::unique_ptr<OWPath> mpPath;
     ZEArray<OWSightObstacle*> marrayObstacles;   // owned
+    ZEArray<OWRepulsivePoint*> marrayRepulsivePoints;   // owned
+    ZEArray<OWRepulsiveLine*> marrayRepulsiveLines;     // owned
     ZEArray<OWElementFX*> marrayParts;           // the engine's
 };

@@ -4,9 +4,18 @@
 // send; the portrait only keeps pointers to them.
 #pragma once
 
+#include "game/widgets/OWWidgetButton.h"
+#include "game/widgets/OWWidgetFallingButton.h"
+#include "game/widgets/OWWidgetRadioButton.h"
+#include "game/widgets/renderers/OWUIRendererBlinking.h"
+#include "game/widgets/renderers/OWUIRendererCustom.h"
+#include "game/widgets/renderers/OWUIRendererShiftingTitbit.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/ui/ZEFrameWnd.h"
+#include "zelibng/ui/ZEUIRendererBitmap.h"
+#include "zelibng/ui/ZEWidgetButton.h"
+#include "zelibng/ui/ZEWidgetPicture.h"
 
 #include <array>
 #include <cstddef>
@@ -16,8 +25,8 @@
 class OWElementActorPC;
 class OWMessage;
 class ZEFile;
+struct ZEUIEvent;
 struct ZEUIInput;
-class ZEUIEvent;
 
 // The three action buttons, left to right, and the three quick-action slots.
 using OWactionPortraitID = uint16_t;
@@ -88,6 +97,17 @@ public:
     ZEUIEvent* ProcessInput(const ZEUIInput& input) override;
     void Refresh() override;
     bool Serialize(ZEFile& file);
+
+    // The widgets. The sword is drawn by Refresh itself and is not in the window's list.
+    OWWidgetButton<OWUIRendererCustom> mLifeGauge;
+    OWWidgetButton<ZEUIRendererBitmap> mScrollStrip;
+    OWWidgetButton<ZEUIRendererBitmap> mFace;
+    std::array<OWWidgetRadioButton<ZEUIRendererBitmap>, kSlotCount> mActionButtons;   // ring 0, 1, 2
+    ZEWidgetButton<ZEUIRendererBitmap> mAmulet;
+    ZEWidgetButton<OWUIRendererBlinking> mGuard;
+    ZEWidgetButton<ZEUIRendererBitmap> mTrumpet;
+    ZEWidgetPicture<OWUIRendererBlinking> mSword;
+    std::array<OWWidgetFallingButton<OWUIRendererShiftingTitbit>, kSlotCount> mQuickActionSlots;
 
     uint16_t muwPlace = 0;
     bool mbOpened = false;

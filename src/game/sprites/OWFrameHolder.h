@@ -153,6 +153,9 @@ private:
     bool Check(uint32_t frame);
     bool FitsViewport(const OWpackedSprite& sprite, const ZEDrawViewport& viewport) const;
     const std::vector<OWFrameDictionary>& GetSet(OWSpriteVariant variant) const;
+    ZEDrawManager* GetDrawManager() const;
+    void BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite& sprite, OWSpriteVariant variant,
+                      uint16_t shadow) const;
     void ReadIndex(ZEFile& index, uint32_t bankSize);
 
     const uint8_t* mpBankBase = nullptr;   // the mapping, which mBankFile holds

@@ -210,7 +210,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    std::vector<uint16_t> mauwEdgeMap;   // rows, length, then per row a count and its run bounds
+    std::vector<uint16_t> mvEdgeMap;   // rows, length, then per row a count and its run bounds
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
@@ -228,7 +228,7 @@ public:
 
 private:
     // Playing orders.
-    OWanimation LookUpAnimation(OWanimation animation, const char* format) const;
+    OWanimation LookUpAnimation(OWanimation animation, bool motion) const;
     bool IsOnActionMark() const;
     void TakeOverMotion(const OWOrder& order, const OWOrder* nextOrder);
     float StepDistance() const;
@@ -245,4 +245,10 @@ private:
     template <class Cover>
     void WalkMask(const OWMask& mask, const ZEDrawViewport& viewport, const ZEGeoPoint2D& corner,
                   Cover&& cover) const;
+    // One tick on the current frame; past its wait time the frame index grows by the step.
+    bool AdvanceBasic(uint16_t frameStep);
+    // The wait time of a frame of the current row, which has frames, read inside the row.
+    uint16_t WaitOf(uint16_t frame) const;
+    bool SerializeReplacements(ZEFile& file);
+    bool IsShownFrameInProfile() const;
 };

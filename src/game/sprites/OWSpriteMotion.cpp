@@ -27,12 +27,19 @@ bool HasAnimationOf(const OWOrder* order, const OWOrder* other)
 
 }   // namespace
 
-// The animation an order plays, through the replacements; one the profile lacks ends the game.
-OWanimation OWSprite::LookUpAnimation(OWanimation animation, const char* format) const
+// The animation an order plays, through the replacements; one the profile lacks ends the game. The
+// motion reports the number as unsigned, the action as signed.
+OWanimation OWSprite::LookUpAnimation(OWanimation animation, bool motion) const
 {
     const OWanimation played = GetReplacement(animation);
-    if (GetFirstRow(played) == kNoAnimationRow)
-        ZEError(true, __FILE__, __LINE__, format, static_cast<int>(played), mstrMainProfile.c_str());
+    if (GetFirstRow(played) != kNoAnimationRow)
+        return played;
+    if (motion)
+        ZEError(true, __FILE__, __LINE__, "Trying to play non-existing animation %u of sprite %s",
+                static_cast<unsigned int>(played), mstrMainProfile.c_str());
+    else
+        ZEError(true, __FILE__, __LINE__, "Trying to play non-existing animation %i of sprite %s",
+                static_cast<int>(played), mstrMainProfile.c_str());
     return played;
 }
 
@@ -46,8 +53,7 @@ OWorderResult OWSprite::PerformAction(OWOrder* order, OWanimation animation, OWf
 {
     if (IsWorldFrozen())
         return OWorderResult::Running;
-    const OWanimation played =
-        LookUpAnimation(animation, "Trying to play non-existing animation %i of sprite %s");
+    const OWanimation played = LookUpAnimation(animation, false);
     ShowAnimationRow(played, muwDirection);
     OWorderResult result = OWorderResult::Running;
     bool ended = false;
@@ -86,8 +92,7 @@ OWorderResult OWSprite::PerformMotion(OWOrder* order, OWOrder* nextOrder, OWanim
 {
     if (IsWorldFrozen())
         return OWorderResult::Running;
-    const OWanimation played =
-        LookUpAnimation(animation, "Trying to play non-existing animation %u of sprite %s");
+    const OWanimation played = LookUpAnimation(animation, true);
     OWorderResult result = OWorderResult::Running;
     if (order->mulID != mulLastOrderID) {
         InitializeActionDone(played);

@@ -28,7 +28,7 @@ public:
     // One frame of the slide; the opacity to draw with, in percent.
     uint16_t IncrementSliding();
 
-private:
+protected:
     bool CrossFadeOn() const { return (mulIdentifier & kCrossFadeBit) != 0; }
 
     uint16_t muwAlphaLevel = kOpaque;

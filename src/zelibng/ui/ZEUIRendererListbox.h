@@ -57,7 +57,7 @@ public:
     uint32_t GetLastDrawnSurface() const { return GetLastRendered(); }
     uint32_t GetWillBeRendered(ZEResourceWidgetID) const { return kForgottenSurface; }
 
-private:
+protected:
     float BoxHeight() const;
     uint16_t FontHeight() const;
     uint16_t BarWidth() const;

@@ -24,11 +24,15 @@ public:
     void SetForceRedraw(bool force) { mbForceRedraw = force; }
     bool GetForceRedraw() const { return mbForceRedraw; }
 
+    uint16_t GetLineOverlap() const { return muwLineOverlap; }
+
     const std::wstring& GetUnrenderedText() const { return mUnrenderedText; }
     uint32_t GetNeededHeight();
 
-private:
+protected:
     ZEFont* FontOfState(ZEResourceWidgetID state) const;
+
+private:
     uint32_t DrawnValue(ZEResourceWidgetID state) const;
 
     ZEFont* mpIdleFont = nullptr;

@@ -328,7 +328,7 @@ protected:
         return this->Post(ZEUIMsg::ScrolledDown, muwFirstShown);
     }
 
-private:
+protected:
     struct Probed
     {
         uint16_t muwSelected;

@@ -162,6 +162,18 @@ ZEPictureSixteen SDCanvas::ToPicture(ZEPictureCompression compression, const SDC
     return picture;
 }
 
+ZEPictureSixteen SDCanvas::ToPicture(ZEPictureCompression compression, const SDColour& matte,
+                                     const SDCanvas& shadow) const
+{
+    ZEPictureSixteen picture = ToPicture(compression, matte);
+    for (int y = 0; y < std::min(miHeight, shadow.miHeight); ++y)
+        for (int x = 0; x < std::min(miWidth, shadow.miWidth); ++x)
+            if (shadow.At(x, y).a >= kOpaqueThreshold &&
+                picture.GetPixel16(uint16_t(x), uint16_t(y)) == SDPixel565::kTransparent)
+                picture.SetPixel16(uint16_t(x), uint16_t(y), SDPixel565::kShadow);
+    return picture;
+}
+
 ZEPictureSixteen SDCanvas::ToPicture(ZEPictureCompression compression) const
 {
     SDCanvas opaque(miWidth, miHeight, SDColour{0, 0, 0, 1});

@@ -1,0 +1,14 @@
+#include "game/widgets/OWWidgetPicture.h"
+
+OWWidgetPicture::~OWWidgetPicture() = default;
+
+void OWWidgetPicture::SetAlternatePicture(uint32_t surface)
+{
+    mRenderer.SetAlternatePicture(surface);
+    mboxWidget = mRenderer.GetPosition();
+}
+
+void OWWidgetPicture::ResetAlternatePicture()
+{
+    mRenderer.ResetAlternatePicture();
+}
