@@ -256,3 +256,16 @@ TEST_F(Tables, TheCampaignOpensOnTheRescue)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->mpProfile->missionFile, "Rescue") << "the rescue starts at once";
 }
+
+TEST(TableFiles, TheSameBytesOnEveryRun)
+{
+    TemporaryFolder first, second;
+    ASSERT_TRUE(SDWriteTables(first.Path()));
+    ASSERT_TRUE(SDWriteTables(second.Path()));
+    for (const char* file : {"Hand To Hand Weapon.csv", "Shoot Weapon.csv", "characters.csv", "soldiers.csv",
+                             "Missions.csv", "civilians.csv", "keyset1.cfg", "keyset2.cfg"}) {
+        const std::string name = std::string("Configuration/") + file;
+        EXPECT_FALSE(first.Read(name).empty()) << name;
+        EXPECT_EQ(first.Read(name), second.Read(name)) << name;
+    }
+}
