@@ -40,10 +40,10 @@ void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite&
                      : kNightColourSixteen;
     const uint16_t percent = night ? OWpixel::kNightPercent : OWpixel::kFogPercent;
     // The blend covers the frame's rectangle, row by row, rather than the whole viewport.
-    const auto blend = fifteen ? OWBlendPixelsFifteen : OWBlendPixels;
-    for (uint16_t y = 0; y < sprite.muwHeight; ++y)
-        blend(viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2), sprite.muwWidth, percent,
-              colour, shadow);
+    for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
+        uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
+        (fifteen ? OWBlendPixelsFifteen : OWBlendPixels)(row, sprite.muwWidth, percent, colour, shadow);
+    }
 }
 
 const std::vector<OWFrameDictionary>& OWFrameHolder::GetSet(OWSpriteVariant variant) const
