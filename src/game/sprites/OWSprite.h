@@ -182,7 +182,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    std::vector<uint16_t> mpEdgeMap;   // grows with the spans of the frame
+    std::vector<uint16_t> mvEdgeMap;
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
