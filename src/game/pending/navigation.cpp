@@ -1,5 +1,6 @@
-// Inert until the navigation is built: what the steering of walkers asks of the grid. Until then no
-// footprint finds a way, and no static point or cart repels anybody.
+// Inert until the navigation is built: what the steering of walkers and the reinforcement points ask
+// of the grid. Until then no footprint finds a way, no static point or cart repels anybody, and a border
+// point is the point itself.
 #include "game/map/OWFastFindGrid.h"
 
 bool OWFastFindGrid::IsPositionAutorized(const ZEGeoBoundingBox2D&, uint16_t) const
@@ -41,4 +42,11 @@ bool OWFastFindGrid::GetMobileRepulsiveObjects(ZEList<OWElement*>&, ZEList<OWRep
                                                const ZEGeoBoundingBox2D&) const
 {
     return false;
+}
+
+void OWFastFindGrid::ComputeBorderPoint(ZEGeoPoint2D& border, ZEGeoPoint2D& beyond, const ZEGeoPoint2D& point,
+                                        int16_t) const
+{
+    border = point;
+    beyond = point;
 }
