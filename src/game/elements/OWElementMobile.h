@@ -38,8 +38,8 @@ public:
     uint16_t muwSoundSource = 0xFFFF;
     std::unique_ptr<OWSector> mpFootprint;
     std::unique_ptr<OWPath> mpPath;
-    ZEArray<OWSightObstacle*> marrayObstacles;   // owned
+    ZEArray<OWSightObstacle*> marrayObstacles;          // owned
     ZEArray<OWRepulsivePoint*> marrayRepulsivePoints;   // owned
     ZEArray<OWRepulsiveLine*> marrayRepulsiveLines;     // owned
-    ZEArray<OWElementFX*> marrayParts;           // the engine's
+    ZEArray<OWElementFX*> marrayParts;                  // the engine's
 };

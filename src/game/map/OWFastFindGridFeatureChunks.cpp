@@ -49,7 +49,8 @@ OWSightObstacle* MakeDefaultGround()
 {
     auto* ground = new OWSightObstacle;
     ground->mType = OWsightObstacleTypes{OWsightObstacleType::Ground};
-    const ZEGeoPlane3D plane({0.0f, 0.0f, 0.0f}, {kPlaneFrameStep, 0.0f, 0.0f}, {0.0f, kPlaneFrameStep, 0.0f});
+    const ZEGeoPlane3D plane({0.0f, 0.0f, 0.0f}, {kPlaneFrameStep, 0.0f, 0.0f},
+                             {0.0f, kPlaneFrameStep, 0.0f});
     ground->mBottomPlane = plane;
     ground->mTopPlane = plane;
     const ZEGeoBoundingBox2D reach(0.0f, 0.0f, kDefaultGroundReach, kDefaultGroundReach);

@@ -89,8 +89,8 @@ HardcodedPair TablePair(ZEGeoPoint2D base, uint16_t table)
     return {Side(top, Moved(top, {along}), kTableHeight,
                  {top, Moved(top, {along}), Moved(top, {along, back}), Moved(top, {back})}, table, kUpper),
             Side(floor, Moved(floor, {along}), 0.0f,
-                 {floor, Moved(floor, {along}), Moved(floor, {along, -back}), Moved(floor, {-back})}, kTableFloor,
-                 kGround)};
+                 {floor, Moved(floor, {along}), Moved(floor, {along, -back}), Moved(floor, {-back})},
+                 kTableFloor, kGround)};
 }
 
 std::vector<HardcodedLevel> Levels()
@@ -110,8 +110,8 @@ std::vector<HardcodedLevel> Levels()
          true},
         {"TABLEDANCE",
          {kTableFloor, kTableNear, kTableFar},
-         {TablePair({591, 565}, kTableNear), TablePair({683, 584}, kTableNear), TablePair({527, 655}, kTableFar),
-          TablePair({621, 672}, kTableFar)},
+         {TablePair({591, 565}, kTableNear), TablePair({683, 584}, kTableNear),
+          TablePair({527, 655}, kTableFar), TablePair({621, 672}, kTableFar)},
          {},
          false},
         {"TESTLEVEL",

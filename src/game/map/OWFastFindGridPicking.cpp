@@ -4,13 +4,13 @@
 
 #include "game/map/OWGate.h"
 #include "game/map/OWLine.h"
+#include "game/map/OWLineJump.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSector.h"
-#include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorJump.h"
+#include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
-#include "game/map/OWLineJump.h"
 
 #include <limits>
 
@@ -59,8 +59,8 @@ int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D& ref
     // to the reference, the earlier one on a tie.
     float best = std::numeric_limits<float>::max();
     for (OWSector* sector : cell.mSectors) {
-        if (!IsCandidate(sector) || sector->mKind.HasAny(kFirstPassKinds) || !sector->HasKind(OWsectorType::Jump) ||
-            !sector->Contains(point))
+        if (!IsCandidate(sector) || sector->mKind.HasAny(kFirstPassKinds) ||
+            !sector->HasKind(OWsectorType::Jump) || !sector->Contains(point))
             continue;
         const auto* jump = static_cast<const OWSectorJump*>(sector);
         if (jump->marrayJumpLines.Size() == 0)

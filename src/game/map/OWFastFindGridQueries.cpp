@@ -265,7 +265,8 @@ void OWFastFindGrid::GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_
 }
 
 template <class List>
-void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D& box, uint16_t layer, OWpointType, List& out) const
+void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D& box, uint16_t layer, OWpointType,
+                                     List& out) const
 {
     ForCartsOn(layer, [&](const OWElementMobile& cart) {
         if (!cart.GetBoundingBox().IsIntersecting(box))
@@ -277,7 +278,8 @@ void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D& box, uint16_t lay
 }
 
 template <class List>
-void OWFastFindGrid::GetMobileLines(const ZEGeoBoundingBox2D& box, uint16_t layer, OWlineType, List& out) const
+void OWFastFindGrid::GetMobileLines(const ZEGeoBoundingBox2D& box, uint16_t layer, OWlineType,
+                                    List& out) const
 {
     ForCartsOn(layer, [&](const OWElementMobile& cart) {
         if (!cart.mpFootprint || !cart.mpFootprint->GetBoundingBox().IsIntersecting(box))
@@ -345,7 +347,8 @@ void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint1
 }
 
 template <class List>
-void OWFastFindGrid::GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D& box, uint16_t layer, List& out) const
+void OWFastFindGrid::GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D& box, uint16_t layer,
+                                                List& out) const
 {
     GetMasksAppliedToCharacter(box, layer, box.GetCenter(), out);
 }
@@ -392,26 +395,26 @@ void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint1
     template void OWFastFindGrid::GetSectorLines(uint16_t, const OWSector*, Container<OWLine*>&) const;      \
     template void OWFastFindGrid::GetMasksAppliedToBox(const ZEGeoBoundingBox2D&, uint16_t,                  \
                                                        Container<OWMask*>&) const;                           \
-    template void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D&, uint16_t, OWpointType, \
-                                                  Container<OWPoint*>&) const; \
-    template void OWFastFindGrid::GetMobileLines(const ZEGeoBoundingBox2D&, uint16_t, OWlineType, \
-                                                 Container<OWLine*>&) const; \
-    template void OWFastFindGrid::GetMobileLines(const ZEGeoSegment2D&, uint16_t, OWlineType, \
-                                                 Container<OWLine*>&) const; \
-    template void OWFastFindGrid::GetMobileObstacles(const ZEGeoBoundingBox2D&, uint16_t, OWsightObstacleType, \
-                                                     Container<OWSightObstacle*>&) const; \
-    template void OWFastFindGrid::GetMobileObstacles(const ZEGeoSegment2D&, uint16_t, OWsightObstacleType, \
-                                                     Container<OWSightObstacle*>&) const; \
-    template void OWFastFindGrid::GetMasksAppliedToCharacter(const ZEGeoBoundingBox2D&, uint16_t, \
-                                                             const ZEGeoPoint2D&, Container<OWMask*>&) const; \
-    template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint2D&, \
-                                                         Container<OWMask*>&) const; \
-    template void OWFastFindGrid::GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D&, uint16_t, \
-                                                             Container<OWMask*>&) const; \
-    template void OWFastFindGrid::GetMasksAppliedToProjectile(const ZEGeoBoundingBox2D&, uint16_t, \
-                                                              const ZEGeoPoint3D&, bool, Container<OWMask*>&) const; \
-    template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint3D&, \
-                                                         Container<OWMask*>&) const;
+    template void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D&, uint16_t, OWpointType,          \
+                                                  Container<OWPoint*>&) const;                               \
+    template void OWFastFindGrid::GetMobileLines(const ZEGeoBoundingBox2D&, uint16_t, OWlineType,            \
+                                                 Container<OWLine*>&) const;                                 \
+    template void OWFastFindGrid::GetMobileLines(const ZEGeoSegment2D&, uint16_t, OWlineType,                \
+                                                 Container<OWLine*>&) const;                                 \
+    template void OWFastFindGrid::GetMobileObstacles(                                                        \
+        const ZEGeoBoundingBox2D&, uint16_t, OWsightObstacleType, Container<OWSightObstacle*>&) const;       \
+    template void OWFastFindGrid::GetMobileObstacles(const ZEGeoSegment2D&, uint16_t, OWsightObstacleType,   \
+                                                     Container<OWSightObstacle*>&) const;                    \
+    template void OWFastFindGrid::GetMasksAppliedToCharacter(                                                \
+        const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint2D&, Container<OWMask*>&) const;                \
+    template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t,                \
+                                                         const ZEGeoPoint2D&, Container<OWMask*>&) const;    \
+    template void OWFastFindGrid::GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D&, uint16_t,            \
+                                                             Container<OWMask*>&) const;                     \
+    template void OWFastFindGrid::GetMasksAppliedToProjectile(                                               \
+        const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint3D&, bool, Container<OWMask*>&) const;          \
+    template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t,                \
+                                                         const ZEGeoPoint3D&, Container<OWMask*>&) const;
 
 OW_GRID_QUERIES_FOR(ZEArray)
 OW_GRID_QUERIES_FOR(ZEList)

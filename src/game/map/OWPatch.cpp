@@ -51,7 +51,8 @@ void ReadMasks(ZEFile& file, const OWFastFindGrid& grid, bool active, ZEList<OWM
         const uint16_t layer = Read<uint16_t>(file);
         const uint16_t index = Read<uint16_t>(file);
         if (!grid.HasLayer(layer) || index >= grid.GetLayer(layer).marrayMasks.Size())
-            ZEError(true, __FILE__, __LINE__, "VERBOTEN : A patch names mask %u of layer %u, which does not exist !",
+            ZEError(true, __FILE__, __LINE__,
+                    "VERBOTEN : A patch names mask %u of layer %u, which does not exist !",
                     static_cast<unsigned>(index), static_cast<unsigned>(layer));
         OWMask* mask = grid.GetLayer(layer).marrayMasks.Get(index);
         mask->mbActive = active;
@@ -65,7 +66,8 @@ void ReadObstacles(ZEFile& file, const OWFastFindGrid& grid, bool active, ZEList
     for (uint16_t i = 0; i < count; ++i) {
         const uint16_t index = Read<uint16_t>(file);
         if (!grid.HasLayer(0) || index >= grid.GetLayer(0).marrayObstacles.Size())
-            ZEError(true, __FILE__, __LINE__, "VERBOTEN : A patch names sight obstacle %u, which does not exist !",
+            ZEError(true, __FILE__, __LINE__,
+                    "VERBOTEN : A patch names sight obstacle %u, which does not exist !",
                     static_cast<unsigned>(index));
         OWSightObstacle* obstacle = grid.GetLayer(0).marrayObstacles.Get(index);
         obstacle->mbActive = active;
@@ -132,7 +134,8 @@ int OWPatch::InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid)
         obstacleZone.release();
     }
     std::unique_ptr<OWSectorPatch> trigger = ReadZone(file, OWsectorTypes::FromBits(kTriggerZoneBits));
-    std::unique_ptr<OWSectorPatch> secondTrigger = ReadZone(file, OWsectorTypes::FromBits(kSecondTriggerZoneBits));
+    std::unique_ptr<OWSectorPatch> secondTrigger =
+        ReadZone(file, OWsectorTypes::FromBits(kSecondTriggerZoneBits));
     for (OWSectorPatch* zone : {trigger.get(), secondTrigger.get()})
         if (zone)
             zone->mpPatch = this;
@@ -155,7 +158,8 @@ int OWPatch::InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid)
             marrayDoors.InsertLast(door);
     }
     muwLayer = Read<uint16_t>(file);
-    for (OWSector* zone : {static_cast<OWSector*>(mpTriggerZone), static_cast<OWSector*>(mpSecondTriggerZone)})
+    for (OWSector* zone :
+         {static_cast<OWSector*>(mpTriggerZone), static_cast<OWSector*>(mpSecondTriggerZone)})
         if (zone)
             zone->muwLayer = muwLayer;
     for (const ZEList<OWSector*>* zones : {&mlistFirstZones, &mlistSecondZones})

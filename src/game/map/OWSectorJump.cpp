@@ -30,8 +30,8 @@ int OWSectorJump::InitializeFromProtoStream(ZEFile& file)
     OWSector::InitializeFromProtoStream(file, false);
     if (file.GetLastError() != ZEFile::kNoError)
         OWLevelReferences::ReportTruncated(kRecord);
-    mpMotionArea =
-        OWLevelReferences::ResolveMotionArea(OWLevelReferences::ReadField<uint16_t>(file, kRecord), "A jump zone");
+    mpMotionArea = OWLevelReferences::ResolveMotionArea(OWLevelReferences::ReadField<uint16_t>(file, kRecord),
+                                                        "A jump zone");
     muwLayer = OWLevelReferences::ReadField<uint16_t>(file, kRecord);
     mbRestrict = OWLevelReferences::ReadField<uint8_t>(file, kRecord) != 0;
     return file.GetPosition() - start;
@@ -94,7 +94,8 @@ OWLineJump* OWSectorJump::GetNearestJumpableJumpLine(OWElementActorPC* pc, const
         OWLineJump* line = marrayJumpLines.Get(i);
         if (!line->mpPartner || !IsJumpable(i, pc, flag))
             continue;
-        const float sum = SquaredDistance(line->mpPartner->GetMiddle(), to) + SquaredDistance(line->GetMiddle(), from);
+        const float sum =
+            SquaredDistance(line->mpPartner->GetMiddle(), to) + SquaredDistance(line->GetMiddle(), from);
         if (sum < bestSum) {
             bestSum = sum;
             best = line;

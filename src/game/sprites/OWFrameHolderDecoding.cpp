@@ -27,7 +27,7 @@ ZEDrawManager* OWFrameHolder::GetDrawManager() const
 }
 
 void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite& sprite,
-                                 OWSpriteVariant variant, uint16_t shadow) const
+                                 OWSpriteVariant variant, uint16_t shadow, bool fifteen) const
 {
     if (variant != OWSpriteVariant::Night && variant != OWSpriteVariant::Fog)
         return;
@@ -40,9 +40,10 @@ void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite&
                      : kNightColourSixteen;
     const uint16_t percent = night ? OWpixel::kNightPercent : OWpixel::kFogPercent;
     // The blend covers the frame's rectangle, row by row, rather than the whole viewport.
+    const auto blend = fifteen ? OWBlendPixelsFifteen : OWBlendPixels;
     for (uint16_t y = 0; y < sprite.muwHeight; ++y)
-        OWBlendPixels(viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2), sprite.muwWidth,
-                      percent, colour, shadow);
+        blend(viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2), sprite.muwWidth, percent,
+              colour, shadow);
 }
 
 const std::vector<OWFrameDictionary>& OWFrameHolder::GetSet(OWSpriteVariant variant) const
@@ -87,7 +88,7 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
         AsmUncompressFrame(sprite.mpData, viewport.mpPixels, gap, sprite.muwWidth, sprite.muwHeight,
                            OWpixel::kTransparent);
 
-    BlendVariant(viewport, sprite, variant, shadow);
+    BlendVariant(viewport, sprite, variant, shadow, false);
     if (viewport.muwBitDepth != kSixteenBitDepth)
         ConvertToFifteen(viewport.mpPixels, sprite.muwWidth, sprite.muwHeight,
                          static_cast<uint16_t>(viewport.mulPitch), shadow);
@@ -101,10 +102,15 @@ int OWFrameHolder::UnCompressFrameWipeShadow(ZEDrawViewport& viewport, uint32_t 
     const OWpackedSprite& sprite = mPackedSprites[frame];
     if (!FitsViewport(sprite, viewport))
         return -1;
-    if (sprite.muwDictionary == kNoDictionary)
-        AsmUncompressFrameWipeShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
-                                     sprite.muwWidth, sprite.muwHeight, OWpixel::kTransparent,
-                                     OWpixel::kShadowMarker);
+    if (sprite.muwDictionary != kNoDictionary)
+        return 0;
+    AsmUncompressFrameWipeShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
+                                 sprite.muwWidth, sprite.muwHeight, OWpixel::kTransparent,
+                                 OWpixel::kShadowMarker);
+    // A 15-bit screen gets its own form, as UnCompressFrame gives it; the wiped shadow stays 0.
+    if (viewport.muwBitDepth != kSixteenBitDepth)
+        ConvertToFifteen(viewport.mpPixels, sprite.muwWidth, sprite.muwHeight,
+                         static_cast<uint16_t>(viewport.mulPitch), 0);
     return 0;
 }
 
@@ -121,7 +127,18 @@ int OWFrameHolder::UnCompressFrameIntoTheShadow(ZEDrawViewport& viewport, uint32
     const uint16_t shadow = GetShadowColour();
     AsmUncompressFrameIntoTheShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
                                     sprite.muwWidth, sprite.muwHeight, OWpixel::kTransparent, shadow, colour);
-    BlendVariant(viewport, sprite, variant, shadow);
+    const bool fifteen = viewport.muwBitDepth != kSixteenBitDepth;
+    if (fifteen) {
+        // The silhouette's colour and the shadow colour are the screen's own already: on a 15-bit
+        // screen only the transparent areas change form.
+        for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
+            uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
+            for (uint16_t x = 0; x < sprite.muwWidth; ++x)
+                if (row[x] == OWpixel::kTransparent)
+                    row[x] = OWpixel::kTransparentFifteen;
+        }
+    }
+    BlendVariant(viewport, sprite, variant, shadow, fifteen);
     return 0;
 }
 

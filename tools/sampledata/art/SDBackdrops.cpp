@@ -34,7 +34,7 @@ void MenuPanel(SDCanvas& canvas, const SDRect& area, bool felt, uint32_t seed)
         [&](SDPoint p) {
             const SDColour base = felt ? SDMaterials::Felt(noise, p) : SDMaterials::DarkWood(noise, p, true);
             const SDPoint c = inside.Centre();
-            const float d = std::hypot((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
+            const float d = SDLength((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
             return base.Shade(1.15f - d * 0.6f);
         });
     SDOrnaments::WoodFrame(canvas, area, kFrame, noise);

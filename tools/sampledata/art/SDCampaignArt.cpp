@@ -32,7 +32,7 @@ void Road(SDCanvas& canvas, SDPoint from, SDPoint to, const SDNoise& noise)
     constexpr int kSteps = 16;
     const float nx = -(to.y - from.y);
     const float ny = to.x - from.x;
-    const float length = std::hypot(nx, ny);
+    const float length = SDLength(nx, ny);
     for (int i = 0; i <= kSteps; ++i) {
         const float t = float(i) / kSteps;
         const float wobble =
@@ -105,7 +105,7 @@ SDCanvas SDCampaignArt::Map()
     for (int i = 0; i < 160; ++i) {
         const float x = 20 + noise.Cell(i, 1) * 260;
         const float y = 120 + noise.Cell(i, 2) * 320;
-        const float ring = std::hypot((x - 160) / 140, (y - 300) / 170);
+        const float ring = SDLength((x - 160) / 140, (y - 300) / 170);
         if (ring < 1.0f)
             Tree(canvas, {x, y}, 11 + noise.Cell(i, 3) * 6, noise, i);
     }
@@ -239,7 +239,7 @@ SDCanvas SDCampaignArt::Arrow(SDPoint corner, const SDMapPlace* target)
         const SDPoint aim = CentreOf(*target);
         dx = aim.x - (corner.x + mid.x);
         dy = aim.y - (corner.y + mid.y);
-        const float length = std::max(1.0f, std::hypot(dx, dy));
+        const float length = std::max(1.0f, SDLength(dx, dy));
         dx /= length;
         dy /= length;
     }

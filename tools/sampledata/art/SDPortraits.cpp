@@ -230,7 +230,7 @@ SDCanvas SDPortraits::Portrait(int speaker, int mouth)
     canvas.Fill(
         canvas.GetBounds(), [](SDPoint) { return 1.0f; },
         [&](SDPoint p) {
-            const float d = std::hypot(p.x - kHead.x, p.y - kHead.y) / 110.0f;
+            const float d = SDLength(p.x - kHead.x, p.y - kHead.y) / 110.0f;
             return SDMix(SDPalette::kForestLight, SDPalette::kForestDeep, std::clamp(d * 1.3f, 0.0f, 1.0f))
                 .Shade(0.9f + noise.Smooth(p.x * 0.05f, p.y * 0.05f) * 0.2f);
         });

@@ -88,7 +88,7 @@ SDCanvas SDWidgetArt::RoundButton(SDIcon icon, const SDColour& field, SDButtonSt
         canvas.GetBounds(),
         [&](SDPoint p) { return SDCoverage(SDDistanceToCircle(p, centre, radius - 1.5f)); },
         [&](SDPoint p) {
-            const float d = std::hypot(p.x - centre.x, p.y - (centre.y - radius * 0.5f)) / (radius * 1.6f);
+            const float d = SDLength(p.x - centre.x, p.y - (centre.y - radius * 0.5f)) / (radius * 1.6f);
             const float shade = look.sunken ? 0.75f + d * 0.2f : 1.25f - d * 0.5f;
             const SDColour metal =
                 SDMix(SDPalette::kGoldLight, SDPalette::kGoldDark, std::clamp(d, 0.0f, 1.0f));
