@@ -44,3 +44,8 @@ void OWGameInputTranslator::ResetState() {}
 OWGameInputTranslator::~OWGameInputTranslator() = default;
 
 OWGamePad::~OWGamePad() = default;
+
+// Without a running mission there are no keys to take up.
+void OWGame::ApplyUserInterfaceShortcuts() {}
+
+void OWGameInputTranslator::ReflectActiveKeyConfig() {}
