@@ -8,6 +8,7 @@
 #include "game/core/OWAIVocabulary.h"
 #include "game/core/OWPointerVocabulary.h"
 #include "game/map/OWposition.h"
+#include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+class OWAmbushPoint;
 class OWElement;
 class OWElementActorHuman;
 class OWElementActorNPC;
@@ -22,6 +24,9 @@ class OWElementObject;
 class OWGate;
 class OWPath;
 class OWReconnaissanceReport;
+class OWSectorArchery;
+class OWSeekPoint;
+struct OWSeekPointDirection;
 class ZEDrawManager;
 class ZEFile;
 
@@ -43,6 +48,8 @@ public:
     void SetBrainOwner(OWElementActorNPC* owner) { mpBrainOwner = owner; }
     OWElementActorNPC* GetBrainOwner() const { return mpBrainOwner; }
     static void InitAI();
+    // Gives the direction to the newest seek point near it, or makes a new seek point of it.
+    static void AddSeekPointDirection(const OWSeekPointDirection* direction);
     bool InitState();
     bool IsFriend(const OWElementActorHuman& human) const;
 
@@ -79,6 +86,11 @@ public:
     static void DisplayScreenRemarks();
 
     // The level-wide count of soldiers at each alert level.
+    // The mission's tactical points, which the mission's reader empties, deleting them, before it fills
+    // them again.
+    inline static ZEArray<OWAmbushPoint*> marrayAmbushPoints;
+    inline static ZEArray<OWSeekPoint*> marraySeekPoints;
+    inline static ZEArray<OWSectorArchery*> marrayArcherySectors;
     inline static uint16_t muwGreenAlertSoldiers = 0;
     inline static uint16_t muwYellowAlertSoldiers = 0;
     inline static uint16_t muwRedAlertSoldiers = 0;

@@ -11,6 +11,8 @@
 
 class OWElementFX;
 class OWPath;
+class OWRepulsiveLine;
+class OWRepulsivePoint;
 class OWSector;
 class OWSightObstacle;
 
@@ -36,6 +38,8 @@ public:
     uint16_t muwSoundSource = 0xFFFF;
     std::unique_ptr<OWSector> mpFootprint;
     std::unique_ptr<OWPath> mpPath;
-    ZEArray<OWSightObstacle*> marrayObstacles;   // owned
-    ZEArray<OWElementFX*> marrayParts;           // the engine's
+    ZEArray<OWSightObstacle*> marrayObstacles;          // owned
+    ZEArray<OWRepulsivePoint*> marrayRepulsivePoints;   // owned
+    ZEArray<OWRepulsiveLine*> marrayRepulsiveLines;     // owned
+    ZEArray<OWElementFX*> marrayParts;                  // the engine's
 };

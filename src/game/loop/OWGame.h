@@ -27,9 +27,9 @@ class OWSound;
 class OWWidgetPortrait;
 class OWPortraitBar;
 class OWDrawManager;
-class OWInformationPopup;
-class OWBlazonBar;
-class OWRequirementsWindow;
+class OWInfoPopup;
+class OWWidgetBlazonBar;
+class OWWidgetRequirements;
 class OWWindow;
 class ZEFile;
 class ZEUI;
@@ -123,9 +123,9 @@ public:
     std::unique_ptr<OWEngine> mpEngine;
     std::unique_ptr<ZEUI> mpUI;
     std::unique_ptr<OWWindow> mpHUD;
-    std::unique_ptr<OWInformationPopup> mpInformationPopup;
-    std::unique_ptr<OWBlazonBar> mpBlazonBar;
-    std::unique_ptr<OWRequirementsWindow> mpRequirementsWindow;
-    std::unique_ptr<OWMenuCampaignMap> mpCampaignMap;
+    std::unique_ptr<OWInfoPopup> mpInformationPopup;
+    std::unique_ptr<OWWidgetBlazonBar> mpBlazonBar;
+    std::unique_ptr<OWWidgetRequirements> mpRequirementsWindow;
+    OWMenuCampaignMap* mpCampaignMap = nullptr;   // the map while it is shown
     std::unique_ptr<OWGamePad> mpGamePad;
 };

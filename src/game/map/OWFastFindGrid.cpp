@@ -333,6 +333,14 @@ void OWFastFindGrid::AddPatch(OWPatch* patch, uint16_t layer, bool layerList)
         AddSector(zone, layer, true);
     for (OWSector* zone : patch->mlistSecondZones)
         AddSector(zone, layer, true);
+    if (OWSectorPatch* trigger = patch->mpTriggerZone) {
+        AddSector(trigger, layer, true);
+        if (trigger->HasKind(OWsectorType::Trigger))
+            AddSectorLines(trigger, layer, true);
+    }
+    // The second trigger zone is in no cell; the grid keeps it all the same.
+    if (patch->mpSecondTriggerZone)
+        AdoptSector(patch->mpSecondTriggerZone);
 }
 
 void OWFastFindGrid::AddReinforcementDoor(OWDoor* door)

@@ -36,6 +36,7 @@ class OWObjectScript;
 class OWPatch;
 class OWPathFinder;
 class OWPoint;
+class OWRepulsiveLine;
 class OWRepulsivePoint;
 class OWSector;
 class OWSectorBuilding;
@@ -138,12 +139,63 @@ public:
                       List& out) const;
     // The lines that bound the zone, whatever their kind or flag.
     template <class List> void GetSectorLines(uint16_t layer, const OWSector* sector, List& out) const;
-    // The masks of the box's cells that apply to boxes (view fields), and whose box meets it.
+    // The features the carts of the level carry, which no cell can hold: those of the carts on the
+    // layer near the box or segment, whatever their kind or flag.
+    template <class List>
+    void GetMobilePoints(const ZEGeoBoundingBox2D& box, uint16_t layer, OWpointType unused, List& out) const;
+    template <class List>
+    void GetMobileLines(const ZEGeoBoundingBox2D& box, uint16_t layer, OWlineType unused, List& out) const;
+    // Carts' lines are never looked for along a segment: the list is left as it is.
+    template <class List>
+    void GetMobileLines(const ZEGeoSegment2D& segment, uint16_t layer, OWlineType unused, List& out) const;
+    template <class List>
+    void GetMobileObstacles(const ZEGeoBoundingBox2D& box, uint16_t layer, OWsightObstacleType unused,
+                            List& out) const;
+    template <class List>
+    void GetMobileObstacles(const ZEGeoSegment2D& segment, uint16_t layer, OWsightObstacleType unused,
+                            List& out) const;
+
+    // The masks of the box's cells whose box meets it and that hide what is asked about: anything in a
+    // box (view fields), a character standing at a point, the centre of the box, a projectile.
     template <class List>
     void GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_t layer, List& out) const;
+    template <class List>
+    void GetMasksAppliedToCharacter(const ZEGeoBoundingBox2D& box, uint16_t layer, const ZEGeoPoint2D& foot,
+                                    List& out) const;
+    template <class List>
+    void GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint16_t layer, const ZEGeoPoint2D& point,
+                                List& out) const;
+    template <class List>
+    void GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D& box, uint16_t layer, List& out) const;
+    template <class List>
+    void GetMasksAppliedToProjectile(const ZEGeoBoundingBox2D& box, uint16_t layer, const ZEGeoPoint3D& point,
+                                     bool useTop, List& out) const;
+    template <class List>
+    void GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint16_t layer, const ZEGeoPoint3D& point,
+                                List& out) const;
 
     // Whether the 3D segment crosses no sight obstacle of the kind.
     bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+
+    // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
+    // the mover; the half size of the others is a footprint's maximum corner.
+    bool IsPositionAutorized(const ZEGeoBoundingBox2D& box, uint16_t layer) const;
+    bool IsReachableThick(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
+                          const ZEGeoVector2D& halfSize) const;
+    // The same, counting the lines of the carts too.
+    bool IsReachableThickMobile(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
+                                const ZEGeoVector2D& halfSize) const;
+    bool IsStraightMovementAutorized(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
+                                     const ZEGeoBoundingBox2D& box) const;
+    // Pushes the box off the motion lines; false when no free place was found.
+    bool FindAutorizedPosition(ZEGeoBoundingBox2D& box, uint16_t layer) const;
+    // The repulsive objects that steer walkers: the static points acting on a kind of mover, and the
+    // carts near a box with their points and lines. The second answers whether a cart was found.
+    bool GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>& points, uint16_t layer,
+                                  const ZEGeoBoundingBox2D& box, uint32_t moverKind) const;
+    bool GetMobileRepulsiveObjects(ZEList<OWElement*>& carts, ZEList<OWRepulsivePoint*>& points,
+                                   ZEList<OWRepulsiveLine*>& lines, uint16_t layer,
+                                   const ZEGeoBoundingBox2D& box) const;
 
     // Picking the zone under a point. The answers are the zone's serial, -1 under an obstacle zone and
     // -2 where there is no zone.
@@ -179,9 +231,26 @@ public:
     void InitializeElevationLinesFromProtoStream(ZEFile& file);
     void InitializeBuildingsFromProtoStream(ZEFile& file);
     void InitializeScriptStuffFromMissionStream(ZEFile& file);
+    void InitializeMaskFromProtoStream(ZEFile& file);
+    void InitializeSightObstaclesFromProtoStream(ZEFile& file);
+    void InitializeJumpStuffFromProtoStream(ZEFile& file);
+    // The mission's tactical points: a chunk of parts, each read by its own reader.
+    void InitializeTacticalInfosFromMissionStream(ZEFile& file);
+    void InitializeReinforcementPointsFromMissionStream(ZEFile& file);
+    void InitializeAmbushPointsFromMissionStream(ZEFile& file);
+    void InitializeSearchPointsFromMissionStream(ZEFile& file);
+    void InitializeArcherySectorsFromMissionStream(ZEFile& file);
+    // The jumps of three test levels, which their files lack; any other level gets nothing. Called, if
+    // at all, after the motion chunk and before Finalize.
+    void CreateHardcodedObjects(const char* levelName);
+    // Where the line behind a point, against one of the 16 direction sectors, leaves the map, and a
+    // point beyond it where a character stands wholly off the map.
+    void ComputeBorderPoint(ZEGeoPoint2D& border, ZEGeoPoint2D& beyond, const ZEGeoPoint2D& point,
+                            int16_t direction) const;
 
     // The sector of a serial, or null when the table has none there.
     OWSector* GetSectorBySerial(uint16_t serial) const;
+    bool HasLayer(uint16_t layer) const { return layer < mLayers.size(); }
     const OWgridLayer& GetLayer(uint16_t layer) const { return mLayers[layer]; }
 
     struct SightCacheSlot

@@ -4,10 +4,15 @@
 
 #include "game/map/OWGate.h"
 #include "game/map/OWLine.h"
+#include "game/map/OWLineJump.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSector.h"
+#include "game/map/OWSectorJump.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
+#include "game/map/OWSectorMotionArea.h"
+
+#include <limits>
 
 namespace {
 
@@ -29,7 +34,7 @@ OWSector* OwnerOf(OWSector* zone)
 
 }   // namespace
 
-int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D&, uint16_t layer,
+int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D& reference, uint16_t layer,
                               OWSector*& zone) const
 {
     const OWgridBlock& cell = GetCell(GetCellIndex(point, layer));
@@ -48,7 +53,26 @@ int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D&, ui
         zone = sector;
         result = sector->GetSerial();
     }
-    return result;
+    if (result == kNoZone)
+        return kNoZone;
+    // Over walkable ground, a jump zone under the point takes it: the one whose first line lies nearest
+    // to the reference, the earlier one on a tie.
+    float best = std::numeric_limits<float>::max();
+    for (OWSector* sector : cell.mSectors) {
+        if (!IsCandidate(sector) || sector->mKind.HasAny(kFirstPassKinds) ||
+            !sector->HasKind(OWsectorType::Jump) || !sector->Contains(point))
+            continue;
+        const auto* jump = static_cast<const OWSectorJump*>(sector);
+        if (jump->marrayJumpLines.Size() == 0)
+            continue;
+        const ZEGeoVector2D toLine(reference, jump->marrayJumpLines.Get(0)->GetMiddle());
+        const float distance = toLine.x * toLine.x + toLine.y * toLine.y;
+        if (distance < best) {
+            best = distance;
+            zone = sector;
+        }
+    }
+    return zone->GetSerial();
 }
 
 int OWFastFindGrid::GetSectorScreen(const ZEGeoPoint2D& point, const ZEGeoPoint2D& reference, OWSector*& zone,
@@ -121,11 +145,22 @@ int OWFastFindGrid::GetSectorScreenAccessible(const ZEGeoPoint2D& point, OWSecto
             return found->GetSerial();
         }
         if (result > 0) {
-            if (OWSector* owner = OwnerOf(found); owner && owner->HasKind(OWsectorType::Lift)) {
+            if (OWSector* owner = OwnerOf(found)) {
                 zone = owner;
+                if (!owner->HasKind(OWsectorType::Lift))
+                    continue;
                 // The layer count itself: the answer is above every floor.
                 layer = muwLayerCount;
                 return owner->GetSerial();
+            }
+            // A jump zone answers the area it leads to.
+            if (found->HasKind(OWsectorType::Jump)) {
+                auto* jump = static_cast<OWSectorJump*>(found);
+                if (jump->mpMotionArea) {
+                    layer = jump->GetLayer();
+                    zone = jump->mpMotionArea;
+                    return zone->GetSerial();
+                }
             }
         }
     }
@@ -142,7 +177,15 @@ bool OWFastFindGrid::IsInShadowSector(const ZEGeoPoint2D& point, uint16_t layer)
 
 OWPatch* OWFastFindGrid::GetPatch(const OWDoor* door) const
 {
-    return door ? door->mpPatch : nullptr;
+    if (!door)
+        return nullptr;
+    if (door->mpPatch)
+        return door->mpPatch;
+    for (OWPatch* patch : marrayPatches)
+        for (OWDoor* swapped : patch->marrayDoors)
+            if (swapped == door)
+                return patch;
+    return nullptr;
 }
 
 void OWFastFindGrid::SetLineForMotionSectorActive(bool active, uint16_t layer, const OWSector* area)

@@ -2,9 +2,13 @@
 // nothing but the caller's list, so that the pathfinder's thread can query beside the main thread.
 #include "game/map/OWFastFindGrid.h"
 
+#include "game/elements/OWElementMobile.h"
+#include "game/level/OWEngine.h"
 #include "game/map/OWLine.h"
 #include "game/map/OWMask.h"
 #include "game/map/OWPoint.h"
+#include "game/map/OWRepulsiveLine.h"
+#include "game/map/OWRepulsivePoint.h"
 #include "game/map/OWSector.h"
 #include "game/sight/OWSightObstacle.h"
 
@@ -86,6 +90,29 @@ ZEGeoBoundingBox2D GroundBox(const OWSightObstacle* obstacle)
     return {low.x, low.y, high.x, high.y};
 }
 
+// Runs visit on the level's carts on the layer, in the engine's order.
+template <class Visit> void ForCartsOn(uint16_t layer, Visit visit)
+{
+    if (!OWEngine::mpEngine)
+        return;
+    for (const OWElementMobile* cart : OWEngine::mpEngine->marrayMobiles)
+        if (cart->mSprite.muwLayer == layer)
+            visit(*cart);
+}
+
+// Queries for these kinds also collect what the carts carry.
+bool AsksForCarts(OWpointType mask)
+{
+    return (static_cast<uint32_t>(mask) & static_cast<uint32_t>(OWpointType::Repulsive)) != 0;
+}
+
+bool AsksForCarts(OWsightObstacleType mask)
+{
+    const auto bits = static_cast<uint32_t>(mask);
+    return (bits & (static_cast<uint32_t>(OWsightObstacleType::Projectiles) |
+                    static_cast<uint32_t>(OWsightObstacleType::Sight))) != 0;
+}
+
 }   // namespace
 
 namespace {
@@ -147,6 +174,8 @@ void OWFastFindGrid::GetPoints(const ZEGeoBoundingBox2D& box, uint16_t layer, OW
                                List& out) const
 {
     ForCellsOfBox(*this, box, layer, [&](const OWgridBlock& cell) { OfferCell(out, cell.mPoints, mask); });
+    if (AsksForCarts(mask))
+        GetMobilePoints(box, layer, mask, out);
 }
 
 template <class List>
@@ -170,6 +199,8 @@ void OWFastFindGrid::GetObstacles(const ZEGeoBoundingBox2D& box, uint16_t layer,
 {
     const unsigned int first = out.Size();
     ForCellsOfBox(*this, box, layer, [&](const OWgridBlock& cell) { OfferCell(out, cell.mObstacles, mask); });
+    if (AsksForCarts(mask))
+        GetMobileObstacles(box, layer, mask, out);
     FilterFrom(out, first,
                [&box](const OWSightObstacle* obstacle) { return GroundBox(obstacle).IsIntersecting(box); });
 }
@@ -206,6 +237,8 @@ void OWFastFindGrid::GetObstacles(const ZEGeoSegment2D& segment, uint16_t layer,
     const unsigned int first = out.Size();
     ForCellsAlong(*this, segment, layer,
                   [&](const OWgridBlock& cell) { OfferCell(out, cell.mObstacles, mask); });
+    if (AsksForCarts(mask))
+        GetMobileObstacles(segment, layer, mask, out);
     FilterFrom(out, first, [&segment](const OWSightObstacle* obstacle) {
         return GroundBox(obstacle).IsIntersecting(segment);
     });
@@ -229,6 +262,110 @@ void OWFastFindGrid::GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_
     ForCellsOfBox(*this, box, layer,
                   [&](const OWgridBlock& cell) { OfferCell(out, cell.mMasks, OWmaskType::Boxes); });
     FilterFrom(out, first, [&box](const OWMask* mask) { return mask->mboxBounds.IsIntersecting(box); });
+}
+
+template <class List>
+void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D& box, uint16_t layer, OWpointType,
+                                     List& out) const
+{
+    ForCartsOn(layer, [&](const OWElementMobile& cart) {
+        if (!cart.GetBoundingBox().IsIntersecting(box))
+            return;
+        for (OWRepulsivePoint* point : cart.marrayRepulsivePoints)
+            if (box.IsInside(*point))
+                Offer(out, static_cast<OWPoint*>(point));
+    });
+}
+
+template <class List>
+void OWFastFindGrid::GetMobileLines(const ZEGeoBoundingBox2D& box, uint16_t layer, OWlineType,
+                                    List& out) const
+{
+    ForCartsOn(layer, [&](const OWElementMobile& cart) {
+        if (!cart.mpFootprint || !cart.mpFootprint->GetBoundingBox().IsIntersecting(box))
+            return;
+        for (OWRepulsiveLine* line : cart.marrayRepulsiveLines)
+            if (line->IsIntersecting(box))
+                Offer(out, static_cast<OWLine*>(line));
+    });
+}
+
+template <class List>
+void OWFastFindGrid::GetMobileLines(const ZEGeoSegment2D&, uint16_t, OWlineType, List&) const
+{}
+
+template <class List>
+void OWFastFindGrid::GetMobileObstacles(const ZEGeoBoundingBox2D& box, uint16_t layer, OWsightObstacleType,
+                                        List& out) const
+{
+    ForCartsOn(layer, [&](const OWElementMobile& cart) {
+        if (!cart.GetBoundingBox().IsIntersecting(box))
+            return;
+        for (OWSightObstacle* obstacle : cart.marrayObstacles)
+            if (GroundBox(obstacle).IsIntersecting(box))
+                Offer(out, obstacle);
+    });
+}
+
+template <class List>
+void OWFastFindGrid::GetMobileObstacles(const ZEGeoSegment2D& segment, uint16_t layer, OWsightObstacleType,
+                                        List& out) const
+{
+    ForCartsOn(layer, [&](const OWElementMobile& cart) {
+        if (!cart.GetBoundingBox().IsIntersecting(segment))
+            return;
+        for (OWSightObstacle* obstacle : cart.marrayObstacles)
+            if (GroundBox(obstacle).IsIntersecting(segment))
+                Offer(out, obstacle);
+    });
+}
+
+// The masks of the box's cells of the kind, whose box meets the box and whose own test holds.
+template <class List, class Test>
+void OfferMasks(const OWFastFindGrid& grid, const ZEGeoBoundingBox2D& box, uint16_t layer, OWmaskType kind,
+                List& out, Test test)
+{
+    const unsigned int first = out.Size();
+    ForCellsOfBox(grid, box, layer, [&](const OWgridBlock& cell) { OfferCell(out, cell.mMasks, kind); });
+    FilterFrom(out, first,
+               [&](const OWMask* mask) { return mask->mboxBounds.IsIntersecting(box) && test(*mask); });
+}
+
+template <class List>
+void OWFastFindGrid::GetMasksAppliedToCharacter(const ZEGeoBoundingBox2D& box, uint16_t layer,
+                                                const ZEGeoPoint2D& foot, List& out) const
+{
+    OfferMasks(*this, box, layer, OWmaskType::Characters, out,
+               [&foot](const OWMask& mask) { return mask.IsAppliedToPointCharacter(foot); });
+}
+
+template <class List>
+void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint16_t layer,
+                                            const ZEGeoPoint2D& point, List& out) const
+{
+    GetMasksAppliedToCharacter(box, layer, point, out);
+}
+
+template <class List>
+void OWFastFindGrid::GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D& box, uint16_t layer,
+                                                List& out) const
+{
+    GetMasksAppliedToCharacter(box, layer, box.GetCenter(), out);
+}
+
+template <class List>
+void OWFastFindGrid::GetMasksAppliedToProjectile(const ZEGeoBoundingBox2D& box, uint16_t layer,
+                                                 const ZEGeoPoint3D& point, bool useTop, List& out) const
+{
+    OfferMasks(*this, box, layer, OWmaskType::Projectiles, out,
+               [&](const OWMask& mask) { return mask.IsAppliedToPoint(point, useTop); });
+}
+
+template <class List>
+void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint16_t layer,
+                                            const ZEGeoPoint3D& point, List& out) const
+{
+    GetMasksAppliedToProjectile(box, layer, point, false, out);
 }
 
 // The two kinds of list the game passes.
@@ -257,7 +394,27 @@ void OWFastFindGrid::GetMasksAppliedToBox(const ZEGeoBoundingBox2D& box, uint16_
                                                Container<OWSightObstacle*>&) const;                          \
     template void OWFastFindGrid::GetSectorLines(uint16_t, const OWSector*, Container<OWLine*>&) const;      \
     template void OWFastFindGrid::GetMasksAppliedToBox(const ZEGeoBoundingBox2D&, uint16_t,                  \
-                                                       Container<OWMask*>&) const;
+                                                       Container<OWMask*>&) const;                           \
+    template void OWFastFindGrid::GetMobilePoints(const ZEGeoBoundingBox2D&, uint16_t, OWpointType,          \
+                                                  Container<OWPoint*>&) const;                               \
+    template void OWFastFindGrid::GetMobileLines(const ZEGeoBoundingBox2D&, uint16_t, OWlineType,            \
+                                                 Container<OWLine*>&) const;                                 \
+    template void OWFastFindGrid::GetMobileLines(const ZEGeoSegment2D&, uint16_t, OWlineType,                \
+                                                 Container<OWLine*>&) const;                                 \
+    template void OWFastFindGrid::GetMobileObstacles(                                                        \
+        const ZEGeoBoundingBox2D&, uint16_t, OWsightObstacleType, Container<OWSightObstacle*>&) const;       \
+    template void OWFastFindGrid::GetMobileObstacles(const ZEGeoSegment2D&, uint16_t, OWsightObstacleType,   \
+                                                     Container<OWSightObstacle*>&) const;                    \
+    template void OWFastFindGrid::GetMasksAppliedToCharacter(                                                \
+        const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint2D&, Container<OWMask*>&) const;                \
+    template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t,                \
+                                                         const ZEGeoPoint2D&, Container<OWMask*>&) const;    \
+    template void OWFastFindGrid::GetMasksAppliedToBoxCenter(const ZEGeoBoundingBox2D&, uint16_t,            \
+                                                             Container<OWMask*>&) const;                     \
+    template void OWFastFindGrid::GetMasksAppliedToProjectile(                                               \
+        const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint3D&, bool, Container<OWMask*>&) const;          \
+    template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t,                \
+                                                         const ZEGeoPoint3D&, Container<OWMask*>&) const;
 
 OW_GRID_QUERIES_FOR(ZEArray)
 OW_GRID_QUERIES_FOR(ZEList)

@@ -4,6 +4,8 @@
 #include "game/map/OWSectorMotionArea.h"
 #include "zelibng/base/ZEError.h"
 
+#include <cstdlib>
+
 namespace {
 
 OWSectorMotionArea* LookUp(uint16_t serial, const char* record)
@@ -21,6 +23,12 @@ OWSectorMotionArea* LookUp(uint16_t serial, const char* record)
 }   // namespace
 
 namespace OWLevelReferences {
+
+void ReportTruncated(const char* record)
+{
+    ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level file ends inside %s !", record);
+    std::abort();
+}
 
 OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record)
 {

@@ -3,12 +3,25 @@
 // of the file, reported as fatal rather than followed.
 #pragma once
 
+#include "zelibng/files/ZEFile.h"
+
 #include <cstdint>
 
 class OWSector;
 class OWSectorMotionArea;
 
 namespace OWLevelReferences {
+
+// A record that ends before its fields do comes from a damaged file.
+[[noreturn]] void ReportTruncated(const char* record);
+
+template <typename T> T ReadField(ZEFile& file, const char* record)
+{
+    T value{};
+    if (file.Serialize(value) != ZEFile::kNoError)
+        ReportTruncated(record);
+    return value;
+}
 
 // 0xFFFF gives the default motion area; anything else must be a motion area of the sector table.
 OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record);

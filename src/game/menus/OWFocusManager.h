@@ -77,20 +77,31 @@ public:
     void HideGroupableFocus(bool hide);
 
     // Queries.
+    bool HasFocusedGroupable() const { return mFocusedGroupable.has_value(); }
+    bool HasFocusedFocusable() const { return mFocusedFocusable.has_value(); }
     bool IsWidgetToIgnore(const ZEWidget* widget) const;
     bool HasFocusableWidget(const OWWidgetFocusable* focusable) const;
     bool HasGroupableWidget(const OWWidgetGroupable* groupable) const;
     bool HasNonSleepingGroupableWidget() const;
 
-private:
+    // The steps of an input pass.
     ZEUIEvent* ProcessInputForNavigation(const ZEUIInput& input);
     ZEUIEvent* ProcessInputForShortcuts(const ZEUIInput& input);
     NavigationKey GetKey(const ZEUIInput& input) const;
     std::optional<size_t> FindWidget(const ZEWidget* widget) const;
 
-    // Event chains: a widget has one record, so a chain never holds one twice.
+    // Event chains: a widget has one record, so a chain never holds one twice. Linking a chain that is
+    // already part of the first appends nothing.
     ZEUIEvent* LinkEvents(ZEUIEvent* first, ZEUIEvent* second) const;
     static ZEUIEvent* RemoveEvents(ZEUIEvent* chain, const ZEWidget* widget);
+
+private:
+    // The arrow keys stop on enabled, navigable groupables only.
+    static bool Qualifies(const Groupable& groupable);
+    ZEUIEvent* Unhighlight(OWWidgetGroupable* groupable) const;
+    ZEUIEvent* Highlight(size_t index);
+    // From start, one way round with wrapping, to the first groupable that qualifies.
+    ZEUIEvent* MoveGroupFocus(size_t start, bool forward, ZEUIEvent* events);
 
     NavigationKey mPreviousGroupKey;
     NavigationKey mNextGroupKey;

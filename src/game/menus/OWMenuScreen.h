@@ -4,6 +4,7 @@
 // its fonts; the windows belong to the menus that made them.
 #pragma once
 
+#include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/input/ZEInputKeyboardState.h"
 #include "zelibng/input/ZEInputMouseState.h"
 #include "zelibng/ui/ZEUI.h"
@@ -18,7 +19,6 @@
 class OWGameInputTranslator;
 class OWMenuWindow;
 class ZEFont;
-class ZEGeoBoundingBox2D;
 class ZENativeRenderContext;
 class ZEThreadedInput;
 struct ZEUIEvent;
@@ -26,8 +26,14 @@ struct ZEUIEvent;
 class OWMenuScreen
 {
 public:
-    // Timer events carry this kind, and the timer's identifier in place of a widget.
-    static constexpr uint32_t kTimerEventKind = 4096;
+    // The pointer of every menu.
+    static constexpr uint16_t kMenuCursor = 17;
+    // The hue and strength that in-game menus give the frame behind them.
+    static constexpr uint16_t kColorizeHue = 150;
+    static constexpr float kColorizeFactor = 0.2f;
+    // The loop draws at most one frame in this time and sleeps for the rest: timers, key repeats and
+    // the pointer need no more, and an idle menu then leaves the processor alone.
+    static constexpr uint32_t kFramePeriodMs = 20;
 
     struct Timer
     {
@@ -43,16 +49,18 @@ public:
     OWMenuScreen(const OWMenuScreen&) = delete;
     OWMenuScreen& operator=(const OWMenuScreen&) = delete;
 
-    // Windows.
+    // Windows. A modal display returns once the layer it opened has closed.
     void DisplayWindow(OWMenuWindow* window, bool modal, bool centre);
     void RegisterWindow(OWMenuWindow* window, bool modal);
     void CloseWindow(OWMenuWindow* window);
     static void EnableWindow(OWMenuWindow* window);
     static void DisableWindow(OWMenuWindow* window);
-    bool IsWindowDisplayed(OWMenuWindow* window);
+    bool IsWindowDisplayed(OWMenuWindow* window) const;
     void CenterWindow(OWMenuWindow* window);
+    // Closes every layer at once: each loop of this screen ends, innermost first.
     void EmergencyExit();
-    bool HasEmergencyEnded() const;
+    bool HasEmergencyEnded() const { return mbEmergencyEnded; }
+    size_t GetLayerCount() const { return mvectorLayers.size(); }
 
     // The loop and its events.
     void RefreshLoop();
@@ -60,25 +68,35 @@ public:
     void HandlePreRefresh();
     void RefreshTimers();
     void EnableGameInputTranslator(unsigned int flags);
-    unsigned int GetGameInputTranslatorFlags() const;
+    unsigned int GetGameInputTranslatorFlags() const { return mulTranslatorFlags; }
+    // Timers reach the windows of the top layer as events of kind ZEUIMsg::Timer. The first firing comes
+    // one period after creation; identifiers are never reused on one screen.
     unsigned int CreateTimer(unsigned int period);
     void DeleteTimer(unsigned int identifier);
 
     // Drawing and fonts.
-    ZEUI& GetUI();
-    ZEUI* GetPreviousUI() const;
+    ZEUI& GetUI() { return mUI; }
+    ZEUI* GetPreviousUI() const { return mpPreviousUI; }
+    uint32_t GetBackgroundSurface() const { return mulBackgroundSurface; }
+    // Every window redrawn from the background, on both screen buffers.
     void Restore();
-    void Restore(ZEGeoBoundingBox2D& box);
+    void Restore(const ZEGeoBoundingBox2D& box);
+    // Built once per name and kept with the screen; null for a name the font configuration lacks.
     ZEFont* GetFont(const std::string& name);
     void RemoveAllFonts();
 
-    // Backgrounds.
+    // Backgrounds: new surfaces of the screen's size, which the caller deletes.
     static uint32_t CreateBkgndTextured(int resource, unsigned short colour);
     static uint32_t CreateBkgndColorized(unsigned int source, bool colorize, bool refreshGame);
+    // Gives every pixel the hue, keeping its saturation and value once dimmed by the factor; false when
+    // the surface cannot be locked.
     static bool ColorizeSurface(unsigned int surface, unsigned short hue, float factor);
 
 private:
     void Initialize(unsigned int display);
+    void RunInputPasses(size_t depth, bool& restorePending);
+    void TranslateGameKeys(bool& restorePending);
+    void FlipWithCursor();
 
     ZEUI* mpPreviousUI;   // not owned
     OWGameInputTranslator* mpGameInputTranslator = nullptr;
@@ -92,6 +110,8 @@ private:
     std::vector<std::vector<OWMenuWindow*>> mvectorLayers;    // the first window of a layer opened it
     std::unique_ptr<ZENativeRenderContext> mpRenderContext;   // on the display surface; holds every font
     std::map<std::string, std::unique_ptr<ZEFont>> mmapFonts;
+    std::unique_ptr<ZEFont> mpTooltipFont;   // the UI root's, owned here
+    std::unique_ptr<ZEFont> mpBackgroundFont;
     bool mbEmergencyEnded = false;
     bool mbSavedInstantRefresh = false;
     bool mbSavedMouseEnabled = false;

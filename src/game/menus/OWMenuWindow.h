@@ -1,11 +1,13 @@
 // A window of a menu screen. It may paint its own background picture into the screen's background,
-// which it saves first and gives back when it is disposed. Derived menus answer their widgets' events in
+// which it saves first and gives back when it is disposed, or capture what the screen shows so that the
+// windows below stay visible while it is shown. Derived menus answer their widgets' events in
 // HandleEvent. The screen and the parent window are only pointed to.
 #pragma once
 
 #include "game/widgets/OWWindow.h"
 #include "zelibng/containers/ZEList.h"
 
+#include <cstdint>
 #include <string>
 
 class OWMenuScreen;
@@ -20,25 +22,28 @@ public:
     OWMenuWindow(OWMenuWindow* parent, OWMenuScreen* screen, bool capture);
     OWMenuWindow(OWMenuWindow* parent, OWMenuScreen* screen, int backgroundResource, bool capture);
     ~OWMenuWindow() override;
-
-    bool Create(const std::wstring& name, const ZEGeoBoundingBox2D& box, uint32_t identifier) override;
+    OWMenuWindow(const OWMenuWindow&) = delete;
+    OWMenuWindow& operator=(const OWMenuWindow&) = delete;
 
     // Showing: a modal window returns only once its layer has closed.
     void Show(bool modal, bool centre);
     void Close();
     ZEFont* GetFont(const std::string& name);
+    OWMenuScreen* GetMenuScreen() const { return mpMenuScreen; }
 
     // The background: Dispose gives it back, and does nothing the second time.
     void Dispose();
     void ForgetSaveSurface();
 
-    // Layout of a list of widgets, with a gap between them.
+    // Layout of a list of widgets, with a gap between them, in the window's frame of creation.
     void CenterHorizontally(const ZEList<ZEWidget*>& widgets, unsigned int gap);
+    // Answers the height of the column.
     unsigned int AlignOnFirstWidget(const ZEList<ZEWidget*>& widgets, unsigned int gap);
     void AlignTopRight(const ZEList<ZEWidget*>& widgets, unsigned int gap);
     void AlignBottomRight(const ZEList<ZEWidget*>& widgets, unsigned int gap);
 
-    // The hooks of the screen's loop; both do nothing here.
+    // The hooks of the screen's loop, called while the window is in the top layer: every event of each
+    // input pass and every timer event, and once before each frame is drawn. Both do nothing here.
     virtual void HandleEvent(ZEUIEvent* event);
     virtual void HandlePreRefresh();
 
@@ -47,7 +52,11 @@ protected:
     OWMenuScreen* mpMenuScreen;
     OWMenuWindow* mpParent;
     int miBackgroundResource = 0;
-    int miSavedBackground = -1;   // the surface saved before painting; -1 for none
+    uint32_t mulSavedBackground;   // the screen's background before this window painted; none when -1
     bool mbResourceHeld = false;
-    bool mbCapture;
+
+private:
+    void SaveBackground();
+    void CaptureScreen();
+    void AlignColumn(const ZEList<ZEWidget*>& widgets, unsigned int gap, bool fromBottom);
 };

@@ -1,5 +1,6 @@
 // A menu window that can be used with the keyboard: its focus manager walks its buttons and input
-// widgets. A full restore takes the highlight and the keyboard off every widget.
+// widgets, and left Alt with Return or G switches full screen or the input grab in any such menu. A
+// full restore takes the highlight and the keyboard off every widget.
 #pragma once
 
 #include "game/menus/OWFocusManager.h"
@@ -12,11 +13,13 @@ public:
                       OWFocusManager::GroupOrientation orientation, bool capture);
     OWMenuWindowFocus(OWMenuWindow* parent, OWMenuScreen* screen,
                       OWFocusManager::GroupOrientation orientation, bool capture);
-    ~OWMenuWindowFocus() override;
+    ~OWMenuWindowFocus() override = default;
 
     ZEUIEvent* ProcessInput(const ZEUIInput& input) override;
     using OWMenuWindow::Restore;
     void Restore() override;
+
+    OWFocusManager& GetFocusManager() { return mFocusManager; }
 
 protected:
     OWFocusManager mFocusManager;

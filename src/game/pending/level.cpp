@@ -1,4 +1,5 @@
-// Inert until the level engine is built: what the messenger and the draw manager reach of it.
+// Inert until the level engine is built: what the messenger, the draw manager and the patches reach of
+// it.
 #include "game/level/OWEngine.h"
 
 OWEngine* OWEngine::mpEngine = nullptr;
@@ -20,6 +21,8 @@ bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
 {
     return false;
 }
+
+void OWEngine::PerformPathFinderStateChange(uint16_t, uint16_t, uint32_t, bool) {}
 
 // No view to re-create before there is a level engine.
 void OWEngine::Resize(uint16_t, uint16_t) {}

@@ -31,9 +31,9 @@ public:
 
 protected:
     ZEFont* FontOfState(ZEResourceWidgetID state) const;
+    uint32_t DrawnValue(ZEResourceWidgetID state) const;
 
 private:
-    uint32_t DrawnValue(ZEResourceWidgetID state) const;
 
     ZEFont* mpIdleFont = nullptr;
     ZEFont* mpDisabledFont = nullptr;

@@ -27,7 +27,7 @@ protected:
         yard.mSegments.push_back({0, 0, 600, 0});
         mMap.AddArea(1, SDOutline::Box(300, 200, 500, 380)).mbRestricted = true;
         mMap.AddArea(2, SDOutline::Box(260, 300, 300, 380), true);
-        mMap.mLifts.push_back({mMap.SerialOfArea(2, 0), 2, SDOutline::Box(270, 380, 290, 400), 3});
+        mMap.mLifts.push_back({mMap.SerialOfArea(2, 0), 2, SDOutline::Box(270, 380, 290, 400), 3, {}});
         mMap.mMaterials.push_back({3, SDOutline::Box(0, 0, 100, 100)});
         mMap.mMaterials.push_back({12, SDOutline::Box(100, 0, 200, 100)});
         mMap.mShadows.push_back({0, SDOutline::Box(0, 0, 50, 50), 0x4});

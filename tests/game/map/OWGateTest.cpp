@@ -14,42 +14,19 @@
 
 namespace {
 
-struct DoorRecord
+// The door the tests start from: between the yard and the hall, locked for player characters.
+SDDoor DoorRecord()
 {
-    uint8_t type = 0;
-    uint8_t active = 1;
-    uint8_t access[4] = {1, 1, 0, 0};   // locked for PCs, unlockable, villains, civilians
-    uint8_t patched[4] = {0, 0, 1, 1};
-    SDOutline zone = SDOutline::Box(90, 40, 110, 60);
-    int16_t a[2] = {80, 50};
-    uint16_t areaA = 0;
-    uint16_t layerA = 0;
-    int16_t door[2] = {100, 50};
-    int16_t b[2] = {130, 50};
-    uint16_t areaB = 0;
-    uint16_t layerB = 1;
-
-    void Write(SDChunkWriter& out) const
-    {
-        out.U8(type);
-        out.U8(active);
-        for (uint8_t value : access)
-            out.U8(value);
-        for (uint8_t value : patched)
-            out.U8(value);
-        zone.Write(out);
-        out.I16(a[0]);
-        out.I16(a[1]);
-        out.U16(areaA);
-        out.U16(layerA);
-        out.I16(door[0]);
-        out.I16(door[1]);
-        out.I16(b[0]);
-        out.I16(b[1]);
-        out.U16(areaB);
-        out.U16(layerB);
-    }
-};
+    SDDoor door;
+    door.maubAccess = {1, 1, 0, 0};   // locked for PCs, unlockable, villains, civilians
+    door.maubPatchedAccess = {0, 0, 1, 1};
+    door.mZone = SDOutline::Box(90, 40, 110, 60);
+    door.mA = {80, 50};
+    door.mDoor = {100, 50};
+    door.mB = {130, 50};
+    door.muwLayerB = 1;
+    return door;
+}
 
 class Doors : public GridTest
 {
@@ -69,12 +46,12 @@ protected:
         mpWall = AddZone(MakeBox({OWsectorType::Motion}, 0, 150, 50, 200), 0);
     }
 
-    std::unique_ptr<ZEFile> Record(DoorRecord record)
+    std::unique_ptr<ZEFile> Record(SDDoor record)
     {
-        if (record.areaA == 0)
-            record.areaA = mpYard->GetSerial();
-        if (record.areaB == 0)
-            record.areaB = mpHall->GetSerial();
+        if (record.muwAreaA == 0)
+            record.muwAreaA = mpYard->GetSerial();
+        if (record.muwAreaB == 0)
+            record.muwAreaB = mpHall->GetSerial();
         SDChunkWriter out;
         record.Write(out);
         const std::string path = mFolder / "door";
@@ -82,7 +59,7 @@ protected:
         return std::make_unique<ZEFile>(path, ZEfileMode::Read);
     }
 
-    std::unique_ptr<OWDoor> Read(const DoorRecord& record)
+    std::unique_ptr<OWDoor> Read(const SDDoor& record)
     {
         auto door = std::make_unique<OWDoor>();
         auto file = Record(record);
@@ -98,7 +75,7 @@ protected:
 
 TEST_F(Doors, ARecordGivesSidesRightsZoneAndCost)
 {
-    auto door = Read({});
+    auto door = Read(DoorRecord());
     EXPECT_EQ(door->mKind, OWgateKind::Door);
     EXPECT_TRUE(door->mbActive);
     EXPECT_TRUE(door->mAccess.mbLockedForPCs);
@@ -122,10 +99,10 @@ TEST_F(Doors, ARecordGivesSidesRightsZoneAndCost)
 
 TEST_F(Doors, TypesSetActionsCostAndSideB)
 {
-    DoorRecord stairs;
-    stairs.type = static_cast<uint8_t>(OWdoorType::BuildingStairs);
-    stairs.b[0] = 100;
-    stairs.b[1] = 10;   // 40 above the door point: moved to 60
+    SDDoor stairs = DoorRecord();
+    stairs.mubType = static_cast<uint8_t>(OWdoorType::BuildingStairs);
+    stairs.mB.x = 100;
+    stairs.mB.y = 10;   // 40 above the door point: moved to 60
     auto door = Read(stairs);
     EXPECT_EQ(door->mPointB, ZEGeoPoint2D(100, -10));
     EXPECT_FLOAT_EQ(door->mfCost, std::hypot(20.0f, 60.0f) + 100.0f);
@@ -134,15 +111,15 @@ TEST_F(Doors, TypesSetActionsCostAndSideB)
     EXPECT_EQ(door->GetAction1(false, OWanimation::Run), OWanimation::LadderLeaveTop);
     EXPECT_EQ(door->GetAction2(false, OWanimation::Run), OWanimation::Run);
 
-    DoorRecord plain;
-    plain.zone.mPoints.clear();   // no zone
+    SDDoor plain = DoorRecord();
+    plain.mZone.mPoints.clear();   // no zone
     auto outside = Read(plain);
     EXPECT_EQ(outside->mpZone, nullptr);
     EXPECT_EQ(outside->GetAction1(true, OWanimation::Creep), OWanimation::Creep);
 
     // A lift door whose side B is no lift keeps its points.
-    DoorRecord lift;
-    lift.type = static_cast<uint8_t>(OWdoorType::LiftUp);
+    SDDoor lift = DoorRecord();
+    lift.mubType = static_cast<uint8_t>(OWdoorType::LiftUp);
     auto liftDoor = Read(lift);
     EXPECT_EQ(liftDoor->mPointB, ZEGeoPoint2D(130, 50));
     EXPECT_EQ(liftDoor->GetAction1(true, OWanimation::Bored), OWanimation::Walk);
@@ -159,9 +136,9 @@ TEST_F(Doors, AreasThatAreNoMotionAreasAreFatal)
         {"an obstacle zone", 0, mpWall->GetSerial()},
     };
     for (const auto& c : cases) {
-        DoorRecord record;
-        record.areaA = c.areaA;
-        record.areaB = c.areaB;
+        SDDoor record = DoorRecord();
+        record.muwAreaA = c.areaA;
+        record.muwAreaB = c.areaB;
         auto file = Record(record);
         OWDoor door;
         EXPECT_EXIT(door.InitializeFromProtoStream(*file, nullptr), testing::ExitedWithCode(1),
@@ -172,7 +149,7 @@ TEST_F(Doors, AreasThatAreNoMotionAreasAreFatal)
 
 TEST_F(Doors, PatchSwapsTheRightsAndTheSavedRecordRoundTrips)
 {
-    auto door = Read({});
+    auto door = Read(DoorRecord());
     door->SwapRightsPatch();
     EXPECT_FALSE(door->mAccess.mbLockedForPCs);
     EXPECT_TRUE(door->mAccess.mbLockedForCivilians);
@@ -195,7 +172,7 @@ TEST_F(Doors, PatchSwapsTheRightsAndTheSavedRecordRoundTrips)
 
 TEST_F(Doors, ABodyBlocksWithinTwentyUnitsOfItsSide)
 {
-    auto door = Read({});
+    auto door = Read(DoorRecord());
     const struct
     {
         const char* what;

@@ -3,7 +3,6 @@
 #include "sampledata/art/SDMaterials.h"
 #include "sampledata/art/SDOrnaments.h"
 #include "sampledata/art/SDPalette.h"
-#include "sampledata/art/SDPixel565.h"
 #include "sampledata/art/SDScenery.h"
 #include "sampledata/art/SDTextPainter.h"
 
@@ -35,7 +34,7 @@ void MenuPanel(SDCanvas& canvas, const SDRect& area, bool felt, uint32_t seed)
         [&](SDPoint p) {
             const SDColour base = felt ? SDMaterials::Felt(noise, p) : SDMaterials::DarkWood(noise, p, true);
             const SDPoint c = inside.Centre();
-            const float d = std::hypot((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
+            const float d = SDLength((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
             return base.Shade(1.15f - d * 0.6f);
         });
     SDOrnaments::WoodFrame(canvas, area, kFrame, noise);
@@ -188,17 +187,11 @@ ZEPictureSixteen SDBackdrops::Credits()
             y += float(kCreditLineStep);
         }
     }
-    // The band behind the text darkens the backdrop; its ragged rim leaves the rest of it alone.
-    const SDRect band{kCreditsBandInset, 0, float(kCreditsWidth) - kCreditsBandInset, float(kCreditsHeight)};
-    ZEPictureSixteen picture = text.ToPicture(ZEPictureCompression::Zlib, SDPalette::kWoodDeep);
-    for (int py = 0; py < kCreditsHeight; ++py)
-        for (int px = 0; px < kCreditsWidth; ++px) {
-            const auto x = uint16_t(px);
-            const auto yy = uint16_t(py);
-            if (picture.GetPixel16(x, yy) == SDPixel565::kTransparent && float(px) >= band.x0 &&
-                float(px) < band.x1)
-                picture.SetPixel16(x, yy, SDPixel565::kShadow);
-        }
+    // The band behind the text darkens the backdrop; the rest of the backdrop is left alone.
+    SDCanvas band(kCreditsWidth, kCreditsHeight);
+    band.FillRect({kCreditsBandInset, 0, float(kCreditsWidth) - kCreditsBandInset, float(kCreditsHeight)},
+                  SDPalette::kBlack);
+    const ZEPictureSixteen picture = text.ToPicture(ZEPictureCompression::Zlib, SDPalette::kWoodDeep, band);
     return picture;
 }
 

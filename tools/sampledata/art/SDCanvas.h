@@ -99,6 +99,10 @@ public:
     // over the matte, the colour the picture is expected to be seen on, so that soft edges do not
     // show a fringe. The transparent and shadow colours never come out of an ordinary pixel.
     ZEPictureSixteen ToPicture(ZEPictureCompression compression, const SDColour& matte) const;
+    // The same, and where the picture stays transparent but the shadow canvas is opaque, the shadow
+    // colour, which darkens what the picture is drawn over.
+    ZEPictureSixteen ToPicture(ZEPictureCompression compression, const SDColour& matte,
+                               const SDCanvas& shadow) const;
     // The same for a picture that is opaque all over.
     ZEPictureSixteen ToPicture(ZEPictureCompression compression) const;
 

@@ -123,7 +123,7 @@ void SDOrnaments::Stud(SDCanvas& canvas, SDPoint centre, float radius)
         {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius},
         [&](SDPoint p) { return SDCoverage(SDDistanceToCircle(p, centre, radius)); },
         [&](SDPoint p) {
-            const float d = std::hypot(p.x - (centre.x - radius * 0.35f), p.y - (centre.y - radius * 0.35f));
+            const float d = SDLength(p.x - (centre.x - radius * 0.35f), p.y - (centre.y - radius * 0.35f));
             return SDMix(SDPalette::kGoldLight, SDPalette::kGoldDark,
                          std::clamp(d / (radius * 1.4f), 0.0f, 1.0f));
         });
@@ -133,9 +133,9 @@ void SDOrnaments::Vignette(SDCanvas& canvas, float strength)
 {
     const float cx = float(canvas.GetWidth()) * 0.5f;
     const float cy = float(canvas.GetHeight()) * 0.45f;
-    const float reach = std::hypot(cx, cy);
+    const float reach = SDLength(cx, cy);
     canvas.Shade([&](SDPoint p) {
-        const float d = std::hypot(p.x - cx, p.y - cy) / reach;
+        const float d = SDLength(p.x - cx, p.y - cy) / reach;
         return 1.0f - strength * d * d;
     });
 }

@@ -123,8 +123,9 @@ void SDLevelMap::WriteLifts(SDChunkWriter& out) const
         out.U16(0);
         out.U8(lift.mubKind);
         lift.mAssociated.Write(out);
-        // The lift's doors are written by the doors' part of the writer; a lift without doors has none.
-        out.U16(0);
+        out.U16(static_cast<uint16_t>(lift.mDoors.size()));
+        for (const SDDoor& door : lift.mDoors)
+            door.Write(out);
         out.U16(lift.muwFacing);
     }
     out.End();
@@ -185,10 +186,19 @@ void SDLevelMap::WriteElevationLines(SDChunkWriter& out) const
 void SDLevelMap::WriteBuildings(SDChunkWriter& out) const
 {
     out.Begin("FARM", kBuildingsVersion);
-    out.U16(static_cast<uint16_t>(mBuildings.size()));
-    for (size_t i = 0; i < mBuildings.size(); ++i) {
+    const bool outside = !mOutsideDoors.empty();
+    out.U16(static_cast<uint16_t>(mBuildings.size() + (outside ? 1 : 0)));
+    for (const SDBuilding& building : mBuildings) {
         out.U8(1);
-        out.U16(0);
+        out.U16(static_cast<uint16_t>(building.mDoors.size()));
+        for (const SDDoor& door : building.mDoors)
+            door.Write(out);
+    }
+    if (outside) {
+        out.U8(0);
+        out.U16(static_cast<uint16_t>(mOutsideDoors.size()));
+        for (const SDDoor& door : mOutsideDoors)
+            door.Write(out);
     }
     out.End();
 }

@@ -1,0 +1,79 @@
+// The sprite's part of a saved game.
+#include "game/level/OWEngine.h"
+#include "game/sprites/OWSprite.h"
+#include "zelibng/base/ZEError.h"
+#include "zelibng/files/ZERecord.h"
+
+namespace {
+constexpr int kReservedBytes = 4;
+constexpr size_t kPairBytes = 8;
+}   // namespace
+
+bool OWSprite::Serialize(ZEFile& file)
+{
+    ZERecord record(file, "OWSprite");
+    record.Field(muwCurrentRow)
+        .Field(muwCurrentFrame)
+        .Field(muwWaitCounter)
+        .Field(muwMaxHeight)
+        .Field(muwMaxWidth)
+        .Field(manimCurrent)
+        .Field(mbRendered)
+        .Field(mbAlternateProfile)
+        .Field(mbMasked)
+        .Field(mfDisplayOrder)
+        .Reserved(kReservedBytes)
+        .Field(mubLinkFlag)
+        .With([this](ZEFile& stream) { return OWEngine::SerializeElementPointer(stream, mpLinkedElement); })
+        .Field(muwActionDoneFrame)
+        .Field(muwActionDoneWait)
+        .Field(mswFlightTicks)
+        .Field(muwLastSoundID)
+        .Field(mulLastOrderID)
+        .With([this](ZEFile& stream) { return mboxScreen.Serialize(stream); })
+        .With([this](ZEFile& stream) { return SerializeReplacements(stream); })
+        .With([this](ZEFile& stream) { return !stream.IsReading() || IsShownFrameInProfile(); });
+    return record.Succeeded() && OWPositionInterface::Serialize(file);
+}
+
+bool OWSprite::SerializeReplacements(ZEFile& file)
+{
+    uint32_t count = mlReplacedAnimations.Size();
+    if (file.Serialize(count) != ZEFile::kNoError)
+        return false;
+    if (!file.IsReading()) {
+        for (uint32_t i = 0; i < count; ++i) {
+            OWanimation replaced = mlReplacedAnimations.Get(i);
+            OWanimation replacement = mlReplacementAnimations.Get(i);
+            if (file.Serialize(replaced) != ZEFile::kNoError ||
+                file.Serialize(replacement) != ZEFile::kNoError)
+                return false;
+        }
+        return true;
+    }
+    mlReplacedAnimations.Destroy();
+    mlReplacementAnimations.Destroy();
+    const int left = file.GetSize() - file.GetPosition();
+    if (left < 0 || static_cast<uint64_t>(count) * kPairBytes > static_cast<uint64_t>(left))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        OWanimation replaced = OWanimation::None;
+        OWanimation replacement = OWanimation::None;
+        if (file.Serialize(replaced) != ZEFile::kNoError || file.Serialize(replacement) != ZEFile::kNoError)
+            return false;
+        mlReplacedAnimations.InsertLast(replaced);
+        mlReplacementAnimations.InsertLast(replacement);
+    }
+    return true;
+}
+
+bool OWSprite::IsShownFrameInProfile() const
+{
+    // The saved row and frame are kept as they were; a sprite without rows has nothing to check.
+    const OWSpriteRows* rows = GetCurrentScript();
+    if (rows == nullptr || rows->empty())
+        return true;
+    const OWSpriteScript* row = GetRow(muwCurrentRow);
+    // One past the last frame is where a row played a frame a tick rests between cycles.
+    return row != nullptr && muwCurrentFrame <= row->GetFrameCount();
+}

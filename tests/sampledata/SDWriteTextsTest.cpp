@@ -1,0 +1,86 @@
+#include "sampledata/text/SDWriteTexts.h"
+
+#include "sampledata/text/SDInterfaceTexts.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestScreen.h"
+#include "zelibng/resources/ZEResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// The conversions of a format, in order: "d" for an integer, "s" for a string.
+std::string Conversions(const std::wstring& text)
+{
+    std::string found;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == L'%')
+            found += static_cast<char>(text[++i]);
+    return found;
+}
+
+}   // namespace
+
+TEST(Texts, TheResourceManagerFindsEveryText)
+{
+    TestScreen();
+    TemporaryFolder folder;
+    ASSERT_TRUE(SDWriteTexts(folder.Path()));
+    ZEResourceManager resources;
+    ASSERT_TRUE(resources.AttachResourceFile(folder / "Text/Level.res"));
+    ASSERT_EQ(resources.GetNumberOfStringOfCollection(kSDInterfaceTextTable), kSDInterfaceTextCount);
+    ASSERT_EQ(resources.GetNumberOfStringOfCollection(kSDLoadingStepTable), kSDLoadingStepCount);
+
+    const struct
+    {
+        int32_t table;
+        uint32_t number;
+        const wchar_t* text;
+    } cases[] = {
+        {kSDInterfaceTextTable, 0, L"Play"},
+        {kSDInterfaceTextTable, 4, L"#4"},
+        {kSDInterfaceTextTable, 63, L"Ransom: %d crowns"},
+        {kSDInterfaceTextTable, 233, L"(none)"},
+        {kSDInterfaceTextTable, 414, L"Open the campaign map?"},
+        {kSDLoadingStepTable, 0, L"#0"},
+        {kSDLoadingStepTable, 11, L"Laying the paths"},
+    };
+    for (const auto& c : cases) {
+        std::wstring text;
+        ASSERT_TRUE(resources.GetStringForResource(c.table, c.number, text)) << c.number;
+        EXPECT_EQ(text, c.text) << c.number;
+    }
+}
+
+TEST(Texts, FormatsHoldExactlyTheirConversions)
+{
+    const std::map<SDTextFormat, std::string> expected = {
+        {SDTextFormat::Plain, ""},         {SDTextFormat::OneInteger, "d"},
+        {SDTextFormat::TwoIntegers, "dd"}, {SDTextFormat::ThreeIntegers, "ddd"},
+        {SDTextFormat::OneString, "s"},
+    };
+    for (const SDInterfaceText& text : SDUsedInterfaceTexts()) {
+        const std::wstring wide = text.mpText;
+        EXPECT_EQ(Conversions(wide), expected.at(text.mFormat)) << text.muwNumber;
+        if (text.mFormat != SDTextFormat::Plain) {
+            EXPECT_LT(wide.size(), 128u) << text.muwNumber;
+        }
+        EXPECT_FALSE(wide.empty()) << text.muwNumber;
+    }
+}
+
+TEST(Texts, NamesAndCommandsReadWellInTheirLists)
+{
+    const std::vector<std::wstring> table = SDInterfaceTextTable();
+    std::set<std::wstring> names(table.begin() + 100, table.begin() + 144);
+    EXPECT_EQ(names.size(), 44u) << "every peasant's first and last name differs";
+    for (size_t command = 151; command <= 178; ++command)
+        EXPECT_EQ(table[command].find(L'|'), std::wstring::npos) << "the key list splits at a bar";
+    for (const std::wstring& text : table)
+        for (const wchar_t character : text)
+            EXPECT_TRUE((character >= 32 && character <= 126) || (character >= 160 && character <= 255))
+                << "no glyph for a character of " << std::string(text.begin(), text.end());
+}

@@ -1,0 +1,17 @@
+#include "sampledata/text/SDWriteTexts.h"
+
+#include "sampledata/resources/SDResourceWriter.h"
+#include "sampledata/text/SDInterfaceTexts.h"
+
+#include <iostream>
+
+bool SDWriteTexts(const std::filesystem::path& data)
+{
+    SDResourceWriter texts;
+    texts.AddTexts(kSDInterfaceTextTable, SDInterfaceTextTable());
+    texts.AddTexts(kSDLoadingStepTable, SDLoadingStepTable());
+    if (texts.Write(data / "Text" / "Level.res"))
+        return true;
+    std::cerr << "Text/Level.res: " << texts.GetFault() << '\n';
+    return false;
+}
