@@ -50,8 +50,3 @@ void OWGameInputTranslator::ReflectActiveKeyConfig() {}
 OWGameInputTranslator::~OWGameInputTranslator() = default;
 
 OWGamePad::~OWGamePad() = default;
-
-// Without a running mission there are no keys to take up.
-void OWGame::ApplyUserInterfaceShortcuts() {}
-
-void OWGameInputTranslator::ReflectActiveKeyConfig() {}
