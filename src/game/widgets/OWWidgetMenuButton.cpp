@@ -109,7 +109,10 @@ ZEResourceWidgetID OWWidgetMenuButton::TransformStateIntoID()
         return ZEResourceWidgetID::Disabled;
     switch (std::max(mState, static_cast<ZEUIState>(mGroupState))) {
     case kIdle: return ZEResourceWidgetID::Idle;
-    case kFocused: return mbHideFocus ? ZEResourceWidgetID::Idle : ZEResourceWidgetID::Focused;
+    // Hiding the focus hides the mouse's highlight, never the keyboard's.
+    case kFocused:
+        return mbHideFocus && mGroupState != GroupState::Highlighted ? ZEResourceWidgetID::Idle
+                                                                     : ZEResourceWidgetID::Focused;
     case kPushedAway: return ZEResourceWidgetID::Focused;
     default: return ZEResourceWidgetID::Pushed;
     }
