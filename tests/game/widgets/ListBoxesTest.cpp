@@ -129,7 +129,6 @@ protected:
         mConfig[7] = SDLK_b;
         Make(mList);
         mManager.AddFocusable(&mList);
-        mList.SetFocusManager(&mManager);
         mList.SetKeyConfig(&mConfig);
         mList.SetFocusableActive(true);
     }

@@ -106,7 +106,6 @@ protected:
         EXPECT_TRUE(mField.Create(ZEGeoPoint2D(40, 130), nullptr));
         mField.AttachToDisplay(ZEDrawManager::kScreen);
         mManager.AddFocusable(&mField);
-        mField.SetFocusManager(&mManager);
         // The arrows move between the input widgets of a window with buttons.
         mButton.Create(ZEGeoBoundingBox2D(ZEGeoPoint2D(40, 300)), kMenuButton);
         mManager.AddGroupable(&mButton, true);
