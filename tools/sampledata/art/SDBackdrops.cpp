@@ -199,19 +199,23 @@ SDCanvas SDBackdrops::Start()
 {
     SDCanvas canvas(kScreenWidth, kScreenHeight);
     Forest(canvas, 200, 0.35f);
-    // The hero stands on a knoll in front of the trees, against the last of the light.
-    const SDColour silhouette = SDColour::FromBytes(8, 14, 10);
-    canvas.FillEllipse({float(kScreenWidth) * 0.28f, float(kScreenHeight) * 1.02f}, 330, 120, silhouette);
-    SDScenery::Archer(canvas, {float(kScreenWidth) * 0.27f, float(kScreenHeight) * 0.91f}, 280, silhouette);
+    // The hero stands on a rock above the trees, against the last of the light.
+    const SDColour silhouette = SDColour::FromBytes(6, 10, 8);
+    const float x = float(kScreenWidth) * 0.24f;
+    canvas.FillEllipse({x, float(kScreenHeight) * 1.0f}, 300, 240, silhouette);
+    canvas.FillPolygon(
+        {{x - 150, 560}, {x - 60, 522}, {x + 40, 530}, {x + 120, 556}, {x + 60, 600}, {x - 120, 600}},
+        silhouette);
+    SDScenery::Archer(canvas, {x, 534}, 250, silhouette);
     SDOrnaments::Vignette(canvas, 0.7f);
     const SDTrueTypeFace title(SDTypeface::SerifBold, 64);
     const SDTrueTypeFace subtitle(SDTypeface::SerifItalic, 24);
     const SDRect area = MenuArea();
     SDTextPainter(title).PaintCentredWithShadow(canvas, "Tarlen Kestrow",
-                                                {area.Centre().x + 80, area.y0 + 110}, SDPalette::kGold,
+                                                {area.Centre().x + 120, area.y0 + 110}, SDPalette::kGold,
                                                 SDPalette::kBlack.WithAlpha(0.85f), 4);
     SDTextPainter(subtitle).PaintCentredWithShadow(
-        canvas, "Outlaws of Brackfell forest", {area.Centre().x + 80, area.y0 + 165}, SDPalette::kTextLight,
+        canvas, "Outlaws of Brackfell forest", {area.Centre().x + 120, area.y0 + 165}, SDPalette::kTextLight,
         SDPalette::kBlack.WithAlpha(0.8f), 2);
     return canvas;
 }
