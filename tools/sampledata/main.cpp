@@ -5,8 +5,12 @@
 #include "sampledata/art/SDInterfaceResources.h"
 #include "sampledata/art/SDPngWriter.h"
 #include "sampledata/art/SDScreenFiles.h"
+#include "sampledata/bank/SDWriteSpriteBank.h"
 #include "sampledata/films/SDFilms.h"
 #include "sampledata/fonts/SDFontSet.h"
+#include "sampledata/sound/SDWriteSounds.h"
+#include "sampledata/tables/SDWriteTables.h"
+#include "sampledata/text/SDWriteTexts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -42,7 +46,10 @@ bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
     const bool written =
         Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet)) &&
         Step("the fonts", SDFontSet::Write(dataFolder)) &&
-        Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet));
+        Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet)) &&
+        Step("the texts", SDWriteTexts(dataFolder)) && Step("the tables", SDWriteTables(dataFolder)) &&
+        Step("the sounds", SDWriteSounds(dataFolder)) &&
+        Step("the sprite bank", SDWriteSpriteBank(dataFolder));
     return Step("the films", filmsWritten.get()) && written;
 }
 
