@@ -86,6 +86,15 @@ TEST_F(Tables, TheGameImportsEveryTableWithoutAWarning)
     EXPECT_EQ(Row(profiles.GetCharacter(0)).name, "Tarlen des bois");
     EXPECT_EQ(Row(profiles.GetCharacter(1)).key, "TarlenTown");
     EXPECT_EQ(Row(profiles.GetCharacter(1)).name, "Tarlen des villes");
+
+    // The next start reads the compiled file instead, and finds the same tables.
+    const OWProfileManager compiled(kConfiguration);
+    EXPECT_EQ(compiled.GetCharacterCount(), profiles.GetCharacterCount());
+    EXPECT_EQ(compiled.GetSoldierCount(), profiles.GetSoldierCount());
+    EXPECT_EQ(compiled.GetCivilianCount(), profiles.GetCivilianCount());
+    EXPECT_EQ(compiled.GetMissionCount(), profiles.GetMissionCount());
+    EXPECT_EQ(Row(compiled.GetMission(6)).requiredCharacters.size(), 1u);
+    EXPECT_EQ(Row(compiled.GetSoldier(7)).name, Row(profiles.GetSoldier(7)).name);
 }
 
 TEST_F(Tables, CharactersCoverEveryActionAndNameTheirWeapons)
