@@ -9,6 +9,7 @@
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/profiles/OWSoldierProfile.h"
+#include "sampledata/tables/SDCsvTable.h"
 #include "sampledata/tables/SDVoices.h"
 #include "support/TemporaryFolder.h"
 
@@ -276,5 +277,28 @@ TEST(TableFiles, TheSameBytesOnEveryRun)
         const std::string name = std::string("Configuration/") + file;
         EXPECT_FALSE(first.Read(name).empty()) << name;
         EXPECT_EQ(first.Read(name), second.Read(name)) << name;
+    }
+}
+
+TEST(CsvTable, RefusesCellsTheReaderWouldSplitOrDrop)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> row;
+    } cases[] = {
+        {"a comma", {"a", "b,c"}},
+        {"a semicolon", {"a", "b;c"}},
+        {"an empty first cell", {"", "b"}},
+        {"a cell of 80 characters", {"a", std::string(80, 'x')}},
+        {"more cells than columns", {"a", "b", "c", "d"}},
+    };
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SDCsvTable table(3);
+        table.AddRow({"key", std::string(79, 'x')});
+        table.AddRow(c.row);
+        EXPECT_FALSE(table.GetFault().empty()) << c.what;
+        EXPECT_FALSE(table.Write(folder.Path() / "refused.csv")) << c.what;
     }
 }
