@@ -34,12 +34,18 @@ void OWGame::Refresh(bool, bool) {}
 
 void OWGame::ReceiveMessage(const OWMessage&) {}
 
+// No interface buttons carry shortcut keys yet.
+void OWGame::ApplyUserInterfaceShortcuts() {}
+
 bool OWGameInputTranslator::TranslateKeyboardInput(const ZEInputKeyboardState&, OWkeyGroups)
 {
     return false;
 }
 
 void OWGameInputTranslator::ResetState() {}
+
+// The translator reads no keys yet, so it has none to take over.
+void OWGameInputTranslator::ReflectActiveKeyConfig() {}
 
 OWGameInputTranslator::~OWGameInputTranslator() = default;
 

@@ -61,14 +61,14 @@ public:
 
     ZEWidget* GetWidget() override { return this; }
 
-    ZEUIEvent* SetFocusableActive(bool given) override
+    ZEUIEvent* SetFocusableActive(bool hasKeyboard) override
     {
         ZEUIEvent* event = nullptr;
-        if (given && this->muwSelected == List::kNone && this->GetItemCount() > 0) {
+        if (hasKeyboard && this->muwSelected == List::kNone && this->GetItemCount() > 0) {
             SelectHoveredOrFirstShown();
             event = this->Post(ZEUIMsg::SelectionChanged, this->muwSelected);
         }
-        mbKeyboardActive = given;
+        mbKeyboardActive = hasKeyboard;
         ProcessEvents2MakeNoise(event, this->mState, false);
         return event;
     }

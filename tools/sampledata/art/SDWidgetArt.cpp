@@ -45,7 +45,7 @@ SDColour Greyed(const SDColour& colour)
 // A wooden plank with a rim, lit from above; a sunken one is lit from below.
 void Plank(SDCanvas& canvas, const SDRect& box, float radius, const Look& look, bool dark)
 {
-    const SDNoise noise(kWidgetSeed);
+    const SDValueNoise noise(kWidgetSeed);
     canvas.FillRoundedBox(box, radius, SDPalette::kWoodDeep);
     const SDRect face = box.Inset(kRim);
     canvas.FillRoundedBoxWith(face, radius - 1, [&](SDPoint p) {
@@ -111,7 +111,7 @@ SDCanvas SDWidgetArt::FilmButton(bool outro, SDButtonState state)
 {
     SDCanvas canvas(kFilmButtonWidth, kFilmButtonHeight);
     const Look look = LookOf(state);
-    const SDNoise noise(kWidgetSeed + 1);
+    const SDValueNoise noise(kWidgetSeed + 1);
     // A still of the film in a wooden frame, with the film's name on a strip of parchment.
     SDCanvas still(kFilmButtonWidth - 20, kFilmButtonHeight - 20);
     SDBackdrops::Forest(still, outro ? 2200.0f : 200.0f, outro ? 0.1f : 0.6f);
@@ -134,7 +134,7 @@ SDCanvas SDWidgetArt::FilmButton(bool outro, SDButtonState state)
 SDCanvas SDWidgetArt::Field(SDFieldState state)
 {
     SDCanvas canvas(kFieldWidth, kFieldHeight, SDPalette::kWoodDeep);
-    const SDNoise noise(kWidgetSeed + 2);
+    const SDValueNoise noise(kWidgetSeed + 2);
     const bool on = state == SDFieldState::Editing || state == SDFieldState::Pressed;
     const bool focused = state == SDFieldState::Focused || state == SDFieldState::Pressed;
     const bool disabled = state == SDFieldState::Disabled;

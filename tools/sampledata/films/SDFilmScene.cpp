@@ -1,10 +1,10 @@
 #include "sampledata/films/SDFilmScene.h"
 
-#include "sampledata/art/SDNoise.h"
 #include "sampledata/art/SDOrnaments.h"
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/art/SDScenery.h"
 #include "sampledata/art/SDTextPainter.h"
+#include "sampledata/art/SDValueNoise.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +66,7 @@ SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     const int w = shape.miWidth;
     const int h = shape.miHeight;
     const auto layer = [&](float share) { return SDCanvas(w + int(std::ceil(kPan * share)) + 2, h); };
-    const SDNoise noise(kFilmSeed);
+    const SDValueNoise noise(kFilmSeed);
     const float fh = float(h);
     const float horizon = fh * 0.62f;
     const SDColour top = SDMix(SDColour::FromBytes(60, 90, 120), SDColour::FromBytes(10, 14, 26), dusk);
@@ -85,11 +85,11 @@ SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     SDScenery::TreeLine(far.mCanvas, noise, horizon + fh * 0.05f, fh * 0.16f, fh * 0.045f,
                         SDMix(SDPalette::kForestDark, top, 0.45f), 0);
     Layer middle{layer(0.75f), 0.75f};
-    SDScenery::TreeLine(middle.mCanvas, SDNoise(kFilmSeed + 1), horizon + fh * 0.16f, fh * 0.26f, fh * 0.075f,
-                        SDPalette::kForestDark.Shade(dawn ? 1.2f : 0.8f), 0);
+    SDScenery::TreeLine(middle.mCanvas, SDValueNoise(kFilmSeed + 1), horizon + fh * 0.16f, fh * 0.26f,
+                        fh * 0.075f, SDPalette::kForestDark.Shade(dawn ? 1.2f : 0.8f), 0);
     Layer near{layer(1.0f), 1.0f};
     const SDColour silhouette = SDColour::FromBytes(8, 14, 10);
-    SDScenery::TreeLine(near.mCanvas, SDNoise(kFilmSeed + 2), fh * 1.02f, fh * 0.3f, fh * 0.16f,
+    SDScenery::TreeLine(near.mCanvas, SDValueNoise(kFilmSeed + 2), fh * 1.02f, fh * 0.3f, fh * 0.16f,
                         SDPalette::kForestDeep.Shade(0.6f), 0);
     if (!dawn) {
         // The archer waits where the pan ends.
@@ -118,7 +118,7 @@ SDCanvas SDFilmScene::Frame(int frame) const
     SDCanvas canvas(mShape.miWidth, mShape.miHeight, SDPalette::kBlack);
     for (const Layer& layer : maLayers)
         canvas.Draw(layer.mCanvas, -int(std::lround(pan * layer.mfShare)), 0);
-    SDScenery::Fireflies(canvas, SDNoise(kFilmSeed + 5),
+    SDScenery::Fireflies(canvas, SDValueNoise(kFilmSeed + 5),
                          {0, float(mShape.miHeight) * 0.55f, float(mShape.miWidth), float(mShape.miHeight)},
                          24, seconds / length);
     const float title = Smoothstep(1.2f, 2.6f, seconds);
