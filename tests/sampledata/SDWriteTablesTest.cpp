@@ -1,5 +1,7 @@
 #include "sampledata/tables/SDWriteTables.h"
 
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWCivilianProfile.h"
 #include "game/profiles/OWHtHWeaponProfile.h"
@@ -243,4 +245,27 @@ TEST_F(Tables, WritingTheTablesDropsTheCompiledProfiles)
     ASSERT_TRUE(std::filesystem::exists(compiled));
     ASSERT_TRUE(SDWriteTables("Data"));
     EXPECT_FALSE(std::filesystem::exists(compiled));
+}
+
+TEST_F(Tables, TheCampaignOpensOnTheRescue)
+{
+    OWCampaign campaign(kConfiguration);
+    EXPECT_EQ(campaign.GetMissions().size(), 8u);
+    EXPECT_EQ(campaign.GetHub()->mpProfile->missionFile, "Hideout");
+    const OWMission* first = campaign.DetermineNextMission();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->mpProfile->missionFile, "Rescue") << "the rescue starts at once";
+}
+
+TEST(TableFiles, TheSameBytesOnEveryRun)
+{
+    TemporaryFolder first, second;
+    ASSERT_TRUE(SDWriteTables(first.Path()));
+    ASSERT_TRUE(SDWriteTables(second.Path()));
+    for (const char* file : {"Hand To Hand Weapon.csv", "Shoot Weapon.csv", "characters.csv", "soldiers.csv",
+                             "Missions.csv", "civilians.csv", "keyset1.cfg", "keyset2.cfg"}) {
+        const std::string name = std::string("Configuration/") + file;
+        EXPECT_FALSE(first.Read(name).empty()) << name;
+        EXPECT_EQ(first.Read(name), second.Read(name)) << name;
+    }
 }

@@ -2,13 +2,20 @@
 // run writes the same bytes. With --contact-sheet it also writes a PNG of every interface picture.
 
 #include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDInterfaceResources.h"
 #include "sampledata/art/SDPngWriter.h"
 #include "sampledata/art/SDScreenFiles.h"
+#include "sampledata/bank/SDWriteSpriteBank.h"
+#include "sampledata/films/SDFilms.h"
 #include "sampledata/fonts/SDFontSet.h"
+#include "sampledata/sound/SDWriteSounds.h"
+#include "sampledata/tables/SDWriteTables.h"
+#include "sampledata/text/SDWriteTexts.h"
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -27,6 +34,21 @@ bool Step(const char* what, bool done)
     if (!done)
         std::fprintf(stderr, "tk_sampledata: could not write %s\n", what);
     return done;
+}
+
+bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
+{
+    // The films take as long as all the rest, so they are encoded beside it.
+    const SDFilms films;
+    auto filmsWritten = std::async(std::launch::async, [&] { return films.Write(dataFolder); });
+    const bool written =
+        Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet)) &&
+        Step("the fonts", SDFontSet::Write(dataFolder)) &&
+        Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet)) &&
+        Step("the texts", SDWriteTexts(dataFolder)) && Step("the tables", SDWriteTables(dataFolder)) &&
+        Step("the sounds", SDWriteSounds(dataFolder)) &&
+        Step("the sprite bank", SDWriteSpriteBank(dataFolder));
+    return Step("the films", filmsWritten.get()) && written;
 }
 
 }   // namespace
@@ -50,10 +72,7 @@ int main(int argc, char** argv)
         std::unique_ptr<SDContactSheet> sheet;
         if (!sheetPath.empty())
             sheet = std::make_unique<SDContactSheet>(kSheetWidth);
-        const bool written =
-            Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet.get())) &&
-            Step("the fonts", SDFontSet::Write(dataFolder));
-        if (!written)
+        if (!WriteTree(dataFolder, sheet.get()))
             return 1;
         if (sheet && !Step("the contact sheet", SDPngWriter::Write(sheet->Compose(), sheetPath)))
             return 1;

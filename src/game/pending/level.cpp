@@ -23,3 +23,6 @@ bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
 }
 
 void OWEngine::PerformPathFinderStateChange(uint16_t, uint16_t, uint32_t, bool) {}
+
+// No view to re-create before there is a level engine.
+void OWEngine::Resize(uint16_t, uint16_t) {}

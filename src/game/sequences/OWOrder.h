@@ -6,6 +6,7 @@
 #include "game/core/OWAnimation.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <cstdint>
 
@@ -29,6 +30,7 @@ public:
     static bool SerializeStaticStuff(ZEFile& file);
 
     float mfParameter = 0.0f;   // some animations read the same bits as an integer
+    ZEGeoVector3D mVector;      // of the orders that move in three dimensions
     ZEGeoPoint2D mPoint;
     ZEGeoVector2D mVector2D;
     OWanimation mAnimation = OWanimation::Empty;

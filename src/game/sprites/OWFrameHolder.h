@@ -151,11 +151,13 @@ private:
     OWpackedSprite* Find(uint32_t frame);
     // True when the frame's data is in memory and fit to decode.
     bool Check(uint32_t frame);
-    bool FitsViewport(const OWpackedSprite& sprite, const ZEDrawViewport& viewport) const;
+    // The frame when it is fit to decode and fits the viewport; null otherwise.
+    const OWpackedSprite* GetDecodable(uint32_t frame, const ZEDrawViewport& viewport);
     const std::vector<OWFrameDictionary>& GetSet(OWSpriteVariant variant) const;
     ZEDrawManager* GetDrawManager() const;
+    // The night or fog blend over the frame's rectangle, in the 5-6-5 or the 5-5-5 form.
     void BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite& sprite, OWSpriteVariant variant,
-                      uint16_t shadow) const;
+                      uint16_t shadow, bool fifteen) const;
     void ReadIndex(ZEFile& index, uint32_t bankSize);
 
     const uint8_t* mpBankBase = nullptr;   // the mapping, which mBankFile holds

@@ -27,7 +27,7 @@ ZEDrawManager* OWFrameHolder::GetDrawManager() const
 }
 
 void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite& sprite,
-                                 OWSpriteVariant variant, uint16_t shadow) const
+                                 OWSpriteVariant variant, uint16_t shadow, bool fifteen) const
 {
     if (variant != OWSpriteVariant::Night && variant != OWSpriteVariant::Fog)
         return;
@@ -40,9 +40,10 @@ void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite&
                      : kNightColourSixteen;
     const uint16_t percent = night ? OWpixel::kNightPercent : OWpixel::kFogPercent;
     // The blend covers the frame's rectangle, row by row, rather than the whole viewport.
-    for (uint16_t y = 0; y < sprite.muwHeight; ++y)
-        OWBlendPixels(viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2), sprite.muwWidth,
-                      percent, colour, shadow);
+    for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
+        uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
+        (fifteen ? OWBlendPixelsFifteen : OWBlendPixels)(row, sprite.muwWidth, percent, colour, shadow);
+    }
 }
 
 const std::vector<OWFrameDictionary>& OWFrameHolder::GetSet(OWSpriteVariant variant) const
@@ -55,19 +56,22 @@ const std::vector<OWFrameDictionary>& OWFrameHolder::GetSet(OWSpriteVariant vari
     return mDefaultDictionaries;
 }
 
-bool OWFrameHolder::FitsViewport(const OWpackedSprite& sprite, const ZEDrawViewport& viewport) const
+const OWpackedSprite* OWFrameHolder::GetDecodable(uint32_t frame, const ZEDrawViewport& viewport)
 {
-    return viewport.mpPixels != nullptr && sprite.muwWidth <= viewport.muwWidth &&
-           sprite.muwHeight <= viewport.muwHeight && viewport.mulPitch >= 2u * viewport.muwWidth;
+    if (!Check(frame))
+        return nullptr;
+    const OWpackedSprite& sprite = mPackedSprites[frame];
+    const bool fits = viewport.mpPixels != nullptr && sprite.muwWidth <= viewport.muwWidth &&
+                      sprite.muwHeight <= viewport.muwHeight && viewport.mulPitch >= 2u * viewport.muwWidth;
+    return fits ? &sprite : nullptr;
 }
 
 int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWSpriteVariant variant)
 {
-    if (!Check(frame))
+    const OWpackedSprite* decodable = GetDecodable(frame, viewport);
+    if (decodable == nullptr)
         return -1;
-    const OWpackedSprite& sprite = mPackedSprites[frame];
-    if (!FitsViewport(sprite, viewport))
-        return -1;
+    const OWpackedSprite& sprite = *decodable;
     const uint16_t gap = RowGap(viewport, sprite.muwWidth);
 
     if (sprite.muwDictionary != kNoDictionary) {
@@ -87,7 +91,7 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
         AsmUncompressFrame(sprite.mpData, viewport.mpPixels, gap, sprite.muwWidth, sprite.muwHeight,
                            OWpixel::kTransparent);
 
-    BlendVariant(viewport, sprite, variant, shadow);
+    BlendVariant(viewport, sprite, variant, shadow, false);
     if (viewport.muwBitDepth != kSixteenBitDepth)
         ConvertToFifteen(viewport.mpPixels, sprite.muwWidth, sprite.muwHeight,
                          static_cast<uint16_t>(viewport.mulPitch), shadow);
@@ -96,32 +100,46 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
 
 int OWFrameHolder::UnCompressFrameWipeShadow(ZEDrawViewport& viewport, uint32_t frame, OWSpriteVariant)
 {
-    if (!Check(frame))
+    const OWpackedSprite* decodable = GetDecodable(frame, viewport);
+    if (decodable == nullptr)
         return -1;
-    const OWpackedSprite& sprite = mPackedSprites[frame];
-    if (!FitsViewport(sprite, viewport))
-        return -1;
-    if (sprite.muwDictionary == kNoDictionary)
-        AsmUncompressFrameWipeShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
-                                     sprite.muwWidth, sprite.muwHeight, OWpixel::kTransparent,
-                                     OWpixel::kShadowMarker);
+    const OWpackedSprite& sprite = *decodable;
+    if (sprite.muwDictionary != kNoDictionary)
+        return 0;
+    AsmUncompressFrameWipeShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
+                                 sprite.muwWidth, sprite.muwHeight, OWpixel::kTransparent,
+                                 OWpixel::kShadowMarker);
+    // A 15-bit screen gets its own form, as UnCompressFrame gives it; the wiped shadow stays 0.
+    if (viewport.muwBitDepth != kSixteenBitDepth)
+        ConvertToFifteen(viewport.mpPixels, sprite.muwWidth, sprite.muwHeight,
+                         static_cast<uint16_t>(viewport.mulPitch), 0);
     return 0;
 }
 
 int OWFrameHolder::UnCompressFrameIntoTheShadow(ZEDrawViewport& viewport, uint32_t frame, uint16_t colour,
                                                 OWSpriteVariant variant)
 {
-    if (!Check(frame))
+    const OWpackedSprite* decodable = GetDecodable(frame, viewport);
+    if (decodable == nullptr)
         return -1;
-    const OWpackedSprite& sprite = mPackedSprites[frame];
-    if (!FitsViewport(sprite, viewport))
-        return -1;
+    const OWpackedSprite& sprite = *decodable;
     if (sprite.muwDictionary != kNoDictionary)
         return 0;
     const uint16_t shadow = GetShadowColour();
     AsmUncompressFrameIntoTheShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
                                     sprite.muwWidth, sprite.muwHeight, OWpixel::kTransparent, shadow, colour);
-    BlendVariant(viewport, sprite, variant, shadow);
+    const bool fifteen = viewport.muwBitDepth != kSixteenBitDepth;
+    if (fifteen) {
+        // The silhouette's colour and the shadow colour are the screen's own already: on a 15-bit
+        // screen only the transparent areas change form.
+        for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
+            uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
+            for (uint16_t x = 0; x < sprite.muwWidth; ++x)
+                if (row[x] == OWpixel::kTransparent)
+                    row[x] = OWpixel::kTransparentFifteen;
+        }
+    }
+    BlendVariant(viewport, sprite, variant, shadow, fifteen);
     return 0;
 }
 

@@ -25,6 +25,7 @@ class OWFrameHolder;
 class OWMask;
 class OWOrder;
 class ZEDrawManager;
+class ZEDisBox2D;
 class ZEDrawViewport;
 class ZEFile;
 class ZEResourceManager;
@@ -130,26 +131,53 @@ public:
                                 OWflightstyle style, bool restart);
     bool IsActionDone(OWOrder* order, OWanimation animation) const;
 
-    // Drawing and picking.
+    // Drawing and picking. Sizes and boxes are those of the active profile's frames, from the bank.
+    uint16_t GetSpriteWidth(uint16_t row, uint16_t frame) const;
+    uint16_t GetSpriteHeight(uint16_t row, uint16_t frame) const;
     uint16_t GetCurrentSpriteWidth() const;
     uint16_t GetCurrentSpriteHeight() const;
     uint16_t GetRowMaxWidth() const;
     uint16_t GetRowMaxHeight() const;
     uint16_t GetMaxWidth() const;   // rounded up to a multiple of 4
     uint16_t GetMaxHeight() const { return muwMaxHeight; }
+    bool IsEmptyFrame() const;
     const OWFrameDictionary* GetCurrentDictionary() const;
     ZEGeoPoint2D GetCurrentPointMap() const;
+    ZEGeoBoundingBox2D GetBoundingBox(uint16_t row, uint16_t frame) const;
     ZEGeoBoundingBox2D GetGlobalBoundingBox() const;
+    // The depth key: from the 3D position, or just behind or in front of another element's sprite.
     void ComputeDisplayOrder(const OWElement* element, bool behind);
     void UpdateBoundingBox();
     bool IsOnScreen(const ZEGeoBoundingBox2D& viewBox, float unused);
+    // The part of the target surface to copy and where it lands on the view; false when none of the
+    // frame is in view. The margin widens the box up and left, for an outline.
     bool GenerateBlitBox(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
                          ZEGeoBoundingBox2D& destination) const;
+    bool GenerateBlitBox(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
+                         ZEGeoBoundingBox2D& destination, const ZEGeoVector2D& margin) const;
     bool CreateTargetSprite(const OWspriteRenderingInfo& info);
-    bool ApplyEdgeMapToCreateOutline(uint32_t surface, uint16_t colour, uint32_t thickness,
-                                     const ZEGeoVector2D& in, ZEGeoVector2D& out, uint32_t flags);
+    // The runs of opaque pixels of each row of the rendered frame, for the outline.
+    const std::vector<uint16_t>& GenerateEdgeMap(const ZEDrawViewport& viewport, const ZEGeoVector2D& size);
+    // Marks two pixels either side of every run. With flag bit 0 a frame that starts too near its left
+    // edge is drawn shifted, and the shift is handed back in the offset.
+    void ApplyEdgeMapToCreateOutline(uint32_t surface, uint16_t colour, uint32_t thickness,
+                                     ZEGeoVector2D& offset, uint32_t flags);
+    // Only the rows of the bands whose flag is set.
+    void ApplyEdgeMapToCreatePartialOutline(uint32_t surface, uint16_t colour, uint32_t thickness,
+                                            ZEGeoVector2D& offset, uint32_t flags, uint16_t bands,
+                                            const bool* bandShown);
+    // Only the marks inside the first box, or inside the second too when asked.
+    void ApplyEdgeMapToCreatePartialOutlineDirectional(uint32_t surface, uint16_t colour, uint32_t thickness,
+                                                       ZEGeoVector2D& offset, uint32_t flags, uint16_t unused,
+                                                       const ZEDisBox2D& first, const ZEDisBox2D& second,
+                                                       bool withSecond);
+    // Cuts the frame where a mask hides it, leaving the cut's edges in the colour.
     void DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& viewport, const ZEGeoPoint2D& corner,
                             uint16_t colour);
+    // Erases the frame where a mask hides it.
+    void DrawMaskOverSpriteHidden(const OWMask& mask, const ZEDrawViewport& viewport,
+                                  const ZEGeoPoint2D& corner);
+    // Whether the map point falls on a visible pixel of the current frame, rendered into the surface.
     bool IsPixelOfSprite(const ZEGeoPoint2D& point, uint32_t surface, bool acceptShadow) const;
 
     // The saved state; false after the first field that fails.
@@ -182,7 +210,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    std::vector<uint16_t> mvEdgeMap;
+    std::vector<uint16_t> mvEdgeMap;   // rows, length, then per row a count and its run bounds
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
@@ -199,6 +227,24 @@ public:
     uint8_t mubMaterialStepCounter = 0;
 
 private:
+    // Playing orders.
+    OWanimation LookUpAnimation(OWanimation animation, bool motion) const;
+    bool IsOnActionMark() const;
+    void TakeOverMotion(const OWOrder& order, const OWOrder* nextOrder);
+    float StepDistance() const;
+    bool MoveAlong(const OWOrder& order, OWmotionMethod method, float distance);
+    void SnapToGoal();
+    void CareForFollowingOrders(const OWOrder& order);
+    OWorderResult Land();
+    // Drawing.
+    ZEGeoPoint2D GetFrameCorner() const;
+    uint32_t GetRenderedBankID(bool nextFrame) const;
+    template <class Marker>
+    void ApplyEdgeMap(uint32_t surface, uint32_t thickness, ZEGeoVector2D& offset, uint32_t flags,
+                      Marker&& mark);
+    template <class Cover>
+    void WalkMask(const OWMask& mask, const ZEDrawViewport& viewport, const ZEGeoPoint2D& corner,
+                  Cover&& cover) const;
     // One tick on the current frame; past its wait time the frame index grows by the step.
     bool AdvanceBasic(uint16_t frameStep);
     // The wait time of a frame of the current row, which has frames, read inside the row.

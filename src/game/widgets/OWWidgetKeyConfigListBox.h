@@ -18,6 +18,7 @@ class OWWidgetKeyConfigListBox : public OWWidgetListBox<OWUIRendererKeyConfigLis
 public:
     static constexpr uint16_t kNoKey = 0;
     static constexpr uint16_t kNoRow = 0xFFFF;
+    static constexpr uint16_t kNoSavedKey = 0xFFFF;
     // The menu texts of the command names, the first of them; then the key labels.
     static constexpr unsigned kFirstCommandText = 151;
     static constexpr unsigned kNoKeyText = 233;
@@ -49,8 +50,8 @@ private:
     void SetNavigation(bool enable);
 
     OWKeyConfig* mpKeyConfig = nullptr;
-    uint16_t muwSavedKey = 0xFFFF;
+    uint16_t muwSavedKey = kNoSavedKey;
     uint16_t muwCaptureRow = kNoRow;
-    bool mbReturnLatch = false;   // Return was just given; its release must not start a capture
-    ZEUIEvent mKeyEvent;
+    bool mbReturnLatch = false;    // Return was just given; its release must not start a capture
+    ZEUIEvent mCapturedKeyEvent;   // a key taken, reported ahead of the list's events
 };

@@ -61,14 +61,14 @@ public:
 
     ZEWidget* GetWidget() override { return this; }
 
-    ZEUIEvent* SetFocusableActive(bool active) override
+    ZEUIEvent* SetFocusableActive(bool hasKeyboard) override
     {
         ZEUIEvent* event = nullptr;
-        if (active && this->muwSelected == List::kNone && this->GetItemCount() > 0) {
+        if (hasKeyboard && this->muwSelected == List::kNone && this->GetItemCount() > 0) {
             SelectHoveredOrFirstShown();
             event = this->Post(ZEUIMsg::SelectionChanged, this->muwSelected);
         }
-        mbKeyboardActive = active;
+        mbKeyboardActive = hasKeyboard;
         ProcessEvents2MakeNoise(event, this->mState, false);
         return event;
     }

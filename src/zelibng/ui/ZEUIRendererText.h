@@ -31,10 +31,9 @@ public:
 
 protected:
     ZEFont* FontOfState(ZEResourceWidgetID state) const;
-
-private:
     uint32_t DrawnValue(ZEResourceWidgetID state) const;
 
+private:
     ZEFont* mpIdleFont = nullptr;
     ZEFont* mpDisabledFont = nullptr;
     ZEFont* mpFocusedFont = nullptr;

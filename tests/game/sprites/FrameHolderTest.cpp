@@ -31,14 +31,14 @@ BankFrame VectorFrame(uint16_t slot)
 // A viewport over pixels of our own, as a locked 16-bit surface would give.
 struct Pixels
 {
-    Pixels(uint16_t width, uint16_t height, uint16_t pitchPixels, uint16_t fill = 0xBEEF)
+    Pixels(uint16_t width, uint16_t height, uint16_t pitchPixels, uint16_t fill = 0xBEEF, uint16_t depth = 16)
         : mValues(size_t(pitchPixels) * height, fill)
     {
         mViewport.mpPixels = mValues.data();
         mViewport.muwWidth = width;
         mViewport.muwHeight = height;
         mViewport.mulPitch = pitchPixels * 2u;
-        mViewport.muwBitDepth = 16;
+        mViewport.muwBitDepth = depth;
     }
     std::vector<uint16_t> mValues;
     ZEDrawViewport mViewport;
@@ -178,6 +178,37 @@ TEST_F(FrameHolderBank, VariantsBlendOnlyTheFrame)
     Pixels vector(4, 1, 4);
     mHolder.UnCompressFrame(vector.mViewport, 1, OWSpriteVariant::Fog);
     EXPECT_EQ(channels(vector.mValues[0]), (std::vector<int>{30, 60, 30}));
+}
+
+TEST_F(FrameHolderBank, AFifteenBitScreenGetsItsOwnForm)
+{
+    // One row: the shadow marker, a transparent pixel inside the span, white.
+    Load({}, {{3, 1, {0, 2, OWpixel::kShadowMarker, kT, 0xFFFF}, 0xFFFF}});
+    const struct
+    {
+        const char* what;
+        int (*decode)(OWFrameHolder&, ZEDrawViewport&);
+        std::vector<uint16_t> expected;
+    } cases[] = {
+        {"plain",
+         [](OWFrameHolder& h, ZEDrawViewport& v) { return h.UnCompressFrame(v, 0, OWSpriteVariant::Day); },
+         {OWpixel::kShadowMarker, OWpixel::kTransparentFifteen, 0x7FFF}},
+        {"shadow wiped",
+         [](OWFrameHolder& h, ZEDrawViewport& v) {
+             return h.UnCompressFrameWipeShadow(v, 0, OWSpriteVariant::Day);
+         },
+         {0, OWpixel::kTransparentFifteen, 0x7FFF}},
+        {"silhouette",
+         [](OWFrameHolder& h, ZEDrawViewport& v) {
+             return h.UnCompressFrameIntoTheShadow(v, 0, 0x1234, OWSpriteVariant::Day);
+         },
+         {OWpixel::kShadowMarker, OWpixel::kTransparentFifteen, 0x1234}},
+    };
+    for (const auto& c : cases) {
+        Pixels target(3, 1, 3, 0, 15);
+        EXPECT_EQ(c.decode(mHolder, target.mViewport), 0) << c.what;
+        EXPECT_EQ(target.mValues, c.expected) << c.what;
+    }
 }
 
 TEST_F(FrameHolderBank, DictionarySetsAreMadeAnewForEachMission)

@@ -87,6 +87,11 @@ void WidgetResourceFile::AddSlider(int32_t id, const std::vector<std::optional<W
     AddStates("SLID", id, pictures);
 }
 
+void WidgetResourceFile::AddRadio(int32_t id, const std::vector<std::optional<WidgetPicture>>& states)
+{
+    AddStates("RDO ", id, states);
+}
+
 void WidgetResourceFile::AddPicture(int32_t id, const WidgetPicture& picture)
 {
     const char* tag = "PIC ";

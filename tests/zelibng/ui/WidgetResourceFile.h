@@ -32,6 +32,7 @@ public:
     void AddToggle(int32_t id, const std::vector<std::optional<WidgetPicture>>& states);
     void AddInputField(int32_t id, const std::vector<std::optional<WidgetPicture>>& states);
     void AddSlider(int32_t id, const std::vector<std::optional<WidgetPicture>>& pictures);
+    void AddRadio(int32_t id, const std::vector<std::optional<WidgetPicture>>& states);
     void AddPicture(int32_t id, const WidgetPicture& picture);
 
     bool Write(const std::string& path) const;

@@ -24,7 +24,7 @@ constexpr char kHeadingMark = '#';
 
 void MenuPanel(SDCanvas& canvas, const SDRect& area, bool felt, uint32_t seed)
 {
-    const SDNoise noise(seed);
+    const SDValueNoise noise(seed);
     SDCanvas shade(canvas.GetWidth(), canvas.GetHeight());
     shade.FillRect(area.Inset(-6).Moved(0, 6), SDPalette::kBlack.WithAlpha(0.7f));
     canvas.Draw(shade.Shadow(18, SDPalette::kBlack.WithAlpha(0.8f)), 0, 0);
@@ -34,7 +34,7 @@ void MenuPanel(SDCanvas& canvas, const SDRect& area, bool felt, uint32_t seed)
         [&](SDPoint p) {
             const SDColour base = felt ? SDMaterials::Felt(noise, p) : SDMaterials::DarkWood(noise, p, true);
             const SDPoint c = inside.Centre();
-            const float d = std::hypot((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
+            const float d = SDLength((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
             return base.Shade(1.15f - d * 0.6f);
         });
     SDOrnaments::WoodFrame(canvas, area, kFrame, noise);
@@ -55,7 +55,7 @@ SDRect SDBackdrops::MenuArea()
 
 void SDBackdrops::Forest(SDCanvas& canvas, float offsetX, float dusk)
 {
-    const SDNoise noise(kForestSeed);
+    const SDValueNoise noise(kForestSeed);
     const float h = float(canvas.GetHeight());
     const float horizon = h * 0.62f;
     const SDColour top = SDMix(SDColour::FromBytes(34, 46, 66), SDColour::FromBytes(10, 14, 26), dusk);
@@ -67,9 +67,9 @@ void SDBackdrops::Forest(SDCanvas& canvas, float offsetX, float dusk)
     SDScenery::Hills(canvas, noise, horizon, h * 0.12f, SDMix(glow, top, 0.55f).Shade(0.7f), offsetX * 0.2f);
     SDScenery::TreeLine(canvas, noise, horizon + h * 0.05f, h * 0.16f, h * 0.045f,
                         SDMix(SDPalette::kForestDark, top, 0.45f), offsetX * 0.45f);
-    SDScenery::TreeLine(canvas, SDNoise(kForestSeed + 1), horizon + h * 0.16f, h * 0.26f, h * 0.075f,
+    SDScenery::TreeLine(canvas, SDValueNoise(kForestSeed + 1), horizon + h * 0.16f, h * 0.26f, h * 0.075f,
                         SDPalette::kForestDark.Shade(0.8f), offsetX * 0.75f);
-    SDScenery::TreeLine(canvas, SDNoise(kForestSeed + 2), h * 0.98f, h * 0.45f, h * 0.14f,
+    SDScenery::TreeLine(canvas, SDValueNoise(kForestSeed + 2), h * 0.98f, h * 0.45f, h * 0.14f,
                         SDPalette::kForestDeep.Shade(0.6f), offsetX);
 }
 
@@ -81,7 +81,7 @@ SDCanvas SDBackdrops::Menu(SDMenuBackdrop kind)
     case SDMenuBackdrop::Settings: Forest(canvas, 400, 0.95f); break;
     case SDMenuBackdrop::Options: Forest(canvas, 900, 0.25f); break;
     case SDMenuBackdrop::Files: {
-        const SDNoise stone(kPanelSeed + 7);
+        const SDValueNoise stone(kPanelSeed + 7);
         canvas.Fill(
             canvas.GetBounds(), [](SDPoint) { return 1.0f; },
             [&](SDPoint p) {
@@ -126,7 +126,7 @@ SDCanvas SDBackdrops::CreditsBackdrop()
 {
     SDCanvas canvas(kScreenWidth, kScreenHeight);
     Forest(canvas, 1500, 1.0f);
-    SDScenery::Fireflies(canvas, SDNoise(kForestSeed + 9), {0, 380, 1024, 740}, 40, 0.3f);
+    SDScenery::Fireflies(canvas, SDValueNoise(kForestSeed + 9), {0, 380, 1024, 740}, 40, 0.3f);
     SDOrnaments::Vignette(canvas, 0.7f);
     return canvas;
 }
@@ -219,7 +219,7 @@ SDCanvas SDBackdrops::Start()
 SDCanvas SDBackdrops::IntroSlide()
 {
     SDCanvas canvas(kSlideWidth, kSlideHeight);
-    const SDNoise noise(kPanelSeed + 11);
+    const SDValueNoise noise(kPanelSeed + 11);
     canvas.FillRect(canvas.GetBounds(), SDPalette::kWoodDeep);
     SDOrnaments::Scroll(canvas, {60, 30, 580, 450}, noise);
     const SDTrueTypeFace heading(SDTypeface::SerifBold, 26);

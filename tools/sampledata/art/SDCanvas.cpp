@@ -92,9 +92,21 @@ void SDCanvas::FillPolygon(const std::vector<SDPoint>& corners, const SDColour& 
 
 void SDCanvas::Draw(const SDCanvas& other, int x, int y, float opacity)
 {
-    for (int row = 0; row < other.miHeight; ++row)
-        for (int column = 0; column < other.miWidth; ++column)
-            Blend(x + column, y + row, other.At(column, row), opacity);
+    // Only the rows and columns that land on this canvas; the films lay five layers per frame.
+    const int firstRow = std::max(0, -y);
+    const int lastRow = std::min(other.miHeight, miHeight - y);
+    const int firstColumn = std::max(0, -x);
+    const int lastColumn = std::min(other.miWidth, miWidth - x);
+    for (int row = firstRow; row < lastRow; ++row)
+        for (int column = firstColumn; column < lastColumn; ++column) {
+            const SDColour& source = other.At(column, row);
+            if (source.a <= 0)
+                continue;
+            if (source.a >= 1 && opacity >= 1)
+                maPixels[Index(x + column, y + row)] = source;
+            else
+                Blend(x + column, y + row, source, opacity);
+        }
 }
 
 void SDCanvas::Stamp(const SDMask& mask, int x, int y, const SDColour& colour)
@@ -104,6 +116,28 @@ void SDCanvas::Stamp(const SDMask& mask, int x, int y, const SDColour& colour)
             Blend(x + column, y + row, colour, mask.At(column, row));
 }
 
+namespace {
+
+// One box blur along rows (step 1) or columns (step = width) by a running sum: the edge pixels repeat.
+void BoxBlur(const std::vector<float>& from, std::vector<float>& to, int lines, int length, size_t lineStep,
+             size_t step, int reach)
+{
+    const float scale = 1.0f / float(2 * reach + 1);
+    for (int line = 0; line < lines; ++line) {
+        const size_t start = size_t(line) * lineStep;
+        const auto at = [&](int i) { return from[start + size_t(std::clamp(i, 0, length - 1)) * step]; };
+        float sum = 0;
+        for (int k = -reach; k <= reach; ++k)
+            sum += at(k);
+        for (int i = 0; i < length; ++i) {
+            to[start + size_t(i) * step] = sum * scale;
+            sum += at(i + reach + 1) - at(i - reach);
+        }
+    }
+}
+
+}   // namespace
+
 SDCanvas SDCanvas::Shadow(float radius, const SDColour& colour) const
 {
     // Two box blurs of the opacity come close enough to a soft, round shadow.
@@ -112,26 +146,13 @@ SDCanvas SDCanvas::Shadow(float radius, const SDColour& colour) const
     for (size_t i = 0; i < maPixels.size(); ++i)
         opacity[i] = maPixels[i].a;
     std::vector<float> scratch(opacity.size());
-    const float scale = 1.0f / float(2 * reach + 1);
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < miHeight; ++y)
-            for (int x = 0; x < miWidth; ++x) {
-                float sum = 0;
-                for (int k = -reach; k <= reach; ++k)
-                    sum += opacity[Index(std::clamp(x + k, 0, miWidth - 1), y)];
-                scratch[Index(x, y)] = sum * scale;
-            }
-        for (int y = 0; y < miHeight; ++y)
-            for (int x = 0; x < miWidth; ++x) {
-                float sum = 0;
-                for (int k = -reach; k <= reach; ++k)
-                    sum += scratch[Index(x, std::clamp(y + k, 0, miHeight - 1))];
-                opacity[Index(x, y)] = sum * scale;
-            }
+        BoxBlur(opacity, scratch, miHeight, miWidth, size_t(miWidth), 1, reach);
+        BoxBlur(scratch, opacity, miWidth, miHeight, 1, size_t(miWidth), reach);
     }
     SDCanvas shadow(miWidth, miHeight);
     for (size_t i = 0; i < opacity.size(); ++i)
-        shadow.maPixels[i] = colour.WithAlpha(colour.a * opacity[i]);
+        shadow.maPixels[i] = colour.WithAlpha(colour.a * std::clamp(opacity[i], 0.0f, 1.0f));
     return shadow;
 }
 

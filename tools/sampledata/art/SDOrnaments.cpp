@@ -15,7 +15,7 @@ constexpr float kRollerShare = 0.06f;   // of the scroll's height, for each roll
 
 }   // namespace
 
-void SDOrnaments::WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness, const SDNoise& noise)
+void SDOrnaments::WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness, const SDValueNoise& noise)
 {
     const SDRect inner = box.Inset(thickness);
     canvas.Fill(
@@ -48,7 +48,7 @@ void SDOrnaments::WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness
     Stud(canvas, {box.x1 - at, box.y1 - at}, stud);
 }
 
-void SDOrnaments::ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radius, const SDNoise& noise)
+void SDOrnaments::ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radius, const SDValueNoise& noise)
 {
     canvas.Fill(
         box.Inset(-2),
@@ -59,7 +59,7 @@ void SDOrnaments::ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radi
         [&](SDPoint p) { return SDMaterials::AgedParchment(noise, p, box); });
 }
 
-void SDOrnaments::Scroll(SDCanvas& canvas, const SDRect& box, const SDNoise& noise)
+void SDOrnaments::Scroll(SDCanvas& canvas, const SDRect& box, const SDValueNoise& noise)
 {
     const float roller = std::max(8.0f, box.Height() * kRollerShare);
     const SDRect sheet{box.x0 + roller * 0.4f, box.y0 + roller * 0.5f, box.x1 - roller * 0.4f,
@@ -123,7 +123,7 @@ void SDOrnaments::Stud(SDCanvas& canvas, SDPoint centre, float radius)
         {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius},
         [&](SDPoint p) { return SDCoverage(SDDistanceToCircle(p, centre, radius)); },
         [&](SDPoint p) {
-            const float d = std::hypot(p.x - (centre.x - radius * 0.35f), p.y - (centre.y - radius * 0.35f));
+            const float d = SDLength(p.x - (centre.x - radius * 0.35f), p.y - (centre.y - radius * 0.35f));
             return SDMix(SDPalette::kGoldLight, SDPalette::kGoldDark,
                          std::clamp(d / (radius * 1.4f), 0.0f, 1.0f));
         });
@@ -133,9 +133,9 @@ void SDOrnaments::Vignette(SDCanvas& canvas, float strength)
 {
     const float cx = float(canvas.GetWidth()) * 0.5f;
     const float cy = float(canvas.GetHeight()) * 0.45f;
-    const float reach = std::hypot(cx, cy);
+    const float reach = SDLength(cx, cy);
     canvas.Shade([&](SDPoint p) {
-        const float d = std::hypot(p.x - cx, p.y - cy) / reach;
+        const float d = SDLength(p.x - cx, p.y - cy) / reach;
         return 1.0f - strength * d * d;
     });
 }

@@ -225,12 +225,12 @@ SDCanvas SDPortraits::Portrait(int speaker, int mouth)
 {
     const Speaker& s = Speakers()[size_t(std::clamp(speaker, 0, kSpeakers - 1))];
     SDCanvas canvas(kWidth, kHeight);
-    const SDNoise noise(uint32_t(5000 + speaker));
+    const SDValueNoise noise(uint32_t(5000 + speaker));
     // A painted miniature: a dark green ground lit behind the head, in a wooden frame.
     canvas.Fill(
         canvas.GetBounds(), [](SDPoint) { return 1.0f; },
         [&](SDPoint p) {
-            const float d = std::hypot(p.x - kHead.x, p.y - kHead.y) / 110.0f;
+            const float d = SDLength(p.x - kHead.x, p.y - kHead.y) / 110.0f;
             return SDMix(SDPalette::kForestLight, SDPalette::kForestDeep, std::clamp(d * 1.3f, 0.0f, 1.0f))
                 .Shade(0.9f + noise.Smooth(p.x * 0.05f, p.y * 0.05f) * 0.2f);
         });

@@ -8,13 +8,13 @@ float SDDistanceToRoundedBox(SDPoint p, const SDRect& box, float radius)
     const SDPoint centre = box.Centre();
     const float qx = std::fabs(p.x - centre.x) - (box.Width() * 0.5f - radius);
     const float qy = std::fabs(p.y - centre.y) - (box.Height() * 0.5f - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float outside = SDLength(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
 float SDDistanceToCircle(SDPoint p, SDPoint centre, float radius)
 {
-    return std::hypot(p.x - centre.x, p.y - centre.y) - radius;
+    return SDLength(p.x - centre.x, p.y - centre.y) - radius;
 }
 
 float SDDistanceToEllipse(SDPoint p, SDPoint centre, float radiusX, float radiusY)
@@ -22,7 +22,7 @@ float SDDistanceToEllipse(SDPoint p, SDPoint centre, float radiusX, float radius
     // Scaled to the unit circle and back by the smaller radius: exact enough for the soft edge.
     const float dx = (p.x - centre.x) / radiusX;
     const float dy = (p.y - centre.y) / radiusY;
-    return (std::hypot(dx, dy) - 1.0f) * std::min(radiusX, radiusY);
+    return (SDLength(dx, dy) - 1.0f) * std::min(radiusX, radiusY);
 }
 
 float SDDistanceToSegment(SDPoint p, SDPoint a, SDPoint b)
@@ -33,7 +33,7 @@ float SDDistanceToSegment(SDPoint p, SDPoint a, SDPoint b)
     float t = 0;
     if (lengthSquared > 0)
         t = std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / lengthSquared, 0.0f, 1.0f);
-    return std::hypot(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
+    return SDLength(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
 }
 
 float SDDistanceToPolygon(SDPoint p, const std::vector<SDPoint>& corners)

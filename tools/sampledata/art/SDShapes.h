@@ -26,6 +26,13 @@ struct SDRect
     SDRect Moved(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
 };
 
+// The length of the vector (x, y); the library's hypot guards against overflow that pixels never reach,
+// and costs several times more.
+inline float SDLength(float x, float y)
+{
+    return __builtin_sqrtf(x * x + y * y);
+}
+
 float SDDistanceToRoundedBox(SDPoint p, const SDRect& box, float radius);
 float SDDistanceToCircle(SDPoint p, SDPoint centre, float radius);
 float SDDistanceToEllipse(SDPoint p, SDPoint centre, float radiusX, float radiusY);

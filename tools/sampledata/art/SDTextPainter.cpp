@@ -21,13 +21,22 @@ void SDTextPainter::PaintCentred(SDCanvas& canvas, const std::string& utf8, SDPo
 void SDTextPainter::PaintCentredWithShadow(SDCanvas& canvas, const std::string& utf8, SDPoint centre,
                                            const SDColour& colour, const SDColour& shadow, int offset) const
 {
+    const SDCanvas label = Label(utf8, colour, shadow, offset);
+    canvas.Draw(label, int(std::lround(centre.x - float(label.GetWidth()) * 0.5f)),
+                int(std::lround(centre.y - float(label.GetHeight()) * 0.5f)));
+}
+
+SDCanvas SDTextPainter::Label(const std::string& utf8, const SDColour& colour, const SDColour& shadow,
+                              int offset) const
+{
+    // The text sits in the middle, with room around it for the shadow to spread.
     const SDMask mask = mFace.Render(utf8);
-    const int x = int(std::lround(centre.x - float(mask.miWidth) * 0.5f));
-    const int y = int(std::lround(centre.y - float(mask.miHeight) * 0.5f));
-    SDCanvas shade(mask.miWidth + 4 * offset, mask.miHeight + 4 * offset);
-    shade.Stamp(mask, 2 * offset, 2 * offset, shadow);
-    canvas.Draw(shade.Shadow(float(offset) * 2.0f, shadow), x - offset, y - offset);
-    canvas.Stamp(mask, x, y, colour);
+    const int margin = 3 * offset;
+    SDCanvas shape(mask.miWidth + 2 * margin, mask.miHeight + 2 * margin);
+    shape.Stamp(mask, margin + offset, margin + offset, shadow);
+    SDCanvas label = shape.Shadow(float(offset) * 2.0f, shadow);
+    label.Stamp(mask, margin, margin, colour);
+    return label;
 }
 
 std::vector<std::string> SDTextPainter::Wrap(const std::string& utf8, int width) const

@@ -22,6 +22,9 @@ public:
     // Centred, over a shadow moved down and right by the offset.
     void PaintCentredWithShadow(SDCanvas& canvas, const std::string& utf8, SDPoint centre,
                                 const SDColour& colour, const SDColour& shadow, int offset) const;
+    // The text over its shadow on a canvas of their own, to be laid on a picture later, as a film
+    // does once per frame.
+    SDCanvas Label(const std::string& utf8, const SDColour& colour, const SDColour& shadow, int offset) const;
     // Words put in lines no wider than the width; a line feed always starts a new line.
     std::vector<std::string> Wrap(const std::string& utf8, int width) const;
 

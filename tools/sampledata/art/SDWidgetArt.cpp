@@ -45,7 +45,7 @@ SDColour Greyed(const SDColour& colour)
 // A wooden plank with a rim, lit from above; a sunken one is lit from below.
 void Plank(SDCanvas& canvas, const SDRect& box, float radius, const Look& look, bool dark)
 {
-    const SDNoise noise(kWidgetSeed);
+    const SDValueNoise noise(kWidgetSeed);
     canvas.FillRoundedBox(box, radius, SDPalette::kWoodDeep);
     const SDRect face = box.Inset(kRim);
     canvas.FillRoundedBoxWith(face, radius - 1, [&](SDPoint p) {
@@ -88,7 +88,7 @@ SDCanvas SDWidgetArt::RoundButton(SDIcon icon, const SDColour& field, SDButtonSt
         canvas.GetBounds(),
         [&](SDPoint p) { return SDCoverage(SDDistanceToCircle(p, centre, radius - 1.5f)); },
         [&](SDPoint p) {
-            const float d = std::hypot(p.x - centre.x, p.y - (centre.y - radius * 0.5f)) / (radius * 1.6f);
+            const float d = SDLength(p.x - centre.x, p.y - (centre.y - radius * 0.5f)) / (radius * 1.6f);
             const float shade = look.sunken ? 0.75f + d * 0.2f : 1.25f - d * 0.5f;
             const SDColour metal =
                 SDMix(SDPalette::kGoldLight, SDPalette::kGoldDark, std::clamp(d, 0.0f, 1.0f));
@@ -111,7 +111,7 @@ SDCanvas SDWidgetArt::FilmButton(bool outro, SDButtonState state)
 {
     SDCanvas canvas(kFilmButtonWidth, kFilmButtonHeight);
     const Look look = LookOf(state);
-    const SDNoise noise(kWidgetSeed + 1);
+    const SDValueNoise noise(kWidgetSeed + 1);
     // A still of the film in a wooden frame, with the film's name on a strip of parchment.
     SDCanvas still(kFilmButtonWidth - 20, kFilmButtonHeight - 20);
     SDBackdrops::Forest(still, outro ? 2200.0f : 200.0f, outro ? 0.1f : 0.6f);
@@ -134,7 +134,7 @@ SDCanvas SDWidgetArt::FilmButton(bool outro, SDButtonState state)
 SDCanvas SDWidgetArt::Field(SDFieldState state)
 {
     SDCanvas canvas(kFieldWidth, kFieldHeight, SDPalette::kWoodDeep);
-    const SDNoise noise(kWidgetSeed + 2);
+    const SDValueNoise noise(kWidgetSeed + 2);
     const bool on = state == SDFieldState::Editing || state == SDFieldState::Pressed;
     const bool focused = state == SDFieldState::Focused || state == SDFieldState::Pressed;
     const bool disabled = state == SDFieldState::Disabled;

@@ -1,5 +1,6 @@
 #include "sampledata/fonts/SDTrueTypeFace.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -115,8 +116,8 @@ SDMask SDTrueTypeFace::Render(const std::u16string& text) const
 {
     if (text.empty())
         return SDMask{0, GetLineHeight(), {}};
-    std::vector<Uint16> units(text.begin(), text.end());
-    units.push_back(0);
+    std::vector<Uint16> units(text.size() + 1, 0);
+    std::copy(text.begin(), text.end(), units.begin());
     const SDL_Color white{255, 255, 255, 0};
     return MaskOf(TTF_RenderUNICODE_Blended(mpFont.get(), units.data(), white));
 }

@@ -14,6 +14,8 @@ public:
     uint32_t GetAlternatePicture() const { return mulAlternatePicture; }
 
     int Render(ZEResourceWidgetID state);
+    // The alternate surface while there is one, so that the widget redraws when it changes.
+    uint32_t GetWillBeRendered(ZEResourceWidgetID state) const;
 
 private:
     uint32_t mulAlternatePicture = kForgottenSurface;   // not owned

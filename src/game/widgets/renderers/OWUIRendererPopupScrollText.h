@@ -21,7 +21,6 @@ public:
 
 private:
     bool HasInset() const { return mfInsetWidth != 0 || mfInsetHeight != 0; }
-    ZEFont* FontOfPicture(ZEResourceWidgetID picture) const;
     void InternalRender(ZEFont& font);
 
     float mfInsetWidth = 0;

@@ -1,0 +1,31 @@
+#include "sampledata/films/SDFilms.h"
+
+#include <filesystem>
+
+namespace {
+
+bool WriteFilm(const std::filesystem::path& path, const SDFilmScene& scene)
+{
+    return SDFilmWriter::Write(
+        path.string(), SDFilms::Shape(), [&](int frame) { return scene.Frame(frame); },
+        [&](long first, std::vector<std::vector<float>>& channels) { scene.Sound(first, channels); });
+}
+
+}   // namespace
+
+SDFilms::SDFilms()
+    : mPrologue(SDFilmScene::Kind::Prologue, Shape()), mEpilogue(SDFilmScene::Kind::Epilogue, Shape())
+{}
+
+SDFilmShape SDFilms::Shape()
+{
+    // Six seconds: the player stops when it has read the whole file, so a shorter film would hardly
+    // be seen.
+    return SDFilmShape{};
+}
+
+bool SDFilms::Write(const std::string& dataFolder) const
+{
+    const std::filesystem::path folder(dataFolder);
+    return WriteFilm(folder / kIntro, mPrologue) && WriteFilm(folder / kOutro, mEpilogue);
+}

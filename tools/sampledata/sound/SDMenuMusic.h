@@ -1,0 +1,13 @@
+// The music of the menus: a quiet loop for lute, a soft pad and a recorder in D dorian, made so that
+// its end runs seamlessly into its start, notes and echoes included.
+#pragma once
+
+#include "sampledata/sound/SDWaveform.h"
+
+struct SDStereo
+{
+    SDWaveform mLeft;
+    SDWaveform mRight;
+};
+
+SDStereo SDMenuMusic();
