@@ -40,6 +40,8 @@ bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
 {
     // The films take as long as all the rest, so they are encoded beside it.
     const SDFilms films;
+    if (sheet != nullptr)
+        films.Show(*sheet);
     auto filmsWritten = std::async(std::launch::async, [&] { return films.Write(dataFolder); });
     const bool written =
         Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet)) &&

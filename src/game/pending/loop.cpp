@@ -34,6 +34,9 @@ void OWGame::Refresh(bool, bool) {}
 
 void OWGame::ReceiveMessage(const OWMessage&) {}
 
+// No interface buttons carry shortcut keys yet.
+void OWGame::ApplyUserInterfaceShortcuts() {}
+
 bool OWGameInputTranslator::TranslateKeyboardInput(const ZEInputKeyboardState&, OWkeyGroups)
 {
     return false;
@@ -41,11 +44,9 @@ bool OWGameInputTranslator::TranslateKeyboardInput(const ZEInputKeyboardState&, 
 
 void OWGameInputTranslator::ResetState() {}
 
+// The translator reads no keys yet, so it has none to take over.
+void OWGameInputTranslator::ReflectActiveKeyConfig() {}
+
 OWGameInputTranslator::~OWGameInputTranslator() = default;
 
 OWGamePad::~OWGamePad() = default;
-
-// Without a running mission there are no keys to take up.
-void OWGame::ApplyUserInterfaceShortcuts() {}
-
-void OWGameInputTranslator::ReflectActiveKeyConfig() {}

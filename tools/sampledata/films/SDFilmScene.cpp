@@ -16,6 +16,7 @@ constexpr float kPan = 260.0f;   // pixels the nearest layer moves over the whol
 constexpr float kFade = 0.8f;    // seconds of fading in from black and out to it
 constexpr uint32_t kFilmSeed = 8101;
 constexpr int kTitleSize = 44;
+constexpr int kLongTitleSize = 34;
 constexpr int kSubtitleSize = 20;
 
 constexpr float kTwoPi = 6.2831853f;
@@ -53,7 +54,7 @@ SDCanvas Words(SDTypeface typeface, int size, const char* text, const SDColour& 
 
 SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     : mKind(kind), mShape(shape),
-      mTitle(Words(SDTypeface::SerifBold, kTitleSize,
+      mTitle(Words(SDTypeface::SerifBold, kind == Kind::Epilogue ? kLongTitleSize : kTitleSize,
                    kind == Kind::Epilogue ? "The forest keeps its own" : "Tarlen Kestrow", SDPalette::kGold,
                    3)),
       mSubtitle(Words(SDTypeface::SerifItalic, kSubtitleSize,
@@ -78,7 +79,7 @@ SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     if (dawn)
         sky.mCanvas.FillCircle({float(w) * 0.3f, horizon - fh * 0.02f}, fh * 0.07f, SDPalette::kGoldLight);
     else
-        SDScenery::Moon(sky.mCanvas, {float(w) * 0.72f, fh * 0.2f}, fh * 0.055f, SDPalette::kParchmentLight);
+        SDScenery::Moon(sky.mCanvas, {float(w) * 0.86f, fh * 0.1f}, fh * 0.05f, SDPalette::kParchmentLight);
     Layer hills{layer(0.2f), 0.2f};
     SDScenery::Hills(hills.mCanvas, noise, horizon, fh * 0.12f, SDMix(glow, top, 0.55f).Shade(0.7f), 0);
     Layer far{layer(0.45f), 0.45f};
@@ -94,8 +95,8 @@ SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     if (!dawn) {
         // The archer waits where the pan ends.
         const float x = float(w) * 0.3f + kPan;
-        near.mCanvas.FillEllipse({x, fh * 1.03f}, fh * 0.45f, fh * 0.16f, silhouette);
-        SDScenery::Archer(near.mCanvas, {x, fh * 0.92f}, fh * 0.36f, silhouette);
+        near.mCanvas.FillEllipse({x, fh * 1.05f}, fh * 0.45f, fh * 0.31f, silhouette);
+        SDScenery::Archer(near.mCanvas, {x, fh * 0.76f}, fh * 0.34f, silhouette);
     }
     maLayers.push_back(std::move(sky));
     maLayers.push_back(std::move(hills));
