@@ -1,6 +1,8 @@
 // The game's entry point: start-up, the outer loop of menus and missions, and shutdown.
 
 #include "game/core/OWGlobalOptions.h"
+#include "game/sprites/OWFrameHolder.h"
+#include "launcher/OWLauncher.h"
 #include "launcher/OWStartUp.h"
 #include "porting/KIROProgramOptions.h"
 #include "zelibng/base/ZELogFile.h"
@@ -11,6 +13,7 @@
 namespace {
 
 const int kStatusFailed = 1;
+const int kStatusDone = 0;
 
 }   // namespace
 
@@ -20,6 +23,8 @@ int main(int argc, char** argv)
     ZELogFile::Instance();
 
     KIRO::ProgramOptions::HandleSupportedProgramOptions(argc, argv);
+    // The bank of sprite frames lives from the first statement to the last.
+    OWFrameHolder frameHolder;
 
     if (!EnterDataFolder())
         return kStatusFailed;
@@ -37,5 +42,11 @@ int main(int argc, char** argv)
     case OWglobalOptions::VersionQuery::Patch: return gGlobalOptions.uwVersionPatch;
     case OWglobalOptions::VersionQuery::None: break;
     }
-    return 0;
+
+    OWLauncher launcher(frameHolder);
+    launcher.StartServices();
+    launcher.PlayIntro();
+    launcher.RunOuterLoop();
+    launcher.ShutDown();
+    return kStatusDone;
 }

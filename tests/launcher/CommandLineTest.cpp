@@ -104,13 +104,18 @@ TEST_F(Executable, VersionQueriesEndWithTheVersionAsStatus)
 
 TEST_F(Executable, AnUnknownArgumentEndsTheOptions)
 {
+    // The version query after the unknown word is not read, so the game goes on to start; in a Data
+    // folder with nothing in it, it stops for want of its sprite bank.
+    const auto startsWith = [](const std::string& text, const std::string& start) {
+        return text.compare(0, start.size(), start) == 0;
+    };
     const Outcome run = Start("-NOSCRIPT bogus -GETMINORVER");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Invalid arguments bogus on command line\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(startsWith(run.out, "Invalid arguments bogus on command line\n")) << run.out;
     // Options are whole words with their letter case; long options are never abbreviated.
-    EXPECT_EQ(Start("-getminorver").out, "Invalid arguments -getminorver on command line\n");
-    EXPECT_EQ(Start("-GETMINORVERS").status, 0);
-    EXPECT_EQ(Start("--hel").out, "Invalid arguments --hel on command line\n");
+    EXPECT_TRUE(startsWith(Start("-getminorver").out, "Invalid arguments -getminorver on command line\n"));
+    EXPECT_EQ(Start("-GETMINORVERS").status, 1);
+    EXPECT_TRUE(startsWith(Start("--hel").out, "Invalid arguments --hel on command line\n"));
 }
 
 TEST_F(Executable, FailuresBeforeTheGameStartsEndWithStatusOne)

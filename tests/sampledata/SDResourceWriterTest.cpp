@@ -1,5 +1,9 @@
 #include "sampledata/resources/SDResourceWriter.h"
 
+#include "sampledata/art/SDInterfaceResources.h"
+#include "sampledata/sound/SDWriteSounds.h"
+#include "sampledata/tables/SDVoices.h"
+#include "sampledata/text/SDInterfaceTexts.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "zelibng/resources/ZEResourceManager.h"
@@ -128,4 +132,16 @@ TEST_F(ResourceWriter, RefusesWhatTheGameWouldMisread)
         EXPECT_FALSE(writer.Write(mFolder / "Refused.res")) << c.what;
         EXPECT_FALSE(std::filesystem::exists(mFolder / "Refused.res")) << c.what;
     }
+}
+
+TEST(ResourceFiles, TheGamesThreeResourceFilesShareNoId)
+{
+    SDResourceWriter interface;
+    SDInterfaceResources::Add(interface, nullptr);
+    ASSERT_TRUE(interface.GetFault().empty()) << interface.GetFault();
+    std::vector<int32_t> ours = {kSDInterfaceTextTable, kSDLoadingStepTable};
+    for (int32_t voice = 0; voice < int32_t(kSDVoices.size()); ++voice)
+        ours.push_back(kSDFirstVoiceTable + voice);
+    for (const int32_t id : ours)
+        EXPECT_FALSE(interface.Has(id)) << "the interface pictures take id " << id;
 }

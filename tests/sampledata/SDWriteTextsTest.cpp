@@ -84,3 +84,11 @@ TEST(Texts, NamesAndCommandsReadWellInTheirLists)
             EXPECT_TRUE((character >= 32 && character <= 126) || (character >= 160 && character <= 255))
                 << "no glyph for a character of " << std::string(text.begin(), text.end());
 }
+
+TEST(Texts, TheSameBytesOnEveryRun)
+{
+    TemporaryFolder first, second;
+    ASSERT_TRUE(SDWriteTexts(first.Path()));
+    ASSERT_TRUE(SDWriteTexts(second.Path()));
+    EXPECT_EQ(first.Read("Text/Level.res"), second.Read("Text/Level.res"));
+}

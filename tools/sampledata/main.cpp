@@ -5,8 +5,12 @@
 #include "sampledata/art/SDInterfaceResources.h"
 #include "sampledata/art/SDPngWriter.h"
 #include "sampledata/art/SDScreenFiles.h"
+#include "sampledata/bank/SDWriteSpriteBank.h"
 #include "sampledata/films/SDFilms.h"
 #include "sampledata/fonts/SDFontSet.h"
+#include "sampledata/sound/SDWriteSounds.h"
+#include "sampledata/tables/SDWriteTables.h"
+#include "sampledata/text/SDWriteTexts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,11 +40,16 @@ bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
 {
     // The films take as long as all the rest, so they are encoded beside it.
     const SDFilms films;
+    if (sheet != nullptr)
+        films.Show(*sheet);
     auto filmsWritten = std::async(std::launch::async, [&] { return films.Write(dataFolder); });
     const bool written =
         Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet)) &&
         Step("the fonts", SDFontSet::Write(dataFolder)) &&
-        Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet));
+        Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet)) &&
+        Step("the texts", SDWriteTexts(dataFolder)) && Step("the tables", SDWriteTables(dataFolder)) &&
+        Step("the sounds", SDWriteSounds(dataFolder)) &&
+        Step("the sprite bank", SDWriteSpriteBank(dataFolder));
     return Step("the films", filmsWritten.get()) && written;
 }
 

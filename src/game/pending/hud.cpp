@@ -1,7 +1,15 @@
-// Inert until the portraits are built: what the messenger asks of them.
+// Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
+// splashes that walkers leave in water.
+#include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 
 bool OWWidgetPortrait::IsActionWidgetEnabled(OWactionPortraitID) const
 {
     return false;
+}
+
+uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWElement*, uint16_t,
+                              OWElementActorPC*, bool, uint32_t id)
+{
+    return id;
 }

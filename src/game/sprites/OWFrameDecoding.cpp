@@ -54,11 +54,13 @@ template <class Visit> void ForEachSpanPixel(uint16_t* data, size_t length, Visi
     }
 }
 
-uint16_t Blend(uint16_t v, uint32_t p, uint32_t cr, uint32_t cg, uint32_t cb)
+// Every product fits 16 bits for a percentage of at most 100, and 16-bit lanes run the most pixels at once.
+uint16_t Blend(uint16_t v, uint16_t p, uint16_t cr, uint16_t cg, uint16_t cb)
 {
-    const uint32_t r = ((v >> 11) * p) / kPercent;
-    const uint32_t g = (((v & 0x07C0u) >> 5) * p) / kPercent;
-    const uint32_t b = ((v & 0x001Fu) * p) / kPercent;
+    constexpr uint16_t kHundred = kPercent;
+    const auto r = static_cast<uint16_t>(static_cast<uint16_t>((v >> 11) * p) / kHundred);
+    const auto g = static_cast<uint16_t>(static_cast<uint16_t>(((v & 0x07C0u) >> 5) * p) / kHundred);
+    const auto b = static_cast<uint16_t>(static_cast<uint16_t>((v & 0x001Fu) * p) / kHundred);
     return static_cast<uint16_t>(((r + cr) << 11) | (((g + cg) << 5) & 0x07C0u) | ((b + cb) & 0x001Fu));
 }
 }   // namespace
@@ -121,10 +123,13 @@ void OWBlendPixels(uint16_t* pixels, size_t count, uint16_t percentKept, uint16_
     const uint32_t cr = ((colour >> 11) * q) / kPercent;
     const uint32_t cg = (((colour & 0x07C0u) >> 5) * q) / kPercent;
     const uint32_t cb = ((colour & 0x001Fu) * q) / kPercent;
+    // Without a branch, so that the compiler blends many pixels at once; a pixel left alone is
+    // written back as it was.
     for (size_t i = 0; i < count; ++i) {
         const uint16_t v = pixels[i];
-        if (v != OWpixel::kTransparent && v != shadow)
-            pixels[i] = Blend(v, percentKept, cr, cg, cb);
+        const uint16_t blended = Blend(v, percentKept, static_cast<uint16_t>(cr), static_cast<uint16_t>(cg),
+                                       static_cast<uint16_t>(cb));
+        pixels[i] = v == OWpixel::kTransparent || v == shadow ? v : blended;
     }
 }
 

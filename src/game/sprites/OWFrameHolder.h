@@ -151,7 +151,8 @@ private:
     OWpackedSprite* Find(uint32_t frame);
     // True when the frame's data is in memory and fit to decode.
     bool Check(uint32_t frame);
-    bool FitsViewport(const OWpackedSprite& sprite, const ZEDrawViewport& viewport) const;
+    // The frame when it is fit to decode and fits the viewport; null otherwise.
+    const OWpackedSprite* GetDecodable(uint32_t frame, const ZEDrawViewport& viewport);
     const std::vector<OWFrameDictionary>& GetSet(OWSpriteVariant variant) const;
     ZEDrawManager* GetDrawManager() const;
     // The night or fog blend over the frame's rectangle, in the 5-6-5 or the 5-5-5 form.

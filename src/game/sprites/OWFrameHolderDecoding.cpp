@@ -40,10 +40,10 @@ void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite&
                      : kNightColourSixteen;
     const uint16_t percent = night ? OWpixel::kNightPercent : OWpixel::kFogPercent;
     // The blend covers the frame's rectangle, row by row, rather than the whole viewport.
-    const auto blend = fifteen ? OWBlendPixelsFifteen : OWBlendPixels;
-    for (uint16_t y = 0; y < sprite.muwHeight; ++y)
-        blend(viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2), sprite.muwWidth, percent,
-              colour, shadow);
+    for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
+        uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
+        (fifteen ? OWBlendPixelsFifteen : OWBlendPixels)(row, sprite.muwWidth, percent, colour, shadow);
+    }
 }
 
 const std::vector<OWFrameDictionary>& OWFrameHolder::GetSet(OWSpriteVariant variant) const
@@ -56,19 +56,22 @@ const std::vector<OWFrameDictionary>& OWFrameHolder::GetSet(OWSpriteVariant vari
     return mDefaultDictionaries;
 }
 
-bool OWFrameHolder::FitsViewport(const OWpackedSprite& sprite, const ZEDrawViewport& viewport) const
+const OWpackedSprite* OWFrameHolder::GetDecodable(uint32_t frame, const ZEDrawViewport& viewport)
 {
-    return viewport.mpPixels != nullptr && sprite.muwWidth <= viewport.muwWidth &&
-           sprite.muwHeight <= viewport.muwHeight && viewport.mulPitch >= 2u * viewport.muwWidth;
+    if (!Check(frame))
+        return nullptr;
+    const OWpackedSprite& sprite = mPackedSprites[frame];
+    const bool fits = viewport.mpPixels != nullptr && sprite.muwWidth <= viewport.muwWidth &&
+                      sprite.muwHeight <= viewport.muwHeight && viewport.mulPitch >= 2u * viewport.muwWidth;
+    return fits ? &sprite : nullptr;
 }
 
 int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWSpriteVariant variant)
 {
-    if (!Check(frame))
+    const OWpackedSprite* decodable = GetDecodable(frame, viewport);
+    if (decodable == nullptr)
         return -1;
-    const OWpackedSprite& sprite = mPackedSprites[frame];
-    if (!FitsViewport(sprite, viewport))
-        return -1;
+    const OWpackedSprite& sprite = *decodable;
     const uint16_t gap = RowGap(viewport, sprite.muwWidth);
 
     if (sprite.muwDictionary != kNoDictionary) {
@@ -97,11 +100,10 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
 
 int OWFrameHolder::UnCompressFrameWipeShadow(ZEDrawViewport& viewport, uint32_t frame, OWSpriteVariant)
 {
-    if (!Check(frame))
+    const OWpackedSprite* decodable = GetDecodable(frame, viewport);
+    if (decodable == nullptr)
         return -1;
-    const OWpackedSprite& sprite = mPackedSprites[frame];
-    if (!FitsViewport(sprite, viewport))
-        return -1;
+    const OWpackedSprite& sprite = *decodable;
     if (sprite.muwDictionary != kNoDictionary)
         return 0;
     AsmUncompressFrameWipeShadow(sprite.mpData, viewport.mpPixels, RowGap(viewport, sprite.muwWidth),
@@ -117,11 +119,10 @@ int OWFrameHolder::UnCompressFrameWipeShadow(ZEDrawViewport& viewport, uint32_t 
 int OWFrameHolder::UnCompressFrameIntoTheShadow(ZEDrawViewport& viewport, uint32_t frame, uint16_t colour,
                                                 OWSpriteVariant variant)
 {
-    if (!Check(frame))
+    const OWpackedSprite* decodable = GetDecodable(frame, viewport);
+    if (decodable == nullptr)
         return -1;
-    const OWpackedSprite& sprite = mPackedSprites[frame];
-    if (!FitsViewport(sprite, viewport))
-        return -1;
+    const OWpackedSprite& sprite = *decodable;
     if (sprite.muwDictionary != kNoDictionary)
         return 0;
     const uint16_t shadow = GetShadowColour();

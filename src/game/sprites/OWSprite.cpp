@@ -10,6 +10,16 @@
 namespace {
 const ZEGeoVector2D kNoOffset;
 const ZEGeoPoint2D kNoPoint;
+
+// One value of a frame of a row, or nothing for a row or frame that is not there.
+template <class T>
+T ValueOf(const OWSpriteScript* row, std::vector<T> OWSpriteScript::*values, uint16_t frame)
+{
+    if (row == nullptr)
+        return T{};
+    const std::vector<T>& all = row->*values;
+    return frame < all.size() ? all[frame] : T{};
+}
 }   // namespace
 
 OWSprite::OWSprite(uint32_t moverKind)
@@ -91,32 +101,27 @@ OWanimation OWSprite::GetReplacement(OWanimation animation) const
 
 uint32_t OWSprite::GetBankIDFor(uint16_t row, uint16_t frame) const
 {
-    const OWSpriteScript* script = GetRow(row);
-    return script != nullptr && frame < script->mvBankIDs.size() ? script->mvBankIDs[frame] : 0;
+    return ValueOf(GetRow(row), &OWSpriteScript::mvBankIDs, frame);
 }
 
 uint16_t OWSprite::GetWaitTime(uint16_t row, uint16_t frame) const
 {
-    const OWSpriteScript* script = GetRow(row);
-    return script != nullptr && frame < script->mvWaitTimes.size() ? script->mvWaitTimes[frame] : 0;
+    return ValueOf(GetRow(row), &OWSpriteScript::mvWaitTimes, frame);
 }
 
 uint16_t OWSprite::GetWaitTime(OWanimation animation, uint16_t frame) const
 {
-    const OWSpriteScript* script = GetAnimationRow(animation);
-    return script != nullptr && frame < script->mvWaitTimes.size() ? script->mvWaitTimes[frame] : 0;
+    return ValueOf(GetAnimationRow(animation), &OWSpriteScript::mvWaitTimes, frame);
 }
 
 uint16_t OWSprite::GetDistance(uint16_t row, uint16_t frame) const
 {
-    const OWSpriteScript* script = GetRow(row);
-    return script != nullptr && frame < script->mvDistances.size() ? script->mvDistances[frame] : 0;
+    return ValueOf(GetRow(row), &OWSpriteScript::mvDistances, frame);
 }
 
 uint16_t OWSprite::GetSoundID(uint16_t row, uint16_t frame) const
 {
-    const OWSpriteScript* script = GetRow(row);
-    return script != nullptr && frame < script->mvSoundIDs.size() ? script->mvSoundIDs[frame] : 0;
+    return ValueOf(GetRow(row), &OWSpriteScript::mvSoundIDs, frame);
 }
 
 const ZEGeoVector2D& OWSprite::GetOffset(uint16_t row, uint16_t frame) const

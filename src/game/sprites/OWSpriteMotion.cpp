@@ -206,8 +206,8 @@ bool OWSprite::MoveAlong(const OWOrder& order, OWmotionMethod method, float dist
                          method != OWmotionMethod::NoCollisionAlternate;
     if (steered) {
         bool blockedByCart = false;
-        UpdatePositionAntiCollision(dynamic_cast<OWElementActor*>(acting), distance, blockedByCart,
-                                    order.mbFlag1);
+        OWElementActor* actor = IsActor(acting->GetKind()) ? static_cast<OWElementActor*>(acting) : nullptr;
+        UpdatePositionAntiCollision(actor, distance, blockedByCart, order.mbFlag1);
         if (IsBlocked()) {
             ComputePositionAll();
             ZEError(false, __FILE__, __LINE__, "CARAMBA ! Anticollision error : Blocked (%f,%f) !",

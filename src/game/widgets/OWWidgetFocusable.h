@@ -14,7 +14,7 @@ public:
 
     virtual ZEWidget* GetWidget() = 0;
     // The events to pass on, or null.
-    virtual ZEUIEvent* SetFocusableActive(bool active) = 0;
+    virtual ZEUIEvent* SetFocusableActive(bool hasKeyboard) = 0;
 
     // Set by the focus manager when the widget is registered.
     void SetFocusManager(OWFocusManager* manager) { mpFocusManager = manager; }

@@ -46,9 +46,9 @@ ZEUIEvent* OWWidgetMenuInputField::ProcessInput(const ZEUIInput& input)
     return event;
 }
 
-ZEUIEvent* OWWidgetMenuInputField::SetFocusableActive(bool active)
+ZEUIEvent* OWWidgetMenuInputField::SetFocusableActive(bool hasKeyboard)
 {
-    if (!active || mpFocusManager == nullptr)
+    if (!hasKeyboard || mpFocusManager == nullptr)
         return nullptr;
     if (ZEUI* ui = mpFocusManager->GetUI(); ui != nullptr)
         SetEditMode(ui);

@@ -31,5 +31,5 @@ public:
 
     ZEWidget* GetWidget() override { return this; }
     // Given the keyboard, the field starts editing; taking the keyboard away changes nothing.
-    ZEUIEvent* SetFocusableActive(bool active) override;
+    ZEUIEvent* SetFocusableActive(bool hasKeyboard) override;
 };

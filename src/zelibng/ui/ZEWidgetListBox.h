@@ -74,6 +74,11 @@ public:
         return true;
     }
 
+    const std::wstring& GetItemText(uint32_t index) const
+    {
+        return index < Count() ? mTexts.Get(index) : mNoText;
+    }
+
     // Callers ask only for items that exist; any other index answers a value of its own, so that a
     // slip reads nothing that is not there.
     T& GetItem(uint32_t index) { return index < Count() ? mValues.Get(index) : mNoValue; }
@@ -387,4 +392,5 @@ protected:
     bool mbRedraw[2] = {false, false};
     ZEGeoPoint2D mLastPoint{-1, -1};
     T mNoValue{};
+    std::wstring mNoText;
 };

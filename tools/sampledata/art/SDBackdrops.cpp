@@ -11,24 +11,31 @@
 namespace {
 
 constexpr float kFrame = 14.0f;
+constexpr float kTitleBoxWidth = 500.0f;
+constexpr float kBannerHalfWidth = 150.0f;
+constexpr float kBannerHeight = 34.0f;
 constexpr int kTitleSize = 40;
 constexpr int kCreditHeadingSize = 17;
 constexpr int kCreditLineSize = 15;
-constexpr int kCreditLineStep = 26;
-constexpr float kCreditsBandInset = 20.0f;
+constexpr int kCreditLineStep = 24;
+constexpr float kCreditsBandInset = 40.0f;
+constexpr float kCreditsBandFade = 80.0f;
 constexpr uint32_t kForestSeed = 1201;
 constexpr uint32_t kPanelSeed = 1307;
 
 // Lines that start with this are headings of the credits.
 constexpr char kHeadingMark = '#';
 
+// The menus use the whole of their 640 x 480, up to its edges, so the frame lies around it: on the
+// smallest screen the panel fills the screen, on larger ones it is framed.
 void MenuPanel(SDCanvas& canvas, const SDRect& area, bool felt, uint32_t seed)
 {
-    const SDNoise noise(seed);
+    const SDValueNoise noise(seed);
+    const SDRect framed = area.Inset(-kFrame);
     SDCanvas shade(canvas.GetWidth(), canvas.GetHeight());
-    shade.FillRect(area.Inset(-6).Moved(0, 6), SDPalette::kBlack.WithAlpha(0.7f));
+    shade.FillRect(framed.Inset(-6).Moved(0, 6), SDPalette::kBlack.WithAlpha(0.7f));
     canvas.Draw(shade.Shadow(18, SDPalette::kBlack.WithAlpha(0.8f)), 0, 0);
-    const SDRect inside = area.Inset(kFrame);
+    const SDRect inside = area;
     canvas.Fill(
         inside, [](SDPoint) { return 1.0f; },
         [&](SDPoint p) {
@@ -37,11 +44,32 @@ void MenuPanel(SDCanvas& canvas, const SDRect& area, bool felt, uint32_t seed)
             const float d = SDLength((p.x - c.x) / inside.Width(), (p.y - c.y) / inside.Height());
             return base.Shade(1.15f - d * 0.6f);
         });
-    SDOrnaments::WoodFrame(canvas, area, kFrame, noise);
-    const float ruleY0 = inside.y0 + 12;
-    const float ruleY1 = inside.y1 - 12;
-    SDOrnaments::Rule(canvas, {inside.x0 + 40, ruleY0}, {inside.x1 - 40, ruleY0}, SDPalette::kGoldDark);
-    SDOrnaments::Rule(canvas, {inside.x0 + 40, ruleY1}, {inside.x1 - 40, ruleY1}, SDPalette::kGoldDark);
+    SDOrnaments::WoodFrame(canvas, framed, kFrame, noise);
+}
+
+// The menus write their titles in dark red at the top of a box 500 wide from the panel's left edge, so
+// they get a strip of parchment there to stand on.
+void TitleBanner(SDCanvas& canvas, const SDRect& area, uint32_t seed)
+{
+    const SDValueNoise noise(seed);
+    const float centre = area.x0 + kTitleBoxWidth * 0.5f;
+    const SDRect banner{centre - kBannerHalfWidth, area.y0 + 1, centre + kBannerHalfWidth,
+                        area.y0 + kBannerHeight};
+    // The ribbon's ends fold back behind it.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float edge = side < 0 ? banner.x0 : banner.x1;
+        canvas.FillPolygon({{edge - side * 8, banner.y0 + 6},
+                            {edge + side * 26, banner.y0 + 6},
+                            {edge + side * 16, banner.y1 - 9},
+                            {edge + side * 26, banner.y1 + 4},
+                            {edge - side * 8, banner.y1 + 4}},
+                           SDPalette::kParchmentEdge);
+    }
+    SDCanvas shade(canvas.GetWidth(), canvas.GetHeight());
+    shade.FillRect(banner.Moved(0, 3), SDPalette::kBlack.WithAlpha(0.6f));
+    canvas.Draw(shade.Shadow(6, SDPalette::kBlack.WithAlpha(0.7f)), 0, 0);
+    SDOrnaments::ParchmentPanel(canvas, banner, 2, noise);
+    canvas.StrokeRoundedBox(banner, 2, 1, SDPalette::kParchmentEdge);
 }
 
 }   // namespace
@@ -55,7 +83,7 @@ SDRect SDBackdrops::MenuArea()
 
 void SDBackdrops::Forest(SDCanvas& canvas, float offsetX, float dusk)
 {
-    const SDNoise noise(kForestSeed);
+    const SDValueNoise noise(kForestSeed);
     const float h = float(canvas.GetHeight());
     const float horizon = h * 0.62f;
     const SDColour top = SDMix(SDColour::FromBytes(34, 46, 66), SDColour::FromBytes(10, 14, 26), dusk);
@@ -67,9 +95,9 @@ void SDBackdrops::Forest(SDCanvas& canvas, float offsetX, float dusk)
     SDScenery::Hills(canvas, noise, horizon, h * 0.12f, SDMix(glow, top, 0.55f).Shade(0.7f), offsetX * 0.2f);
     SDScenery::TreeLine(canvas, noise, horizon + h * 0.05f, h * 0.16f, h * 0.045f,
                         SDMix(SDPalette::kForestDark, top, 0.45f), offsetX * 0.45f);
-    SDScenery::TreeLine(canvas, SDNoise(kForestSeed + 1), horizon + h * 0.16f, h * 0.26f, h * 0.075f,
+    SDScenery::TreeLine(canvas, SDValueNoise(kForestSeed + 1), horizon + h * 0.16f, h * 0.26f, h * 0.075f,
                         SDPalette::kForestDark.Shade(0.8f), offsetX * 0.75f);
-    SDScenery::TreeLine(canvas, SDNoise(kForestSeed + 2), h * 0.98f, h * 0.45f, h * 0.14f,
+    SDScenery::TreeLine(canvas, SDValueNoise(kForestSeed + 2), h * 0.98f, h * 0.45f, h * 0.14f,
                         SDPalette::kForestDeep.Shade(0.6f), offsetX);
 }
 
@@ -81,7 +109,7 @@ SDCanvas SDBackdrops::Menu(SDMenuBackdrop kind)
     case SDMenuBackdrop::Settings: Forest(canvas, 400, 0.95f); break;
     case SDMenuBackdrop::Options: Forest(canvas, 900, 0.25f); break;
     case SDMenuBackdrop::Files: {
-        const SDNoise stone(kPanelSeed + 7);
+        const SDValueNoise stone(kPanelSeed + 7);
         canvas.Fill(
             canvas.GetBounds(), [](SDPoint) { return 1.0f; },
             [&](SDPoint p) {
@@ -103,9 +131,13 @@ SDCanvas SDBackdrops::Menu(SDMenuBackdrop kind)
     SDOrnaments::Vignette(canvas, 0.6f);
     const bool felt = kind == SDMenuBackdrop::Main || kind == SDMenuBackdrop::Options;
     MenuPanel(canvas, MenuArea(), felt, kPanelSeed + uint32_t(kind));
+    if (kind != SDMenuBackdrop::Main)
+        TitleBanner(canvas, MenuArea(), kPanelSeed + 20 + uint32_t(kind));
     if (kind == SDMenuBackdrop::Main) {
-        const SDTrueTypeFace face(SDTypeface::SerifBold, kTitleSize);
         const SDRect area = MenuArea();
+        SDOrnaments::Rule(canvas, {area.x0 + 60, area.y0 + 14}, {area.x1 - 60, area.y0 + 14},
+                          SDPalette::kGoldDark);
+        const SDTrueTypeFace face(SDTypeface::SerifBold, kTitleSize);
         SDTextPainter(face).PaintCentredWithShadow(canvas, "Tarlen Kestrow", {area.Centre().x, area.y0 + 58},
                                                    SDPalette::kGold, SDPalette::kBlack.WithAlpha(0.8f), 3);
     }
@@ -126,7 +158,7 @@ SDCanvas SDBackdrops::CreditsBackdrop()
 {
     SDCanvas canvas(kScreenWidth, kScreenHeight);
     Forest(canvas, 1500, 1.0f);
-    SDScenery::Fireflies(canvas, SDNoise(kForestSeed + 9), {0, 380, 1024, 740}, 40, 0.3f);
+    SDScenery::Fireflies(canvas, SDValueNoise(kForestSeed + 9), {0, 380, 1024, 740}, 40, 0.3f);
     SDOrnaments::Vignette(canvas, 0.7f);
     return canvas;
 }
@@ -175,7 +207,7 @@ ZEPictureSixteen SDBackdrops::Credits()
     SDCanvas text(kCreditsWidth, kCreditsHeight);
     const SDTrueTypeFace heading(SDTypeface::SerifBold, kCreditHeadingSize);
     const SDTrueTypeFace line(SDTypeface::Serif, kCreditLineSize);
-    float y = 60;
+    float y = kCreditsBandFade + 20;
     const float centre = float(kCreditsWidth) * 0.5f;
     for (const std::string& entry : CreditLines()) {
         if (!entry.empty() && entry.front() == kHeadingMark) {
@@ -188,9 +220,17 @@ ZEPictureSixteen SDBackdrops::Credits()
         }
     }
     // The band behind the text darkens the backdrop; the rest of the backdrop is left alone.
+    // It fades in at its ends and sides, so that it has no hard edge where it moves over the backdrop.
     SDCanvas band(kCreditsWidth, kCreditsHeight);
-    band.FillRect({kCreditsBandInset, 0, float(kCreditsWidth) - kCreditsBandInset, float(kCreditsHeight)},
-                  SDPalette::kBlack);
+    const SDRect bandBox{0, 0, float(kCreditsWidth), float(kCreditsHeight)};
+    band.Fill(
+        bandBox,
+        [&](SDPoint p) {
+            const float across = std::min(p.x, bandBox.x1 - p.x) / kCreditsBandInset;
+            const float along = std::min(p.y, bandBox.y1 - p.y) / kCreditsBandFade;
+            return std::clamp(std::min(across, along), 0.0f, 1.0f);
+        },
+        [](SDPoint) { return SDPalette::kBlack; });
     const ZEPictureSixteen picture = text.ToPicture(ZEPictureCompression::Zlib, SDPalette::kWoodDeep, band);
     return picture;
 }
@@ -199,19 +239,23 @@ SDCanvas SDBackdrops::Start()
 {
     SDCanvas canvas(kScreenWidth, kScreenHeight);
     Forest(canvas, 200, 0.35f);
-    // The hero stands on a knoll in front of the trees, against the last of the light.
-    const SDColour silhouette = SDColour::FromBytes(8, 14, 10);
-    canvas.FillEllipse({float(kScreenWidth) * 0.28f, float(kScreenHeight) * 1.02f}, 330, 120, silhouette);
-    SDScenery::Archer(canvas, {float(kScreenWidth) * 0.27f, float(kScreenHeight) * 0.91f}, 280, silhouette);
+    // The hero stands on a rock above the trees, against the last of the light.
+    const SDColour silhouette = SDColour::FromBytes(6, 10, 8);
+    const float x = float(kScreenWidth) * 0.24f;
+    canvas.FillEllipse({x, float(kScreenHeight) * 1.0f}, 300, 240, silhouette);
+    canvas.FillPolygon(
+        {{x - 150, 560}, {x - 60, 522}, {x + 40, 530}, {x + 120, 556}, {x + 60, 600}, {x - 120, 600}},
+        silhouette);
+    SDScenery::Archer(canvas, {x, 534}, 250, silhouette);
     SDOrnaments::Vignette(canvas, 0.7f);
     const SDTrueTypeFace title(SDTypeface::SerifBold, 64);
     const SDTrueTypeFace subtitle(SDTypeface::SerifItalic, 24);
     const SDRect area = MenuArea();
     SDTextPainter(title).PaintCentredWithShadow(canvas, "Tarlen Kestrow",
-                                                {area.Centre().x + 80, area.y0 + 110}, SDPalette::kGold,
+                                                {area.Centre().x + 120, area.y0 + 110}, SDPalette::kGold,
                                                 SDPalette::kBlack.WithAlpha(0.85f), 4);
     SDTextPainter(subtitle).PaintCentredWithShadow(
-        canvas, "Outlaws of Brackfell forest", {area.Centre().x + 80, area.y0 + 165}, SDPalette::kTextLight,
+        canvas, "Outlaws of Brackfell forest", {area.Centre().x + 120, area.y0 + 165}, SDPalette::kTextLight,
         SDPalette::kBlack.WithAlpha(0.8f), 2);
     return canvas;
 }
@@ -219,7 +263,7 @@ SDCanvas SDBackdrops::Start()
 SDCanvas SDBackdrops::IntroSlide()
 {
     SDCanvas canvas(kSlideWidth, kSlideHeight);
-    const SDNoise noise(kPanelSeed + 11);
+    const SDValueNoise noise(kPanelSeed + 11);
     canvas.FillRect(canvas.GetBounds(), SDPalette::kWoodDeep);
     SDOrnaments::Scroll(canvas, {60, 30, 580, 450}, noise);
     const SDTrueTypeFace heading(SDTypeface::SerifBold, 26);

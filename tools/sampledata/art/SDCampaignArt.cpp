@@ -26,7 +26,7 @@ SDPoint CentreOf(const SDMapPlace& place)
 }
 
 // A road that wanders a little between two places, as drawn by hand.
-void Road(SDCanvas& canvas, SDPoint from, SDPoint to, const SDNoise& noise)
+void Road(SDCanvas& canvas, SDPoint from, SDPoint to, const SDValueNoise& noise)
 {
     std::vector<SDPoint> points;
     constexpr int kSteps = 16;
@@ -43,7 +43,7 @@ void Road(SDCanvas& canvas, SDPoint from, SDPoint to, const SDNoise& noise)
     canvas.Polyline(points, 3.5f, kRoad.WithAlpha(0.85f));
 }
 
-void Tree(SDCanvas& canvas, SDPoint foot, float size, const SDNoise& noise, int i)
+void Tree(SDCanvas& canvas, SDPoint foot, float size, const SDValueNoise& noise, int i)
 {
     const SDColour green = SDMix(SDPalette::kForest, SDPalette::kForestDark, noise.Cell(i, 5));
     canvas.Line(foot, {foot.x, foot.y - size * 0.4f}, size * 0.18f, SDPalette::kWoodDark);
@@ -86,7 +86,7 @@ const std::vector<SDMapPlace>& SDCampaignArt::Places()
 SDCanvas SDCampaignArt::Map()
 {
     SDCanvas canvas(kMapWidth, kMapHeight);
-    const SDNoise noise(kMapSeed);
+    const SDValueNoise noise(kMapSeed);
     const SDRect sheet = canvas.GetBounds();
     canvas.Fill(
         sheet, [](SDPoint) { return 1.0f; },
@@ -177,7 +177,7 @@ SDCanvas SDCampaignArt::Town(const SDMapPlace& place, SDButtonState state)
         canvas.FillPolygon({{39, 20}, {45, 6}, {51, 20}}, roof.Shade(0.8f));
     }
     const SDRect label{3, 58, 87, 77};
-    SDOrnaments::ParchmentPanel(canvas, label, 3, SDNoise(kMapSeed + 3));
+    SDOrnaments::ParchmentPanel(canvas, label, 3, SDValueNoise(kMapSeed + 3));
     if (state == SDButtonState::Focused || state == SDButtonState::Pushed)
         canvas.StrokeRoundedBox(label, 3, 1.5f, SDPalette::kGold);
     const SDTrueTypeFace face(SDTypeface::SerifBold, 11);
@@ -265,7 +265,7 @@ SDCanvas SDCampaignArt::Arrow(SDPoint corner, const SDMapPlace* target)
 SDCanvas SDCampaignArt::Summary()
 {
     SDCanvas canvas(kSummaryWidth, kSummaryHeight);
-    SDOrnaments::ParchmentPanel(canvas, canvas.GetBounds().Inset(2), 5, SDNoise(kMapSeed + 5));
+    SDOrnaments::ParchmentPanel(canvas, canvas.GetBounds().Inset(2), 5, SDValueNoise(kMapSeed + 5));
     canvas.StrokeRoundedBox(canvas.GetBounds().Inset(2), 5, 1.5f, SDPalette::kParchmentEdge);
     return canvas;
 }

@@ -177,7 +177,7 @@ ZEPictureSixteen SDCanvas::ToPicture(ZEPictureCompression compression, const SDC
             const SDColour& pixel = At(x, y);
             uint16_t value = SDPixel565::kTransparent;
             if (pixel.a >= kOpaqueThreshold)
-                value = SDPixel565::FromColour(SDMix(matte, pixel, pixel.a));
+                value = SDPixel565::FromColour(SDMix(matte, pixel, pixel.a), SDPixel565::Dither(x, y));
             picture.SetPixel16(uint16_t(x), uint16_t(y), value);
         }
     return picture;
@@ -189,7 +189,8 @@ ZEPictureSixteen SDCanvas::ToPicture(ZEPictureCompression compression, const SDC
     ZEPictureSixteen picture = ToPicture(compression, matte);
     for (int y = 0; y < std::min(miHeight, shadow.miHeight); ++y)
         for (int x = 0; x < std::min(miWidth, shadow.miWidth); ++x)
-            if (shadow.At(x, y).a >= kOpaqueThreshold &&
+            // A soft shadow becomes a dithered one: the engine darkens by a fixed amount or not at all.
+            if (shadow.At(x, y).a >= kOpaqueThreshold + SDPixel565::Dither(x, y) &&
                 picture.GetPixel16(uint16_t(x), uint16_t(y)) == SDPixel565::kTransparent)
                 picture.SetPixel16(uint16_t(x), uint16_t(y), SDPixel565::kShadow);
     return picture;

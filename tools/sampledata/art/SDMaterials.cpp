@@ -18,7 +18,7 @@ constexpr float kFeltScale = 1.0f / 50.0f;
 
 }   // namespace
 
-SDColour SDMaterials::Parchment(const SDNoise& noise, SDPoint p)
+SDColour SDMaterials::Parchment(const SDValueNoise& noise, SDPoint p)
 {
     const float blotch = noise.Fractal(p.x * kParchmentScale, p.y * kParchmentScale, kOctaves);
     const float fibre = noise.Smooth(p.x * kFibreScale, p.y * kFibreScale * 0.3f);
@@ -26,7 +26,7 @@ SDColour SDMaterials::Parchment(const SDNoise& noise, SDPoint p)
     return colour.Shade(0.97f + fibre * 0.05f);
 }
 
-SDColour SDMaterials::AgedParchment(const SDNoise& noise, SDPoint p, const SDRect& box)
+SDColour SDMaterials::AgedParchment(const SDValueNoise& noise, SDPoint p, const SDRect& box)
 {
     const float dx = std::min(p.x - box.x0, box.x1 - p.x) / (box.Width() * 0.5f);
     const float dy = std::min(p.y - box.y0, box.y1 - p.y) / (box.Height() * 0.5f);
@@ -36,7 +36,7 @@ SDColour SDMaterials::AgedParchment(const SDNoise& noise, SDPoint p, const SDRec
                  std::clamp(edge * edge + wobble * edge, 0.0f, 0.85f));
 }
 
-SDColour SDMaterials::Wood(const SDNoise& noise, SDPoint p, bool upright)
+SDColour SDMaterials::Wood(const SDValueNoise& noise, SDPoint p, bool upright)
 {
     const float along = upright ? p.y : p.x;
     const float across = upright ? p.x : p.y;
@@ -47,12 +47,12 @@ SDColour SDMaterials::Wood(const SDNoise& noise, SDPoint p, bool upright)
     return SDMix(SDPalette::kWoodLight, SDPalette::kWoodDark, t * 0.9f);
 }
 
-SDColour SDMaterials::DarkWood(const SDNoise& noise, SDPoint p, bool upright)
+SDColour SDMaterials::DarkWood(const SDValueNoise& noise, SDPoint p, bool upright)
 {
     return SDMix(Wood(noise, p, upright), SDPalette::kWoodDeep, 0.55f);
 }
 
-SDColour SDMaterials::Foliage(const SDNoise& noise, SDPoint p)
+SDColour SDMaterials::Foliage(const SDValueNoise& noise, SDPoint p)
 {
     const float clump = noise.Fractal(p.x * kLeafScale, p.y * kLeafScale, kOctaves);
     const float leaf = noise.Smooth(p.x * 0.3f, p.y * 0.3f);
@@ -60,19 +60,19 @@ SDColour SDMaterials::Foliage(const SDNoise& noise, SDPoint p)
     return SDMix(SDPalette::kForestDeep, SDPalette::kForestLight, t * t);
 }
 
-SDColour SDMaterials::Stone(const SDNoise& noise, SDPoint p)
+SDColour SDMaterials::Stone(const SDValueNoise& noise, SDPoint p)
 {
     const float t = noise.Fractal(p.x * kStoneScale, p.y * kStoneScale, kOctaves);
     return SDMix(SDPalette::kStoneDark, SDPalette::kStone, std::clamp(t * 1.4f - 0.2f, 0.0f, 1.0f));
 }
 
-SDColour SDMaterials::Water(const SDNoise& noise, SDPoint p)
+SDColour SDMaterials::Water(const SDValueNoise& noise, SDPoint p)
 {
     const float ripple = noise.Smooth(p.x * 0.02f, p.y * 0.15f);
     return SDMix(SDPalette::kWater, SDPalette::kSky, ripple * 0.4f);
 }
 
-SDColour SDMaterials::Felt(const SDNoise& noise, SDPoint p)
+SDColour SDMaterials::Felt(const SDValueNoise& noise, SDPoint p)
 {
     const float t = noise.Fractal(p.x * kFeltScale, p.y * kFeltScale, kOctaves);
     const float fibre = noise.Cell(int32_t(p.x), int32_t(p.y));

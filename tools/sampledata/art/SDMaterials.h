@@ -3,21 +3,21 @@
 #pragma once
 
 #include "sampledata/art/SDColour.h"
-#include "sampledata/art/SDNoise.h"
 #include "sampledata/art/SDShapes.h"
+#include "sampledata/art/SDValueNoise.h"
 
 namespace SDMaterials {
 
-SDColour Parchment(const SDNoise& noise, SDPoint p);
+SDColour Parchment(const SDValueNoise& noise, SDPoint p);
 // Darker towards the edges of the box, as old paper browns.
-SDColour AgedParchment(const SDNoise& noise, SDPoint p, const SDRect& box);
+SDColour AgedParchment(const SDValueNoise& noise, SDPoint p, const SDRect& box);
 // Grain running along x (or along y when upright).
-SDColour Wood(const SDNoise& noise, SDPoint p, bool upright = false);
-SDColour DarkWood(const SDNoise& noise, SDPoint p, bool upright = false);
-SDColour Foliage(const SDNoise& noise, SDPoint p);
-SDColour Stone(const SDNoise& noise, SDPoint p);
-SDColour Water(const SDNoise& noise, SDPoint p);
+SDColour Wood(const SDValueNoise& noise, SDPoint p, bool upright = false);
+SDColour DarkWood(const SDValueNoise& noise, SDPoint p, bool upright = false);
+SDColour Foliage(const SDValueNoise& noise, SDPoint p);
+SDColour Stone(const SDValueNoise& noise, SDPoint p);
+SDColour Water(const SDValueNoise& noise, SDPoint p);
 // A dark green felt for the menu panels, on which light text reads well.
-SDColour Felt(const SDNoise& noise, SDPoint p);
+SDColour Felt(const SDValueNoise& noise, SDPoint p);
 
 }   // namespace SDMaterials

@@ -15,7 +15,7 @@ constexpr float kRollerShare = 0.06f;   // of the scroll's height, for each roll
 
 }   // namespace
 
-void SDOrnaments::WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness, const SDNoise& noise)
+void SDOrnaments::WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness, const SDValueNoise& noise)
 {
     const SDRect inner = box.Inset(thickness);
     canvas.Fill(
@@ -48,7 +48,7 @@ void SDOrnaments::WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness
     Stud(canvas, {box.x1 - at, box.y1 - at}, stud);
 }
 
-void SDOrnaments::ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radius, const SDNoise& noise)
+void SDOrnaments::ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radius, const SDValueNoise& noise)
 {
     canvas.Fill(
         box.Inset(-2),
@@ -59,7 +59,7 @@ void SDOrnaments::ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radi
         [&](SDPoint p) { return SDMaterials::AgedParchment(noise, p, box); });
 }
 
-void SDOrnaments::Scroll(SDCanvas& canvas, const SDRect& box, const SDNoise& noise)
+void SDOrnaments::Scroll(SDCanvas& canvas, const SDRect& box, const SDValueNoise& noise)
 {
     const float roller = std::max(8.0f, box.Height() * kRollerShare);
     const SDRect sheet{box.x0 + roller * 0.4f, box.y0 + roller * 0.5f, box.x1 - roller * 0.4f,

@@ -3,17 +3,17 @@
 #pragma once
 
 #include "sampledata/art/SDCanvas.h"
-#include "sampledata/art/SDNoise.h"
+#include "sampledata/art/SDValueNoise.h"
 
 namespace SDOrnaments {
 
 // A bevelled wooden frame filling the band between the box's edge and the inset by thickness, with a
 // thin gold line on its inner side and a brass stud at each corner.
-void WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness, const SDNoise& noise);
+void WoodFrame(SDCanvas& canvas, const SDRect& box, float thickness, const SDValueNoise& noise);
 // Aged parchment with a darker, slightly ragged rim.
-void ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radius, const SDNoise& noise);
+void ParchmentPanel(SDCanvas& canvas, const SDRect& box, float radius, const SDValueNoise& noise);
 // A sheet of parchment between two wooden rollers, at the top and the bottom of the box.
-void Scroll(SDCanvas& canvas, const SDRect& box, const SDNoise& noise);
+void Scroll(SDCanvas& canvas, const SDRect& box, const SDValueNoise& noise);
 // A heater shield filling the box, in the field colour, with a gold rim.
 void Shield(SDCanvas& canvas, const SDRect& box, const SDColour& field, const SDColour& rim);
 std::vector<SDPoint> ShieldOutline(const SDRect& box);

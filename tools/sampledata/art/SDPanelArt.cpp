@@ -14,14 +14,14 @@ constexpr uint32_t kPanelSeed = 7001;
 SDCanvas SDPanelArt::Scroll()
 {
     SDCanvas canvas(kScrollWidth, kScrollHeight);
-    SDOrnaments::Scroll(canvas, canvas.GetBounds(), SDNoise(kPanelSeed));
+    SDOrnaments::Scroll(canvas, canvas.GetBounds(), SDValueNoise(kPanelSeed));
     return canvas;
 }
 
 SDCanvas SDPanelArt::SmallPopup()
 {
     SDCanvas canvas(kPopupWidth, kPopupHeight);
-    const SDNoise noise(kPanelSeed + 1);
+    const SDValueNoise noise(kPanelSeed + 1);
     const SDRect box = canvas.GetBounds();
     SDOrnaments::WoodFrame(canvas, box, 10, noise);
     SDOrnaments::ParchmentPanel(canvas, box.Inset(10), 0, noise);
@@ -34,7 +34,7 @@ SDCanvas SDPanelArt::Thumbnail()
     // A glimpse of the forest, standing for a mission or a save that has no picture of its own.
     SDCanvas canvas(kThumbnailWidth, kThumbnailHeight);
     SDBackdrops::Forest(canvas, 700, 0.4f);
-    SDOrnaments::WoodFrame(canvas, canvas.GetBounds(), 5, SDNoise(kPanelSeed + 2));
+    SDOrnaments::WoodFrame(canvas, canvas.GetBounds(), 5, SDValueNoise(kPanelSeed + 2));
     return canvas;
 }
 

@@ -16,7 +16,10 @@ inline constexpr uint16_t kShadow = 0x001F;
 inline constexpr uint16_t kGlyphKey = 0x07E0;
 
 // The nearest 5-6-5 value, moved off the reserved values by one step of a channel that the eye
-// cannot tell.
-uint16_t FromColour(const SDColour& colour);
+// cannot tell. The dither, from -0.5 to 0.5 of a step, moves the rounding point, so that smooth skies
+// come out as a fine pattern instead of bands.
+uint16_t FromColour(const SDColour& colour, float dither = 0);
+// An ordered dither for the pixel at (x, y): each 4 x 4 block holds sixteen evenly spread values.
+float Dither(int x, int y);
 
 }   // namespace SDPixel565

@@ -225,7 +225,7 @@ SDCanvas SDPortraits::Portrait(int speaker, int mouth)
 {
     const Speaker& s = Speakers()[size_t(std::clamp(speaker, 0, kSpeakers - 1))];
     SDCanvas canvas(kWidth, kHeight);
-    const SDNoise noise(uint32_t(5000 + speaker));
+    const SDValueNoise noise(uint32_t(5000 + speaker));
     // A painted miniature: a dark green ground lit behind the head, in a wooden frame.
     canvas.Fill(
         canvas.GetBounds(), [](SDPoint) { return 1.0f; },

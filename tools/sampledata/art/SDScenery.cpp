@@ -22,7 +22,7 @@ void SDScenery::Sky(SDCanvas& canvas, const SDColour& top, const SDColour& horiz
         [&](SDPoint p) { return SDMix(top, horizon, std::clamp(p.y / horizonY, 0.0f, 1.0f)); });
 }
 
-void SDScenery::Stars(SDCanvas& canvas, const SDNoise& noise, float belowY, float brightness)
+void SDScenery::Stars(SDCanvas& canvas, const SDValueNoise& noise, float belowY, float brightness)
 {
     const int columns = int(float(canvas.GetWidth()) / kStarCell);
     const int rows = int(belowY / kStarCell);
@@ -50,7 +50,7 @@ void SDScenery::Moon(SDCanvas& canvas, SDPoint centre, float radius, const SDCol
                       colour.Shade(0.94f));
 }
 
-void SDScenery::Hills(SDCanvas& canvas, const SDNoise& noise, float baseY, float amplitude,
+void SDScenery::Hills(SDCanvas& canvas, const SDValueNoise& noise, float baseY, float amplitude,
                       const SDColour& colour, float offsetX)
 {
     const float top = baseY - amplitude;
@@ -85,8 +85,8 @@ void SDScenery::Pine(SDCanvas& canvas, SDPoint foot, float height, const SDColou
     }
 }
 
-void SDScenery::TreeLine(SDCanvas& canvas, const SDNoise& noise, float baseY, float height, float spacing,
-                         const SDColour& colour, float offsetX)
+void SDScenery::TreeLine(SDCanvas& canvas, const SDValueNoise& noise, float baseY, float height,
+                         float spacing, const SDColour& colour, float offsetX)
 {
     const int first = int(std::floor(offsetX / spacing)) - 2;
     const int last = first + int(float(canvas.GetWidth()) / spacing) + 4;
@@ -128,7 +128,8 @@ void SDScenery::Archer(SDCanvas& canvas, SDPoint foot, float height, const SDCol
     canvas.FillPolygon({at(62, 77.5f), at(55, 81), at(55, 75)}, colour);
 }
 
-void SDScenery::Fireflies(SDCanvas& canvas, const SDNoise& noise, const SDRect& area, int count, float phase)
+void SDScenery::Fireflies(SDCanvas& canvas, const SDValueNoise& noise, const SDRect& area, int count,
+                          float phase)
 {
     for (int i = 0; i < count; ++i) {
         const float baseX = area.x0 + noise.Cell(i, 1) * area.Width();

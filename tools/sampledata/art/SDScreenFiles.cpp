@@ -2,22 +2,19 @@
 
 #include "sampledata/art/SDBackdrops.h"
 #include "sampledata/art/SDContactSheet.h"
-#include "zelibng/files/ZEFile.h"
+#include "sampledata/resources/SDOutputFile.h"
 
 #include <filesystem>
 
 namespace {
 
-bool WritePictures(const std::string& path, std::vector<ZEPictureSixteen>& pictures)
+bool WritePictures(const std::filesystem::path& path, std::vector<ZEPictureSixteen>& pictures)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ZEFile file;
-    if (file.Open(path, ZEfileMode::Write) != ZEFile::kNoError)
-        return false;
+    SDOutputFile out(path);
     for (ZEPictureSixteen& picture : pictures)
-        if (!picture.SaveToStream(file))
-            return false;
-    return file.Sync();
+        if (out.IsGood() && !picture.SaveToStream(out.GetFile()))
+            out.Fail();
+    return out.Finish();
 }
 
 }   // namespace
@@ -31,6 +28,5 @@ bool SDScreenFiles::Write(const std::string& dataFolder, SDContactSheet* sheet)
         sheet->Add("Start.sxt", start.front());
         sheet->Add("Slideshow_in.pak", slides.front());
     }
-    return WritePictures((folder / kStartPicture).string(), start) &&
-           WritePictures((folder / kSlideShow).string(), slides);
+    return WritePictures(folder / kStartPicture, start) && WritePictures(folder / kSlideShow, slides);
 }

@@ -45,7 +45,7 @@ SDColour Greyed(const SDColour& colour)
 // A wooden plank with a rim, lit from above; a sunken one is lit from below.
 void Plank(SDCanvas& canvas, const SDRect& box, float radius, const Look& look, bool dark)
 {
-    const SDNoise noise(kWidgetSeed);
+    const SDValueNoise noise(kWidgetSeed);
     canvas.FillRoundedBox(box, radius, SDPalette::kWoodDeep);
     const SDRect face = box.Inset(kRim);
     canvas.FillRoundedBoxWith(face, radius - 1, [&](SDPoint p) {
@@ -111,7 +111,7 @@ SDCanvas SDWidgetArt::FilmButton(bool outro, SDButtonState state)
 {
     SDCanvas canvas(kFilmButtonWidth, kFilmButtonHeight);
     const Look look = LookOf(state);
-    const SDNoise noise(kWidgetSeed + 1);
+    const SDValueNoise noise(kWidgetSeed + 1);
     // A still of the film in a wooden frame, with the film's name on a strip of parchment.
     SDCanvas still(kFilmButtonWidth - 20, kFilmButtonHeight - 20);
     SDBackdrops::Forest(still, outro ? 2200.0f : 200.0f, outro ? 0.1f : 0.6f);
@@ -134,7 +134,7 @@ SDCanvas SDWidgetArt::FilmButton(bool outro, SDButtonState state)
 SDCanvas SDWidgetArt::Field(SDFieldState state)
 {
     SDCanvas canvas(kFieldWidth, kFieldHeight, SDPalette::kWoodDeep);
-    const SDNoise noise(kWidgetSeed + 2);
+    const SDValueNoise noise(kWidgetSeed + 2);
     const bool on = state == SDFieldState::Editing || state == SDFieldState::Pressed;
     const bool focused = state == SDFieldState::Focused || state == SDFieldState::Pressed;
     const bool disabled = state == SDFieldState::Disabled;
@@ -142,17 +142,17 @@ SDCanvas SDWidgetArt::Field(SDFieldState state)
     canvas.Fill(
         inside, [](SDPoint) { return 1.0f; },
         [&](SDPoint p) {
-            SDColour base = on ? SDMaterials::Felt(noise, p).Shade(1.5f) : SDMaterials::DarkWood(noise, p);
+            // An empty row of a list is disabled: it sinks into the felt of the menus.
+            SDColour base =
+                on ? SDMaterials::Felt(noise, p).Shade(1.5f)
+                   : (disabled ? SDMaterials::Felt(noise, p).Shade(0.8f) : SDMaterials::DarkWood(noise, p));
             // The field is sunken: darker under its top edge.
-            base = base.Shade(0.8f + 0.3f * (p.y - inside.y0) / inside.Height());
-            return disabled ? Greyed(base.Shade(0.8f)) : base;
+            return base.Shade(0.8f + 0.3f * (p.y - inside.y0) / inside.Height());
         });
     const SDColour rim = disabled
-                             ? SDPalette::kStoneDark
+                             ? SDPalette::kForestDark.Shade(1.4f)
                              : (focused ? SDPalette::kGoldLight : (on ? SDPalette::kGold : SDPalette::kWood));
     canvas.StrokeRoundedBox(canvas.GetBounds().Inset(1.5f), 2, focused ? 2.5f : 2.0f, rim);
-    if (on)
-        canvas.FillPolygon({{8, 12}, {14, 18}, {8, 24}}, SDPalette::kGold);
     return canvas;
 }
 
@@ -172,8 +172,12 @@ SDCanvas SDWidgetArt::Toggle(SDToggleState state)
     if (on)
         look.rim = SDPalette::kGoldLight;
     Plank(canvas, canvas.GetBounds().Inset(0.5f), kPlankRadius, look, true);
-    // A lamp on the left: lit green when chosen, an empty socket otherwise.
-    const SDPoint lamp{16, float(kToggleHeight) * 0.5f};
+    // A lamp in the middle, between two studs: lit green when chosen, an empty socket otherwise. The
+    // choice's name is written beside the toggle, not on it.
+    const SDPoint lamp{float(kToggleWidth) * 0.5f, float(kToggleHeight) * 0.5f};
+    for (const float x : {lamp.x - 40, lamp.x + 40})
+        canvas.FillPolygon({{x, lamp.y - 4}, {x + 4, lamp.y}, {x, lamp.y + 4}, {x - 4, lamp.y}},
+                           look.grey ? SDPalette::kGrey : look.rim);
     canvas.FillCircle(lamp, 7, SDPalette::kWoodDeep);
     if (on) {
         canvas.FillCircle(lamp, 9, SDPalette::kForestLight.WithAlpha(0.35f));

@@ -1,10 +1,10 @@
 #include "sampledata/films/SDFilmScene.h"
 
-#include "sampledata/art/SDNoise.h"
 #include "sampledata/art/SDOrnaments.h"
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/art/SDScenery.h"
 #include "sampledata/art/SDTextPainter.h"
+#include "sampledata/art/SDValueNoise.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,7 @@ constexpr float kPan = 260.0f;   // pixels the nearest layer moves over the whol
 constexpr float kFade = 0.8f;    // seconds of fading in from black and out to it
 constexpr uint32_t kFilmSeed = 8101;
 constexpr int kTitleSize = 44;
+constexpr int kLongTitleSize = 34;
 constexpr int kSubtitleSize = 20;
 
 constexpr float kTwoPi = 6.2831853f;
@@ -53,7 +54,7 @@ SDCanvas Words(SDTypeface typeface, int size, const char* text, const SDColour& 
 
 SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     : mKind(kind), mShape(shape),
-      mTitle(Words(SDTypeface::SerifBold, kTitleSize,
+      mTitle(Words(SDTypeface::SerifBold, kind == Kind::Epilogue ? kLongTitleSize : kTitleSize,
                    kind == Kind::Epilogue ? "The forest keeps its own" : "Tarlen Kestrow", SDPalette::kGold,
                    3)),
       mSubtitle(Words(SDTypeface::SerifItalic, kSubtitleSize,
@@ -66,7 +67,7 @@ SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     const int w = shape.miWidth;
     const int h = shape.miHeight;
     const auto layer = [&](float share) { return SDCanvas(w + int(std::ceil(kPan * share)) + 2, h); };
-    const SDNoise noise(kFilmSeed);
+    const SDValueNoise noise(kFilmSeed);
     const float fh = float(h);
     const float horizon = fh * 0.62f;
     const SDColour top = SDMix(SDColour::FromBytes(60, 90, 120), SDColour::FromBytes(10, 14, 26), dusk);
@@ -78,24 +79,24 @@ SDFilmScene::SDFilmScene(Kind kind, const SDFilmShape& shape)
     if (dawn)
         sky.mCanvas.FillCircle({float(w) * 0.3f, horizon - fh * 0.02f}, fh * 0.07f, SDPalette::kGoldLight);
     else
-        SDScenery::Moon(sky.mCanvas, {float(w) * 0.72f, fh * 0.2f}, fh * 0.055f, SDPalette::kParchmentLight);
+        SDScenery::Moon(sky.mCanvas, {float(w) * 0.86f, fh * 0.1f}, fh * 0.05f, SDPalette::kParchmentLight);
     Layer hills{layer(0.2f), 0.2f};
     SDScenery::Hills(hills.mCanvas, noise, horizon, fh * 0.12f, SDMix(glow, top, 0.55f).Shade(0.7f), 0);
     Layer far{layer(0.45f), 0.45f};
     SDScenery::TreeLine(far.mCanvas, noise, horizon + fh * 0.05f, fh * 0.16f, fh * 0.045f,
                         SDMix(SDPalette::kForestDark, top, 0.45f), 0);
     Layer middle{layer(0.75f), 0.75f};
-    SDScenery::TreeLine(middle.mCanvas, SDNoise(kFilmSeed + 1), horizon + fh * 0.16f, fh * 0.26f, fh * 0.075f,
-                        SDPalette::kForestDark.Shade(dawn ? 1.2f : 0.8f), 0);
+    SDScenery::TreeLine(middle.mCanvas, SDValueNoise(kFilmSeed + 1), horizon + fh * 0.16f, fh * 0.26f,
+                        fh * 0.075f, SDPalette::kForestDark.Shade(dawn ? 1.2f : 0.8f), 0);
     Layer near{layer(1.0f), 1.0f};
     const SDColour silhouette = SDColour::FromBytes(8, 14, 10);
-    SDScenery::TreeLine(near.mCanvas, SDNoise(kFilmSeed + 2), fh * 1.02f, fh * 0.3f, fh * 0.16f,
+    SDScenery::TreeLine(near.mCanvas, SDValueNoise(kFilmSeed + 2), fh * 1.02f, fh * 0.3f, fh * 0.16f,
                         SDPalette::kForestDeep.Shade(0.6f), 0);
     if (!dawn) {
         // The archer waits where the pan ends.
         const float x = float(w) * 0.3f + kPan;
-        near.mCanvas.FillEllipse({x, fh * 1.03f}, fh * 0.45f, fh * 0.16f, silhouette);
-        SDScenery::Archer(near.mCanvas, {x, fh * 0.92f}, fh * 0.36f, silhouette);
+        near.mCanvas.FillEllipse({x, fh * 1.05f}, fh * 0.45f, fh * 0.31f, silhouette);
+        SDScenery::Archer(near.mCanvas, {x, fh * 0.76f}, fh * 0.34f, silhouette);
     }
     maLayers.push_back(std::move(sky));
     maLayers.push_back(std::move(hills));
@@ -118,7 +119,7 @@ SDCanvas SDFilmScene::Frame(int frame) const
     SDCanvas canvas(mShape.miWidth, mShape.miHeight, SDPalette::kBlack);
     for (const Layer& layer : maLayers)
         canvas.Draw(layer.mCanvas, -int(std::lround(pan * layer.mfShare)), 0);
-    SDScenery::Fireflies(canvas, SDNoise(kFilmSeed + 5),
+    SDScenery::Fireflies(canvas, SDValueNoise(kFilmSeed + 5),
                          {0, float(mShape.miHeight) * 0.55f, float(mShape.miWidth), float(mShape.miHeight)},
                          24, seconds / length);
     const float title = Smoothstep(1.2f, 2.6f, seconds);

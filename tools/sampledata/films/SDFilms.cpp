@@ -1,8 +1,12 @@
 #include "sampledata/films/SDFilms.h"
 
+#include "sampledata/art/SDContactSheet.h"
+
 #include <filesystem>
 
 namespace {
+
+constexpr int kStills = 4;
 
 bool WriteFilm(const std::filesystem::path& path, const SDFilmScene& scene)
 {
@@ -28,4 +32,15 @@ bool SDFilms::Write(const std::string& dataFolder) const
 {
     const std::filesystem::path folder(dataFolder);
     return WriteFilm(folder / kIntro, mPrologue) && WriteFilm(folder / kOutro, mEpilogue);
+}
+
+void SDFilms::Show(SDContactSheet& sheet) const
+{
+    const int frames = Shape().miFrames;
+    for (const auto& [name, scene] : {std::pair{kIntro, &mPrologue}, std::pair{kOutro, &mEpilogue}})
+        for (int still = 0; still < kStills; ++still) {
+            const int frame = (frames - 1) * (still + 1) / (kStills + 1);
+            sheet.Add(std::string(name) + " " + std::to_string(frame),
+                      scene->Frame(frame).ToPicture(ZEPictureCompression::Raw));
+        }
 }

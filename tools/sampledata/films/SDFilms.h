@@ -8,6 +8,8 @@
 
 #include <string>
 
+class SDContactSheet;
+
 class SDFilms
 {
 public:
@@ -19,6 +21,8 @@ public:
     static SDFilmShape Shape();
     // Writes both below the Data folder; false when one cannot be written.
     bool Write(const std::string& dataFolder) const;
+    // A few stills of each film, for the contact sheet.
+    void Show(SDContactSheet& sheet) const;
 
 private:
     SDFilmScene mPrologue;

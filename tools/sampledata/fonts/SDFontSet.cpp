@@ -2,9 +2,9 @@
 
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/fonts/SDBitmapFontBuilder.h"
+#include "sampledata/resources/SDOutputFile.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -55,15 +55,16 @@ std::string SDFontSet::GetConfiguration()
 bool SDFontSet::Write(const std::string& dataFolder)
 {
     const std::filesystem::path folder = std::filesystem::path(dataFolder) / kFolder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
     for (const SDFontFile& file : GetFiles()) {
         const SDTrueTypeFace face = SDTrueTypeFace::ForLineHeight(file.mTypeface, file.miHeight);
         const auto font = SDBitmapFontBuilder::Build(file.maNames.front(), face, file.miHeight, file.mColour);
-        if (!font->Save((folder / file.mstrFile).string()))
+        SDOutputFile out(folder / file.mstrFile);
+        if (out.IsGood() && !font->SaveToStream(out.GetFile()))
+            out.Fail();
+        if (!out.Finish())
             return false;
     }
-    std::ofstream configuration(folder / kConfiguration, std::ios::binary);
-    configuration << GetConfiguration();
-    return bool(configuration);
+    SDOutputFile configuration(folder / kConfiguration);
+    configuration.PutText(GetConfiguration());
+    return configuration.Finish();
 }

@@ -16,6 +16,7 @@ constexpr double kPluckBodyResonance = 0.7;
 constexpr double kPluckBrightOvertones = 8;
 constexpr double kPluckBrightDamping = 0.996;
 constexpr double kPluckMuffledLoss = 0.006;
+constexpr double kSmoothingDelay = 0.5;
 
 double TimeOf(size_t sample)
 {
@@ -36,7 +37,9 @@ SDWaveform SDPluck(double frequency, double seconds, double brightness, uint32_t
     // A delay line of one period, filled with noise and smoothed on every pass, as a string loses its
     // high partials first.
     SDWaveform out(seconds);
-    const auto period = std::max<size_t>(2, static_cast<size_t>(std::lround(SDWaveform::kRate / frequency)));
+    // The smoothing delays the loop by half a sample, which the period makes up for.
+    const auto period = std::max<size_t>(
+        2, static_cast<size_t>(std::lround(SDWaveform::kRate / frequency - kSmoothingDelay)));
     std::vector<double> line(period);
     SDNoise noise(seed);
     SDFilter soften =

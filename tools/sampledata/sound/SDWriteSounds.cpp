@@ -41,10 +41,10 @@ constexpr std::array<MenuSet, 4> kMenuSets = {{{SDMenuSet::Button, "button"},
                                                {SDMenuSet::List, "list"},
                                                {SDMenuSet::InputField, "field"}}};
 
-bool Report(bool written, const std::filesystem::path& path, const std::string& fault = "cannot be written")
+bool Report(bool written, const std::filesystem::path& path, const std::string& fault = {})
 {
     if (!written)
-        std::cerr << path.string() << ": " << fault << '\n';
+        std::cerr << path.string() << ": " << (fault.empty() ? "cannot be written" : fault) << '\n';
     return written;
 }
 
@@ -55,7 +55,7 @@ bool WriteSample(const SDWaveform& sound, const std::filesystem::path& sounds, c
 
 bool WriteBank(const SDSoundBank& bank, const std::filesystem::path& path)
 {
-    return Report(bank.Write(path), path, bank.GetFault().empty() ? "cannot be written" : bank.GetFault());
+    return Report(bank.Write(path), path, bank.GetFault());
 }
 
 bool WriteMenuBank(const std::filesystem::path& sounds)

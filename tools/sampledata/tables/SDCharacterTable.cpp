@@ -37,27 +37,24 @@ constexpr Action kNone = {"none", kNoAmmunition};
 
 // Rows 0 and 1 are the hero in the woods and in town, where the game looks for him. Together the rows
 // cover every action at least once.
+// The hero, in the woods or in town: the same man in other clothes.
+constexpr Character Hero(const char* key, const char* name)
+{
+    return {key,
+            name,
+            true,
+            kHeroAbility,
+            70,
+            SDHandToHandWeapon::GangSword,
+            SDShootWeapon::GangBow,
+            {{{"bow", kFullAmmunition}, {"hit", kNoAmmunition}, {"purse", kHalfAmmunition}}},
+            {"climb", "jump", "search", "lockpick"},
+            "steel"};
+}
+
 constexpr std::array<Character, 10> kCharacters = {{
-    {"TarlenKestrow",
-     "Tarlen des bois",
-     true,
-     kHeroAbility,
-     70,
-     SDHandToHandWeapon::GangSword,
-     SDShootWeapon::GangBow,
-     {{{"bow", kFullAmmunition}, {"hit", kNoAmmunition}, {"purse", kHalfAmmunition}}},
-     {"climb", "jump", "search", "lockpick"},
-     "steel"},
-    {"TarlenTown",
-     "Tarlen des villes",
-     true,
-     kHeroAbility,
-     70,
-     SDHandToHandWeapon::GangSword,
-     SDShootWeapon::GangBow,
-     {{{"bow", kFullAmmunition}, {"hit", kNoAmmunition}, {"purse", kHalfAmmunition}}},
-     {"climb", "jump", "search", "lockpick"},
-     "steel"},
+    Hero("TarlenKestrow", "Tarlen des bois"),
+    Hero("TarlenTown", "Tarlen des villes"),
     {"Bramlet",
      "Bramlet",
      true,
@@ -144,38 +141,16 @@ constexpr const char* kArmour = "leather";
 
 std::vector<std::string> Headings()
 {
-    return {"key",
-            "name",
-            "alternate sprite",
-            "VIP",
-            "shooting",
-            "fighting",
-            "endurance",
-            "voice",
-            "sword",
-            "bow",
-            "action 1",
-            "ammunition 1",
-            "action 2",
-            "ammunition 2",
-            "action 3",
-            "ammunition 3",
-            "context 1",
-            "context 2",
-            "context 3",
-            "context 4",
-            "size class",
-            "box left",
-            "box top",
-            "box right",
-            "box bottom",
-            "foot x",
-            "foot y",
-            "concussion healing",
-            "weapon material",
-            "armour",
-            "woods visibility",
-            "town visibility"};
+    std::vector<std::string> cells = {"key",       "name",         "alternate sprite", "VIP",
+                                      "shooting",  "fighting",     "endurance",        "voice",
+                                      "sword",     "bow",          "action 1",         "ammunition 1",
+                                      "action 2",  "ammunition 2", "action 3",         "ammunition 3",
+                                      "context 1", "context 2",    "context 3",        "context 4"};
+    SDAddBodyHeadings(cells);
+    for (const char* heading :
+         {"concussion healing", "weapon material", "armour", "woods visibility", "town visibility"})
+        cells.push_back(heading);
+    return cells;
 }
 
 std::vector<std::string> Row(const Character& character)

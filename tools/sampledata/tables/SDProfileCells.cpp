@@ -12,3 +12,10 @@ void SDAddBodyCells(std::vector<std::string>& cells, SDSizeClass size)
     cells.push_back(SDCell(kSDFootX));
     cells.push_back(SDCell(kSDFootY));
 }
+
+void SDAddBodyHeadings(std::vector<std::string>& cells)
+{
+    for (const char* heading :
+         {"size class", "box left", "box top", "box right", "box bottom", "foot x", "foot y"})
+        cells.push_back(heading);
+}

@@ -21,3 +21,4 @@ enum class SDSizeClass
 
 // Size class, body box and foot point, in the order of both tables.
 void SDAddBodyCells(std::vector<std::string>& cells, SDSizeClass size);
+void SDAddBodyHeadings(std::vector<std::string>& cells);

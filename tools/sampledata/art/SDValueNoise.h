@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-class SDNoise
+class SDValueNoise
 {
 public:
-    explicit SDNoise(uint32_t seed) : mulSeed(seed) {}
+    explicit SDValueNoise(uint32_t seed) : mulSeed(seed) {}
 
     // Noise of one scale, from 0 to 1, varying over about one unit of x and y.
     float Smooth(float x, float y) const;

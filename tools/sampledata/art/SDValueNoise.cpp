@@ -1,4 +1,4 @@
-#include "sampledata/art/SDNoise.h"
+#include "sampledata/art/SDValueNoise.h"
 
 #include <cmath>
 
@@ -27,12 +27,12 @@ float Ease(float t)
 
 }   // namespace
 
-float SDNoise::Cell(int32_t x, int32_t y) const
+float SDValueNoise::Cell(int32_t x, int32_t y) const
 {
     return float(Hash(mulSeed, x, y) >> kUnitBits) * kUnitScale;
 }
 
-float SDNoise::Smooth(float x, float y) const
+float SDValueNoise::Smooth(float x, float y) const
 {
     const float fx = std::floor(x);
     const float fy = std::floor(y);
@@ -45,7 +45,7 @@ float SDNoise::Smooth(float x, float y) const
     return top + (bottom - top) * ty;
 }
 
-float SDNoise::Fractal(float x, float y, int octaves) const
+float SDValueNoise::Fractal(float x, float y, int octaves) const
 {
     float sum = 0;
     float weight = 0.5f;

@@ -1,0 +1,211 @@
+// The outer loop: the main menu, then missions one after the other, back to the menu when the chain
+// ends, until the player leaves.
+#include "launcher/OWLauncher.h"
+
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
+#include "game/campaign/OWSaveGame.h"
+#include "game/campaign/OWSaveGameManager.h"
+#include "game/core/OWGlobalOptions.h"
+#include "game/core/Toolbox.h"
+#include "game/loop/OWGame.h"
+#include "game/loop/OWGameInputTranslator.h"
+#include "game/menus/OWFrontMenuIds.h"
+#include "game/menus/OWMenuIntro.h"
+#include "game/menus/OWMenuScreen.h"
+#include "game/menus/OWMenuYesNo.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sound/OWSound.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/input/ZEThreadedInput.h"
+
+namespace {
+
+constexpr uint32_t kDisplaySurface = 0;
+constexpr unsigned short kBlackFill = 0;
+
+// The ARES states of the campaign's end: the last mission won, and its epilogue under way.
+constexpr int8_t kFinalMissionARES = 9;
+constexpr int8_t kCampaignWonARES = 10;
+constexpr int8_t kEpilogueARES = 11;
+
+bool IsResult(int result, OWGameOperationType type)
+{
+    return result == static_cast<int>(type);
+}
+
+}   // namespace
+
+OWSaveGame* OWLauncher::ChooseSaveToContinue(OWSaveGame* continueSave, OWSaveGame* restartSave)
+{
+    if (continueSave == nullptr || restartSave == nullptr)
+        return continueSave != nullptr ? continueSave : restartSave;
+    return *restartSave < *continueSave ? continueSave : restartSave;
+}
+
+void OWLauncher::SwitchMouseOffAndOn()
+{
+    // Turning the cursor back on empties the input queue.
+    const bool enabled = ZEThreadedInput::mbMouseEnabled;
+    ZEThreadedInput::SetMouseEnabled(false);
+    ZEThreadedInput::SetMouseEnabled(enabled);
+}
+
+void OWLauncher::ClearPendingLoad()
+{
+    mOperation = OWGameOperation();
+    mpNextMission = nullptr;
+}
+
+bool OWLauncher::PrepareLoad(OWSaveGame* save)
+{
+    OWMission* mission = mpCampaign->GetMission(static_cast<uint32_t>(save->GetMissionID()));
+    if (mission == nullptr) {
+        // A save of a mission this campaign lacks would be loaded into another one.
+        ClearPendingLoad();
+        return false;
+    }
+    mpNextMission = mission;
+    mOperation.mType = OWGameOperationType::Load;
+    mOperation.mpSaveGame = save;
+    mpCampaign->ForceNextMission(mission);
+    return true;
+}
+
+void OWLauncher::RunOuterLoop()
+{
+    ZEFile::SetFileNotFoundCallback(&OWMenuYesNo::FileNotFound);
+    ClearPendingLoad();
+    mpSound->SetMode(OWsoundMode::Menu);
+    while (!gGlobalOptions.bQuitRequested) {
+        if (!IsForcedMission() && !RunMainMenu())
+            return;
+        RunMissionChain();
+    }
+}
+
+bool OWLauncher::RunMainMenu()
+{
+    for (;;) {
+        OWMenuScreen screen(kDisplaySurface, OWFrontMenuPicture::kMainBackdrop, kBlackFill, nullptr);
+        OWMenuIntro menu(&screen);
+        menu.Create();
+        menu.Show(true, true);
+        OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
+        switch (menu.GetOperation()) {
+        case OWmainMenuOperation::Quit: gGlobalOptions.bQuitRequested = true; return false;
+        case OWmainMenuOperation::Play: {
+            gGlobalOptions.bQuitRequested = false;
+            OWSaveGame* save = nullptr;
+            if (profile != nullptr) {
+                const OWSaveGameManager& saves = profile->GetSaveGames();
+                save = ChooseSaveToContinue(saves.GetSaveGame(OWSaveGameManager::sSaveGameFileContinue),
+                                            saves.GetSaveGame(OWSaveGameManager::sSaveGameFileRestart));
+            }
+            if (save == nullptr) {
+                mpCampaign->Reset();
+                return true;
+            }
+            if (PrepareLoad(save))
+                return true;
+            break;
+        }
+        case OWmainMenuOperation::Load:
+            gGlobalOptions.bQuitRequested = false;
+            if (menu.GetSaveGame() != nullptr && PrepareLoad(menu.GetSaveGame()))
+                return true;
+            break;
+        case OWmainMenuOperation::ShowAgain: break;
+        case OWmainMenuOperation::None: return true;
+        }
+    }
+}
+
+void OWLauncher::RunMissionChain()
+{
+    for (;;) {
+        if (!IsForcedMission())
+            SwitchMouseOffAndOn();
+        if (mpNextMission == nullptr) {
+            mpNextMission = mpCampaign->DetermineNextMission();
+            // A campaign with nowhere to go sends the player back to the menu.
+            if (mpNextMission == nullptr)
+                return;
+            continue;
+        }
+        if (!PlayMission())
+            return;
+    }
+}
+
+bool OWLauncher::PlayMission()
+{
+    const bool load = mOperation.mType == OWGameOperationType::Load && mOperation.mpSaveGame != nullptr;
+    if (load)
+        mpCampaign->LoadFromSaveGame(*mOperation.mpSaveGame);
+    // A load re-creates the campaign's missions: the one played is found again by its number.
+    const uint32_t missionId = mpNextMission->GetID();
+    auto game = std::make_unique<OWGame>(mpNextMission->mpProfile, mpSound.get());
+    if (load) {
+        game->mOperation = mOperation;
+        mOperation.mType = OWGameOperationType::None;
+    }
+    if (OWGameInputTranslator::mpInstance != nullptr)
+        OWGameInputTranslator::mpInstance->ResetState();
+    const int result = game->GameLoop();
+
+    bool goOn = true;
+    if (IsResult(result, OWGameOperationType::QuitToMenu)) {
+        goOn = false;
+        if (IsForcedMission())
+            gGlobalOptions.bQuitRequested = true;
+    } else if (IsResult(result, OWGameOperationType::MissionEnded) ||
+               IsResult(result, OWGameOperationType::MissionEndedAlternate)) {
+        goOn = OnMissionEnded(mpCampaign->GetMission(missionId));
+    } else if (IsResult(result, OWGameOperationType::Load)) {
+        mOperation = game->mOperation;
+        if (mOperation.mpSaveGame == nullptr || !PrepareLoad(mOperation.mpSaveGame)) {
+            ClearPendingLoad();
+            goOn = false;
+        }
+    }
+    game.reset();
+    mpNextMission = nullptr;
+
+    if (mpCampaign->GetARES() == kCampaignWonARES) {
+        if (mpCampaign->GetCollectedRelics().size() < kRelicsForEpilogue)
+            return false;
+        mpCampaign->ForceNextMission(kEpilogueMission, kEpilogueLevel, true);
+        mpCampaign->AddAllVIPsToMissionTeam();
+        mpCampaign->SetARES(kEpilogueARES);
+    }
+    return goOn;
+}
+
+bool OWLauncher::OnMissionEnded(const OWMission* played)
+{
+    SwitchMouseOffAndOn();
+    const bool finalWon = played != nullptr && played->mpProfile->aresWhenWon == kFinalMissionARES &&
+                          played->mlStatus == OWmissionStatus::Won &&
+                          mpCampaign->GetARES() == kFinalMissionARES;
+    if (finalWon) {
+        if (gGlobalOptions.bSoundEnabled)
+            PlayOutro();
+        mpCampaign->SetARES(kCampaignWonARES);
+        return true;
+    }
+    return mpCampaign->GetARES() <= kFinalMissionARES;
+}
+
+void OWLauncher::PlayOutro()
+{
+    OWSound* sound = OWSound::mpSound;
+    sound->SetMode(OWsoundMode::Pause);
+    ZEThreadedInput::SetMouseEnabled(false);
+    SwitchToFilmScreen();
+    Toolbox::PlayBinkFile(kOutroFilm);
+    SwitchToProfileScreen();
+    sound->SetMode(OWsoundMode::Resume);
+    ZEThreadedInput::SetMouseEnabled(true);
+}

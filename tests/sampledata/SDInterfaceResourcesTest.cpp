@@ -1,0 +1,151 @@
+#include "sampledata/art/SDInterfaceResources.h"
+
+#include "sampledata/art/SDPixel565.h"
+#include "sampledata/resources/SDResourceWriter.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestScreen.h"
+#include "zelibng/resources/ZEResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The file is painted once for all the tests: it takes a few seconds.
+class InterfaceResources : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TestScreen();
+        mpFolder = new TemporaryFolder;
+        mpWriter = new SDResourceWriter;
+        SDInterfaceResources::Add(*mpWriter, nullptr);
+        ASSERT_TRUE(mpWriter->Write(*mpFolder / "DEFAULT.RES")) << mpWriter->GetFault();
+        mpManager = new ZEResourceManager;
+        ASSERT_TRUE(mpManager->AttachResourceFile(*mpFolder / "DEFAULT.RES"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete mpManager;
+        delete mpWriter;
+        delete mpFolder;
+    }
+
+    // The picture of one slot as the game's surface holds it; empty when the slot has none.
+    static ZEPicture Slot(int32_t id, uint32_t slot)
+    {
+        uint32_t surface = 0;
+        if (!mpManager->GetSurfaceForResource(id, slot, surface) || surface == ZEResourceManager::kNoSurface)
+            return ZEPicture();
+        return ZEPicture(TestScreen(), surface);
+    }
+
+    static bool Holds(const ZEPicture& picture, uint16_t value)
+    {
+        for (uint16_t y = 0; y < picture.GetHeight(); ++y)
+            for (uint16_t x = 0; x < picture.GetWidth(); ++x)
+                if (picture.GetPixel16(x, y) == value)
+                    return true;
+        return false;
+    }
+
+    static inline TemporaryFolder* mpFolder = nullptr;
+    static inline SDResourceWriter* mpWriter = nullptr;
+    static inline ZEResourceManager* mpManager = nullptr;
+};
+
+TEST_F(InterfaceResources, EveryPictureOfTheMenusIsThereInItsSize)
+{
+    const struct
+    {
+        int32_t first, last;
+        uint32_t pictures;
+        int width, height;
+    } cases[] = {
+        {17, 17, 1, 24, 24},      {186, 189, 1, 1024, 768}, {161, 161, 1, 1024, 768},
+        {309, 309, 1, 1024, 768}, {308, 308, 1, 480, 1000}, {147, 147, 1, 496, 463},
+        {237, 237, 1, 400, 200},  {190, 190, 4, 160, 40},   {145, 146, 4, 41, 41},
+        {277, 278, 4, 41, 41},    {157, 160, 4, 41, 41},    {297, 298, 4, 320, 180},
+        {191, 191, 6, 413, 36},   {211, 211, 5, 140, 40},   {210, 210, 7, 40, 18},
+        {201, 201, 6, 16, 16},    {164, 164, 1, 160, 120},  {252, 267, 5, 120, 160},
+        {142, 142, 2, 15, 15},    {283, 283, 1, 400, 6},    {123, 123, 1, 629, 480},
+        {125, 129, 4, 90, 80},    {130, 132, 4, 35, 35},    {124, 124, 4, 21, 21},
+        {225, 225, 1, 20, 24},    {238, 239, 1, 20, 24},    {227, 236, 1, 100, 60},
+        {133, 133, 1, 220, 100},  {279, 279, 5, 32, 32},    {134, 134, 3, 32, 42},
+        {135, 135, 3, 9, 14},
+    };
+    size_t records = 0;
+    for (const auto& c : cases)
+        for (int32_t id = c.first; id <= c.last; ++id) {
+            ++records;
+            EXPECT_EQ(mpManager->GetNumberOfPictureOfCollection(id), c.pictures) << id;
+            ZEGeoVector2D size;
+            ASSERT_TRUE(mpManager->GetDimension(id, size)) << id;
+            EXPECT_EQ(size.x, c.width) << id;
+            EXPECT_EQ(size.y, c.height) << id;
+            for (uint32_t slot = 0; slot < c.pictures; ++slot)
+                EXPECT_TRUE(Slot(id, slot).IsValid())
+                    << id << " slot " << slot << " would read as the screen";
+        }
+    EXPECT_EQ(mpWriter->GetIds().size(), records) << "and nothing else";
+}
+
+TEST_F(InterfaceResources, AllStatesOfAWidgetShareOneSize)
+{
+    // The input field's caret and the scroll bar's knob are pieces of their own.
+    const struct
+    {
+        int32_t id;
+        uint32_t states;
+    } cases[] = {{190, 4}, {145, 4}, {160, 4}, {297, 4}, {191, 5},
+                 {211, 5}, {210, 7}, {125, 4}, {130, 4}, {124, 4}};
+    for (const auto& c : cases) {
+        const ZEPicture first = Slot(c.id, 0);
+        for (uint32_t state = 1; state < c.states; ++state) {
+            const ZEPicture other = Slot(c.id, state);
+            EXPECT_EQ(other.GetWidth(), first.GetWidth()) << c.id << " state " << state;
+            EXPECT_EQ(other.GetHeight(), first.GetHeight()) << c.id << " state " << state;
+        }
+    }
+    EXPECT_EQ(Slot(191, 5).GetWidth(), 2);
+    EXPECT_EQ(Slot(191, 5).GetHeight(), 20);
+    EXPECT_EQ(Slot(201, 3).GetWidth(), 14);
+    EXPECT_EQ(Slot(201, 3).GetHeight(), 8);
+}
+
+TEST_F(InterfaceResources, TheInputFieldIsOpaqueAllOverAndItsStatesDiffer)
+{
+    for (uint32_t state = 0; state < 5; ++state)
+        EXPECT_FALSE(Holds(Slot(191, state), SDPixel565::kTransparent)) << state;
+    // The rows of lists use slots 3 and 4 as "on": they must not look like the idle field.
+    const ZEPicture idle = Slot(191, 1);
+    const ZEPicture on = Slot(191, 3);
+    EXPECT_NE(idle.GetPixel16(200, 18), on.GetPixel16(200, 18));
+}
+
+TEST_F(InterfaceResources, OnlyTheCreditsAndThePointerDarkenWhatLiesBeneath)
+{
+    for (const int32_t id : mpWriter->GetIds()) {
+        const bool darkens = id == 308 || id == 17;
+        for (uint32_t slot = 0; slot < mpManager->GetNumberOfPictureOfCollection(id); ++slot)
+            EXPECT_EQ(Holds(Slot(id, slot), SDPixel565::kShadow), darkens) << id << " slot " << slot;
+    }
+    EXPECT_TRUE(Holds(Slot(308, 0), SDPixel565::kTransparent))
+        << "the credits leave the backdrop's sides alone";
+}
+
+TEST_F(InterfaceResources, ThePointerIsAShadowedArrowPointingFromItsCorner)
+{
+    EXPECT_EQ(mpManager->GetFlagsForMouse(17), 2);
+    EXPECT_EQ(mpManager->GetFrameLengthForMouse(17), 4);
+    const ZEGeoPoint2D& hotSpot = mpManager->GetHotSpotForMouse(17);
+    EXPECT_EQ(hotSpot.x, 1);
+    EXPECT_EQ(hotSpot.y, 1);
+    const ZEPicture pointer = Slot(17, 0);
+    EXPECT_NE(pointer.GetPixel16(1, 1), SDPixel565::kTransparent) << "the tip lies on the hot spot";
+    EXPECT_EQ(pointer.GetPixel16(22, 2), SDPixel565::kTransparent);
+}
+
+}   // namespace
