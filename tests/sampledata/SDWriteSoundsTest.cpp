@@ -4,6 +4,7 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "sampledata/sound/SDMenuMusic.h"
+#include "sampledata/sound/SDSoundBank.h"
 #include "sampledata/sound/SDSoundDesigns.h"
 #include "sampledata/tables/SDVoices.h"
 #include "sampledata/tables/SDWriteTables.h"
@@ -193,4 +194,25 @@ TEST(SoundFiles, TheSameBytesOnEveryRun)
         EXPECT_EQ(first.Read(relative.string()), second.Read(relative.string())) << relative;
     }
     EXPECT_GT(files, 100u);
+}
+
+TEST(SoundBankFile, RefusesWhatTheGameWouldStopOn)
+{
+    const struct
+    {
+        const char* what;
+        SDSoundGroup group;
+    } cases[] = {
+        {"an id beyond 65535", {SDSoundGroupKind::Single, 65536, 0, {"a.wav"}}},
+        {"an id twice", {SDSoundGroupKind::Random, 7, 0, {"b.wav"}}},
+        {"a single group of two names", {SDSoundGroupKind::Single, 8, 0, {"a.wav", "b.wav"}}},
+    };
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SDSoundBank bank;
+        bank.AddGroup({SDSoundGroupKind::Single, 7, 0, {"a.wav"}});
+        bank.AddGroup(c.group);
+        EXPECT_FALSE(bank.GetFault().empty()) << c.what;
+        EXPECT_FALSE(bank.Write(folder.Path() / "refused.fxg")) << c.what;
+    }
 }

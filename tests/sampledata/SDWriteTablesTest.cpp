@@ -9,6 +9,7 @@
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/profiles/OWSoldierProfile.h"
+#include "sampledata/tables/SDCsvTable.h"
 #include "sampledata/tables/SDVoices.h"
 #include "support/TemporaryFolder.h"
 
@@ -86,6 +87,15 @@ TEST_F(Tables, TheGameImportsEveryTableWithoutAWarning)
     EXPECT_EQ(Row(profiles.GetCharacter(0)).name, "Tarlen des bois");
     EXPECT_EQ(Row(profiles.GetCharacter(1)).key, "TarlenTown");
     EXPECT_EQ(Row(profiles.GetCharacter(1)).name, "Tarlen des villes");
+
+    // The next start reads the compiled file instead, and finds the same tables.
+    const OWProfileManager compiled(kConfiguration);
+    EXPECT_EQ(compiled.GetCharacterCount(), profiles.GetCharacterCount());
+    EXPECT_EQ(compiled.GetSoldierCount(), profiles.GetSoldierCount());
+    EXPECT_EQ(compiled.GetCivilianCount(), profiles.GetCivilianCount());
+    EXPECT_EQ(compiled.GetMissionCount(), profiles.GetMissionCount());
+    EXPECT_EQ(Row(compiled.GetMission(6)).requiredCharacters.size(), 1u);
+    EXPECT_EQ(Row(compiled.GetSoldier(7)).name, Row(profiles.GetSoldier(7)).name);
 }
 
 TEST_F(Tables, CharactersCoverEveryActionAndNameTheirWeapons)
@@ -267,5 +277,28 @@ TEST(TableFiles, TheSameBytesOnEveryRun)
         const std::string name = std::string("Configuration/") + file;
         EXPECT_FALSE(first.Read(name).empty()) << name;
         EXPECT_EQ(first.Read(name), second.Read(name)) << name;
+    }
+}
+
+TEST(CsvTable, RefusesCellsTheReaderWouldSplitOrDrop)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> row;
+    } cases[] = {
+        {"a comma", {"a", "b,c"}},
+        {"a semicolon", {"a", "b;c"}},
+        {"an empty first cell", {"", "b"}},
+        {"a cell of 80 characters", {"a", std::string(80, 'x')}},
+        {"more cells than columns", {"a", "b", "c", "d"}},
+    };
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SDCsvTable table(3);
+        table.AddRow({"key", std::string(79, 'x')});
+        table.AddRow(c.row);
+        EXPECT_FALSE(table.GetFault().empty()) << c.what;
+        EXPECT_FALSE(table.Write(folder.Path() / "refused.csv")) << c.what;
     }
 }

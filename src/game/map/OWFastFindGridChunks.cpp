@@ -11,6 +11,7 @@
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
+#include "game/navigation/OWPathFinder.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
@@ -58,21 +59,37 @@ void OWFastFindGrid::ReadMotionZone(ZEFile& file, OWSector* sector, uint16_t lay
 void OWFastFindGrid::InitializeMotionObstaclesFromProtoStream(ZEFile& file, OWPathFinder*)
 {
     SetLayerCount(Read<uint16_t>(file, "STAT"));
+    // The route search's records are those of this level alone.
+    OWPathFinder::mlpListMoveLayers.clear();
+    OWPathFinder::mlpListAlternativeMoveLayers.clear();
     for (uint16_t layer = 0; layer < muwLayerCount; ++layer) {
         const uint16_t areas = Read<uint16_t>(file, "STAT");
+        OWmotionLayer& records = OWPathFinder::mlpListMoveLayers.emplace_back();
+        OWmotionLayer& alternatives = OWPathFinder::mlpListAlternativeMoveLayers.emplace_back();
         for (uint16_t a = 0; a < areas; ++a) {
+            OWmotionArea& record = *records.emplace_back(std::make_unique<OWmotionArea>());
             const bool lift = Read<uint8_t>(file, "STAT") != 0;
             OWSectorMotionArea* area = lift ? new OWSectorLift : new OWSectorMotionArea;
+            record.mpSector = area;
             ReadMotionZone(file, area, layer);
-            // The segments are the pathfinder's; the grid only passes over them.
             const uint16_t segments = Read<uint16_t>(file, "STAT");
-            for (uint16_t s = 0; s < segments; ++s)
-                for (int coordinate = 0; coordinate < 4; ++coordinate)
-                    Read<int16_t>(file, "STAT");
+            for (uint16_t s = 0; s < segments; ++s) {
+                const auto x0 = Read<int16_t>(file, "STAT");
+                const auto y0 = Read<int16_t>(file, "STAT");
+                const auto x1 = Read<int16_t>(file, "STAT");
+                const auto y1 = Read<int16_t>(file, "STAT");
+                record.marraySegments.InsertLast(
+                    ZEGeoSegment2D({static_cast<float>(x0), static_cast<float>(y0)},
+                                   {static_cast<float>(x1), static_cast<float>(y1)}));
+            }
             area->mbRestricted = Read<uint32_t>(file, "STAT") != 0;
+            alternatives.push_back(std::make_unique<OWmotionArea>());
             const uint16_t obstacles = Read<uint16_t>(file, "STAT");
-            for (uint16_t o = 0; o < obstacles; ++o)
-                ReadMotionZone(file, new OWSector({OWsectorType::Motion, OWsectorType::Pickable}), layer);
+            for (uint16_t o = 0; o < obstacles; ++o) {
+                auto* zone = new OWSector({OWsectorType::Motion, OWsectorType::Pickable});
+                record.mlistObstacleSectors.InsertLast(zone);
+                ReadMotionZone(file, zone, layer);
+            }
         }
     }
     // On no floor and in no cell: what a level file's area 0xFFFF names.

@@ -5,15 +5,32 @@
 
 #include "game/core/OWMapVocabulary.h"
 #include "game/navigation/OWpathRequest.h"
+#include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPolyLine2DList.h"
+#include "zelibng/geometry/ZEGeoSegment2D.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class OWElementActor;
+class OWSector;
 class ZEFile;
 struct SDL_Thread;
+
+// What the route search knows of one motion area of the level's motion chunk: its obstacle zones, the
+// area itself and the segments of its graph. The zones are the grid's.
+struct OWmotionArea
+{
+    ZEList<OWSector*> mlistObstacleSectors;
+    OWSector* mpSector = nullptr;
+    ZEArray<ZEGeoSegment2D> marraySegments;
+};
+
+// The motion areas of one floor, in the order of the motion chunk.
+using OWmotionLayer = std::vector<std::unique_ptr<OWmotionArea>>;
 
 class OWPathFinder
 {
@@ -58,6 +75,10 @@ public:
     inline static ZEGeoPolyLine2DList mPath;
     inline static bool mbIgnoreNextPath = false;
     inline static bool mbThreadDone = true;
+    // One entry per floor, filled by the grid's reader of the motion chunk when a level loads: the areas
+    // as read, and as many empty records beside them for the search's other view of the floor.
+    inline static std::vector<OWmotionLayer> mlpListMoveLayers;
+    inline static std::vector<OWmotionLayer> mlpListAlternativeMoveLayers;
 
     SDL_Thread* mpThread = nullptr;
     ZEList<OWpathRequest*> mlistRequests;   // owned, by ascending priority then arrival

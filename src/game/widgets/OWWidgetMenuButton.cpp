@@ -1,7 +1,6 @@
 #include "game/widgets/OWWidgetMenuButton.h"
 
-#include "zelibng/ui/ZEUI.h"
-#include "zelibng/ui/ZEUIInput.h"
+#include "game/widgets/OWWidgetCapture.h"
 
 #include <algorithm>
 
@@ -9,18 +8,6 @@ namespace {
 
 // A box of no size at the origin: the widget takes its picture's size.
 const ZEGeoBoundingBox2D kSizedByPicture(ZEGeoPoint2D(0, 0));
-
-void Capture(const ZEUIInput& input, ZEWidget* widget)
-{
-    if (input.mpUI != nullptr)
-        input.mpUI->SetCapture(widget);
-}
-
-void ReleaseCapture(const ZEUIInput& input)
-{
-    if (input.mpUI != nullptr)
-        input.mpUI->ReleaseCapture();
-}
 
 }   // namespace
 
@@ -70,7 +57,7 @@ ZEUIEvent* OWWidgetMenuButton::ProcessPointer(const ZEUIInput& input)
         }
         if (held) {
             mState = kPushed;
-            Capture(input, this);
+            OWCaptureInput(input, this);
             return nullptr;
         }
         return Post(ZEUIMsg::Focused);
@@ -78,7 +65,7 @@ ZEUIEvent* OWWidgetMenuButton::ProcessPointer(const ZEUIInput& input)
         if (on) {
             mState = kPushed;
         } else if (input.mButtons.Has(ZEUIMouseButton::LeftClick)) {
-            ReleaseCapture(input);
+            OWReleaseInput(input);
             mState = kIdle;
         }
         return nullptr;
@@ -89,7 +76,7 @@ ZEUIEvent* OWWidgetMenuButton::ProcessPointer(const ZEUIInput& input)
         }
         if (!click)
             return nullptr;
-        ReleaseCapture(input);
+        OWReleaseInput(input);
         mState = kFocused;
         return Post(ZEUIMsg::Selected);
     default: return nullptr;
@@ -109,7 +96,10 @@ ZEResourceWidgetID OWWidgetMenuButton::TransformStateIntoID()
         return ZEResourceWidgetID::Disabled;
     switch (std::max(mState, static_cast<ZEUIState>(mGroupState))) {
     case kIdle: return ZEResourceWidgetID::Idle;
-    case kFocused: return mbHideFocus ? ZEResourceWidgetID::Idle : ZEResourceWidgetID::Focused;
+    // Hiding the focus hides the mouse's highlight, never the keyboard's.
+    case kFocused:
+        return mbHideFocus && mGroupState != GroupState::Highlighted ? ZEResourceWidgetID::Idle
+                                                                     : ZEResourceWidgetID::Focused;
     case kPushedAway: return ZEResourceWidgetID::Focused;
     default: return ZEResourceWidgetID::Pushed;
     }

@@ -1,7 +1,6 @@
 #include "game/widgets/OWWidgetMenuToggleButton.h"
 
-#include "zelibng/ui/ZEUI.h"
-#include "zelibng/ui/ZEUIInput.h"
+#include "game/widgets/OWWidgetCapture.h"
 
 namespace {
 
@@ -13,18 +12,6 @@ bool IsHeld(const ZEUIInput& input)
 bool IsClicked(const ZEUIInput& input)
 {
     return input.mButtons.HasAny({ZEUIMouseButton::LeftClick, ZEUIMouseButton::LeftDoubleClick});
-}
-
-void Capture(const ZEUIInput& input, ZEWidget* widget)
-{
-    if (input.mpUI != nullptr)
-        input.mpUI->SetCapture(widget);
-}
-
-void ReleaseCapture(const ZEUIInput& input)
-{
-    if (input.mpUI != nullptr)
-        input.mpUI->ReleaseCapture();
 }
 
 }   // namespace
@@ -95,14 +82,14 @@ ZEUIEvent* OWWidgetMenuToggleButton::ProcessInputFocusedFirst(const ZEUIInput& i
     if (IsOnDrawnPixel(input.mpoint)) {
         if (IsHeld(input)) {
             SetToggleState(kPushedOff);
-            Capture(input, this);
+            OWCaptureInput(input, this);
         }
         return nullptr;
     }
     if (!IsHeld(input))
         SetToggleState(kIdleOff);
     if (IsClicked(input))
-        ReleaseCapture(input);
+        OWReleaseInput(input);
     return nullptr;
 }
 
@@ -112,7 +99,7 @@ ZEUIEvent* OWWidgetMenuToggleButton::ProcessInputPushedFirst(const ZEUIInput& in
         if (!IsClicked(input))
             return nullptr;
         SetToggleState(kIdleOn);
-        ReleaseCapture(input);
+        OWReleaseInput(input);
         return Post(ZEUIMsg::Selected);
     }
     if (IsHeld(input))
@@ -133,14 +120,14 @@ ZEUIEvent* OWWidgetMenuToggleButton::ProcessInputFocusedSecond(const ZEUIInput& 
     if (IsOnDrawnPixel(input.mpoint)) {
         if (IsHeld(input)) {
             SetToggleState(kPushedOn);
-            Capture(input, this);
+            OWCaptureInput(input, this);
         }
         return nullptr;
     }
     if (!IsHeld(input))
         SetToggleState(kIdleOn);
     if (IsClicked(input))
-        ReleaseCapture(input);
+        OWReleaseInput(input);
     return nullptr;
 }
 
@@ -154,7 +141,7 @@ ZEUIEvent* OWWidgetMenuToggleButton::ProcessInputPushedSecond(const ZEUIInput& i
     if (!IsClicked(input))
         return nullptr;
     SetToggleState(input.mButtons.Has(ZEUIMouseButton::LeftClick) ? kIdleOff : kIdleOn);
-    ReleaseCapture(input);
+    OWReleaseInput(input);
     ZEUIEvent* event = Post(ZEUIMsg::Reselected);
     if (input.mButtons.Has(ZEUIMouseButton::LeftDoubleClick)) {
         mSecondEvent.Post(ZEUIMsg::DoubleSelected, this);

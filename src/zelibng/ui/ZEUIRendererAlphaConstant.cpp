@@ -65,22 +65,29 @@ bool ZEUIRendererAlphaConstant::SetResource(int32_t resource)
     return true;
 }
 
+bool ZEUIRendererAlphaConstant::PrepareMixingSurface()
+{
+    if (mlPreviousResource == 0 || !CrossFadeOn() || mulMixingSurface != kForgottenSurface)
+        return true;
+    uint32_t idle = 0;
+    GetSurface(ZEResourceWidgetID::Idle, idle);
+    mulMixingSurface =
+        mpDrawManager->CreateSurface(mpDrawManager->GetWidth(idle), mpDrawManager->GetHeight(idle), 0, false);
+    if (mulMixingSurface == kForgottenSurface) {
+        ZEError(false, __FILE__, __LINE__, "Unable to create a surface for mixing alpha widget");
+        return false;
+    }
+    return true;
+}
+
 int ZEUIRendererAlphaConstant::Render(ZEResourceWidgetID state)
 {
     mLastRenderedState = state;
     const uint16_t opacity = IncrementSliding();
     if (mpDrawManager == nullptr)
         return 0;
-    if (mlPreviousResource != 0 && CrossFadeOn() && mulMixingSurface == kForgottenSurface) {
-        uint32_t idle = 0;
-        GetSurface(ZEResourceWidgetID::Idle, idle);
-        mulMixingSurface = mpDrawManager->CreateSurface(mpDrawManager->GetWidth(idle),
-                                                        mpDrawManager->GetHeight(idle), 0, false);
-        if (mulMixingSurface == kForgottenSurface) {
-            ZEError(false, __FILE__, __LINE__, "Unable to create a surface for mixing alpha widget");
-            return 0;
-        }
-    }
+    if (!PrepareMixingSurface())
+        return 0;
     uint32_t picture = 0;
     if (!GetSurface(state, picture)) {
         ZEError(false, __FILE__, __LINE__, "Failed to get resource id = %d", mlResource);

@@ -30,6 +30,8 @@ public:
 
 protected:
     bool CrossFadeOn() const { return (mulIdentifier & kCrossFadeBit) != 0; }
+    // Made once, the size of the idle picture, when a cross-fade is asked for; false when that fails.
+    bool PrepareMixingSurface();
 
     uint16_t muwAlphaLevel = kOpaque;
     uint32_t mulMixingSurface = kForgottenSurface;

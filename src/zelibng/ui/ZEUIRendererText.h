@@ -34,7 +34,6 @@ protected:
     uint32_t DrawnValue(ZEResourceWidgetID state) const;
 
 private:
-
     ZEFont* mpIdleFont = nullptr;
     ZEFont* mpDisabledFont = nullptr;
     ZEFont* mpFocusedFont = nullptr;

@@ -70,6 +70,15 @@ protected:
         gate.width = 40;
         gate.height = 70;
         mMap.mMasks.push_back(gate);
+        SDMask hollow;   // an obstacle mask that names no obstacle
+        hollow.mubKind = 0x13;
+        hollow.mBase = {{700, 300}, {800, 300}};
+        hollow.mProjectile = {{700, 290}, {800, 290}};
+        hollow.x = 700;
+        hollow.y = 250;
+        hollow.width = 100;
+        hollow.height = 50;
+        mMap.mMasks.push_back(hollow);
 
         SDDoor houseDoor;
         houseDoor.mubType = static_cast<uint8_t>(OWdoorType::Building);
@@ -216,7 +225,7 @@ TEST_F(FeatureLevel, MasksGroundAndJumpsLoadWhereTheirChunksPutThem)
     Load();
 
     // The wall hides projectiles too: it is on the extra layer as well.
-    ASSERT_EQ(Grid().GetLayer(0).marrayMasks.Size(), 2u);
+    ASSERT_EQ(Grid().GetLayer(0).marrayMasks.Size(), 3u);
     OWMask* wall = Grid().GetLayer(0).marrayMasks.Get(0);
     ZEArray<OWMask*> hiding;
     Grid().GetMasksAppliedToProjectile(ZEGeoBoundingBox2D(340, 150, 360, 200), 2, {350, 175, 0}, false,
@@ -224,6 +233,11 @@ TEST_F(FeatureLevel, MasksGroundAndJumpsLoadWhereTheirChunksPutThem)
     EXPECT_EQ(hiding.Size(), 1u);
     EXPECT_EQ(hiding.Size() ? hiding.Get(0) : nullptr, wall);
     EXPECT_EQ(Grid().GetLayer(2).marrayMasks.Size(), 0u) << "the second copy is not the layer's";
+    // The obstacle mask without obstacles lost its projectile bit before it was filed.
+    ZEArray<OWMask*> above;
+    Grid().GetMasks(Grid().GetCellIndex({750, 280}, 2), OWmaskType::Characters, above);
+    EXPECT_EQ(above.Size(), 0u);
+    EXPECT_FALSE(Grid().GetLayer(0).marrayMasks.Get(2)->mKind.Has(OWmaskType::Projectiles));
 
     // The level's own ground comes first among the projection areas, and names the yard's material.
     ASSERT_GE(Grid().marrayProjectionAreas.Size(), 1u);
@@ -331,6 +345,9 @@ TEST_F(FeatureLevel, TheMissionsTacticalPointsLoad)
     EXPECT_EQ(reinforcement->mpAreaB, Grid().mpDefaultMotionArea) << "area 0xFFFF";
     EXPECT_EQ(reinforcement->mPointB, ZEGeoPoint2D(900, 300));
     EXPECT_EQ(reinforcement->mfCost, 0.0f);
+    EXPECT_FALSE(reinforcement->mAccess.mbLockedForPCs || reinforcement->mAccess.mbUnlockable ||
+                 reinforcement->mPatchedAccess.mbLockedForPCs ||
+                 reinforcement->mPatchedAccess.mbLockedForCivilians);
     for (OWanimation action : reinforcement->mActions)
         EXPECT_EQ(action, OWanimation::Walk);
 
@@ -367,9 +384,9 @@ TEST_F(FeatureLevelDeathTest, NamesOfNothingAreFatal)
          "gate 40, which is no door"},
         {"a patch's mask beyond the layer's",
          [](SDLevelMap& map) {
-             map.mPatches[0].mFirst.mMasks = {{0, 2}};
+             map.mPatches[0].mFirst.mMasks = {{0, 3}};
          },
-         "mask 2 of layer 0"},
+         "mask 3 of layer 0"},
         {"a patch's mask above the layers",
          [](SDLevelMap& map) {
              map.mPatches[0].mFirst.mMasks = {{5, 0}};

@@ -5,6 +5,7 @@
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
 #include "game/map/OWSectorScript.h"
+#include "game/navigation/OWPathFinder.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ToolboxChunks.h"
@@ -98,6 +99,19 @@ TEST_F(LevelChunks, ASmallLevelLoadsItsFloorsAndZones)
     EXPECT_EQ(static_cast<OWSectorLift*>(stair)->muwFacing, 3);
     EXPECT_EQ(Grid().mpDefaultMotionArea, Grid().GetSectorBySerial(mMap.SerialOfDefaultArea()));
     EXPECT_EQ(Grid().mpDefaultMotionArea->GetLayer(), OWSector::kNoLayer);
+
+    // The route search gets a record per area on each floor, and as many empty ones beside them.
+    ASSERT_EQ(OWPathFinder::mlpListMoveLayers.size(), 3u);
+    ASSERT_EQ(OWPathFinder::mlpListAlternativeMoveLayers.size(), 3u);
+    ASSERT_EQ(OWPathFinder::mlpListMoveLayers[0].size(), 1u);
+    const OWmotionArea& yardRecord = *OWPathFinder::mlpListMoveLayers[0][0];
+    EXPECT_EQ(yardRecord.mpSector, yard);
+    ASSERT_EQ(yardRecord.mlistObstacleSectors.Size(), 1u);
+    EXPECT_EQ(yardRecord.mlistObstacleSectors.Get(0), wall);
+    ASSERT_EQ(yardRecord.marraySegments.Size(), 1u);
+    EXPECT_EQ(yardRecord.marraySegments.Get(0).p1, ZEGeoPoint2D(600, 0));
+    EXPECT_EQ(OWPathFinder::mlpListAlternativeMoveLayers[2].size(), 1u);
+    EXPECT_EQ(OWPathFinder::mlpListAlternativeMoveLayers[2][0]->mpSector, nullptr);
 
     // The wall repels at its four corners and its edges and the yard's are motion lines.
     unsigned int corners = 0, motionLines = 0;

@@ -90,6 +90,9 @@ GameWidgetBed::GameWidgetBed()
 GameWidgetBed::~GameWidgetBed()
 {
     OWMessenger::GetInstance()->Unsubscribe(&mLog);
+    // A sample still playing would hold the engine's shutdown until it ends.
+    if (mpSound)
+        Mix_HaltChannel(-1);
     mpSound.reset();
     std::filesystem::current_path(mPreviousFolder);
 }

@@ -30,7 +30,8 @@ enum GameTestResource : int32_t
 
 inline constexpr uint16_t kItemColour = 0x1234;
 // The colour of each state picture of the game's buttons, by picture number.
-inline constexpr uint16_t kStateColours[] = {0x0841, 0xF800, 0x001F, 0xFFE0, 0x4321, 0x7BEF, 0x8010};
+// None is the shadow colour, which the shadowed renderers do not draw.
+inline constexpr uint16_t kStateColours[] = {0x0841, 0xF800, 0x7800, 0xFFE0, 0x4321, 0x7BEF, 0x8010};
 
 // What a subscriber of the messenger saw: the kind and the parameter of each message.
 struct LoggedMessage

@@ -40,16 +40,8 @@ int OWUIRendererAlphaConstantCustom::Render(ZEResourceWidgetID state)
     const uint16_t opacity = IncrementSliding();
     if (mpDrawManager == nullptr || mpResourceManager == nullptr)
         return 0;
-    if (mlPreviousResource != 0 && CrossFadeOn() && mulMixingSurface == kForgottenSurface) {
-        uint32_t idle = 0;
-        GetSurface(ZEResourceWidgetID::Idle, idle);
-        mulMixingSurface = mpDrawManager->CreateSurface(mpDrawManager->GetWidth(idle),
-                                                        mpDrawManager->GetHeight(idle), 0, false);
-        if (mulMixingSurface == kForgottenSurface) {
-            ZEError(false, __FILE__, __LINE__, "Unable to create a surface for mixing alpha widget");
-            return 0;
-        }
-    }
+    if (!PrepareMixingSurface())
+        return 0;
     uint32_t own = 0;
     uint32_t second = 0;
     if (!GetSurface(state, own) ||

@@ -1,0 +1,167 @@
+#include "game/menus/OWMenuWindow.h"
+#include "game/menus/OWMenuScreen.h"
+#include "game/menus/OWMenuWindowFocus.h"
+
+#include "support/TestScreen.h"
+#include "zelibng/graphics/ZEDrawViewport.h"
+#include "zelibng/ui/ZEUIInput.h"
+#include "zelibng/ui/ZEWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A widget that is only a box.
+class Block : public ZEWidget
+{
+public:
+    Block(float width, float height) { Create(L"", ZEGeoBoundingBox2D(0, 0, width, height), 0); }
+    void AttachToDisplay(uint32_t) override {}
+    void DismissResource() override {}
+    bool Refresh() override { return true; }
+    void Restore() override {}
+    ZEUIRefresh* ProbeRefresh(uint32_t) override { return nullptr; }
+    ZEUIEvent* ProcessInput(const ZEUIInput&) override { return nullptr; }
+};
+
+class Window : public OWMenuWindow
+{
+public:
+    Window(OWMenuScreen& screen, bool capture, float width = 640, float height = 480)
+        : OWMenuWindow(nullptr, &screen, capture)
+    {
+        Create(L"window", ZEGeoBoundingBox2D(0, 0, width, height), 0);
+    }
+};
+
+class MenuWindow : public testing::Test
+{
+protected:
+    MenuWindow() : mDraw(TestScreen()), mScreen(0, -1, kBehind, nullptr) {}
+
+    uint16_t BackgroundPixel()
+    {
+        ZEDrawViewport view;
+        EXPECT_TRUE(mDraw.GetSurfaceViewport(mScreen.GetBackgroundSurface(), view, 0));
+        const uint16_t pixel = view.GetPixel(10, 10);
+        mDraw.ReleaseSurfaceViewport(view);
+        return pixel;
+    }
+
+    static constexpr uint16_t kBehind = 0x1234;
+    static constexpr uint16_t kOnScreen = 0x4321;
+
+    ZEDrawManager& mDraw;
+    OWMenuScreen mScreen;
+};
+
+struct Placed
+{
+    float x, y;
+};
+
+std::vector<Placed> Corners(const std::vector<std::unique_ptr<Block>>& blocks)
+{
+    std::vector<Placed> corners;
+    for (const auto& block : blocks)
+        corners.push_back({block->GetBox().GetMin().x, block->GetBox().GetMin().y});
+    return corners;
+}
+
+bool operator==(const Placed& a, const Placed& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+}   // namespace
+
+TEST_F(MenuWindow, LayoutsPlaceRowsAndColumns)
+{
+    enum class Layout
+    {
+        Row,
+        Column,
+        TopRight,
+        BottomRight
+    };
+    const struct
+    {
+        const char* what;
+        Layout layout;
+        float windowWidth, windowHeight;
+        std::vector<std::pair<float, float>> sizes;
+        unsigned gap;
+        std::vector<Placed> corners;
+    } cases[] = {
+        {"a centred row", Layout::Row, 400, 300, {{100, 40}, {100, 40}}, 18, {{91, 0}, {209, 0}}},
+        {"a column on the first", Layout::Column, 640, 480, {{200, 40}, {100, 40}}, 30, {{0, 0}, {50, 70}}},
+        {"a column at the top right",
+         Layout::TopRight,
+         640,
+         480,
+         {{80, 40}, {80, 40}},
+         2,
+         {{560, 0}, {560, 42}}},
+        {"seven at the bottom right",
+         Layout::BottomRight,
+         640,
+         480,
+         {{80, 40}, {80, 40}, {80, 40}, {80, 40}, {80, 40}, {80, 40}, {80, 40}},
+         2,
+         {{560, 188}, {560, 230}, {560, 272}, {560, 314}, {560, 356}, {560, 398}, {560, 440}}},
+    };
+    for (const auto& c : cases) {
+        Window window(mScreen, false, c.windowWidth, c.windowHeight);
+        std::vector<std::unique_ptr<Block>> blocks;
+        ZEList<ZEWidget*> list;
+        for (const auto& [width, height] : c.sizes) {
+            blocks.push_back(std::make_unique<Block>(width, height));
+            list.InsertLast(blocks.back().get());
+        }
+        switch (c.layout) {
+        case Layout::Row: window.CenterHorizontally(list, c.gap); break;
+        case Layout::Column: EXPECT_EQ(window.AlignOnFirstWidget(list, c.gap), 110u) << c.what; break;
+        case Layout::TopRight: window.AlignTopRight(list, c.gap); break;
+        case Layout::BottomRight: window.AlignBottomRight(list, c.gap); break;
+        }
+        EXPECT_TRUE(Corners(blocks) == c.corners) << c.what;
+    }
+}
+
+TEST_F(MenuWindow, ACapturingWindowKeepsWhatWasShownUntilItIsDisposed)
+{
+    mDraw.Fill(ZEDrawManager::kScreen, nullptr, kOnScreen, ZEBlitFlags());
+    ASSERT_EQ(BackgroundPixel(), kBehind);
+    {
+        Window plain(mScreen, false);
+        EXPECT_EQ(BackgroundPixel(), kBehind) << "without capture the background stays";
+    }
+    Window window(mScreen, true);
+    EXPECT_EQ(BackgroundPixel(), kOnScreen) << "the windows below stay visible as background";
+    window.Dispose();
+    EXPECT_EQ(BackgroundPixel(), kBehind);
+
+    // The second time there is nothing left to give back.
+    mDraw.Fill(mScreen.GetBackgroundSurface(), nullptr, kOnScreen, ZEBlitFlags());
+    window.Dispose();
+    EXPECT_EQ(BackgroundPixel(), kOnScreen);
+}
+
+TEST_F(MenuWindow, ADisabledFocusWindowAnswersNothing)
+{
+    OWMenuWindowFocus window(nullptr, &mScreen, OWFocusManager::GroupOrientation::Vertical, false);
+    window.Create(L"focus", ZEGeoBoundingBox2D(0, 0, 100, 100), 0);
+    ZEUIKeyboard keyboard(kDoublePressDelayMs);
+    ZEUIInput input;
+    input.mpoint = ZEGeoPoint2D(50, 50);
+    input.mpKeyboard = &keyboard;
+    input.mpUI = &mScreen.GetUI();
+    EXPECT_NE(window.ProcessInput(input), nullptr) << "the pointer lies in the window";
+    OWMenuScreen::DisableWindow(&window);
+    EXPECT_EQ(window.ProcessInput(input), nullptr);
+    OWMenuScreen::EnableWindow(&window);
+    EXPECT_NE(window.ProcessInput(input), nullptr);
+}
