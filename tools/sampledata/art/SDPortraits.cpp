@@ -117,7 +117,8 @@ void Face(SDCanvas& canvas, const Speaker& s, int mouth)
         const SDPoint eye{kHead.x + side * w * 0.4f, kHead.y - 2};
         canvas.FillEllipse(eye, 4.5f, 3, SDPalette::kParchmentLight);
         canvas.FillCircle({eye.x + side * 0.5f, eye.y}, 2.2f, SDPalette::kInk);
-        canvas.Line({eye.x - 5, eye.y - 7 + side * 0.0f}, {eye.x + 5, eye.y - 8}, 2.2f, s.mHair.Shade(0.8f));
+        canvas.Line({eye.x + side * 5, eye.y - 7}, {eye.x - side * 5, eye.y - 8.5f}, 2.2f,
+                    s.mHair.Shade(0.8f));
     }
     canvas.Polyline({{kHead.x, kHead.y - 2}, {kHead.x - 3, kHead.y + 11}, {kHead.x + 2, kHead.y + 12}}, 1.6f,
                     s.mSkin.Shade(0.7f));
