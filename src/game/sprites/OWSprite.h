@@ -210,7 +210,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    std::vector<uint16_t> mvEdgeMap;   // rows, length, then per row a count and its run bounds
+    std::vector<uint16_t> mpEdgeMap;   // rows, length, then per row a count and its run bounds
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
