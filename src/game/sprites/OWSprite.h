@@ -239,6 +239,9 @@ private:
     // Drawing.
     ZEGeoPoint2D GetFrameCorner() const;
     uint32_t GetRenderedBankID(bool nextFrame) const;
+    bool BlitBoxes(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
+                   ZEGeoBoundingBox2D& destination, const ZEGeoPoint2D& corner,
+                   const ZEGeoVector2D& size) const;
     template <class Marker>
     void ApplyEdgeMap(uint32_t surface, uint32_t thickness, ZEGeoVector2D& offset, uint32_t flags,
                       Marker&& mark);
