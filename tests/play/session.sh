@@ -78,21 +78,21 @@ play_start_game() {
     play_fail "the game's window did not open within 10 seconds"
 }
 
-# Waits at most the given number of seconds for the game to end; answers its exit status.
+# Waits at most the given number of seconds for the game to end, and keeps its exit status in
+# play_status. It must run in the shell that started the game: only that shell can wait for it.
+play_status=""
 play_wait_game() {
     local seconds="$1"
     local tenths
     for tenths in $(seq 1 $((seconds * 10))); do
         if ! kill -0 "$play_game_pid" 2>/dev/null; then
-            local status=0
-            wait "$play_game_pid" || status=$?
+            play_status=0
+            wait "$play_game_pid" || play_status=$?
             play_game_pid=""
-            echo "$status"
             return 0
         fi
         sleep 0.1
     done
-    play_stop_game
     play_fail "the game did not end within $seconds seconds"
 }
 
