@@ -186,3 +186,4 @@ play_cleanup() {
     play_stop_display
 }
 trap play_cleanup EXIT
+trap 'play_cleanup; exit 1' INT TERM
