@@ -10,6 +10,7 @@ play_display=""
 play_xvfb_pid=""
 play_game_pid=""
 play_window=""
+play_home=""
 
 play_fail() {
     echo "play: FAILED: $*" >&2
@@ -52,7 +53,8 @@ play_stop_display() {
 
 # A fresh home folder: no player, no settings, no saved game.
 play_new_home() {
-    export HOME="$(mktemp -d "${TMPDIR:-/tmp}/tarlenkestrow-play-XXXXXX")"
+    play_home="$(mktemp -d "${TMPDIR:-/tmp}/tarlenkestrow-play-XXXXXX")"
+    export HOME="$play_home"
     unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 }
 
@@ -184,6 +186,9 @@ play_settle() {
 play_cleanup() {
     play_stop_game
     play_stop_display
+    if [ -n "$play_home" ]; then
+        rm -rf "$play_home"
+    fi
 }
 trap play_cleanup EXIT
 trap 'play_cleanup; exit 1' INT TERM
