@@ -115,6 +115,33 @@ TEST_F(InterfaceResources, AllStatesOfAWidgetShareOneSize)
     EXPECT_EQ(Slot(201, 3).GetHeight(), 8);
 }
 
+TEST_F(InterfaceResources, EveryStateLooksDifferentAndEverySignIsItsOwn)
+{
+    const auto same = [](const ZEPicture& a, const ZEPicture& b) {
+        if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+            return false;
+        for (uint16_t y = 0; y < a.GetHeight(); ++y)
+            for (uint16_t x = 0; x < a.GetWidth(); ++x)
+                if (a.GetPixel16(x, y) != b.GetPixel16(x, y))
+                    return false;
+        return true;
+    };
+    const int32_t widgets[] = {190, 145, 146, 277, 278, 157, 158, 159, 160, 297, 298, 191,
+                               211, 210, 125, 126, 127, 128, 129, 130, 124, 258, 279};
+    for (const int32_t id : widgets) {
+        const uint32_t count = mpManager->GetNumberOfPictureOfCollection(id);
+        for (uint32_t a = 0; a < count; ++a)
+            for (uint32_t b = a + 1; b < count; ++b)
+                EXPECT_FALSE(same(Slot(id, a), Slot(id, b))) << id << ": " << a << " and " << b;
+    }
+    const int32_t signs[] = {145, 146, 277, 278, 157, 158, 159, 160};
+    for (const int32_t a : signs)
+        for (const int32_t b : signs)
+            if (a < b) {
+                EXPECT_FALSE(same(Slot(a, 1), Slot(b, 1))) << a << " and " << b;
+            }
+}
+
 TEST_F(InterfaceResources, TheInputFieldIsOpaqueAllOverAndItsStatesDiffer)
 {
     for (uint32_t state = 0; state < 5; ++state)

@@ -1,16 +1,16 @@
 // The parts of a rendered frame that a mask of the map hides: erased, or erased but for the edges of
 // the hidden part, which stay as a thin silhouette.
 #include "game/map/OWMask.h"
+#include "game/sprites/OWFrameDecoding.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "game/sprites/OWSprite.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-constexpr uint16_t kKeyFifteen = 0x03E0;
-constexpr uint16_t kKeySixteen = 0x07C0;
 constexpr uint16_t kFifteenBits = 15;
 constexpr uint16_t kSixteenBits = 16;
 // A run header repeats its next byte when this bit is set, else the bytes that follow are literal.
@@ -23,9 +23,9 @@ constexpr uint8_t kLeftmostPixel = 0x80;
 bool KeyColourOf(const ZEDrawViewport& viewport, uint16_t& key)
 {
     if (viewport.muwBitDepth == kFifteenBits)
-        key = kKeyFifteen;
+        key = OWpixel::kTransparentFifteen;
     else if (viewport.muwBitDepth == kSixteenBits)
-        key = kKeySixteen;
+        key = OWpixel::kTransparent;
     else
         return false;
     return true;
@@ -33,8 +33,8 @@ bool KeyColourOf(const ZEDrawViewport& viewport, uint16_t& key)
 
 }   // namespace
 
-// Walks the pixels of the frame that the mask covers and hands each one whose mask bit is set to the
-// cover, with its place in the frame and whether it lies in the last column of the overlap.
+// Walks the rows of the frame that the mask covers and hands the cover each run of pixels whose mask
+// bits are set, cut to the overlap of mask and frame, with the overlap's end column.
 template <class Cover>
 void OWSprite::WalkMask(const OWMask& mask, const ZEDrawViewport& viewport, const ZEGeoPoint2D& corner,
                         Cover&& cover) const
@@ -52,43 +52,66 @@ void OWSprite::WalkMask(const OWMask& mask, const ZEDrawViewport& viewport, cons
     const int endY = std::min(frameHeight, top + maskHeight);
     if (firstX >= endX || firstY >= endY)
         return;
-    const size_t dataSize = mask.maubPixels.size();
+    const std::vector<uint8_t>& data = mask.maubPixels;
+    const size_t dataSize = data.size();
+    // The columns of the mask that fall inside the overlap.
+    const int firstColumn = firstX - left;
+    const int endColumn = endX - left;
     size_t row = 0;
     for (int maskRow = 0; maskRow < maskHeight && row < dataSize; ++maskRow) {
         const int y = top + maskRow;
-        const size_t rowBytes = mask[static_cast<unsigned int>(row)];
-        const size_t rowEnd = std::min(dataSize, row + 1 + rowBytes);
+        const size_t rowEnd = std::min(dataSize, row + 1 + data[row]);
         size_t at = row + 1;
-        row = row + 1 + rowBytes;
+        row = row + 1 + data[row];
         if (y < firstY)
             continue;
         if (y >= endY)
             break;
         int column = 0;
+        int runStart = -1;
+        const auto flush = [&](int end) {
+            const int from = std::max(runStart, firstColumn);
+            const int to = std::min(end, endColumn);
+            if (runStart >= 0 && from < to)
+                cover(y, left + from, left + to, endX);
+            runStart = -1;
+        };
         const auto bits = [&](uint8_t byte) {
-            if (byte == 0) {
+            if (byte == 0xFF) {
+                if (runStart < 0)
+                    runStart = column;
                 column += kPixelsPerByte;
                 return;
             }
-            for (int bit = 0; bit < kPixelsPerByte && column < maskWidth; ++bit, ++column) {
-                const int x = left + column;
-                if ((byte & (kLeftmostPixel >> bit)) != 0 && x >= firstX && x < endX)
-                    cover(x, y, x == endX - 1);
+            if (byte == 0) {
+                flush(column);
+                column += kPixelsPerByte;
+                return;
+            }
+            for (int bit = 0; bit < kPixelsPerByte; ++bit, ++column) {
+                if ((byte & (kLeftmostPixel >> bit)) != 0) {
+                    if (runStart < 0)
+                        runStart = column;
+                } else {
+                    flush(column);
+                }
             }
         };
-        while (at < rowEnd && column < maskWidth && left + column < endX) {
-            const uint8_t header = mask[static_cast<unsigned int>(at++)];
+        while (at < rowEnd && column < endColumn) {
+            const uint8_t header = data[at++];
             const int length = header & kRunLength;
             if ((header & kRepeatedRun) != 0) {
-                const uint8_t byte = at < rowEnd ? mask[static_cast<unsigned int>(at)] : 0;
+                const uint8_t byte = at < rowEnd ? data[at] : 0;
                 ++at;
-                for (int i = 0; i < length && column < maskWidth; ++i)
+                for (int i = 0; i < length && column < endColumn; ++i)
                     bits(byte);
             } else {
-                for (int i = 0; i < length && at < rowEnd && column < maskWidth; ++i)
-                    bits(mask[static_cast<unsigned int>(at++)]);
+                for (int i = 0; i < length && at < rowEnd && column < endColumn; ++i)
+                    bits(data[at++]);
             }
         }
+        // A column beyond the mask's width ends the row.
+        flush(std::min(column, maskWidth));
     }
 }
 
@@ -99,8 +122,9 @@ void OWSprite::DrawMaskOverSpriteHidden(const OWMask& mask, const ZEDrawViewport
     if (!KeyColourOf(viewport, key))
         return;
     const size_t pitch = viewport.mulPitch / 2;
-    WalkMask(mask, viewport, corner, [&](int x, int y, bool) {
-        viewport.mpPixels[static_cast<size_t>(y) * pitch + static_cast<size_t>(x)] = key;
+    WalkMask(mask, viewport, corner, [&](int y, int from, int to, int) {
+        uint16_t* pixels = viewport.mpPixels + static_cast<size_t>(y) * pitch;
+        std::fill(pixels + from, pixels + to, key);
     });
 }
 
@@ -112,15 +136,21 @@ void OWSprite::DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& view
         return;
     const uint16_t shadow = OWFrameHolder::GetShadowColour();
     const size_t pitch = viewport.mulPitch / 2;
-    // The shadow counts as transparent: the silhouette follows the body, not its shadow.
-    const auto seen = [&](uint16_t pixel) { return pixel == shadow ? key : pixel; };
-    WalkMask(mask, viewport, corner, [&](int x, int y, bool lastColumn) {
-        uint16_t* pixel = viewport.mpPixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x);
-        const uint16_t here = seen(pixel[0]);
-        const uint16_t right = x + 1 < viewport.muwWidth ? seen(pixel[1]) : key;
-        if (lastColumn || here == right || (here != key && right != key))
-            *pixel = key;
-        else
-            *pixel = colour;
+    const int width = viewport.muwWidth;
+    WalkMask(mask, viewport, corner, [&](int y, int from, int to, int overlapEnd) {
+        uint16_t* pixels = viewport.mpPixels + static_cast<size_t>(y) * pitch;
+        // The shadow counts as transparent: the silhouette follows the body, not its shadow. Each pixel
+        // is compared with its right neighbour before that one is changed.
+        const auto seen = [&](int x) {
+            const uint16_t pixel = x < width ? pixels[x] : key;
+            return pixel == shadow ? key : pixel;
+        };
+        uint16_t here = seen(from);
+        for (int x = from; x < to; ++x) {
+            const uint16_t right = seen(x + 1);
+            const bool edge = x != overlapEnd - 1 && here != right && (here == key || right == key);
+            pixels[x] = edge ? colour : key;
+            here = right;
+        }
     });
 }

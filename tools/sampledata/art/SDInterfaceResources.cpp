@@ -72,9 +72,15 @@ public:
             Show(id, picture);
     }
 
-    SDResourceWriter& mResources;
+    void AddCursor(int32_t id, const SDCursor& cursor)
+    {
+        mResources.AddCursor(id, cursor);
+        for (const auto& frame : cursor.mFrames)
+            Show(id, frame);
+    }
 
 private:
+    SDResourceWriter& mResources;
     SDContactSheet* mpSheet;
 };
 
@@ -173,8 +179,7 @@ void AddWidgets(Collector& out)
     pointer.muwFrameLength = kCursorFrameLength;
     pointer.mFrames.push_back(SDWidgetArt::Pointer().ToPicture(ZEPictureCompression::Raw, kMenuMatte,
                                                                SDWidgetArt::PointerShadow()));
-    out.mResources.AddCursor(SDInterfaceId::kPointer, pointer);
-    out.Show(SDInterfaceId::kPointer, pointer.mFrames.front());
+    out.AddCursor(SDInterfaceId::kPointer, pointer);
 }
 
 void AddPortraits(Collector& out)

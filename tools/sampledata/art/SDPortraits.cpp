@@ -117,7 +117,8 @@ void Face(SDCanvas& canvas, const Speaker& s, int mouth)
         const SDPoint eye{kHead.x + side * w * 0.4f, kHead.y - 2};
         canvas.FillEllipse(eye, 4.5f, 3, SDPalette::kParchmentLight);
         canvas.FillCircle({eye.x + side * 0.5f, eye.y}, 2.2f, SDPalette::kInk);
-        canvas.Line({eye.x - 5, eye.y - 7 + side * 0.0f}, {eye.x + 5, eye.y - 8}, 2.2f, s.mHair.Shade(0.8f));
+        canvas.Line({eye.x + side * 5, eye.y - 7}, {eye.x - side * 5, eye.y - 8.5f}, 2.2f,
+                    s.mHair.Shade(0.8f));
     }
     canvas.Polyline({{kHead.x, kHead.y - 2}, {kHead.x - 3, kHead.y + 11}, {kHead.x + 2, kHead.y + 12}}, 1.6f,
                     s.mSkin.Shade(0.7f));
@@ -143,33 +144,47 @@ void Face(SDCanvas& canvas, const Speaker& s, int mouth)
     }
 }
 
+// What covers the crown, as hair, a scarf or a hood does: out to the sides of the face, down to the
+// low line, and up over the head; its lower edge frames the face. Heights are from the head's centre.
+struct Cover
+{
+    float mfSpread;   // beyond the face's width, at the low line
+    float mfLow;
+    float mfShoulderSpread;   // beyond the face's width, at the temples
+    float mfShoulder;
+    float mfRise;         // above the top of the head
+    float mfInnerInset;   // of the face's edge, where the cover meets the face
+    float mfInner;
+    bool mbPeaked;   // the inner edge rises to a point over the forehead, as a hood's does
+};
+
+std::vector<SDPoint> CoverOutline(const Cover& c, float w)
+{
+    const float x = kHead.x;
+    const float y = kHead.y;
+    std::vector<SDPoint> outline = {
+        {x - w - c.mfSpread, y + c.mfLow}, {x - w - c.mfShoulderSpread, y + c.mfShoulder},
+        {x, y - kHeadHeight - c.mfRise},   {x + w + c.mfShoulderSpread, y + c.mfShoulder},
+        {x + w + c.mfSpread, y + c.mfLow}, {x + w - c.mfInnerInset, y + c.mfInner}};
+    if (c.mbPeaked)
+        outline.push_back({x, y - kHeadHeight + 6});
+    outline.push_back({x - w + c.mfInnerInset, y + c.mfInner});
+    return outline;
+}
+
+constexpr Cover kHair{1, -4, -4, -26, 3, 6, -16, false};
+constexpr Cover kHood{8, 14, 6, -24, 10, 4, -12, true};
+constexpr Cover kScarf{5, 6, 2, -22, 6, 4, -14, false};
+
 void Headgear(SDCanvas& canvas, const Speaker& s)
 {
     const float w = kHeadWidth * s.mfBuild;
     const SDColour c = s.mHeadwearColour;
     switch (s.mHeadwear) {
-    case Headwear::None:
-    case Headwear::Coif:
-        canvas.FillPolygon({{kHead.x - w - 1, kHead.y - 4},
-                            {kHead.x - w + 4, kHead.y - 26},
-                            {kHead.x, kHead.y - kHeadHeight - 3},
-                            {kHead.x + w - 4, kHead.y - 26},
-                            {kHead.x + w + 1, kHead.y - 4},
-                            {kHead.x + w - 6, kHead.y - 16},
-                            {kHead.x - w + 6, kHead.y - 16}},
-                           s.mHeadwear == Headwear::Coif ? c : s.mHair);
-        break;
-    case Headwear::Hood:
-        canvas.FillPolygon({{kHead.x - w - 8, kHead.y + 14},
-                            {kHead.x - w - 6, kHead.y - 24},
-                            {kHead.x, kHead.y - kHeadHeight - 10},
-                            {kHead.x + w + 6, kHead.y - 24},
-                            {kHead.x + w + 8, kHead.y + 14},
-                            {kHead.x + w - 4, kHead.y - 12},
-                            {kHead.x, kHead.y - kHeadHeight + 6},
-                            {kHead.x - w + 4, kHead.y - 12}},
-                           c);
-        break;
+    case Headwear::None: canvas.FillPolygon(CoverOutline(kHair, w), s.mHair); break;
+    case Headwear::Coif: canvas.FillPolygon(CoverOutline(kHair, w), c); break;
+    case Headwear::Hood: canvas.FillPolygon(CoverOutline(kHood, w), c); break;
+    case Headwear::Scarf: canvas.FillPolygon(CoverOutline(kScarf, w), c); break;
     case Headwear::Cap:
         canvas.FillEllipse({kHead.x, kHead.y - 22}, w + 4, 14, c);
         canvas.FillRect({kHead.x - w - 4, kHead.y - 22, kHead.x + w + 4, kHead.y - 16}, c.Shade(0.8f));
@@ -180,16 +195,6 @@ void Headgear(SDCanvas& canvas, const Speaker& s)
         canvas.FillEllipse({kHead.x, kHead.y - 20}, w + 22, 8, c);
         canvas.FillEllipse({kHead.x, kHead.y - 28}, w - 2, 13, c.Shade(0.9f));
         canvas.Line({kHead.x - w + 2, kHead.y - 22}, {kHead.x + w - 2, kHead.y - 22}, 3, SDPalette::kBlood);
-        break;
-    case Headwear::Scarf:
-        canvas.FillPolygon({{kHead.x - w - 5, kHead.y + 6},
-                            {kHead.x - w - 2, kHead.y - 22},
-                            {kHead.x, kHead.y - kHeadHeight - 6},
-                            {kHead.x + w + 2, kHead.y - 22},
-                            {kHead.x + w + 5, kHead.y + 6},
-                            {kHead.x + w - 4, kHead.y - 14},
-                            {kHead.x - w + 4, kHead.y - 14}},
-                           c);
         break;
     case Headwear::Helmet:
     case Headwear::PlumedHelmet:
