@@ -21,31 +21,25 @@ play_note() {
     echo "play: $*"
 }
 
-# The first display number with no server behind it.
-play_free_display() {
-    local number
-    for number in $(seq 90 140); do
-        if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-            echo ":$number"
-            return 0
-        fi
-    done
-    return 1
-}
-
+# Xvfb chooses a free display number itself and writes it out once it accepts clients.
 play_start_display() {
-    play_display="$(play_free_display)" || play_fail "no free X display number"
-    Xvfb "$play_display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file
+    number_file="$(mktemp "${TMPDIR:-/tmp}/tarlenkestrow-display-XXXXXX")"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     play_xvfb_pid=$!
-    export DISPLAY="$play_display"
     local tries
-    for tries in $(seq 1 50); do
-        if xdpyinfo >/dev/null 2>&1; then
-            return 0
+    for tries in $(seq 1 100); do
+        if [ -s "$number_file" ]; then
+            play_display=":$(head -n 1 "$number_file")"
+            rm -f "$number_file"
+            export DISPLAY="$play_display"
+            xdpyinfo >/dev/null 2>&1 && return 0
         fi
+        kill -0 "$play_xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
-    play_fail "the virtual display $play_display did not start"
+    rm -f "$number_file"
+    play_fail "the virtual display did not start"
 }
 
 play_stop_display() {
@@ -115,16 +109,32 @@ play_window_size() {
     xwininfo -id "$play_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
+# Waits at most the given number of seconds (10 by default) for the window to take the size.
 play_wait_window_size() {
-    local wanted="$1"
+    local wanted="$1" seconds="${2:-10}"
     local tenths
-    for tenths in $(seq 1 100); do
+    for tenths in $(seq 1 $((seconds * 10))); do
         if [ "$(play_window_size)" = "$wanted" ]; then
             return 0
+        fi
+        if ! kill -0 "$play_game_pid" 2>/dev/null; then
+            play_fail "the game ended while its window was $(play_window_size)"
         fi
         sleep 0.1
     done
     play_fail "the window is $(play_window_size), not $wanted"
+}
+
+# The game draws its own pointer and moves it by the X pointer's motion, so the two drift apart. A
+# sweep from the window's far corner to its near one pins the game's pointer to the corner, where the X
+# pointer then is too (the window lies in the display's corner: there is no window manager).
+play_align_pointer() {
+    local size
+    size="$(play_window_size)"
+    xdotool mousemove $((${size%x*} - 1)) $((${size#*x} - 1))
+    sleep 0.2
+    xdotool mousemove 0 0
+    sleep 0.2
 }
 
 # Keys by their X names ("Return", "Down", "Escape", "a"), one after the other, with time for the
@@ -144,8 +154,11 @@ play_type() {
 
 # A left click at a point of the game's window.
 play_click() {
-    xdotool mousemove --window "$play_window" "$1" "$2" click 1
-    sleep 0.4
+    play_align_pointer
+    xdotool mousemove "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
 }
 
 # A picture of the game's window, kept under the name given.

@@ -47,36 +47,44 @@ void OWMenuScreen::RefreshLoop()
     Restore();
     FlipWithCursor();
     bool restorePending = false;
+    uint32_t lastFrame = SDL_GetTicks();
 
     while (mvectorLayers.size() == depth) {
-        const uint32_t frameStart = SDL_GetTicks();
+        const uint32_t passStart = SDL_GetTicks();
         if (active == 0) {
             Toolbox::WaitAndProcessMessage();
             restorePending = true;
             continue;
         }
-        RunInputPasses(depth, restorePending);
+        const bool inputCame = RunInputPasses(depth, restorePending);
         // Also in the pass that closed the layer: its timers fire and one more frame is drawn.
-        RefreshTimers();
+        const bool timersFired = RefreshTimers();
         if (Toolbox::DoesWeSwitchToDesktop(mKeyboardState)) {
             restorePending = true;
             continue;
         }
-        if (restorePending) {
+        // Showing a frame costs the most, so a menu that nothing happens in shows fewer.
+        const bool eventful = inputCame || timersFired || restorePending || mvectorLayers.size() != depth;
+        const bool draw = eventful || passStart - lastFrame >= kIdleFramePeriodMs;
+        if (draw && restorePending) {
             mUI.Restore(nullptr);
             restorePending = false;
         }
         HandlePreRefresh();
-        mUI.RefreshLoop(mulRefreshCounter++);
-        FlipWithCursor();
+        if (draw) {
+            mUI.RefreshLoop(mulRefreshCounter++);
+            FlipWithCursor();
+            lastFrame = passStart;
+        }
         Toolbox::ProcessMessage();
         if (mvectorLayers.size() == depth)
-            SleepUntil(frameStart + kFramePeriodMs);
+            SleepUntil(passStart + kFramePeriodMs);
     }
 }
 
-void OWMenuScreen::RunInputPasses(size_t depth, bool& restorePending)
+bool OWMenuScreen::RunInputPasses(size_t depth, bool& restorePending)
 {
+    const bool inputCame = ZEThreadedInput::GetNumberOfInputs() > 0;
     do {
         if (ZEThreadedInput::GetNumberOfInputs() > 0)
             ZEThreadedInput::PopInput(mMouseState, mKeyboardState);
@@ -87,6 +95,7 @@ void OWMenuScreen::RunInputPasses(size_t depth, bool& restorePending)
         mMouseState.mswY = 0;
         mMouseState.mswWheel = 0;
     } while (ZEThreadedInput::GetNumberOfInputs() > 0 && mvectorLayers.size() == depth);
+    return inputCame;
 }
 
 void OWMenuScreen::TranslateGameKeys(bool& restorePending)
@@ -148,7 +157,7 @@ void OWMenuScreen::DeleteTimer(unsigned int identifier)
         mlistTimers.erase(timer);
 }
 
-void OWMenuScreen::RefreshTimers()
+bool OWMenuScreen::RefreshTimers()
 {
     const uint32_t now = SDL_GetTicks();
     std::vector<ZEUIEvent> fired;
@@ -165,4 +174,5 @@ void OWMenuScreen::RefreshTimers()
     for (size_t i = 0; i + 1 < fired.size(); ++i)
         fired[i].mpNext = &fired[i + 1];
     HandleEvents(fired.empty() ? nullptr : fired.data());
+    return !fired.empty();
 }

@@ -210,7 +210,7 @@ public:
     uint16_t muwMaxWidth = 0;
     uint16_t muwMaxHeight = 0;
     ZEGeoBoundingBox2D mboxScreen;
-    std::vector<uint16_t> mvEdgeMap;   // rows, length, then per row a count and its run bounds
+    std::vector<uint16_t> mpEdgeMap;   // rows, length, then per row a count and its run bounds
     uint32_t mulEdgeMapBankID = 0xFFFFFFFF;
     uint16_t muwEdgeMapMinX = 0;
     uint16_t muwEdgeMapMaxX = 0;
@@ -239,6 +239,9 @@ private:
     // Drawing.
     ZEGeoPoint2D GetFrameCorner() const;
     uint32_t GetRenderedBankID(bool nextFrame) const;
+    bool BlitBoxes(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
+                   ZEGeoBoundingBox2D& destination, const ZEGeoPoint2D& corner,
+                   const ZEGeoVector2D& size) const;
     template <class Marker>
     void ApplyEdgeMap(uint32_t surface, uint32_t thickness, ZEGeoVector2D& offset, uint32_t flags,
                       Marker&& mark);

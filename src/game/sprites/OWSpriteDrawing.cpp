@@ -143,18 +143,22 @@ bool OWSprite::IsOnScreen(const ZEGeoBoundingBox2D& viewBox, float)
 bool OWSprite::GenerateBlitBox(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
                                ZEGeoBoundingBox2D& destination) const
 {
-    return GenerateBlitBox(viewBox, zoom, source, destination, ZEGeoVector2D());
+    return BlitBoxes(viewBox, zoom, source, destination, GetFrameCorner(),
+                     ZEGeoVector2D(muwMaxWidth, muwMaxHeight));
 }
 
 bool OWSprite::GenerateBlitBox(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
                                ZEGeoBoundingBox2D& destination, const ZEGeoVector2D& margin) const
 {
-    ZEGeoPoint2D corner = GetFrameCorner();
-    ZEGeoVector2D size(muwMaxWidth, muwMaxHeight);
-    if (margin.x != 0.0f || margin.y != 0.0f) {
-        corner -= margin;
-        size = size + margin + ZEGeoVector2D(kOutlineRightReach, 0.0f);
-    }
+    const ZEGeoVector2D size(muwMaxWidth, muwMaxHeight);
+    return BlitBoxes(viewBox, zoom, source, destination, GetFrameCorner() - margin,
+                     size + margin + ZEGeoVector2D(kOutlineRightReach, 0.0f));
+}
+
+bool OWSprite::BlitBoxes(const ZEGeoBoundingBox2D& viewBox, float zoom, ZEGeoBoundingBox2D& source,
+                         ZEGeoBoundingBox2D& destination, const ZEGeoPoint2D& corner,
+                         const ZEGeoVector2D& size) const
+{
     destination = ZEGeoBoundingBox2D(corner, corner + size).Clip(viewBox);
     if (!destination.IsSomewhere())
         return false;

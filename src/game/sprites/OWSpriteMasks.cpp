@@ -1,6 +1,7 @@
 // The parts of a rendered frame that a mask of the map hides: erased, or erased but for the edges of
 // the hidden part, which stay as a thin silhouette.
 #include "game/map/OWMask.h"
+#include "game/sprites/OWFrameDecoding.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "game/sprites/OWSprite.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr uint16_t kKeyFifteen = 0x03E0;
-constexpr uint16_t kKeySixteen = 0x07C0;
 constexpr uint16_t kFifteenBits = 15;
 constexpr uint16_t kSixteenBits = 16;
 // A run header repeats its next byte when this bit is set, else the bytes that follow are literal.
@@ -24,9 +23,9 @@ constexpr uint8_t kLeftmostPixel = 0x80;
 bool KeyColourOf(const ZEDrawViewport& viewport, uint16_t& key)
 {
     if (viewport.muwBitDepth == kFifteenBits)
-        key = kKeyFifteen;
+        key = OWpixel::kTransparentFifteen;
     else if (viewport.muwBitDepth == kSixteenBits)
-        key = kKeySixteen;
+        key = OWpixel::kTransparent;
     else
         return false;
     return true;

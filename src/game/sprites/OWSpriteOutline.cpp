@@ -29,7 +29,7 @@ const std::vector<uint16_t>& OWSprite::GenerateEdgeMap(const ZEDrawViewport& vie
     const int width = std::min(static_cast<int>(size.x), static_cast<int>(viewport.muwWidth));
     const int height = std::min(static_cast<int>(size.y), static_cast<int>(viewport.muwHeight));
     const size_t pitch = viewport.mulPitch / 2;
-    std::vector<uint16_t>& map = mvEdgeMap;
+    std::vector<uint16_t>& map = mpEdgeMap;
     map.assign(kEdgeMapHeader, 0);
     map[kEdgeMapRowsEntry] = static_cast<uint16_t>(height);
     muwEdgeMapMinX = static_cast<uint16_t>(width);
@@ -85,7 +85,7 @@ void OWSprite::ApplyEdgeMap(uint32_t surface, uint32_t thickness, ZEGeoVector2D&
         offset = ZEGeoVector2D(static_cast<float>(thickness), 0.0f);
         shift = static_cast<int>(thickness);
     }
-    const std::vector<uint16_t>& map = mvEdgeMap;
+    const std::vector<uint16_t>& map = mpEdgeMap;
     if (thickness == kOutlineThickness && map.size() >= kEdgeMapHeader) {
         const size_t pitch = viewport.mulPitch / 2;
         const int rows =
@@ -131,7 +131,7 @@ void OWSprite::ApplyEdgeMapToCreatePartialOutline(uint32_t surface, uint16_t col
 {
     if (bands == 0 || bandShown == nullptr)
         return;
-    const int rows = mvEdgeMap.empty() ? 0 : mvEdgeMap[kEdgeMapRowsEntry];
+    const int rows = mpEdgeMap.empty() ? 0 : mpEdgeMap[kEdgeMapRowsEntry];
     // Fewer rows than bands still gives every row a band; the rows past the last whole band belong to
     // the last one.
     const int bandHeight = std::max(1, rows / bands);

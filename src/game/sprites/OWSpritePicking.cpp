@@ -1,5 +1,6 @@
 // Whether a point of the map falls on the sprite: on a pixel of its current frame that is not
 // transparent, nor, unless asked, its shadow.
+#include "game/sprites/OWFrameDecoding.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "game/sprites/OWSprite.h"
 #include "zelibng/graphics/ZEDrawManager.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kKeySixteen = 0x07C0;
-constexpr uint16_t kKeyOther = 0x03E0;
 constexpr uint16_t kSixteenBits = 16;
 
 }   // namespace
@@ -35,7 +34,8 @@ bool OWSprite::IsPixelOfSprite(const ZEGeoPoint2D& point, uint32_t surface, bool
     mpDrawManager->ReleaseSurfaceViewport(viewport);
     if (!inside)
         return false;
-    const uint16_t key = viewport.muwBitDepth == kSixteenBits ? kKeySixteen : kKeyOther;
+    const uint16_t key =
+        viewport.muwBitDepth == kSixteenBits ? OWpixel::kTransparent : OWpixel::kTransparentFifteen;
     if (pixel == key)
         return false;
     return acceptShadow || pixel != OWFrameHolder::GetShadowColour();

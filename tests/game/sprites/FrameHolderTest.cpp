@@ -92,6 +92,22 @@ TEST_F(FrameHolderBank, APositionWithBitZeroSetReadsFromTheEvenPositionBelow)
     EXPECT_EQ(data[2], 0x1111);
 }
 
+TEST_F(FrameHolderBank, ABankThatCannotBeMappedIsReadFromTheFile)
+{
+    // Found by letter case only, the bank cannot be mapped by its written name.
+    WriteBank(mFolder, kStamp, {}, {RleFrame(), RleFrame()}, true);
+    std::filesystem::rename(mFolder.Path() / "Data/tarlenkestrow.bks",
+                            mFolder.Path() / "Data/TarlenKestrow.BKS");
+    ASSERT_TRUE(mHolder.InitializeSpriteBank());
+    EXPECT_TRUE(mHolder.mbBankReadFromFile);
+    const uint16_t* data = mHolder.GetPackedData(1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::vector<uint16_t>(data, data + 7), RleFrame().data);
+    Pixels target(8, 2, 8);
+    EXPECT_EQ(mHolder.UnCompressFrame(target.mViewport, 0, OWSpriteVariant::Day), 0);
+    EXPECT_EQ(target.mValues[2], 0x1111);
+}
+
 TEST_F(FrameHolderBank, PagingCountsMissesAndHitsAndSparesNonPageableFrames)
 {
     Load({}, {RleFrame(), RleFrame()});

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,6 +27,8 @@ protected:
         InDataFolder::SetUp();
         mScreen = &TestScreen();
         mHolder.mpDrawManager = mScreen;
+        // The resource manager draws its pictures with the draw manager of the moment.
+        mpResources = std::make_unique<ZEResourceManager>();
     }
     // The first picture of the first row is 10 x 6 and another one 14 x 8; the second row's are 12 x 12.
     void WriteMarks(uint32_t firstRowPictures)
@@ -38,11 +41,11 @@ protected:
         for (int k = 0; k < 9; ++k)
             file.Picture(12, 12, kGreen);
         file.Write(mFolder / "marks.res");
-        ASSERT_TRUE(mResources.AttachResourceFile(mFolder / "marks.res"));
+        ASSERT_TRUE(mpResources->AttachResourceFile(mFolder / "marks.res"));
     }
     ZEDrawManager* mScreen = nullptr;
     OWFrameHolder mHolder;
-    ZEResourceManager mResources;
+    std::unique_ptr<ZEResourceManager> mpResources;
 };
 
 TEST_F(SelectionMark, ThePulseBreathesInAndOut)
