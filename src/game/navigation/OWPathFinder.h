@@ -57,8 +57,10 @@ public:
     static void InitializeAllStates(uint32_t state);
     static void SetStatesAll();
     static bool SetStateArea(uint16_t layer, uint16_t area, uint32_t state, ZEList<OWSector*>& switchedOn);
-    static bool SetStateAreaField(uint16_t layer, uint16_t area, uint16_t field, ZEList<OWSector*>& switchedOn);
-    static bool SetStateSector(uint16_t layer, uint16_t serial, uint16_t field, ZEList<OWSector*>& switchedOn);
+    static bool SetStateAreaField(uint16_t layer, uint16_t area, uint16_t field,
+                                  ZEList<OWSector*>& switchedOn);
+    static bool SetStateSector(uint16_t layer, uint16_t serial, uint16_t field,
+                               ZEList<OWSector*>& switchedOn);
     static void MergeStates();
     static void SetObstacles(OWFastFindGrid* grid, std::vector<OWmotionLayer> moveLayers,
                              std::vector<OWmotionLayer> alternativeMoveLayers);
@@ -178,5 +180,5 @@ private:
 
     std::thread mThread;
     std::vector<std::unique_ptr<OWpathRequest>> mlistRequests;   // by ascending priority, then arrival
-    OWpathRequest* mlpPathRequest = nullptr;                    // the head as last handed over
+    OWpathRequest* mlpPathRequest = nullptr;                     // the head as last handed over
 };

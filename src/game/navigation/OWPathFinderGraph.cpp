@@ -167,7 +167,8 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
                 Damaged("configuration index");
             OWpathGraphLinkConfiguration* configuration = &pAllLinkConfigurations[index];
             pAllLinks[i].mListConfigurations.push_back(
-                configuration->mubMarker == OWpathGraphLinkConfiguration::kNoPassage ? nullptr : configuration);
+                configuration->mubMarker == OWpathGraphLinkConfiguration::kNoPassage ? nullptr
+                                                                                     : configuration);
         }
     }
     for (auto& [node, links] : nodeLinks) {
@@ -291,7 +292,8 @@ bool OWPathFinder::SetStateArea(uint16_t layer, uint16_t area, uint32_t state, Z
     return changed;
 }
 
-bool OWPathFinder::SetStateAreaField(uint16_t layer, uint16_t area, uint16_t field, ZEList<OWSector*>& switchedOn)
+bool OWPathFinder::SetStateAreaField(uint16_t layer, uint16_t area, uint16_t field,
+                                     ZEList<OWSector*>& switchedOn)
 {
     if (layer >= marrayStates.size() || area >= marrayStates[layer].size())
         return false;
@@ -300,7 +302,8 @@ bool OWPathFinder::SetStateAreaField(uint16_t layer, uint16_t area, uint16_t fie
     return SetStateArea(layer, area, (state & bit) != 0 ? state + bit : state - bit, switchedOn);
 }
 
-bool OWPathFinder::SetStateSector(uint16_t layer, uint16_t serial, uint16_t field, ZEList<OWSector*>& switchedOn)
+bool OWPathFinder::SetStateSector(uint16_t layer, uint16_t serial, uint16_t field,
+                                  ZEList<OWSector*>& switchedOn)
 {
     return SetStateAreaField(layer, ConvertSector(serial), field, switchedOn);
 }

@@ -11,7 +11,8 @@ namespace {
 // The reduced half size: a box one unit smaller on each side than the size class's.
 ZEGeoVector2D ReducedHalf()
 {
-    return ZEGeoVector2D(OWPathFinder::mCurrentHalfDiagonal.x - 1.0f, OWPathFinder::mCurrentHalfDiagonal.y - 1.0f);
+    return ZEGeoVector2D(OWPathFinder::mCurrentHalfDiagonal.x - 1.0f,
+                         OWPathFinder::mCurrentHalfDiagonal.y - 1.0f);
 }
 
 // A coordinate's block, truncated toward zero first and then rounded down, so that a box poking half a
@@ -51,8 +52,8 @@ bool OWPathFinder::ObjectPositionAutorized(const ZEGeoPoint2D& point)
         return false;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const uint32_t cell = grid->GetCellIndex(static_cast<uint16_t>(column), static_cast<uint16_t>(row),
-                                                     muwCurrentLayer);
+            const uint32_t cell = grid->GetCellIndex(static_cast<uint16_t>(column),
+                                                     static_cast<uint16_t>(row), muwCurrentLayer);
             for (const OWLine* line : grid->GetCell(cell).mLines)
                 if (IsActiveMotionLine(line) && line->IsIntersecting(box))
                     return false;
@@ -101,8 +102,8 @@ bool OWPathFinder::IsReachableGrid(ZEGeoPoint2D from, ZEGeoPoint2D to)
                 OWFastFindGrid::GetBlockBox(static_cast<uint16_t>(column), static_cast<uint16_t>(row));
             if (!square.IsIntersecting(side1) && !square.IsIntersecting(side2))
                 continue;
-            const uint32_t cell = grid->GetCellIndex(static_cast<uint16_t>(column), static_cast<uint16_t>(row),
-                                                     muwCurrentLayer);
+            const uint32_t cell = grid->GetCellIndex(static_cast<uint16_t>(column),
+                                                     static_cast<uint16_t>(row), muwCurrentLayer);
             for (const OWLine* line : grid->GetCell(cell).mLines) {
                 if (!IsActiveMotionLine(line))
                     continue;

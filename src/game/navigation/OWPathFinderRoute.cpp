@@ -130,8 +130,9 @@ Walk WalkAround(const OWpathGraphNode* node, uint8_t leaving, uint8_t targets, b
 {
     const uint8_t placesOfNode = node->marrayPlaces[OWPathFinder::muwCurrentHalfDiagonal];
     Walk walk;
-    const bool found = IsSinglePlace(leaving) ? WalkFromOnePlace(leaving, placesOfNode, targets, lastNode, walk)
-                                              : WalkFromPlaces(leaving, placesOfNode, targets, walk);
+    const bool found = IsSinglePlace(leaving)
+                           ? WalkFromOnePlace(leaving, placesOfNode, targets, lastNode, walk)
+                           : WalkFromPlaces(leaving, placesOfNode, targets, walk);
     if (!found) {
         const uint8_t place = LowestPlace(leaving);
         walk = {place, place, true};

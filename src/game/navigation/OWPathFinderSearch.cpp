@@ -80,8 +80,9 @@ void OWPathFinder::ResetGraph()
 
 void OWPathFinder::LinkSource(const ZEGeoPoint2D& start, const ZEGeoPoint2D& goal)
 {
-    const ZEGeoBoundingBox2D near(std::min(start.x, goal.x) - kLinkMargin, std::min(start.y, goal.y) - kLinkMargin,
-                                  std::max(start.x, goal.x) + kLinkMargin, std::max(start.y, goal.y) + kLinkMargin);
+    const ZEGeoBoundingBox2D near(
+        std::min(start.x, goal.x) - kLinkMargin, std::min(start.y, goal.y) - kLinkMargin,
+        std::max(start.x, goal.x) + kLinkMargin, std::max(start.y, goal.y) + kLinkMargin);
     for (const OWpathGraphObstacle& obstacle : *mlpCurrentPathGraphArea) {
         for (OWpathGraphNode* node : obstacle) {
             const uint8_t mask = PlacesOf(node);
@@ -128,7 +129,8 @@ OWpathGraphNode* OWPathFinder::FindPathNodes(const ZEGeoPoint2D& goal)
                     continue;
                 if ((IsGoodDockingPlace(goal, node, place, mCurrentHalfDiagonal, true) ||
                      IsGoodDockingPlace(goal, node, place, mCurrentHalfDiagonal, false)) &&
-                    !IsOppositePair(mask) && IsReachableGrid(goal, DockingPoint(node, place, mCurrentHalfDiagonal)))
+                    !IsOppositePair(mask) &&
+                    IsReachableGrid(goal, DockingPoint(node, place, mCurrentHalfDiagonal)))
                     bits |= place;
             }
             if (bits != 0) {

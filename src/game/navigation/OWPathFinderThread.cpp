@@ -93,7 +93,8 @@ void OWPathFinder::MainLoop()
             mbSearching = true;
             const OWpathRequest request = mSearchRequest;
             lock.unlock();
-            FindPath(request.muwLayer, request.muwSector, request.muwSizeClass, request.mStart, request.mGoal);
+            FindPath(request.muwLayer, request.muwSector, request.muwSizeClass, request.mStart,
+                     request.mGoal);
             lock.lock();
             mbSearching = false;
             // Put to sleep, turned off or restarted meanwhile: this path answers nobody.
@@ -263,7 +264,8 @@ void OWPathFinder::Regrade(const ZEGeoBoundingBox2D& view)
             break;
         }
         const bool onScreen = view.IsInside(request.mStart);
-        const uint8_t priority = onScreen ? OWpathRequest::kPriorityOnScreen : OWpathRequest::kPriorityOffScreen;
+        const uint8_t priority =
+            onScreen ? OWpathRequest::kPriorityOnScreen : OWpathRequest::kPriorityOffScreen;
         if (request.mubPriority >= OWpathRequest::kPriorityOnScreen && request.mubPriority != priority &&
             (request.mubPriority == OWpathRequest::kPriorityOffScreen ? onScreen : !onScreen)) {
             request.mubPriority = priority;
