@@ -90,7 +90,8 @@ int ZEUIRendererInputField::Render(ZEResourceWidgetID state)
     if (!mpText->IsCaretShown()) {
         if (mbShowInformationText && !mwsInformationText.empty())
             renderer.Render(*font, mwsInformationText,
-                            ZEGeoPoint2D(mTextBox.GetMax().x, textCorner.y + lineOffset), ZETextLayout::Right);
+                            ZEGeoPoint2D(mTextBox.GetMax().x, textCorner.y + lineOffset),
+                            ZETextLayout::Right);
         return 1;
     }
     return DrawCaret(ZEGeoPoint2D(textCorner.x + static_cast<float>(before), textCorner.y)) ? 1 : 0;
