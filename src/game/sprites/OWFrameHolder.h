@@ -141,8 +141,8 @@ public:
     std::map<uint32_t, uint32_t> mResourceRows;   // collection to its first frame
     ZEFile mBankFile;
     uint32_t mulBankStamp = 0;
-    mutable uint32_t mulCacheMisses = 0;
-    mutable uint32_t mulCacheHits = 0;
+    uint32_t mulCacheMisses = 0;
+    uint32_t mulCacheHits = 0;
     OWFrameMemoryManager mFrameHeap;
     bool mbBankReadFromFile = false;
 

@@ -1,5 +1,5 @@
-#include "sampledata/sound/SDNoise.h"
 #include "sampledata/sound/SDSoundDesigns.h"
+#include "sampledata/sound/SDSoundNoise.h"
 #include "sampledata/sound/SDSynth.h"
 
 namespace {
@@ -84,7 +84,7 @@ SDWaveform SDImpact(bool heavy, OWWeaponMaterial weapon, OWArmorMaterial armour)
     case OWArmorMaterial::Leather: break;
     case OWArmorMaterial::Chainmail: {
         // The rings of the mail jingle for a moment after the blow.
-        SDNoise when(seed);
+        SDSoundNoise when(seed);
         for (int ring = 0; ring < 10; ++ring)
             blow.Mix(SDPartials(4000 + 3000 * when.NextUnit(), 0.03, {{1, 1, 0.006}}),
                      0.1 * weight * when.NextUnit(), 0.12);

@@ -1,6 +1,6 @@
 #include "sampledata/sound/SDSynth.h"
 
-#include "sampledata/sound/SDNoise.h"
+#include "sampledata/sound/SDSoundNoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ SDWaveform SDPluck(double frequency, double seconds, double brightness, uint32_t
     const auto period = std::max<size_t>(
         2, static_cast<size_t>(std::lround(SDWaveform::kRate / frequency - kSmoothingDelay)));
     std::vector<double> line(period);
-    SDNoise noise(seed);
+    SDSoundNoise noise(seed);
     SDFilter soften =
         SDFilter::LowPass(frequency * (1 + kPluckBrightOvertones * brightness), kPluckBodyResonance);
     for (double& sample : line)
@@ -76,7 +76,7 @@ SDWaveform SDPartials(double frequency, double seconds, const std::vector<SDPart
 SDWaveform SDNoiseBurst(double seconds, double attack, double decay, SDFilter filter, uint32_t seed)
 {
     SDWaveform out(seconds);
-    SDNoise noise(seed);
+    SDSoundNoise noise(seed);
     for (size_t i = 0; i < out.GetLength(); ++i)
         out[i] = static_cast<float>(filter.Process(noise.Next()) * SDEnvelope(TimeOf(i), attack, decay));
     return out;
@@ -85,7 +85,7 @@ SDWaveform SDNoiseBurst(double seconds, double attack, double decay, SDFilter fi
 SDWaveform SDSweep(double seconds, double fromFrequency, double toFrequency, double resonance, uint32_t seed)
 {
     SDWaveform out(seconds);
-    SDNoise noise(seed);
+    SDSoundNoise noise(seed);
     SDFilter band = SDFilter::BandPass(fromFrequency, resonance);
     for (size_t start = 0; start < out.GetLength(); start += kSweepBlock) {
         const double progress = static_cast<double>(start) / static_cast<double>(out.GetLength());

@@ -1,5 +1,5 @@
-#include "sampledata/sound/SDNoise.h"
 #include "sampledata/sound/SDSoundDesigns.h"
+#include "sampledata/sound/SDSoundNoise.h"
 #include "sampledata/sound/SDSynth.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ SDWaveform Voiced(const Syllable& syllable, const Voice& voice, uint32_t seed)
                                      SDFilter::BandPass(formants.mF2 * shift, 8),
                                      SDFilter::BandPass(formants.mF3 * shift, 10)};
     constexpr std::array<double, 3> kBandGains = {1, 0.6, 0.3};
-    SDNoise breath(seed);
+    SDSoundNoise breath(seed);
     double phase = 0;
     const double length = static_cast<double>(out.GetLength());
     for (size_t i = 0; i < out.GetLength(); ++i) {

@@ -1,5 +1,5 @@
-#include "sampledata/sound/SDNoise.h"
 #include "sampledata/sound/SDSoundDesigns.h"
+#include "sampledata/sound/SDSoundNoise.h"
 #include "sampledata/sound/SDSynth.h"
 
 namespace {
@@ -29,7 +29,7 @@ SDWaveform Finished(SDWaveform sound, double peak)
 SDWaveform Crackles(double seconds, int count, uint32_t seed)
 {
     SDWaveform sound(seconds);
-    SDNoise when(seed);
+    SDSoundNoise when(seed);
     for (int i = 0; i < count; ++i) {
         const SDWaveform crackle = SDNoiseBurst(0.012, 0.0005, 0.003, SDFilter::HighPass(2500, 0.7),
                                                 seed + static_cast<uint32_t>(i));

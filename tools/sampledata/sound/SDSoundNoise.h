@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-class SDNoise
+class SDSoundNoise
 {
 public:
-    explicit SDNoise(uint32_t seed) : mulState(seed == 0 ? kDefaultSeed : seed) {}
+    explicit SDSoundNoise(uint32_t seed) : mulState(seed == 0 ? kDefaultSeed : seed) {}
 
     // Uniform in -1 to 1.
     double Next();

@@ -1,8 +1,8 @@
-#include "sampledata/sound/SDNoise.h"
+#include "sampledata/sound/SDSoundNoise.h"
 
 #include <limits>
 
-double SDNoise::Next()
+double SDSoundNoise::Next()
 {
     // xorshift32: plenty for noise, and the same on every machine.
     mulState ^= mulState << 13;
