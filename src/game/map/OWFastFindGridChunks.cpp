@@ -5,6 +5,7 @@
 
 #include "game/level/OWEngine.h"
 #include "game/map/OWGate.h"
+#include "game/map/OWLevelReferences.h"
 #include "game/map/OWLineKinds.h"
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorBuilding.h"
@@ -29,25 +30,19 @@ constexpr int kLiftReservedBytes = 2;
 // Material kinds above this take the level's default material.
 constexpr uint8_t kLastMaterialKind = 8;
 
-template <typename T> T Read(ZEFile& file, const char* chunk)
-{
-    T value{};
-    if (file.Serialize(value) != ZEFile::kNoError)
-        ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level file ends inside chunk \"%s\" !", chunk);
-    return value;
-}
+using OWLevelReferences::ReadChunkField;
 
 void ReadOutline(ZEFile& file, OWSector* sector, const char* chunk)
 {
     if (sector->InitializeFromProtoStream(file, false) <= 0 || file.GetLastError() != ZEFile::kNoError)
-        ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level file ends inside chunk \"%s\" !", chunk);
+        OWLevelReferences::ReportTruncatedChunk(chunk);
 }
 
 }   // namespace
 
 void OWFastFindGrid::ReadMotionZone(ZEFile& file, OWSector* sector, uint16_t layer)
 {
-    sector->mulParameter = Read<uint32_t>(file, "STAT");
+    sector->mulParameter = ReadChunkField<uint32_t>(file, "STAT");
     sector->mKind.Set(OWsectorType::Pickable);
     ReadOutline(file, sector, "STAT");
     sector->muwLayer = layer;
@@ -58,33 +53,33 @@ void OWFastFindGrid::ReadMotionZone(ZEFile& file, OWSector* sector, uint16_t lay
 
 void OWFastFindGrid::InitializeMotionObstaclesFromProtoStream(ZEFile& file, OWPathFinder*)
 {
-    SetLayerCount(Read<uint16_t>(file, "STAT"));
+    SetLayerCount(ReadChunkField<uint16_t>(file, "STAT"));
     // The route search's records are those of this level alone.
     OWPathFinder::mlpListMoveLayers.clear();
     OWPathFinder::mlpListAlternativeMoveLayers.clear();
     for (uint16_t layer = 0; layer < muwLayerCount; ++layer) {
-        const uint16_t areas = Read<uint16_t>(file, "STAT");
+        const uint16_t areas = ReadChunkField<uint16_t>(file, "STAT");
         OWmotionLayer& records = OWPathFinder::mlpListMoveLayers.emplace_back();
         OWmotionLayer& alternatives = OWPathFinder::mlpListAlternativeMoveLayers.emplace_back();
         for (uint16_t a = 0; a < areas; ++a) {
             OWmotionArea& record = *records.emplace_back(std::make_unique<OWmotionArea>());
-            const bool lift = Read<uint8_t>(file, "STAT") != 0;
+            const bool lift = ReadChunkField<uint8_t>(file, "STAT") != 0;
             OWSectorMotionArea* area = lift ? new OWSectorLift : new OWSectorMotionArea;
             record.mpSector = area;
             ReadMotionZone(file, area, layer);
-            const uint16_t segments = Read<uint16_t>(file, "STAT");
+            const uint16_t segments = ReadChunkField<uint16_t>(file, "STAT");
             for (uint16_t s = 0; s < segments; ++s) {
-                const auto x0 = Read<int16_t>(file, "STAT");
-                const auto y0 = Read<int16_t>(file, "STAT");
-                const auto x1 = Read<int16_t>(file, "STAT");
-                const auto y1 = Read<int16_t>(file, "STAT");
+                const auto x0 = ReadChunkField<int16_t>(file, "STAT");
+                const auto y0 = ReadChunkField<int16_t>(file, "STAT");
+                const auto x1 = ReadChunkField<int16_t>(file, "STAT");
+                const auto y1 = ReadChunkField<int16_t>(file, "STAT");
                 record.marraySegments.InsertLast(
                     ZEGeoSegment2D({static_cast<float>(x0), static_cast<float>(y0)},
                                    {static_cast<float>(x1), static_cast<float>(y1)}));
             }
-            area->mbRestricted = Read<uint32_t>(file, "STAT") != 0;
+            area->mbRestricted = ReadChunkField<uint32_t>(file, "STAT") != 0;
             alternatives.push_back(std::make_unique<OWmotionArea>());
-            const uint16_t obstacles = Read<uint16_t>(file, "STAT");
+            const uint16_t obstacles = ReadChunkField<uint16_t>(file, "STAT");
             for (uint16_t o = 0; o < obstacles; ++o) {
                 auto* zone = new OWSector({OWsectorType::Motion, OWsectorType::Pickable});
                 record.mlistObstacleSectors.InsertLast(zone);
@@ -105,9 +100,9 @@ void OWFastFindGrid::InitializeMotionObstaclesFromProtoStream(ZEFile& file, OWPa
 void OWFastFindGrid::InitializeMaterialSectorsFromProtoStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "TEXT", kMaterialsVersion);
-    const uint16_t count = Read<uint16_t>(file, "TEXT");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "TEXT");
     for (uint16_t i = 0; i < count; ++i) {
-        const uint8_t kind = Read<uint8_t>(file, "TEXT");
+        const uint8_t kind = ReadChunkField<uint8_t>(file, "TEXT");
         auto* material = new OWSectorMaterial;
         material->mMaterial = kind <= kLastMaterialKind ? static_cast<OWmaterial>(kind) : mDefaultMaterial;
         // Owned by the grid from here on, whether or not a sight obstacle names it.
@@ -120,9 +115,9 @@ void OWFastFindGrid::InitializeMaterialSectorsFromProtoStream(ZEFile& file)
 void OWFastFindGrid::InitializeLiftsFromProtoStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, " AZ ", kLiftsVersion);
-    const uint16_t count = Read<uint16_t>(file, " AZ ");
+    const uint16_t count = ReadChunkField<uint16_t>(file, " AZ ");
     for (uint16_t i = 0; i < count; ++i) {
-        const uint16_t serial = Read<uint16_t>(file, " AZ ");
+        const uint16_t serial = ReadChunkField<uint16_t>(file, " AZ ");
         file.Skip(kLiftReservedBytes, ZEseekOrigin::Current);
         OWSector* sector = GetSectorBySerial(serial);
         if (!sector || !sector->HasKind(OWsectorType::Lift))
@@ -137,14 +132,14 @@ void OWFastFindGrid::InitializeLightSectorsFromProtoStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "DARK", kLightsVersion);
     const uint32_t ambiance = OWEngine::mpEngine ? OWEngine::mpEngine->muiAmbiance : 0;
-    const uint16_t count = Read<uint16_t>(file, "DARK");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "DARK");
     for (uint16_t i = 0; i < count; ++i) {
         auto shadow = std::make_unique<OWSectorShadow>();
-        shadow->muwLayer = Read<uint16_t>(file, "DARK");
+        shadow->muwLayer = ReadChunkField<uint16_t>(file, "DARK");
         // Also when the ambiance leaves the zone out: the file is damaged either way.
         CheckLayer(shadow->muwLayer, "A light zone");
         ReadOutline(file, shadow.get(), "DARK");
-        const uint32_t mask = Read<uint32_t>(file, "DARK");
+        const uint32_t mask = ReadChunkField<uint32_t>(file, "DARK");
         if ((mask & ambiance) != 0) {
             OWSectorShadow* zone = shadow.release();
             AddSector(zone, zone->muwLayer, true);
@@ -156,11 +151,11 @@ void OWFastFindGrid::InitializeLightSectorsFromProtoStream(ZEFile& file)
 void OWFastFindGrid::InitializeElevationLinesFromProtoStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "007 ", kElevationsVersion);
-    const uint16_t count = Read<uint16_t>(file, "007 ");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "007 ");
     for (uint16_t i = 0; i < count; ++i) {
         auto line = std::make_unique<OWElevationLine>();
         line->InitializeFromProtoStream(file, marraySightObstacles);
-        const uint16_t layer = Read<uint16_t>(file, "007 ");
+        const uint16_t layer = ReadChunkField<uint16_t>(file, "007 ");
         AddLine(line.release(), layer, true);
     }
     Toolbox::ChunkEnd(file);
@@ -169,9 +164,9 @@ void OWFastFindGrid::InitializeElevationLinesFromProtoStream(ZEFile& file)
 void OWFastFindGrid::InitializeBuildingsFromProtoStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "FARM", kBuildingsVersion);
-    const uint16_t count = Read<uint16_t>(file, "FARM");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "FARM");
     for (uint16_t i = 0; i < count; ++i) {
-        if (Read<uint8_t>(file, "FARM") != 0) {
+        if (ReadChunkField<uint8_t>(file, "FARM") != 0) {
             // Inside a building is the top floor.
             const auto layer = static_cast<uint16_t>(muwLayerCount - 1);
             CheckLayer(layer, "A building");
@@ -182,7 +177,7 @@ void OWFastFindGrid::InitializeBuildingsFromProtoStream(ZEFile& file)
             AddSector(building, layer, true);
             continue;
         }
-        const uint16_t doors = Read<uint16_t>(file, "FARM");
+        const uint16_t doors = ReadChunkField<uint16_t>(file, "FARM");
         for (uint16_t d = 0; d < doors; ++d) {
             auto* door = new OWDoor;
             marrayGates.InsertLast(door);

@@ -40,10 +40,7 @@ constexpr float kPlaneFrameStep = 10.0f;
 // Bytes of a reinforcement point that nothing here reads: 4, then 2.
 constexpr int kReinforcementReserved = 6;
 
-template <typename T> T Read(ZEFile& file, const char* chunk)
-{
-    return OWLevelReferences::ReadField<T>(file, chunk);
-}
+using OWLevelReferences::ReadChunkField;
 
 OWSightObstacle* MakeDefaultGround()
 {
@@ -72,9 +69,9 @@ ZEGeoPoint2D Truncated(const ZEGeoPoint2D& point)
 void OWFastFindGrid::InitializeMaskFromProtoStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "FACE", kMasksVersion);
-    const uint16_t count = Read<uint16_t>(file, "chunk \"FACE\"");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "FACE");
     for (uint16_t i = 0; i < count; ++i) {
-        const uint16_t layer = Read<uint16_t>(file, "chunk \"FACE\"");
+        const uint16_t layer = ReadChunkField<uint16_t>(file, "FACE");
         CheckLayer(layer, "A mask");
         auto mask = std::make_unique<OWMask>();
         mask->InitializeFromProtoStream(file, this);
@@ -94,9 +91,9 @@ void OWFastFindGrid::InitializeSightObstaclesFromProtoStream(ZEFile& file)
     OWSightObstacle* ground = MakeDefaultGround();
     marrayProjectionAreas.InsertLast(ground);
 
-    const uint16_t materials = Read<uint16_t>(file, "chunk \"WOAW\"");
+    const uint16_t materials = ReadChunkField<uint16_t>(file, "WOAW");
     for (uint16_t i = 0; i < materials; ++i) {
-        const uint16_t index = Read<uint16_t>(file, "chunk \"WOAW\"");
+        const uint16_t index = ReadChunkField<uint16_t>(file, "WOAW");
         if (index >= marrayMaterials.Size())
             ZEError(true, __FILE__, __LINE__,
                     "HALT ! STEHENBLEIBEN ! : Trying to associate non-existing material with default sight "
@@ -107,7 +104,7 @@ void OWFastFindGrid::InitializeSightObstaclesFromProtoStream(ZEFile& file)
         AddSectorLines(material, 0, true);
     }
 
-    const uint16_t obstacles = Read<uint16_t>(file, "chunk \"WOAW\"");
+    const uint16_t obstacles = ReadChunkField<uint16_t>(file, "WOAW");
     for (uint16_t i = 0; i < obstacles; ++i) {
         auto read = std::make_unique<OWSightObstacle>();
         read->InitializeFromProtoStream(file);
@@ -135,14 +132,14 @@ void OWFastFindGrid::InitializeJumpStuffFromProtoStream(ZEFile& file)
     // The zones wait here until their lines are known; the lines name them by their place.
     std::vector<std::unique_ptr<OWSectorJump>> owned;
     ZEList<OWSectorJump*> zones;
-    const uint16_t zoneCount = Read<uint16_t>(file, "chunk \"PPPP\"");
+    const uint16_t zoneCount = ReadChunkField<uint16_t>(file, "PPPP");
     for (uint16_t i = 0; i < zoneCount; ++i) {
         owned.push_back(std::make_unique<OWSectorJump>());
         owned.back()->InitializeFromProtoStream(file);
         zones.InsertLast(owned.back().get());
     }
 
-    const uint16_t pairs = Read<uint16_t>(file, "chunk \"PPPP\"");
+    const uint16_t pairs = ReadChunkField<uint16_t>(file, "PPPP");
     for (uint16_t i = 0; i < pairs; ++i) {
         auto a = std::make_unique<OWLineJump>();
         auto b = std::make_unique<OWLineJump>();
@@ -150,7 +147,7 @@ void OWFastFindGrid::InitializeJumpStuffFromProtoStream(ZEFile& file)
         b->InitializeFromProtoStream(file, zones);
         a->mpPartner = b.get();
         b->mpPartner = a.get();
-        a->mubPair = b->mubPair = Read<uint8_t>(file, "chunk \"PPPP\"");
+        a->mubPair = b->mubPair = ReadChunkField<uint8_t>(file, "PPPP");
         // Each line belongs to the area its jump starts from, which the zone across the gap leads to.
         for (auto [line, across] : {std::pair{a.get(), b->mpJumpZone}, std::pair{b.get(), a->mpJumpZone}}) {
             line->muwLayer = across->GetLayer();
@@ -189,7 +186,7 @@ void OWFastFindGrid::InitializeTacticalInfosFromMissionStream(ZEFile& file)
         delete point;
     OWArtificialIntelligence::marrayAmbushPoints.Destroy();
 
-    const uint16_t parts = Read<uint16_t>(file, "chunk \"HIRN\"");
+    const uint16_t parts = ReadChunkField<uint16_t>(file, "HIRN");
     for (uint16_t i = 0; i < parts; ++i) {
         const std::string tag = Toolbox::GetNextChunk(file);
         if (tag == "POW ")
@@ -212,16 +209,16 @@ void OWFastFindGrid::InitializeTacticalInfosFromMissionStream(ZEFile& file)
 void OWFastFindGrid::InitializeReinforcementPointsFromMissionStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "POW ", kTacticalPartVersion);
-    constexpr const char* kRecord = "chunk \"POW \"";
-    const uint16_t count = Read<uint16_t>(file, kRecord);
+    constexpr const char* kRecord = "POW ";
+    const uint16_t count = ReadChunkField<uint16_t>(file, kRecord);
     for (uint16_t i = 0; i < count; ++i) {
-        const auto x = Read<int16_t>(file, kRecord);
-        const auto y = Read<int16_t>(file, kRecord);
-        const auto direction = static_cast<int16_t>(Read<uint32_t>(file, kRecord) & 0xFFFFu);
+        const auto x = ReadChunkField<int16_t>(file, kRecord);
+        const auto y = ReadChunkField<int16_t>(file, kRecord);
+        const auto direction = static_cast<int16_t>(ReadChunkField<uint32_t>(file, kRecord) & 0xFFFFu);
         for (int skipped = 0; skipped < kReinforcementReserved; ++skipped)
-            Read<uint8_t>(file, kRecord);
-        const auto serial = Read<uint16_t>(file, kRecord);
-        const auto layer = Read<uint16_t>(file, kRecord);
+            ReadChunkField<uint8_t>(file, kRecord);
+        const auto serial = ReadChunkField<uint16_t>(file, kRecord);
+        const auto layer = ReadChunkField<uint16_t>(file, kRecord);
         OWSector* area = serial == OWSector::kNoSerial ? mpDefaultMotionArea : GetSectorBySerial(serial);
         if (!area || !area->IsMotionArea())
             ZEError(true, __FILE__, __LINE__,
@@ -255,7 +252,7 @@ void OWFastFindGrid::InitializeReinforcementPointsFromMissionStream(ZEFile& file
 void OWFastFindGrid::InitializeAmbushPointsFromMissionStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "BUSH", kTacticalPartVersion);
-    const uint16_t count = Read<uint16_t>(file, "chunk \"BUSH\"");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "BUSH");
     for (uint16_t i = 0; i < count; ++i) {
         auto* point = new OWAmbushPoint;
         OWArtificialIntelligence::marrayAmbushPoints.InsertLast(point);
@@ -267,12 +264,12 @@ void OWFastFindGrid::InitializeAmbushPointsFromMissionStream(ZEFile& file)
 void OWFastFindGrid::InitializeSearchPointsFromMissionStream(ZEFile& file)
 {
     Toolbox::ChunkStart(file, "HOLE", kTacticalPartVersion);
-    const uint16_t count = Read<uint16_t>(file, "chunk \"HOLE\"");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "HOLE");
     for (uint16_t i = 0; i < count; ++i) {
         OWSeekPointDirection direction;
         direction.InitializeFromOldLevelFile(file);
         if (file.GetLastError() != ZEFile::kNoError)
-            OWLevelReferences::ReportTruncated("chunk \"HOLE\"");
+            OWLevelReferences::ReportTruncatedChunk("HOLE");
         OWArtificialIntelligence::AddSeekPointDirection(&direction);
     }
     Toolbox::ChunkEnd(file);
@@ -284,7 +281,7 @@ void OWFastFindGrid::InitializeArcherySectorsFromMissionStream(ZEFile& file)
     for (OWSectorArchery* zone : OWArtificialIntelligence::marrayArcherySectors)
         delete zone;
     OWArtificialIntelligence::marrayArcherySectors.Destroy();
-    const uint16_t count = Read<uint16_t>(file, "chunk \"NLIP\"");
+    const uint16_t count = ReadChunkField<uint16_t>(file, "NLIP");
     for (uint16_t i = 0; i < count; ++i) {
         auto* zone = new OWSectorArchery;
         OWArtificialIntelligence::marrayArcherySectors.InsertLast(zone);

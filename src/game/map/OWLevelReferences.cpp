@@ -30,6 +30,12 @@ void ReportTruncated(const char* record)
     std::abort();
 }
 
+void ReportTruncatedChunk(const char* tag)
+{
+    ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level file ends inside chunk \"%s\" !", tag);
+    std::abort();
+}
+
 OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record)
 {
     if (serial == OWSector::kNoSerial) {

@@ -12,14 +12,23 @@ class OWSectorMotionArea;
 
 namespace OWLevelReferences {
 
-// A record that ends before its fields do comes from a damaged file.
+// A record or a chunk that ends before its fields do comes from a damaged file.
 [[noreturn]] void ReportTruncated(const char* record);
+[[noreturn]] void ReportTruncatedChunk(const char* tag);
 
 template <typename T> T ReadField(ZEFile& file, const char* record)
 {
     T value{};
     if (file.Serialize(value) != ZEFile::kNoError)
         ReportTruncated(record);
+    return value;
+}
+
+template <typename T> T ReadChunkField(ZEFile& file, const char* tag)
+{
+    T value{};
+    if (file.Serialize(value) != ZEFile::kNoError)
+        ReportTruncatedChunk(tag);
     return value;
 }
 

@@ -536,3 +536,17 @@ TEST_F(Patch, ASavedGameKeepsTheStateAndRestartsASwitch)
     in.SetVersion(kSavedGameVersion);
     EXPECT_FALSE(cut.Serialize(in));
 }
+
+TEST_F(FeatureLevel, APairMayJoinOneZoneWithItself)
+{
+    mMap.mJumpZones.push_back({SDOutline::Box(600, 300, 700, 380), mGarden, 0, false});
+    mMap.mJumpPairs.push_back({{610, 310, 0, 690, 310, 0, 2}, {610, 370, 20, 690, 370, 20, 2}, 0});
+    Load();
+    OWSector* zone = nullptr;
+    ASSERT_GE(Grid().GetSector({650, 340}, {}, 0, zone), 0);
+    ASSERT_TRUE(zone->HasKind(OWsectorType::Jump));
+    const auto* ledge = static_cast<const OWSectorJump*>(zone);
+    ASSERT_EQ(ledge->marrayJumpLines.Size(), 2u);
+    EXPECT_FLOAT_EQ(ledge->GetJumpHeight(ledge->marrayJumpLines.Get(0)), 20.0f);
+    EXPECT_FLOAT_EQ(ledge->GetJumpHeight(ledge->marrayJumpLines.Get(1)), -20.0f);
+}
