@@ -39,6 +39,10 @@ bool OWSprite::Serialize(ZEFile& file)
 bool OWSprite::SerializeReplacements(ZEFile& file)
 {
     uint32_t count = mlReplacedAnimations.Size();
+    if (file.IsReading()) {
+        mlReplacedAnimations.Destroy();
+        mlReplacementAnimations.Destroy();
+    }
     if (file.Serialize(count) != ZEFile::kNoError)
         return false;
     if (!file.IsReading()) {
@@ -51,8 +55,6 @@ bool OWSprite::SerializeReplacements(ZEFile& file)
         }
         return true;
     }
-    mlReplacedAnimations.Destroy();
-    mlReplacementAnimations.Destroy();
     const int left = file.GetSize() - file.GetPosition();
     if (left < 0 || static_cast<uint64_t>(count) * kPairBytes > static_cast<uint64_t>(left))
         return false;
