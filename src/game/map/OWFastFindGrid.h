@@ -187,8 +187,18 @@ public:
                                 const ZEGeoVector2D& halfSize) const;
     bool IsStraightMovementAutorized(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer,
                                      const ZEGeoBoundingBox2D& box) const;
-    // Pushes the box off the motion lines; false when no free place was found.
+    bool IsIntersectingSectorBoundary(uint16_t layer, const ZEGeoBoundingBox2D& box) const;
+    // Whether the thin segment crosses no motion line of the layer.
+    bool IsReachable(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to, uint16_t layer) const;
+    // Pushes the box off the motion lines; false when no free place was found. With a point, the box
+    // also goes to the point's side of every motion line between them; the straight form does that
+    // first and frees the box afterwards.
     bool FindAutorizedPosition(ZEGeoBoundingBox2D& box, uint16_t layer) const;
+    bool FindAutorizedPosition(ZEGeoBoundingBox2D& box, const ZEGeoPoint2D& point, uint16_t layer) const;
+    bool FindAutorizedPositionStraight(ZEGeoBoundingBox2D& box, const ZEGeoPoint2D& point,
+                                       uint16_t layer) const;
+    bool FindAutorizedPositionApprox(ZEGeoBoundingBox2D& box, uint16_t layer, float maximumDistance,
+                                     float distance) const;
     // The repulsive objects that steer walkers: the static points acting on a kind of mover, and the
     // carts near a box with their points and lines. The second answers whether a cart was found.
     bool GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>& points, uint16_t layer,
