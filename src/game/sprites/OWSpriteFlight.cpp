@@ -56,7 +56,8 @@ bool OWSprite::ReadyForTakeOff(OWanimation animation, const OWposition& start, c
         ticks = ZENarrow<int32_t>((from.z - target.z) * kFallTicksPerHeight);
         mswFlightTicks = static_cast<int16_t>(ticks);
     } else {
-        const uint16_t row = static_cast<uint16_t>(GetFirstRow(GetReplacement(animation)) + muwDirection);
+        // The flight is timed by the row of the animation asked for, replaced or not.
+        const uint16_t row = static_cast<uint16_t>(GetFirstRow(animation) + muwDirection);
         const uint16_t frames = GetNumberOfFrameForSprite(row);
         for (uint16_t frame = 0; frame + 1 < frames; ++frame)
             ticks += GetWaitTime(row, frame) + 1;

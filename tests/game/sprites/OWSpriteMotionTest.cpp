@@ -254,6 +254,14 @@ TEST_F(SpriteMotion, AThrowLastsAsLongAsItsRow)
     // 1 + (2 + 1) + (1 + 1) ticks: the last frame does not count.
     EXPECT_EQ(mSprite.mpoint3DFlightTarget, ZEGeoPoint3D(0, 0, 0));
     EXPECT_EQ(mSprite.mvector3DIncrement, ZEGeoVector3D(0, -4, -4));
+
+    // A replacement plays in the flight, but its length is that of the row asked for.
+    SetRow(1, {{0, 0}, {0, 0}});
+    mSprite.ReplaceAnim(OWanimation::Walk, OWanimation::Run);
+    mSprite.mpoint3DPosition = {0, 24, 24};
+    mSprite.mulPositionFlags = OWpositionFlag::Position3D;
+    mSprite.ReadyForTakeOff(OWanimation::Walk, start, nullptr, mSprite.mboxMove, OWflightstyle::ByAnimation);
+    EXPECT_EQ(mSprite.mvector3DIncrement, ZEGeoVector3D(0, -4, -4));
 }
 
 }   // namespace
