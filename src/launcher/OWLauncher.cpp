@@ -74,12 +74,7 @@ void OWLauncher::StartServices()
             ZEError(false, __FILE__, __LINE__, kAttachWarning, file);
     }
 
-    mpCampaign = std::make_unique<OWCampaign>();
-    if (!gGlobalOptions.strForcedMission.empty()) {
-        const std::string& level = gGlobalOptions.strForcedLevel.empty() ? gGlobalOptions.strForcedMission
-                                                                         : gGlobalOptions.strForcedLevel;
-        mpCampaign->ForceNextMission(gGlobalOptions.strForcedMission, level, true);
-    }
+    CreateCampaign();
 
     mpSound = std::make_unique<OWSound>();
     if (!mpSound->InitializeSoundEngine(msSoundFailure)) {
@@ -101,6 +96,16 @@ void OWLauncher::StartServices()
 
     gGlobalOptions.bQuitRequested = false;
     ZEFile::SetFileNotFoundCallback(&Toolbox::AskForCD);
+}
+
+void OWLauncher::CreateCampaign()
+{
+    mpCampaign = std::make_unique<OWCampaign>();
+    if (IsForcedMission()) {
+        const std::string& level = gGlobalOptions.strForcedLevel.empty() ? gGlobalOptions.strForcedMission
+                                                                         : gGlobalOptions.strForcedLevel;
+        mpCampaign->ForceNextMission(gGlobalOptions.strForcedMission, level, true);
+    }
 }
 
 bool OWLauncher::IsForcedMission() const

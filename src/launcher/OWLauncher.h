@@ -48,6 +48,8 @@ public:
     // Opens the screen and makes every service up to the sound engine; a failure is reported and ends
     // the program with status 1.
     void StartServices();
+    // The campaign, from the tables of "Data/Configuration", with the forced mission when there is one.
+    void CreateCampaign();
     void PlayIntro();
     // Returns when the player has chosen to leave.
     void RunOuterLoop();
@@ -59,12 +61,15 @@ public:
     // null when there is neither.
     static OWSaveGame* ChooseSaveToContinue(OWSaveGame* continueSave, OWSaveGame* restartSave);
 
-private:
-    // What the player chose in the main menu: false to leave the game.
-    bool RunMainMenu();
     // Sets up the load of a saved game for the next mission; false, with nothing pending, when the
     // campaign has no mission of that save.
     bool PrepareLoad(OWSaveGame* save);
+    const OWGameOperation& GetPendingOperation() const { return mOperation; }
+    OWMission* GetNextMission() const { return mpNextMission; }
+
+private:
+    // What the player chose in the main menu: false to leave the game.
+    bool RunMainMenu();
     void ClearPendingLoad();
     // Missions one after the other until the chain goes back to the main menu.
     void RunMissionChain();

@@ -1,7 +1,11 @@
 #include "launcher/OWLauncher.h"
 
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
 #include "game/campaign/OWSaveGame.h"
 #include "game/campaign/OWSaveGameManager.h"
+#include "game/sprites/OWFrameHolder.h"
+#include "zelibng/files/ZEFile.h"
 
 #include "support/TemporaryFolder.h"
 
@@ -9,6 +13,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,6 +29,19 @@ public:
     {
         mFolder.Write(name, "OWSG");
         std::filesystem::last_write_time(mFolder.Path() / name, mNow - std::chrono::minutes(minutesAgo));
+        auto save = std::make_unique<OWSaveGame>(this, name, L"");
+        save->SynchronizeWithFile();
+        mSaves.push_back(std::move(save));
+        return mSaves.back().get();
+    }
+
+    // A save of the mission with that number.
+    OWSaveGame* SaveOf(const char* name, uint32_t missionId)
+    {
+        ZEFile file(mFolder / name, ZEfileMode::Write);
+        OWSaveGame::Header header(missionId);
+        OWSaveGame::SerializeHeader(file, header);
+        file.Close();
         auto save = std::make_unique<OWSaveGame>(this, name, L"");
         save->SynchronizeWithFile();
         mSaves.push_back(std::move(save));
@@ -57,4 +76,36 @@ TEST(Launcher, StartContinuesTheNewerOfTheTwoAutomaticSaves)
     EXPECT_EQ(OWLauncher::ChooseSaveToContinue(olderContinue, nullptr), olderContinue);
     EXPECT_EQ(OWLauncher::ChooseSaveToContinue(nullptr, newerRestart), newerRestart);
     EXPECT_EQ(OWLauncher::ChooseSaveToContinue(nullptr, nullptr), nullptr);
+}
+
+TEST(Launcher, ASaveOfAMissionTheCampaignLacksIsNotLoaded)
+{
+    // The campaign reads its tables where the game finds them: in the sample Data beside the build.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(TK_SAMPLE_DATA_ROOT);
+    OWFrameHolder frameHolder;
+    OWLauncher launcher(frameHolder);
+    launcher.CreateCampaign();
+    ASSERT_FALSE(OWCampaign::mpCampaign->GetMissions().empty());
+    const OWMission& known = OWCampaign::mpCampaign->GetMissions().back();
+
+    SaveFolder folder;
+    OWSaveGame* stranger = folder.SaveOf("Continue", known.GetID() + 1000);
+    EXPECT_FALSE(launcher.PrepareLoad(stranger));
+    EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::None);
+    EXPECT_EQ(launcher.GetPendingOperation().mpSaveGame, nullptr);
+    EXPECT_EQ(launcher.GetNextMission(), nullptr);
+
+    OWSaveGame* ours = folder.SaveOf("Restart", known.GetID());
+    EXPECT_TRUE(launcher.PrepareLoad(ours));
+    EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::Load);
+    EXPECT_EQ(launcher.GetPendingOperation().mpSaveGame, ours);
+    ASSERT_NE(launcher.GetNextMission(), nullptr);
+    EXPECT_EQ(launcher.GetNextMission()->GetID(), known.GetID());
+    EXPECT_EQ(OWCampaign::mpCampaign->GetNextMission(), launcher.GetNextMission());
+
+    EXPECT_FALSE(launcher.PrepareLoad(stranger)) << "a later stranger drops the load prepared before";
+    EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::None);
+    launcher.ShutDown();
+    std::filesystem::current_path(before);
 }

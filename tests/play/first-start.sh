@@ -41,8 +41,8 @@ play_keys Up Return                    # Quit
 play_settle
 play_shot leave-1024x768
 play_keys Return                       # yes
-status="$(play_wait_game 15)"
-[ "$status" -eq 0 ] || play_fail "leaving from the main menu ended with status $status"
+play_wait_game 15
+[ "$play_status" -eq 0 ] || play_fail "leaving from the main menu ended with status $play_status"
 
 archive="$HOME/.config/Vantorel/tarlenkestrow/Profiles"
 [ -f "$archive" ] || play_fail "no player archive was written"
@@ -55,6 +55,6 @@ play_wait_window_size 1024x768 30
 play_settle
 play_shot main-menu-again-1024x768
 play_keys Up Return Return             # Quit, yes
-status="$(play_wait_game 15)"
-[ "$status" -eq 0 ] || play_fail "the second start ended with status $status"
+play_wait_game 15
+[ "$play_status" -eq 0 ] || play_fail "the second start ended with status $play_status"
 play_note "the player and the screen size were kept"

@@ -10,6 +10,7 @@ play_display=""
 play_xvfb_pid=""
 play_game_pid=""
 play_window=""
+play_home=""
 
 play_fail() {
     echo "play: FAILED: $*" >&2
@@ -52,7 +53,8 @@ play_stop_display() {
 
 # A fresh home folder: no player, no settings, no saved game.
 play_new_home() {
-    export HOME="$(mktemp -d "${TMPDIR:-/tmp}/tarlenkestrow-play-XXXXXX")"
+    play_home="$(mktemp -d "${TMPDIR:-/tmp}/tarlenkestrow-play-XXXXXX")"
+    export HOME="$play_home"
     unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 }
 
@@ -78,21 +80,21 @@ play_start_game() {
     play_fail "the game's window did not open within 10 seconds"
 }
 
-# Waits at most the given number of seconds for the game to end; answers its exit status.
+# Waits at most the given number of seconds for the game to end, and keeps its exit status in
+# play_status. It must run in the shell that started the game: only that shell can wait for it.
+play_status=""
 play_wait_game() {
     local seconds="$1"
     local tenths
     for tenths in $(seq 1 $((seconds * 10))); do
         if ! kill -0 "$play_game_pid" 2>/dev/null; then
-            local status=0
-            wait "$play_game_pid" || status=$?
+            play_status=0
+            wait "$play_game_pid" || play_status=$?
             play_game_pid=""
-            echo "$status"
             return 0
         fi
         sleep 0.1
     done
-    play_stop_game
     play_fail "the game did not end within $seconds seconds"
 }
 
@@ -184,5 +186,9 @@ play_settle() {
 play_cleanup() {
     play_stop_game
     play_stop_display
+    if [ -n "$play_home" ]; then
+        rm -rf "$play_home"
+    fi
 }
 trap play_cleanup EXIT
+trap 'play_cleanup; exit 1' INT TERM

@@ -5,7 +5,6 @@
 
 namespace OWFrontMenuPicture {
 
-inline constexpr int kNone = -1;
 inline constexpr int kMainBackdrop = 187;
 inline constexpr int kSettingsBackdrop = 186;   // graphics and sound options
 inline constexpr int kOptionsBackdrop = 188;    // options, players, movies

@@ -7,8 +7,6 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "zelibng/base/ZEError.h"
 
-#include <SDL/SDL_keysym.h>
-
 namespace {
 
 const ZEGeoBoundingBox2D kWindowBox(0, 0, 640, 480);
@@ -30,11 +28,6 @@ enum class Option
     Titbits = 2,
     MapAnimations = 3,
 };
-
-void SetLabelFont(ZEWidgetLabel<ZEUIRendererText>& label, ZEFont* font)
-{
-    label.GetRenderer().SetFont(font, font, font, font);
-}
 
 }   // namespace
 
@@ -66,15 +59,11 @@ bool OWMenuGraphics::Create()
     ZEFont* textFont = GetFont(OWFrontMenuFont::kDefault);
     ZEFont* choiceFont = GetFont(OWFrontMenuFont::kEditField);
 
-    mTitle.Create(Toolbox::GetMenuText(OWFrontMenuText::kGraphicsTitle), kTitleBox, 0,
-                  OWFrontMenuPicture::kNone);
-    SetLabelFont(mTitle, titleFont);
-    mScreenSizeHeading.Create(Toolbox::GetMenuText(OWFrontMenuText::kScreenSizeHeading),
-                              kScreenSizeHeadingBox, 0, OWFrontMenuPicture::kNone);
-    SetLabelFont(mScreenSizeHeading, textFont);
-    mOptionsHeading.Create(Toolbox::GetMenuText(OWFrontMenuText::kDisplayHeading), kOptionsHeadingBox, 0,
-                           OWFrontMenuPicture::kNone);
-    SetLabelFont(mOptionsHeading, textFont);
+    OWCreateMenuLabel(mTitle, Toolbox::GetMenuText(OWFrontMenuText::kGraphicsTitle), kTitleBox, titleFont);
+    OWCreateMenuLabel(mScreenSizeHeading, Toolbox::GetMenuText(OWFrontMenuText::kScreenSizeHeading),
+                      kScreenSizeHeadingBox, textFont);
+    OWCreateMenuLabel(mOptionsHeading, Toolbox::GetMenuText(OWFrontMenuText::kDisplayHeading),
+                      kOptionsHeadingBox, textFont);
     AddWidget(&mTitle);
     AddWidget(&mScreenSizeHeading);
     AddWidget(&mOptionsHeading);
@@ -87,9 +76,7 @@ bool OWMenuGraphics::Create()
     AddWidget(&mCancelButton);
     mFocusManager.AddGroupable(&mOKButton, true);
     mFocusManager.AddGroupable(&mCancelButton, true);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_RETURN);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_KP_ENTER);
-    mFocusManager.AddShortcut(&mCancelButton, SDLK_ESCAPE);
+    OWAddAnswerKeys(mFocusManager, &mOKButton, &mCancelButton);
     AlignBottomRight(OWWidgetList({&mOKButton, &mCancelButton}), kGap);
 
     ZEList<ZEWidget*> column;

@@ -4,14 +4,13 @@
 // does).
 #pragma once
 
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/profiles/OWGraphicConfig.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "game/widgets/OWWidgetMenuRadioButton.h"
 #include "game/widgets/OWWidgetMenuToggleButton.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <array>
 
@@ -55,9 +54,9 @@ private:
     void SetOption(int toggle, bool on);
     template <class Widgets> static int IndexOf(const Widgets& widgets, const ZEWidget* widget);
 
-    ZEWidgetLabel<ZEUIRendererText> mTitle;
-    ZEWidgetLabel<ZEUIRendererText> mScreenSizeHeading;
-    ZEWidgetLabel<ZEUIRendererText> mOptionsHeading;
+    OWMenuLabel mTitle;
+    OWMenuLabel mScreenSizeHeading;
+    OWMenuLabel mOptionsHeading;
     OWWidgetMenuButton mOKButton;
     OWWidgetMenuButton mCancelButton;
     std::array<OWWidgetMenuRadioButton, kScreenSizeCount> mScreenSizes;

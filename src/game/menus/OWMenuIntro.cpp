@@ -28,11 +28,6 @@ constexpr size_t kRansomLength = 4095;
 constexpr size_t kDetailsLength = 1023;
 constexpr std::uint16_t kScreenDepth = 16;
 
-void SetLabelFont(ZEWidgetLabel<ZEUIRendererText>& label, ZEFont* font)
-{
-    label.GetRenderer().SetFont(font, font, font, font);
-}
-
 std::wstring Cut(std::wstring text, size_t length)
 {
     if (text.size() > length)
@@ -70,10 +65,8 @@ bool OWMenuIntro::Create()
     };
     for (const auto& b : buttons)
         b.button.Create(mpMenuScreen, Toolbox::GetMenuText(b.text), OWFrontMenuPicture::kTextButton);
-    mNameLabel.Create(L"", kNameBox, 0, OWFrontMenuPicture::kNone);
-    mDetailsLabel.Create(L"", kDetailsBox, 0, OWFrontMenuPicture::kNone);
-    SetLabelFont(mNameLabel, nameFont);
-    SetLabelFont(mDetailsLabel, textFont);
+    OWCreateMenuLabel(mNameLabel, L"", kNameBox, nameFont);
+    OWCreateMenuLabel(mDetailsLabel, L"", kDetailsBox, textFont);
 
     ZEList<ZEWidget*> column;
     for (const auto& b : buttons) {

@@ -5,13 +5,12 @@
 
 #include "game/core/OWGameOperation.h"
 #include "game/core/OWGameVocabulary.h"
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <cstdint>
 #include <string>
@@ -77,8 +76,8 @@ private:
     OWWidgetMenuButton mCreditsButton;
     OWWidgetMenuButton mExitButton;
     OWWidgetMenuButton mOptionsButton;
-    ZEWidgetLabel<ZEUIRendererText> mNameLabel;
-    ZEWidgetLabel<ZEUIRendererText> mDetailsLabel;
+    OWMenuLabel mNameLabel;
+    OWMenuLabel mDetailsLabel;
     Operation mOperation = Operation::None;
     OWGameOperation mLoadResult;
 };

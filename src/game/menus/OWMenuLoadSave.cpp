@@ -11,8 +11,6 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 
-#include <SDL/SDL_keysym.h>
-
 #include <algorithm>
 
 namespace {
@@ -88,9 +86,7 @@ bool OWMenuLoadSave::Create()
     mFocusManager.AddGroupable(&mLoadSaveButton, true);
     mFocusManager.AddGroupable(&mDeleteButton, true);
     mFocusManager.AddGroupable(&mCancelButton, true);
-    mFocusManager.AddShortcut(&mLoadSaveButton, SDLK_RETURN);
-    mFocusManager.AddShortcut(&mLoadSaveButton, SDLK_KP_ENTER);
-    mFocusManager.AddShortcut(&mCancelButton, SDLK_ESCAPE);
+    OWAddAnswerKeys(mFocusManager, &mLoadSaveButton, &mCancelButton);
     AlignBottomRight(OWWidgetList({&mLoadSaveButton, &mDeleteButton, &mCancelButton}), kGap);
     mLoadSaveButton.mbEnabled = false;
     mDeleteButton.mbEnabled = false;

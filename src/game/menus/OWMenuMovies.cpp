@@ -9,8 +9,6 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/input/ZEThreadedInput.h"
 
-#include <SDL/SDL_keysym.h>
-
 namespace {
 
 const ZEGeoBoundingBox2D kWindowBox(0, 0, 640, 480);
@@ -52,9 +50,7 @@ bool OWMenuMovies::Create()
                      OWFrontMenuPicture::kTextButton);
     AddWidget(&mOKButton);
     mFocusManager.AddGroupable(&mOKButton, true);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_ESCAPE);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_RETURN);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_KP_ENTER);
+    OWAddAnswerKeys(mFocusManager, &mOKButton, &mOKButton);
     AlignBottomRight(OWWidgetList({&mOKButton}), kButtonGap);
 
     mIntroButton.Create(mpMenuScreen, L"", OWFrontMenuPicture::kIntroFilm);
@@ -64,8 +60,7 @@ bool OWMenuMovies::Create()
     mIntroButton.SetPosition(kIntroCorner);
     AlignOnFirstWidget(OWWidgetList({&mIntroButton, &mOutroButton}), kFilmGap);
 
-    mTitle.Create(Toolbox::GetMenuText(OWFrontMenuText::kMovies), kTitleBox, 0, OWFrontMenuPicture::kNone);
-    mTitle.GetRenderer().SetFont(titleFont, titleFont, titleFont, titleFont);
+    OWCreateMenuLabel(mTitle, Toolbox::GetMenuText(OWFrontMenuText::kMovies), kTitleBox, titleFont);
     AddWidget(&mTitle);
 
     const OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();

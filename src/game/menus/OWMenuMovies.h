@@ -2,11 +2,10 @@
 // active player's campaign is complete.
 #pragma once
 
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <string>
 
@@ -39,7 +38,7 @@ public:
 private:
     bool RouteEvent(ZEUIEvent* event);
 
-    ZEWidgetLabel<ZEUIRendererText> mTitle;
+    OWMenuLabel mTitle;
     OWWidgetMenuButton mOKButton;
     OWWidgetMenuButton mIntroButton;
     OWWidgetMenuButton mOutroButton;

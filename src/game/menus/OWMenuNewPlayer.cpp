@@ -5,8 +5,6 @@
 #include "game/menus/OWMenuScreen.h"
 #include "game/menus/OWWidgetList.h"
 
-#include <SDL/SDL_keysym.h>
-
 namespace {
 
 const ZEGeoBoundingBox2D kWindowBox(0, 0, 496, 463);
@@ -23,11 +21,6 @@ constexpr unsigned kDifficultyNameGap = 5;
 const ZEGeoPoint2D kButtonRow(0, 370);
 constexpr unsigned kButtonGap = 20;
 constexpr int kFirstChoice = static_cast<int>(OWPlayerProfile::DifficultyLevel::Normal);
-
-void SetLabelFont(ZEWidgetLabel<ZEUIRendererText>& label, ZEFont* font)
-{
-    label.GetRenderer().SetFont(font, font, font, font);
-}
 
 }   // namespace
 
@@ -48,15 +41,11 @@ bool OWMenuNewPlayer::Create()
     ZEFont* titleFont = GetFont(OWFrontMenuFont::kMissionTitle);
     ZEFont* textFont = GetFont(OWFrontMenuFont::kPopupScroll);
 
-    mTitle.Create(Toolbox::GetMenuText(OWFrontMenuText::kNewPlayerTitle), kTitleBox, 0,
-                  OWFrontMenuPicture::kNone);
-    SetLabelFont(mTitle, titleFont);
-    mNamePrompt.Create(Toolbox::GetMenuText(OWFrontMenuText::kNamePrompt), kNamePromptBox, 0,
-                       OWFrontMenuPicture::kNone);
-    SetLabelFont(mNamePrompt, textFont);
-    mDifficultyPrompt.Create(Toolbox::GetMenuText(OWFrontMenuText::kDifficulty), kDifficultyPromptBox, 0,
-                             OWFrontMenuPicture::kNone);
-    SetLabelFont(mDifficultyPrompt, textFont);
+    OWCreateMenuLabel(mTitle, Toolbox::GetMenuText(OWFrontMenuText::kNewPlayerTitle), kTitleBox, titleFont);
+    OWCreateMenuLabel(mNamePrompt, Toolbox::GetMenuText(OWFrontMenuText::kNamePrompt), kNamePromptBox,
+                      textFont);
+    OWCreateMenuLabel(mDifficultyPrompt, Toolbox::GetMenuText(OWFrontMenuText::kDifficulty),
+                      kDifficultyPromptBox, textFont);
     AddWidget(&mTitle);
     AddWidget(&mNamePrompt);
     AddWidget(&mDifficultyPrompt);
@@ -77,10 +66,10 @@ bool OWMenuNewPlayer::Create()
     mDifficultyChoices[kFirstChoice].SetSelected(true);
 
     for (int i = 0; i < kDifficultyCount; ++i) {
-        ZEWidgetLabel<ZEUIRendererText>& name = mDifficultyNames[static_cast<size_t>(i)];
-        name.Create(Toolbox::GetMenuText(OWFrontMenuText::kFirstDifficulty + static_cast<unsigned>(i)),
-                    kDifficultyNameBox, 0, OWFrontMenuPicture::kNone);
-        SetLabelFont(name, textFont);
+        OWMenuLabel& name = mDifficultyNames[static_cast<size_t>(i)];
+        OWCreateMenuLabel(name,
+                          Toolbox::GetMenuText(OWFrontMenuText::kFirstDifficulty + static_cast<unsigned>(i)),
+                          kDifficultyNameBox, textFont);
         name.GetRenderer().SetAlignment(ZETextLayout::Centred);
         AddWidget(&name);
         AlignOnFirstWidget(OWWidgetList({&mDifficultyChoices[static_cast<size_t>(i)], &name}),
@@ -97,9 +86,7 @@ bool OWMenuNewPlayer::Create()
     mFocusManager.AddFocusable(&mNameField);
     mFocusManager.AddGroupable(&mOKButton, false);
     mFocusManager.AddGroupable(&mCancelButton, false);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_RETURN);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_KP_ENTER);
-    mFocusManager.AddShortcut(&mCancelButton, SDLK_ESCAPE);
+    OWAddAnswerKeys(mFocusManager, &mOKButton, &mCancelButton);
 
     mNameField.SetEditMode(&mpMenuScreen->GetUI());
     return true;

@@ -2,14 +2,13 @@
 // nothing itself: the caller shows it over its own menu and reads the name and the difficulty after OK.
 #pragma once
 
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "game/widgets/OWWidgetMenuInputField.h"
 #include "game/widgets/OWWidgetMenuRadioButton.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <array>
 #include <string>
@@ -39,12 +38,12 @@ private:
     int OnOK(ZEUIMsg kind, ZEWidget* widget, void* parameter);
     int OnCancel(ZEUIMsg kind, ZEWidget* widget, void* parameter);
 
-    ZEWidgetLabel<ZEUIRendererText> mTitle;
-    ZEWidgetLabel<ZEUIRendererText> mNamePrompt;
-    ZEWidgetLabel<ZEUIRendererText> mDifficultyPrompt;
+    OWMenuLabel mTitle;
+    OWMenuLabel mNamePrompt;
+    OWMenuLabel mDifficultyPrompt;
     OWWidgetMenuInputField mNameField;
     std::array<OWWidgetMenuRadioButton, kDifficultyCount> mDifficultyChoices;
-    std::array<ZEWidgetLabel<ZEUIRendererText>, kDifficultyCount> mDifficultyNames;
+    std::array<OWMenuLabel, kDifficultyCount> mDifficultyNames;
     OWWidgetMenuButton mOKButton;
     OWWidgetMenuButton mCancelButton;
     bool mbOK = false;

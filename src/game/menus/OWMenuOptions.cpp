@@ -15,8 +15,6 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/input/ZEThreadedInput.h"
 
-#include <SDL/SDL_keysym.h>
-
 namespace {
 
 const ZEGeoBoundingBox2D kWindowBox(0, 0, 640, 480);
@@ -24,11 +22,6 @@ const ZEGeoBoundingBox2D kTitleBox(0, 0, 500, 480);
 const ZEGeoBoundingBox2D kHardwareBox(0, 100, 500, 480);
 constexpr unsigned kButtonGap = 2;
 constexpr std::uint16_t kScreenDepth = 16;
-
-void SetLabelFont(ZEWidgetLabel<ZEUIRendererText>& label, ZEFont* font)
-{
-    label.GetRenderer().SetFont(font, font, font, font);
-}
 
 ZEGeoVector2D ActiveScreenSize()
 {
@@ -87,15 +80,12 @@ bool OWMenuOptions::Create()
     mFocusManager.AddGroupable(&mSoundsButton, true);
     mFocusManager.AddGroupable(&mShortcutsButton, true);
     mFocusManager.AddGroupable(&mBackButton, true);
-    mFocusManager.AddShortcut(&mBackButton, SDLK_ESCAPE);
+    OWAddAnswerKeys(mFocusManager, nullptr, &mBackButton);
     AlignBottomRight(buttons, kButtonGap);
 
-    mTitle.Create(Toolbox::GetMenuText(OWFrontMenuText::kOptionsTitle), kTitleBox, 0,
-                  OWFrontMenuPicture::kNone);
-    SetLabelFont(mTitle, titleFont);
+    OWCreateMenuLabel(mTitle, Toolbox::GetMenuText(OWFrontMenuText::kOptionsTitle), kTitleBox, titleFont);
     AddWidget(&mTitle);
-    mHardware.Create(GetHardwareDescription(), kHardwareBox, 0, OWFrontMenuPicture::kNone);
-    SetLabelFont(mHardware, textFont);
+    OWCreateMenuLabel(mHardware, GetHardwareDescription(), kHardwareBox, textFont);
     AddWidget(&mHardware);
     return true;
 }

@@ -3,11 +3,10 @@
 // builds the menu again at that size, and new sound settings go to the sound engine.
 #pragma once
 
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <cstdint>
 #include <string>
@@ -45,8 +44,8 @@ public:
 private:
     bool RouteEvent(ZEUIEvent* event);
 
-    ZEWidgetLabel<ZEUIRendererText> mTitle;
-    ZEWidgetLabel<ZEUIRendererText> mHardware;
+    OWMenuLabel mTitle;
+    OWMenuLabel mHardware;
     OWWidgetMenuButton mGraphicsButton;
     OWWidgetMenuButton mSoundsButton;
     OWWidgetMenuButton mShortcutsButton;

@@ -2,6 +2,7 @@
 #include "game/core/Toolbox.h"
 #include "game/loop/OWGame.h"
 #include "game/menus/OWMenuScreen.h"
+#include "zelibng/base/ZENarrow.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 #include "zelibng/resources/ZEResourceManager.h"
@@ -29,7 +30,7 @@ uint32_t CreateScreenSizedSurface(ZEDrawManager& drawManager)
 // Truncated toward zero, as the pixel fields take it.
 uint16_t Field(float channel, float range)
 {
-    return static_cast<uint16_t>(static_cast<int32_t>(channel * range));
+    return ZENarrow<uint16_t>(channel * range);
 }
 
 uint16_t ColorizePixel(uint16_t pixel, bool sixteenBits, float hue, float factor)

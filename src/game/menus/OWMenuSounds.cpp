@@ -8,8 +8,6 @@
 #include "game/sound/OWSound.h"
 #include "zelibng/resources/ZEResourceManager.h"
 
-#include <SDL/SDL_keysym.h>
-
 #include <algorithm>
 
 namespace {
@@ -26,11 +24,6 @@ constexpr float kSliderStep = 40;
 constexpr float kLabelRise = 20;
 constexpr float kLabelRight = 460;
 constexpr float kLabelBottom = 480;
-
-void SetLabelFont(ZEWidgetLabel<ZEUIRendererText>& label, ZEFont* font)
-{
-    label.GetRenderer().SetFont(font, font, font, font);
-}
 
 // The engine refuses 3D sound; its one flag stands for both that the choice may be made and how it is
 // worded.
@@ -69,9 +62,7 @@ bool OWMenuSounds::Create()
     ZEFont* choiceFont = GetFont(OWFrontMenuFont::kEditField);
     ZEFont* titleFont = GetFont(OWFrontMenuFont::kMissionTitle);
 
-    mTitle.Create(Toolbox::GetMenuText(OWFrontMenuText::kSoundsTitle), kTitleBox, 0,
-                  OWFrontMenuPicture::kNone);
-    SetLabelFont(mTitle, titleFont);
+    OWCreateMenuLabel(mTitle, Toolbox::GetMenuText(OWFrontMenuText::kSoundsTitle), kTitleBox, titleFont);
     AddWidget(&mTitle);
 
     mOKButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kOK),
@@ -82,9 +73,7 @@ bool OWMenuSounds::Create()
     AddWidget(&mCancelButton);
     mFocusManager.AddGroupable(&mOKButton, true);
     mFocusManager.AddGroupable(&mCancelButton, true);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_RETURN);
-    mFocusManager.AddShortcut(&mOKButton, SDLK_KP_ENTER);
-    mFocusManager.AddShortcut(&mCancelButton, SDLK_ESCAPE);
+    OWAddAnswerKeys(mFocusManager, &mOKButton, &mCancelButton);
     AlignBottomRight(OWWidgetList({&mOKButton, &mCancelButton}), kGap);
 
     const unsigned onText =
@@ -125,11 +114,10 @@ bool OWMenuSounds::Create()
     }
     for (int i = 0; i < kSliderCount; ++i) {
         const float top = kFirstSliderTop + kSliderStep * static_cast<float>(i) - kLabelRise;
-        ZEWidgetLabel<ZEUIRendererText>& label = mSliderLabels[static_cast<size_t>(i)];
-        label.Create(Toolbox::GetMenuText(OWFrontMenuText::kFirstSliderLabel + static_cast<unsigned>(i)),
-                     ZEGeoBoundingBox2D(kSliderLeft, top, kLabelRight, kLabelBottom), 0,
-                     OWFrontMenuPicture::kNone);
-        SetLabelFont(label, textFont);
+        OWMenuLabel& label = mSliderLabels[static_cast<size_t>(i)];
+        OWCreateMenuLabel(label,
+                          Toolbox::GetMenuText(OWFrontMenuText::kFirstSliderLabel + static_cast<unsigned>(i)),
+                          ZEGeoBoundingBox2D(kSliderLeft, top, kLabelRight, kLabelBottom), textFont);
         AddWidget(&label);
     }
 

@@ -4,14 +4,13 @@
 // apply them.
 #pragma once
 
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/sound/OWSoundConfig.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "game/widgets/OWWidgetMenuRadioButton.h"
 #include "game/widgets/OWWidgetMenuSlider.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <array>
 #include <cstdint>
@@ -60,8 +59,8 @@ private:
     OWWidgetMenuRadioButton mDeviceOff;
     OWWidgetMenuRadioButton mDeviceOn;
     std::array<OWWidgetMenuSlider, kSliderCount> mSliders;
-    ZEWidgetLabel<ZEUIRendererText> mTitle;
-    std::array<ZEWidgetLabel<ZEUIRendererText>, kSliderCount> mSliderLabels;
+    OWMenuLabel mTitle;
+    std::array<OWMenuLabel, kSliderCount> mSliderLabels;
     OWSoundConfig mConfig;
     bool mbChanged = false;
 };

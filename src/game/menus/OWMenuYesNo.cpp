@@ -6,8 +6,6 @@
 #include "game/menus/OWWidgetList.h"
 #include "zelibng/base/ToolboxText.h"
 
-#include <SDL/SDL_keysym.h>
-
 namespace {
 
 constexpr float kWidth = 400;
@@ -26,8 +24,7 @@ OWMenuYesNo::OWMenuYesNo(OWMenuScreen* screen, const std::wstring& question)
                         OWFocusManager::GroupOrientation::Horizontal, true)
 {
     mpTextFont = screen->GetFont(OWFrontMenuFont::kPopupScroll);
-    mQuestion.Create(question, kQuestionBox, 0, 0);
-    mQuestion.GetRenderer().SetFont(mpTextFont, mpTextFont, mpTextFont, mpTextFont);
+    OWCreateMenuLabel(mQuestion, question, kQuestionBox, mpTextFont);
 }
 
 OWMenuYesNo::~OWMenuYesNo()
@@ -57,9 +54,7 @@ bool OWMenuYesNo::Create()
 
     mFocusManager.AddGroupable(&mYesButton, false);
     mFocusManager.AddGroupable(&mNoButton, false);
-    mFocusManager.AddShortcut(&mYesButton, SDLK_RETURN);
-    mFocusManager.AddShortcut(&mYesButton, SDLK_KP_ENTER);
-    mFocusManager.AddShortcut(&mNoButton, SDLK_ESCAPE);
+    OWAddAnswerKeys(mFocusManager, &mYesButton, &mNoButton);
     return true;
 }
 

@@ -3,11 +3,10 @@
 // stream when a data file cannot be found, on a screen of its own, asking whether to try again.
 #pragma once
 
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuWindowFocus.h"
 #include "game/widgets/OWWidgetMenuButton.h"
 #include "zelibng/ui/ZEUIMsg.h"
-#include "zelibng/ui/ZEUIRendererText.h"
-#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <cstdint>
 #include <string>
@@ -46,7 +45,7 @@ private:
     int OnNo(ZEUIMsg kind, ZEWidget* widget, void* parameter);
 
     ZEFont* mpTextFont = nullptr;   // the screen's
-    ZEWidgetLabel<ZEUIRendererText> mQuestion;
+    OWMenuLabel mQuestion;
     OWWidgetMenuButton mNoButton;
     OWWidgetMenuButton mYesButton;
     Choice mChoice = Choice::None;

@@ -35,4 +35,6 @@ struct OWpathRequest
     float mfDistance = 0.0f;
     bool mbExtracted = false;
     uint32_t mulFailureTick = 0;
+    // The path found for this request is to be dropped: it was cancelled while in the worker's hands.
+    bool mbDropPath = false;
 };

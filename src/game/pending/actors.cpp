@@ -1,4 +1,5 @@
-// Inert until the player characters are built: what the messenger asks of them.
+// Inert until the player characters are built: what the messenger asks of them, and what the
+// pathfinder asks of an actor it cannot free from an obstacle.
 #include "game/actors/pc/OWElementActorPC.h"
 
 bool OWElementActorPC::IsSelectable() const
@@ -29,3 +30,7 @@ bool OWElementActorPC::HasContextualAction(OWaction) const
 {
     return false;
 }
+
+void OWElementActor::Stop(OWpriority) {}
+
+void OWElementActor::Wait(OWpriority) {}

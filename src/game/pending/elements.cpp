@@ -1,6 +1,6 @@
 // Inert until the elements are built: what the script zones ask of an element's place, the steering
 // of walkers of an object, and what the patches and the grid's cart queries ask of a patch's effect
-// and of any element.
+// and of any element, and the ground position the pathfinder reports.
 #include "game/elements/OWElement.h"
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementObject.h"
@@ -8,6 +8,11 @@
 uint16_t OWElement::GetSectorNumber() const
 {
     return 0xFFFF;
+}
+
+ZEGeoPoint2D OWElement::GetPositionGround() const
+{
+    return {};
 }
 
 float OWElementObject::GetRadius() const

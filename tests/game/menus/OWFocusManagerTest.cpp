@@ -1,5 +1,7 @@
 #include "game/menus/OWFocusManager.h"
 
+#include "InertWidget.h"
+
 #include "game/widgets/OWWidgetFocusable.h"
 #include "game/widgets/OWWidgetGroupable.h"
 #include "zelibng/ui/ZEUI.h"
@@ -18,21 +20,12 @@
 namespace {
 
 // A button that notes what the focus manager asks of it, in a shared journal.
-class Button : public ZEWidget, public OWWidgetGroupable
+class Button : public InertWidget, public OWWidgetGroupable
 {
 public:
     Button(std::string name, std::vector<std::string>& journal, float top)
-        : msName(std::move(name)), mJournal(journal)
-    {
-        Create(L"", ZEGeoBoundingBox2D(0, top, 100, top + 20), 0);
-    }
-
-    void AttachToDisplay(uint32_t) override {}
-    void DismissResource() override {}
-    bool Refresh() override { return true; }
-    void Restore() override {}
-    ZEUIRefresh* ProbeRefresh(uint32_t) override { return nullptr; }
-    ZEUIEvent* ProcessInput(const ZEUIInput&) override { return nullptr; }
+        : InertWidget(0, top, 100, 20), msName(std::move(name)), mJournal(journal)
+    {}
 
     ZEUIEvent* Activate() override { return Note("activate", ZEUIMsg::Selected); }
     ZEWidget* GetWidget() override { return this; }

@@ -59,3 +59,18 @@ TEST_F(MenuLoadSave, ANameOfBlanksCannotBeSaved)
     EXPECT_EQ(result.mType, OWGameOperationType::None);
     EXPECT_EQ(Saves().GetSaveGameCount(), 0u);
 }
+
+TEST_F(MenuLoadSave, DeletingASaveAsksFirst)
+{
+    Saves().CreateSaveGame(L"Old");
+    MenuInput refused(mDriver);
+    // Left selects the first save; Delete is the second button of the column.
+    refused.Tap(SDLK_LEFT).ClickAt({560, 418}).Tap(SDLK_ESCAPE).Tap(SDLK_ESCAPE).Play();
+    EXPECT_EQ(OWMenuLoadSave::Display(nullptr, true).mType, OWGameOperationType::None);
+    EXPECT_EQ(Saves().GetSaveGameCount(), 1u);
+
+    MenuInput confirmed(mDriver);
+    confirmed.Tap(SDLK_LEFT).ClickAt({560, 418}).Tap(SDLK_RETURN).Tap(SDLK_ESCAPE).Play();
+    EXPECT_EQ(OWMenuLoadSave::Display(nullptr, true).mType, OWGameOperationType::None);
+    EXPECT_EQ(Saves().GetSaveGameCount(), 0u);
+}

@@ -1,8 +1,12 @@
 #include "game/menus/OWMenuScreen.h"
 #include "game/menus/OWMenuWindow.h"
 
+#include "WidgetResourceFile.h"
+
+#include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
+#include "zelibng/resources/ZEResourceManager.h"
 #include "zelibng/ui/ZEUIEvent.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +196,40 @@ TEST_F(MenuScreen, AFontTheConfigurationLacksIsNull)
 {
     EXPECT_EQ(mScreen.GetFont("NoSuchFont"), nullptr);
     EXPECT_EQ(mScreen.GetFont("NoSuchFont"), nullptr);
+}
+
+TEST(MenuScreenBackground, APictureIsCentredOnTheFillAndALargerOneShowsItsMiddle)
+{
+    ZEDrawManager& draw = TestScreen();
+    constexpr int32_t kSmall = 300;
+    constexpr int32_t kWide = 301;
+    constexpr uint16_t kFill = 0x1234;
+    // The wide picture is red but for a band of key colour at each side that a centred cut leaves out.
+    WidgetResourceFile file;
+    file.AddPicture(kSmall, WidgetPicture::Solid(100, 50, kRed565));
+    file.AddPicture(kWide,
+                    WidgetPicture::Solid(960, 480, kRed565).Hole(0, 0, 160, 480).Hole(800, 0, 960, 480));
+    TemporaryFolder folder;
+    ASSERT_TRUE(file.Write(folder / "backgrounds.res"));
+    ZEResourceManager resources;
+    ASSERT_TRUE(resources.AttachResourceFile(folder / "backgrounds.res"));
+
+    const auto pixelsOf = [&](uint32_t surface, std::initializer_list<std::pair<uint16_t, uint16_t>> points) {
+        std::vector<uint16_t> pixels;
+        ZEDrawViewport view;
+        EXPECT_TRUE(draw.GetSurfaceViewport(surface, view, 0));
+        for (const auto& [x, y] : points)
+            pixels.push_back(view.GetPixel(x, y));
+        draw.ReleaseSurfaceViewport(view);
+        draw.DeleteSurface(surface);
+        return pixels;
+    };
+    EXPECT_EQ(pixelsOf(OWMenuScreen::CreateBkgndTextured(kSmall, kFill),
+                       {{269, 214}, {270, 215}, {369, 264}, {370, 265}}),
+              (std::vector<uint16_t>{kFill, kRed565, kRed565, kFill}));
+    EXPECT_EQ(pixelsOf(OWMenuScreen::CreateBkgndTextured(kWide, kFill), {{0, 0}, {639, 479}, {320, 240}}),
+              (std::vector<uint16_t>{kRed565, kRed565, kRed565}));
+    EXPECT_EQ(pixelsOf(OWMenuScreen::CreateBkgndTextured(999, kFill), {{0, 0}, {320, 240}}),
+              (std::vector<uint16_t>{kFill, kFill}))
+        << "a missing picture leaves the fill";
 }

@@ -2,6 +2,8 @@
 #include "game/menus/OWMenuScreen.h"
 #include "game/menus/OWMenuWindowFocus.h"
 
+#include "InertWidget.h"
+
 #include "support/TestScreen.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 #include "zelibng/ui/ZEUIInput.h"
@@ -13,19 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A widget that is only a box.
-class Block : public ZEWidget
-{
-public:
-    Block(float width, float height) { Create(L"", ZEGeoBoundingBox2D(0, 0, width, height), 0); }
-    void AttachToDisplay(uint32_t) override {}
-    void DismissResource() override {}
-    bool Refresh() override { return true; }
-    void Restore() override {}
-    ZEUIRefresh* ProbeRefresh(uint32_t) override { return nullptr; }
-    ZEUIEvent* ProcessInput(const ZEUIInput&) override { return nullptr; }
-};
 
 class Window : public OWMenuWindow
 {
@@ -63,7 +52,7 @@ struct Placed
     float x, y;
 };
 
-std::vector<Placed> Corners(const std::vector<std::unique_ptr<Block>>& blocks)
+std::vector<Placed> Corners(const std::vector<std::unique_ptr<InertWidget>>& blocks)
 {
     std::vector<Placed> corners;
     for (const auto& block : blocks)
@@ -115,10 +104,10 @@ TEST_F(MenuWindow, LayoutsPlaceRowsAndColumns)
     };
     for (const auto& c : cases) {
         Window window(mScreen, false, c.windowWidth, c.windowHeight);
-        std::vector<std::unique_ptr<Block>> blocks;
+        std::vector<std::unique_ptr<InertWidget>> blocks;
         ZEList<ZEWidget*> list;
         for (const auto& [width, height] : c.sizes) {
-            blocks.push_back(std::make_unique<Block>(width, height));
+            blocks.push_back(std::make_unique<InertWidget>(0, 0, width, height));
             list.InsertLast(blocks.back().get());
         }
         switch (c.layout) {

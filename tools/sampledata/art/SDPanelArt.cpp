@@ -23,8 +23,11 @@ SDCanvas SDPanelArt::SmallPopup()
     SDCanvas canvas(kPopupWidth, kPopupHeight);
     const SDValueNoise noise(kPanelSeed + 1);
     const SDRect box = canvas.GetBounds();
+    // The sheet lies a little inside the frame, on the dark of its rebate, so that its ragged edge
+    // does not cover the frame's gold line.
+    canvas.FillRect(box.Inset(8), SDPalette::kWoodDeep);
     SDOrnaments::WoodFrame(canvas, box, 10, noise);
-    SDOrnaments::ParchmentPanel(canvas, box.Inset(10), 0, noise);
+    SDOrnaments::ParchmentPanel(canvas, box.Inset(13), 1, noise);
     SDOrnaments::Rule(canvas, {70, 24}, {330, 24}, SDPalette::kInkFaded);
     return canvas;
 }
