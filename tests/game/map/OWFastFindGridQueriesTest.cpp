@@ -276,8 +276,8 @@ TEST_F(GridTest, ZoneLinesAndListsOfTheEngineForm)
     Grid().AddSectorLines(material, 0, true);
     AddLine({10, 10}, {100, 100}, 0, OWlineType::MaterialA);
     // A script zone's edges name their zone in a field of their own: they are not its plain lines.
-    OWSector* script =
-        AddZone(MakeZone<OWSectorScript>(OWsectorType::Script, {{20, 20}, {90, 20}, {90, 90}, {20, 90}}), 0);
+    OWSector* script = AddZone(
+        MakeZone<OWSectorScript>(OWsectorType::Script, {{120, 120}, {180, 120}, {180, 180}, {120, 180}}), 0);
     Grid().AddSectorLines(script, 0, true);
     material->mbActive = false;
     Grid().Finalize();
