@@ -1,3 +1,4 @@
+#include "PathGraphFixture.h"
 #include "PathGraphGenerator.h"
 
 #include <cstdlib>

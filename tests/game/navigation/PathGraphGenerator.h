@@ -3,10 +3,12 @@
 // It asks the pathfinder's own free-way tests, so the grid and the motion records must be loaded.
 #pragma once
 
-#include "PathGraphFixture.h"
+#include "PathGraphStream.h"
+#include "game/navigation/OWPathFinder.h"
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 struct TestBox
 {
