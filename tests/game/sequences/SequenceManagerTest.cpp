@@ -136,3 +136,30 @@ TEST(SequenceManager, ReferencesToNothingAreNotRemembered)
     EXPECT_TRUE(manager.SetAllPreSerializedPointers());
     EXPECT_EQ(sequence, nullptr);
 }
+
+TEST(SequenceManager, AnUnknownElementKindEndsTheLoad)
+{
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+    ASSERT_TRUE(stream);
+    OWSequenceManager manager;
+    {
+        OWSequence empty;
+        ZEFile file(stream.get(), false);
+        ASSERT_TRUE(empty.Serialize(file, true));
+    }
+    std::fflush(stream.get());
+    // The element count follows the signature and the header fields; one element of kind 5 follows.
+    constexpr long kCountOffset = 16 + 1 + 2 + 2 + 2 + 4;
+    const uint32_t one = 1;
+    std::fseek(stream.get(), kCountOffset, SEEK_SET);
+    std::fwrite(&one, 4, 1, stream.get());
+    const uint8_t padding[64] = {5};
+    std::fwrite(padding, 1, sizeof padding, stream.get());
+    std::fflush(stream.get());
+    std::rewind(stream.get());
+
+    OWSequence read;
+    ZEFile file(stream.get(), true);
+    EXPECT_FALSE(read.Serialize(file, true));
+    EXPECT_EQ(read.mlistElements.Size(), 0u);
+}
