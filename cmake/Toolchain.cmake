@@ -36,6 +36,11 @@ if(TK_SANITIZE)
     add_link_options(${TK_SANITIZE_FLAGS})
 endif()
 
+if(TK_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Applies the project's warnings to one of our own targets (not to third-party code).
 function(tk_warnings target)
     target_compile_options(${target} PRIVATE ${TK_WARNING_FLAGS})

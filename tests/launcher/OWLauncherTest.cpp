@@ -54,6 +54,22 @@ private:
     std::vector<std::unique_ptr<OWSaveGame>> mSaves;
 };
 
+// The working folder of the test, given back however the test ends.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : mBefore(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(mBefore); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path mBefore;
+};
+
 }   // namespace
 
 TEST(Launcher, StartContinuesTheNewerOfTheTwoAutomaticSaves)
@@ -80,9 +96,14 @@ TEST(Launcher, StartContinuesTheNewerOfTheTwoAutomaticSaves)
 
 TEST(Launcher, ASaveOfAMissionTheCampaignLacksIsNotLoaded)
 {
-    // The campaign reads its tables where the game finds them: in the sample Data beside the build.
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(TK_SAMPLE_DATA_ROOT);
+    // The campaign reads its tables where the game finds them, from a copy of the sample Data's: it
+    // writes its compiled tables beside them.
+    TemporaryFolder game;
+    std::filesystem::create_directories(game.Path() / "Data");
+    std::filesystem::copy(std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "Data/Configuration",
+                          game.Path() / "Data/Configuration", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(game.Path() / "Data/Configuration/profile.cpf");
+    WorkingFolder inGame(game.Path());
     OWFrameHolder frameHolder;
     OWLauncher launcher(frameHolder);
     launcher.CreateCampaign();
@@ -107,5 +128,4 @@ TEST(Launcher, ASaveOfAMissionTheCampaignLacksIsNotLoaded)
     EXPECT_FALSE(launcher.PrepareLoad(stranger)) << "a later stranger drops the load prepared before";
     EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::None);
     launcher.ShutDown();
-    std::filesystem::current_path(before);
 }

@@ -103,6 +103,19 @@ public:
     static uint8_t NextDockingPlace(uint8_t place, bool clockwise);
     static uint8_t NumberOfPlaces(uint8_t mask);
 
+    // The search's steps and the walk round the corners of a route.
+    static void ResetGraph();
+    static void LinkSource(const ZEGeoPoint2D& start, const ZEGeoPoint2D& goal);
+    static OWpathGraphNode* FindPathNodes(const ZEGeoPoint2D& goal);
+    static void AddToListOpenNodes(OWpathGraphNode* node);
+    static float EstimateDistance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b);
+    static bool IsUsefulLink(const ZEGeoPoint2D& point, const OWpathGraphNode* node);
+    static void BuildPolyline(const ZEGeoPoint2D& start, const ZEGeoPoint2D& goal);
+    static uint8_t PassAroundNode(const OWpathGraphLink* link, uint8_t leaving, ZEGeoPolyLine2DList& path);
+    static void PassAroundLastNode(const OWpathGraphNode* node, uint8_t startPlaces, uint8_t leaving,
+                                   ZEGeoPolyLine2DList& path);
+    static void CutCorners();
+
     // The free-way tests of the search, on the layer, area and size class that FindPath has chosen.
     static bool ObjectPositionAutorized(const ZEGeoPoint2D& point);
     static bool IsReachableFast(const ZEGeoPoint2D& from, const ZEGeoPoint2D& to);
@@ -154,19 +167,6 @@ private:
     void Regrade(const ZEGeoBoundingBox2D& view);
     OWpathRequest* FindFirstRequest(const OWElementActor* actor) const;
     static void FreeGraph();
-
-    // The search's steps.
-    static void ResetGraph();
-    static void LinkSource(const ZEGeoPoint2D& start, const ZEGeoPoint2D& goal);
-    static OWpathGraphNode* FindPathNodes(const ZEGeoPoint2D& goal);
-    static void AddToListOpenNodes(OWpathGraphNode* node);
-    static float EstimateDistance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b);
-    static bool IsUsefulLink(const ZEGeoPoint2D& point, const OWpathGraphNode* node);
-    static void BuildPolyline(const ZEGeoPoint2D& start, const ZEGeoPoint2D& goal);
-    static uint8_t PassAroundNode(const OWpathGraphLink* link, uint8_t leaving, ZEGeoPolyLine2DList& path);
-    static void PassAroundLastNode(const OWpathGraphNode* node, uint8_t startPlaces, uint8_t leaving,
-                                   ZEGeoPolyLine2DList& path);
-    static void CutCorners();
 
     // The record blocks behind the graph's lists.
     inline static std::vector<std::unique_ptr<OWpathGraphNode[]>> listAllNodes;

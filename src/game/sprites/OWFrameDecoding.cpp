@@ -32,7 +32,8 @@ void Decode(const uint16_t* source, uint16_t* destination, uint32_t rowGap, uint
     }
 }
 
-// Walks the spans of packed data, stopping at the first row that does not fit.
+// Walks the spans of packed data, stopping at the first span that does not fit. A row without a span,
+// or with its bounds the wrong way round, is only its two bounds.
 template <class Visit> void ForEachSpanPixel(uint16_t* data, size_t length, Visit visit)
 {
     size_t words = length / 2;
@@ -41,10 +42,8 @@ template <class Visit> void ForEachSpanPixel(uint16_t* data, size_t length, Visi
         const uint16_t first = data[at];
         const uint16_t last = data[at + 1];
         at += 2;
-        if (last == OWpixel::kNoColumn)
+        if (last == OWpixel::kNoColumn || first > last)
             continue;
-        if (first > last)
-            return;
         const size_t span = static_cast<size_t>(last) - first + 1;
         if (at + span > words)
             return;

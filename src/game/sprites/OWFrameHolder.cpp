@@ -237,9 +237,9 @@ void OWFrameHolder::GoToNewMission()
 bool OWFrameHolder::Check(uint32_t frame)
 {
     const uint16_t* data = GetPackedData(frame);
-    OWpackedSprite& sprite = mPackedSprites[frame];
     if (data == nullptr)
         return false;
+    OWpackedSprite& sprite = mPackedSprites[frame];
     if (!sprite.mbChecked) {
         const OWFrameDictionary* dictionary = GetDictionaryForSprite(frame);
         sprite.mbDamaged =

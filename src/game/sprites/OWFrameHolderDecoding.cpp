@@ -84,7 +84,9 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
     }
 
     const uint16_t shadow = GetShadowColour();
-    if (sprite.mbPageable)
+    // Frames of pictures went through the shadow law when they were made; a bank frame, even one kept
+    // in memory for good, still holds the marker.
+    if (sprite.mbFromBank)
         AsmUncompressFrameTovikLaw(sprite.mpData, viewport.mpPixels, gap, sprite.muwWidth, sprite.muwHeight,
                                    OWpixel::kTransparent, shadow);
     else

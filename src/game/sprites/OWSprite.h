@@ -253,5 +253,5 @@ private:
     // The wait time of a frame of the current row, which has frames, read inside the row.
     uint16_t WaitOf(uint16_t frame) const;
     bool SerializeReplacements(ZEFile& file);
-    bool IsShownFrameInProfile() const;
+    bool IsShownRowInProfile() const;
 };

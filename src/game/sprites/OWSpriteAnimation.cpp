@@ -93,8 +93,9 @@ void OWSprite::InitializeActionDone(OWanimation animation)
         else
             muwActionDoneWait = 1;
     } else if (action >= frames - 1) {
-        // An action on the last frame is reported before the end of the row.
-        if (action <= 1) {
+        // An action on the last frame is reported before the end of the row; a row of one frame has
+        // no frame before its last.
+        if (action <= 1 || frames == 1) {
             muwActionDoneFrame = kNoActionFrame;
         } else {
             muwActionDoneFrame = static_cast<uint16_t>(frames - 2);

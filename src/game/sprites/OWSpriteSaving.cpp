@@ -32,13 +32,17 @@ bool OWSprite::Serialize(ZEFile& file)
         .Field(mulLastOrderID)
         .With([this](ZEFile& stream) { return mboxScreen.Serialize(stream); })
         .With([this](ZEFile& stream) { return SerializeReplacements(stream); })
-        .With([this](ZEFile& stream) { return !stream.IsReading() || IsShownFrameInProfile(); });
+        .With([this](ZEFile& stream) { return !stream.IsReading() || IsShownRowInProfile(); });
     return record.Succeeded() && OWPositionInterface::Serialize(file);
 }
 
 bool OWSprite::SerializeReplacements(ZEFile& file)
 {
     uint32_t count = mlReplacedAnimations.Size();
+    if (file.IsReading()) {
+        mlReplacedAnimations.Destroy();
+        mlReplacementAnimations.Destroy();
+    }
     if (file.Serialize(count) != ZEFile::kNoError)
         return false;
     if (!file.IsReading()) {
@@ -51,8 +55,6 @@ bool OWSprite::SerializeReplacements(ZEFile& file)
         }
         return true;
     }
-    mlReplacedAnimations.Destroy();
-    mlReplacementAnimations.Destroy();
     const int left = file.GetSize() - file.GetPosition();
     if (left < 0 || static_cast<uint64_t>(count) * kPairBytes > static_cast<uint64_t>(left))
         return false;
@@ -67,13 +69,14 @@ bool OWSprite::SerializeReplacements(ZEFile& file)
     return true;
 }
 
-bool OWSprite::IsShownFrameInProfile() const
+bool OWSprite::IsShownRowInProfile() const
 {
-    // The saved row and frame are kept as they were; a sprite without rows has nothing to check.
+    // The saved row and frame are kept as they were; a sprite without rows has nothing to check. The
+    // frame may lie past the row's end (a frame a tick rests one past it between cycles, and a row
+    // played from where the previous animation left it keeps that frame): what is read of it stays
+    // inside the row.
     const OWSpriteRows* rows = GetCurrentScript();
     if (rows == nullptr || rows->empty())
         return true;
-    const OWSpriteScript* row = GetRow(muwCurrentRow);
-    // One past the last frame is where a row played a frame a tick rests between cycles.
-    return row != nullptr && muwCurrentFrame <= row->GetFrameCount();
+    return GetRow(muwCurrentRow) != nullptr;
 }

@@ -9,6 +9,7 @@
 #include "zelibng/resources/ZEResourceManager.h"
 #include "zelibng/ui/ZEUIEvent.h"
 
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +63,21 @@ TEST_F(MenuScreen, AWindowThatClosesItselfEndsItsShow)
     // The pass that closed the only layer draws its frame without asking a window that is gone.
     EXPECT_EQ(window.mulPreRefreshes, 0u);
     EXPECT_EQ(window.mTimers.size(), 1u);
+}
+
+TEST_F(MenuScreen, TheLoopMakesOnePassPerPeriodAndSleepsBetween)
+{
+    ScriptedWindow window(mScreen);
+    mScreen.CreateTimer(0);
+    constexpr uint32_t kPasses = 6;
+    window.mOnTimer = [&] {
+        if (window.mTimers.size() == kPasses)
+            window.Close();
+    };
+    const uint32_t start = SDL_GetTicks();
+    window.Show(true, false);
+    EXPECT_EQ(window.mTimers.size(), kPasses);
+    EXPECT_GE(SDL_GetTicks() - start, (kPasses - 1) * OWMenuScreen::kFramePeriodMs);
 }
 
 TEST_F(MenuScreen, ANestedWindowDisablesTheLayerBelowUntilItCloses)

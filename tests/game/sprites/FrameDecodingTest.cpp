@@ -120,6 +120,10 @@ TEST(FrameDecoding, ConversionsAndPackedShadowLaw)
     EXPECT_EQ(packed[16], 0x0124);
     EXPECT_EQ(packed[2], 0x1111);
     EXPECT_EQ(packed[0], 2) << "row headers are not pixels";
+    uint16_t reversed[] = {3, 1, 0, 0, OWpixel::kShadowMarker};
+    OWApplyTovikLaw(reversed, sizeof reversed, 0x0123);
+    EXPECT_EQ(reversed[4], 0x0123) << "a row with its bounds reversed is skipped, not the end";
+    EXPECT_EQ(reversed[0], 3);
 
     uint16_t dark[] = {0xFFFF, OWpixel::kTransparent, OWpixel::kShadowMarker};
     OWDarkenPixels(dark, 3, 50, OWpixel::kShadowMarker);

@@ -238,9 +238,10 @@ TEST_F(SpriteAnimation, ActionDoneMark)
         {"one frame, wait 2", {2}, 0, 0, 1},
         {"action 0, wait 0", {0, 3}, 0, 1, 0},
         {"action 0, wait 3", {3, 3}, 0, 0, 1},
-        {"two frames, action 1", {2, 2}, 1, 0xFFFF, 0xFFFF},
+        {"two frames, action 1", {2, 2}, 1, 0xFFFF, 0},
         {"five frames, action 4", {0, 1, 2, 3, 4}, 4, 3, 3},
         {"action past the row", {0, 1, 2, 3}, 9, 2, 2},
+        {"one frame, action past it", {2}, 2, 0xFFFF, 0},
         {"action inside", {0, 1, 2, 3, 4}, 2, 2, 0},
         {"no frames", {}, 0, 0xFFFF, 0},
     };
@@ -250,9 +251,7 @@ TEST_F(SpriteAnimation, ActionDoneMark)
         Use(profile);
         mSprite.InitializeActionDone(kWalk);
         EXPECT_EQ(mSprite.muwActionDoneFrame, c.frame) << c.what;
-        if (c.frame != 0xFFFF) {
-            EXPECT_EQ(mSprite.muwActionDoneWait, c.wait) << c.what;
-        }
+        EXPECT_EQ(mSprite.muwActionDoneWait, c.wait) << c.what;
     }
 }
 

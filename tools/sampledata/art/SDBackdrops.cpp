@@ -131,7 +131,8 @@ SDCanvas SDBackdrops::Menu(SDMenuBackdrop kind)
     SDOrnaments::Vignette(canvas, 0.6f);
     const bool felt = kind == SDMenuBackdrop::Main || kind == SDMenuBackdrop::Options;
     MenuPanel(canvas, MenuArea(), felt, kPanelSeed + uint32_t(kind));
-    if (kind != SDMenuBackdrop::Main)
+    // The load, save and shortcut lists start right at the top of the menu, where a banner would lie.
+    if (kind == SDMenuBackdrop::Settings || kind == SDMenuBackdrop::Options)
         TitleBanner(canvas, MenuArea(), kPanelSeed + 20 + uint32_t(kind));
     if (kind == SDMenuBackdrop::Main) {
         const SDRect area = MenuArea();
