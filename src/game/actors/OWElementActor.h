@@ -35,8 +35,9 @@ public:
 
     // Taking sequence elements: whether the element is taken, and at which priority.
     bool Instruct(OWSequenceElement* element) override;
-    virtual OWpriorityDecision DeterminePriority(const OWSequenceElement* incoming) const;
-    bool DecidePriorities(OWSequenceElement* incoming);
+    virtual OWpriority DeterminePriority(const OWSequenceElement* element) const;
+    // What becomes of the newer of two elements when the older already waits.
+    OWpriorityDecision DecidePriorities(OWSequenceElement* older, OWSequenceElement* newer);
     virtual bool CheckSequenceElementValidity(const OWSequenceElement* element, bool askDistance) const;
     void SendCondolationCard(OWSequenceElement* element) override;
 

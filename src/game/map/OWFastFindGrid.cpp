@@ -243,7 +243,8 @@ void OWFastFindGrid::AddSectorLines(OWSector* sector, uint16_t layer, bool layer
             script->p0 = from;
             script->p1 = to;
             script->mKind = {OWlineType::Script, OWlineType::MaterialA};
-            script->mpSector = sector;
+            // Script and patch lines know their zone through their own fields; the zone of the base,
+            // which the zone-lines query follows, is only that of plain boundary lines.
             script->mpScriptSector = static_cast<OWSectorScript*>(sector);
             line = script;
         } else if (sector->HasKind(OWsectorType::Material)) {
@@ -259,7 +260,6 @@ void OWFastFindGrid::AddSectorLines(OWSector* sector, uint16_t layer, bool layer
             // A patch's own zones know their patch; a trigger zone of another class gives none.
             if (const auto* patchZone = dynamic_cast<const OWSectorPatch*>(sector))
                 patchLine->mpPatch = patchZone->mpPatch;
-            patchLine->mpSector = sector;
             line = patchLine;
         }
         if (!line)

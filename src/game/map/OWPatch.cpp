@@ -105,7 +105,13 @@ int OWPatch::InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid)
     mbFirstStateAnimation = ReadFlag(file);
     mbTransitionAnimation = ReadFlag(file);
     mbSecondStateAnimation = ReadFlag(file);
-    ShowEffect(mbFirstStateAnimation, kFirstStateAnimation, false);
+    // The effect's own record says whether it shows; the first state only chooses what it plays.
+    if (mbFirstStateAnimation) {
+        mpEffect->PlayAnimation(kFirstStateAnimation);
+        mpEffect->mSprite.ResetSpriteFrame(false);
+    } else {
+        mpEffect->SetActive(false);
+    }
 
     const auto x = Read<int16_t>(file);
     const auto y = Read<int16_t>(file);

@@ -47,6 +47,8 @@ void OWSectorJump::InitializeJumpHeights()
     const unsigned int count = marrayJumpLines.Size();
     while (marrayJumpHeights.Size() < count)
         marrayJumpHeights.InsertLast(0.0f);
+    if (marrayJumpHeights.Size() > count)
+        marrayJumpHeights.Delete(count, marrayJumpHeights.Size() - 1);
     for (unsigned int i = 0; i < count; ++i) {
         OWLineJump* line = marrayJumpLines.Get(i);
         const OWLineJump* partner = line->mpPartner;

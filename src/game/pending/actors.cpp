@@ -1,5 +1,6 @@
 // Inert until the player characters are built: what the messenger asks of them, and what the
 // pathfinder asks of an actor it cannot free from an obstacle.
+#include "game/actors/combat/OWSword.h"
 #include "game/actors/pc/OWElementActorPC.h"
 
 bool OWElementActorPC::IsSelectable() const
@@ -34,3 +35,21 @@ bool OWElementActorPC::HasContextualAction(OWaction) const
 void OWElementActor::Stop(OWpriority) {}
 
 void OWElementActor::Wait(OWpriority) {}
+
+// Until the actors weigh their work, every element counts as an ordinary action and a newcomer waits
+// behind what already waits.
+OWpriority OWElementActor::DeterminePriority(const OWSequenceElement*) const
+{
+    return OWpriority::Normal;
+}
+
+OWpriorityDecision OWElementActor::DecidePriorities(OWSequenceElement*, OWSequenceElement*)
+{
+    return OWpriorityDecision::Postpone;
+}
+
+// Until swords can be saved, a save that holds one fails rather than losing it.
+bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
+{
+    return false;
+}

@@ -14,6 +14,7 @@ class OWElementActor;
 class OWLine;
 class OWSector;
 class OWSequenceElement;
+class ZEFile;
 
 class OWSequence
 {
@@ -48,6 +49,10 @@ public:
                                     const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
                                     ZEGeoPoint2D& doorPoint, OWSector*& doorSector, uint16_t& doorLayer,
                                     OWElement* target, uint32_t flags);
+
+    // Saved games; template sequences that a character keeps are saved without the elements' links.
+    bool Serialize(ZEFile& file, bool withLinks);
+    static bool SerializeStaticStuff(ZEFile& file);
 
     uint32_t mulID;
     ZEListAutoDelete<OWSequenceElement*> mlistElements;

@@ -60,7 +60,7 @@ public:
     virtual void Stop(OWpriority priority);
     void Postpone(OWSequenceElement* current);
     void TakeOverPostponedSequenceElementFrom(OWSequenceElement* other);
-    void StartPostponed();
+    void StartPostponedSequenceElement();
 
     virtual bool Serialize(ZEFile& file, bool withLinks);
     static bool SerializeStaticStuff(ZEFile& file);
@@ -82,6 +82,14 @@ public:
     bool mbQuickAction = false;
 
     inline static uint32_t mulNextID = 1;
+
+protected:
+    // What a copy takes over from its source once it is built from the step, command and owner.
+    void Copy(const OWSequenceElement& source);
+
+private:
+    bool IsOwnedByCharacter() const;
+    void PassStateOn(OWsequenceState state, OWstateFlags flags);
 };
 
 // An instruction that acts on another element.

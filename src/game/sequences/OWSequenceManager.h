@@ -9,6 +9,7 @@
 #include "zelibng/containers/ZEListAutoDelete.h"
 
 #include <cstdint>
+#include <vector>
 
 class OWElement;
 class OWElementActor;
@@ -43,21 +44,39 @@ public:
     bool Exists(uint32_t sequenceID) const;
     OWSequence* GetSequenceByID(uint32_t id) const;
     bool IsOnToBeLauchedList(const OWSequenceElement* element) const;
-    bool SequenceElementIsAboutToBeLaunched(const OWElementActor* owner, OWcommand command) const;
+    bool SequenceElementIsAboutToBeLaunched(const OWElement* owner, OWcommand command) const;
 
     // Acting on the queued elements of one owner.
-    void StopNotYetLaunchedSequenceElements(const OWElementActor* owner, OWpriority priority);
-    void CancelNotYetLaunchedMoveCommands(const OWElementActor* owner);
+    void StopNotYetLaunchedSequenceElements(const OWElement* owner, OWpriority priority);
+    void CancelNotYetLaunchedMoveCommands(const OWElement* owner);
     bool TerminateSequence(OWSequence* sequence);
 
     // Saved games: references are read before what they point at, and resolved at the end.
     bool Serialize(ZEFile& file);
     bool PreSerializePointer(ZEFile& file, OWSequence*& sequence);
-    bool PreSerializePointer(ZEFile& file, OWSequenceElement*& element);
+    // The flag is kept with the reference; it does not change how it is resolved.
+    bool PreSerializePointer(ZEFile& file, OWSequenceElement*& element, bool flag);
     bool PreSerializePointer(ZEFile& file, OWOrder*& order);
     bool SerializeSequenceElementPointer(ZEFile& file, OWSequenceElement*& element);
     bool SetAllPreSerializedPointers();
 
     ZEListAutoDelete<OWSequence*> mlistSequences;   // in launch order
     ZEList<OWSequenceElement*> mlistToGo;           // the start queue; its elements are their sequences'
+
+private:
+    template <class T> struct Pending
+    {
+        T** mpSlot;
+        uint32_t mulID;
+        bool mbFlag = false;
+    };
+
+    void DeleteSequence(OWSequence* sequence);
+    void DeleteAllSequences();
+    OWOrder* FindOrder(uint32_t id) const;
+    OWSequenceElement* FindSequenceElement(uint32_t id) const;
+
+    std::vector<Pending<OWOrder>> mvectorPendingOrders;
+    std::vector<Pending<OWSequenceElement>> mvectorPendingElements;
+    std::vector<Pending<OWSequence>> mvectorPendingSequences;
 };

@@ -5,6 +5,7 @@
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/sight/OWSightObstacle.h"
+#include "zelibng/base/ZENarrow.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/geometry/ZEGeoPlane3D.h"
 
@@ -78,7 +79,7 @@ void OWPositionInterface::SetPositionSprite(const ZEGeoPoint2D& point)
 void OWPositionInterface::SetObstacle(OWSightObstacle* obstacle)
 {
     mpObstacle = obstacle;
-    mpGroundPlane = obstacle != nullptr ? &obstacle->mBottomPlane : nullptr;
+    mpGroundPlane = obstacle != nullptr ? &obstacle->mTopPlane : nullptr;
     mulPositionFlags.Clear(OWpositionFlag::Position3D);
     mulIncrementFlags.Clear(OWincrementFlag::Increment3D);
 }
@@ -96,8 +97,8 @@ void OWPositionInterface::SetObstacleAndMaterial(OWSightObstacle* obstacle)
     mMaterial = grid->mDefaultMaterial;
     // The cell of the point as the level's material map files it; a point off the grid has only the
     // default material.
-    const int x = static_cast<int16_t>(static_cast<int32_t>(mpointMapPosition.x));
-    const int y = static_cast<int16_t>(static_cast<int32_t>(mpointMapPosition.y));
+    const int x = ZENarrow<int16_t>(mpointMapPosition.x);
+    const int y = ZENarrow<int16_t>(mpointMapPosition.y);
     if (x < 0 || y < 0 || muwLayer > grid->muwLayerCount)
         return;
     const int column = x >> OWFastFindGrid::kBlockShift;
@@ -285,9 +286,10 @@ bool OWPositionInterface::IsGoalReached() const
 
 void OWPositionInterface::UpdateForecastedMovement(float speed, uint16_t ticks)
 {
-    const float share = speed * (1.0f / static_cast<float>(ticks));
-    mvector3DForecast = {mvector3DIncrement.x * share, mvector3DIncrement.y * share,
-                         mvector3DIncrement.z * share};
+    // Saved with the game: the products are taken in this order, increment times speed first.
+    const float perTick = 1.0f / static_cast<float>(ticks);
+    mvector3DForecast = {mvector3DIncrement.x * speed * perTick, mvector3DIncrement.y * speed * perTick,
+                         mvector3DIncrement.z * speed * perTick};
 }
 
 void OWPositionInterface::InitializeAverageSpeedMap(const ZEGeoPoint2D& point)

@@ -153,7 +153,7 @@ public:
     OWSector* mpSector = nullptr;   // the motion area
     uint16_t muwFlightLayer = 0;
     OWSector* mpFlightSector = nullptr;
-    OWSightObstacle* mpObstacle = nullptr;   // whose bottom is the ground under the element
+    OWSightObstacle* mpObstacle = nullptr;   // whose top is the ground under the element
     const ZEGeoPlane3D* mpGroundPlane = nullptr;
     OWGate* mpGate = nullptr;   // the door being passed
     uint8_t mubGateSide = 0;

@@ -56,7 +56,7 @@ bool OWPositionInterface::Serialize(ZEFile& file)
         .With(reference([this](OWFastFindGrid& g, ZEFile& f) {
             const bool ok = muwLayer == kNoLayer ? g.SerializeSightObstaclePointer(f, mpObstacle)
                                                  : g.SerializeProjectionAreaPointer(f, mpObstacle);
-            mpGroundPlane = mpObstacle != nullptr ? &mpObstacle->mBottomPlane : nullptr;
+            mpGroundPlane = mpObstacle != nullptr ? &mpObstacle->mTopPlane : nullptr;
             return ok;
         }))
         .With([this](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpTargetElement); })

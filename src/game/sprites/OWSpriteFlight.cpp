@@ -6,6 +6,7 @@
 #include "game/map/OWSectorMotionArea.h"
 #include "game/sight/OWSightObstacle.h"
 #include "game/sprites/OWSprite.h"
+#include "zelibng/base/ZENarrow.h"
 #include "zelibng/geometry/ZEGeoPlane3D.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool OWSprite::ReadyForTakeOff(OWanimation animation, const OWposition& start, c
     OWSightObstacle* ground = area != nullptr ? area->GetProjectionArea(landing) : nullptr;
     ZEGeoPoint3D target(landing.x, landing.y, 0.0f);
     if (ground != nullptr) {
-        const ZEGeoPlane3D& plane = ground->mBottomPlane;
+        const ZEGeoPlane3D& plane = ground->mTopPlane;
         // A plane as steep as the view has no height over the map; it is taken as flat.
         const float height =
             plane.b == 1.0f ? 0.0f : (plane.a * landing.x + plane.b * landing.y + plane.c) / (1.0f - plane.b);
@@ -52,10 +53,11 @@ bool OWSprite::ReadyForTakeOff(OWanimation animation, const OWposition& start, c
 
     int32_t ticks = 1;
     if (style == OWflightstyle::ByHeight) {
-        ticks = static_cast<int32_t>((from.z - target.z) * kFallTicksPerHeight);
+        ticks = ZENarrow<int32_t>((from.z - target.z) * kFallTicksPerHeight);
         mswFlightTicks = static_cast<int16_t>(ticks);
     } else {
-        const uint16_t row = static_cast<uint16_t>(GetFirstRow(GetReplacement(animation)) + muwDirection);
+        // The flight is timed by the row of the animation asked for, replaced or not.
+        const uint16_t row = static_cast<uint16_t>(GetFirstRow(animation) + muwDirection);
         const uint16_t frames = GetNumberOfFrameForSprite(row);
         for (uint16_t frame = 0; frame + 1 < frames; ++frame)
             ticks += GetWaitTime(row, frame) + 1;

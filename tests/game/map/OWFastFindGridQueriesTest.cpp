@@ -1,5 +1,7 @@
 #include "OWFastFindGridFixture.h"
 
+#include "game/map/OWSectorScript.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -273,11 +275,18 @@ TEST_F(GridTest, ZoneLinesAndListsOfTheEngineForm)
     OWSector* material = AddZone(MakeBox(OWsectorType::Material, 10, 10, 100, 100), 0);
     Grid().AddSectorLines(material, 0, true);
     AddLine({10, 10}, {100, 100}, 0, OWlineType::MaterialA);
+    // A script zone's edges name their zone in a field of their own: they are not its plain lines.
+    OWSector* script = AddZone(
+        MakeZone<OWSectorScript>(OWsectorType::Script, {{120, 120}, {180, 120}, {180, 180}, {120, 180}}), 0);
+    Grid().AddSectorLines(script, 0, true);
     material->mbActive = false;
     Grid().Finalize();
     ZEArray<OWLine*> lines;
     Grid().GetSectorLines(0, material, lines);
     EXPECT_EQ(lines.Size(), 4u);
+    ZEArray<OWLine*> scriptLines;
+    Grid().GetSectorLines(0, script, scriptLines);
+    EXPECT_EQ(scriptLines.Size(), 0u);
     // The engine's linked lists take the same queries.
     ZEList<OWSector*> zones;
     Grid().GetSectors(ZEGeoPoint2D(50, 50), 0, OWsectorType::Material, zones);

@@ -147,9 +147,14 @@ TEST_F(GridTest, LineKindsFollowTheZoneKind)
         const char* what;
         uint32_t zone;
         uint32_t line;   // 0: no line
+        bool bounds;     // the line names the zone as the one it bounds
     } cases[] = {
-        {"material", 0x90, 0x28},      {"script", 0x88, 0x18},         {"script and material", 0x98, 0x18},
-        {"edge kind", 0x10008, 0x808}, {"patch trigger", 0x184, 0x48}, {"door zone", 0x1040, 0},
+        {"material", 0x90, 0x28, true},
+        {"script", 0x88, 0x18, false},
+        {"script and material", 0x98, 0x18, false},
+        {"edge kind", 0x10008, 0x808, true},
+        {"patch trigger", 0x184, 0x48, false},
+        {"door zone", 0x1040, 0, false},
     };
     for (const auto& c : cases) {
         OWSector* zone = MakeBox(OWsectorTypes::FromBits(c.zone), 0, 0, 60, 60);
@@ -162,7 +167,7 @@ TEST_F(GridTest, LineKindsFollowTheZoneKind)
         for (unsigned int i = before; i < lines.Size(); ++i) {
             EXPECT_EQ(lines.Get(i)->mKind.GetBits(), c.line) << c.what;
             EXPECT_FALSE(lines.Get(i)->mbActive) << c.what;
-            EXPECT_EQ(lines.Get(i)->mpSector, zone) << c.what;
+            EXPECT_EQ(lines.Get(i)->mpSector, c.bounds ? zone : nullptr) << c.what;
         }
     }
 }

@@ -26,12 +26,14 @@ protected:
         mpGrid->SetLayerCount(1);
         mpGrid->mDefaultMaterial = OWmaterial::Grass;
     }
-    // A ground whose height is z = a x + b y + c.
+    // A ground whose walking surface, its top, has the height z = a x + b y + c; its bottom lies far
+    // below, so that standing on the wrong plane shows.
     static void SetPlane(OWSightObstacle& ground, float a, float b, float c)
     {
-        ground.mBottomPlane.a = a;
-        ground.mBottomPlane.b = b;
-        ground.mBottomPlane.c = c;
+        ground.mTopPlane.a = a;
+        ground.mTopPlane.b = b;
+        ground.mTopPlane.c = c;
+        ground.mBottomPlane.c = c - 100.0f;
     }
     std::unique_ptr<OWFastFindGrid> mpGrid;
 };
@@ -294,7 +296,7 @@ TEST_F(PositionInterface, MaterialFromTheZonesOfTheCellAndDefaultOffTheGrid)
     OWPositionInterface walker(0);
     walker.SetObstacleAndMaterial(&bridge);
     EXPECT_EQ(walker.mMaterial, OWmaterial::Wood);
-    EXPECT_EQ(walker.mpGroundPlane, &bridge.mBottomPlane);
+    EXPECT_EQ(walker.mpGroundPlane, &bridge.mTopPlane) << "one stands on the top of the ground";
 }
 
 TEST_F(PositionInterface, AverageSpeedKeepsNinetyPercentPerRead)
@@ -306,6 +308,18 @@ TEST_F(PositionInterface, AverageSpeedKeepsNinetyPercentPerRead)
     walker.UpdateAverageSpeedMap(10);
     EXPECT_EQ(walker.GetAverageSpeedMap(), ZEGeoVector2D(2, 0));
     EXPECT_EQ(walker.mvectorAverageSpeed, ZEGeoVector2D(18, 0));
+}
+
+TEST_F(PositionInterface, TheForecastSpreadsTheStepOverTheFramesTicks)
+{
+    OWPositionInterface walker(0);
+    walker.mvector3DIncrement = {0.1f, -0.5f, 0.25f};
+    walker.UpdateForecastedMovement(3.0f, 3);
+    // Increment times speed first, then the share of a tick: the saved figure depends on the order.
+    const float perTick = 1.0f / 3.0f;
+    EXPECT_EQ(walker.mvector3DForecast,
+              ZEGeoVector3D(0.1f * 3.0f * perTick, -0.5f * 3.0f * perTick, 0.25f * 3.0f * perTick));
+    EXPECT_NE(walker.mvector3DForecast.x, 0.1f * (3.0f * perTick)) << "the figures this test relies on";
 }
 
 TEST_F(PositionInterface, ASavedRecordCutShortIsRefusedAfterWhatItHeld)

@@ -124,6 +124,59 @@ TEST_F(SpriteMotion, AWalkEndsOnItsGoalExactly)
     EXPECT_EQ(mSprite.mpointMapPosition, ZEGeoPoint2D(0, -20));
 }
 
+TEST_F(SpriteMotion, ALegOfAPathStopsOnItsGoalAndEndsWithItsCycleOrForTheNextLeg)
+{
+    constexpr auto kLeg = OWmotionMethod::Transition;
+    SetRow(0, {{0, 7}, {0, 7}, {0, 7}, {0, 7}}, 2);   // the action mark on the third tick
+    OWOrder next;
+    next.mAnimation = OWanimation::Walk;
+    const struct
+    {
+        const char* what;
+        OWOrder* next;
+        Result onReaching;   // the tick that passes the goal
+    } cases[] = {{"the next leg walks on", &next, Result::Finished},
+                 {"no next leg: the cycle goes on", nullptr, Result::Running}};
+    for (const auto& c : cases) {
+        mSprite.SetPositionMap({0, 0});
+        mSprite.ComputePositionAll();
+        WalkTo({0, -12});
+        // Each leg starts its row afresh.
+        const auto step = [&] {
+            return mSprite.PerformMotion(mOrder.get(), c.next, OWanimation::Walk, kLeg, 1.0f, kLoop, true);
+        };
+        EXPECT_EQ(step(), Result::Started) << c.what;
+        EXPECT_EQ(step(), c.onReaching) << c.what;
+        EXPECT_EQ(mSprite.mpointMapPosition, ZEGeoPoint2D(0, -12)) << c.what << ": put on the goal";
+        EXPECT_EQ(mSprite.mvectorIncrement, ZEGeoVector2D(0, 0)) << c.what;
+        int ticks = 2;
+        Result result = c.onReaching;
+        while (result != Result::Finished && ticks < 10) {
+            result = step();
+            ++ticks;
+        }
+        EXPECT_EQ(result, Result::Finished) << c.what;
+        EXPECT_EQ(mSprite.mpointMapPosition, ZEGeoPoint2D(0, -12)) << c.what << ": and stays there";
+    }
+
+    // A leg starts even where it already stands, and one whose cycle ends short of its goal ends too.
+    mSprite.SetPositionMap({0, 0});
+    mSprite.ComputePositionAll();
+    WalkTo({0, 0});
+    EXPECT_EQ(Step(kLeg), Result::Started);
+    SetRow(0, {{0, 7}, {0, 7}});
+    WalkTo({0, -1000});
+    Result result = Step(kLeg);
+    int ticks = 1;
+    while (result != Result::Finished && ticks < 10) {
+        result = Step(kLeg);
+        ++ticks;
+    }
+    EXPECT_EQ(result, Result::Finished);
+    EXPECT_LE(ticks, 3) << "the end of its cycle";
+    EXPECT_GT(mSprite.mpointMapPosition.y, -1000.0f);
+}
+
 TEST_F(SpriteMotion, WaterCountsStepsBetweenSplashes)
 {
     SetRow(0, {{0, 3}, {0, 3}});
@@ -200,6 +253,14 @@ TEST_F(SpriteMotion, AThrowLastsAsLongAsItsRow)
     mSprite.ReadyForTakeOff(OWanimation::Walk, start, nullptr, mSprite.mboxMove, OWflightstyle::ByAnimation);
     // 1 + (2 + 1) + (1 + 1) ticks: the last frame does not count.
     EXPECT_EQ(mSprite.mpoint3DFlightTarget, ZEGeoPoint3D(0, 0, 0));
+    EXPECT_EQ(mSprite.mvector3DIncrement, ZEGeoVector3D(0, -4, -4));
+
+    // A replacement plays in the flight, but its length is that of the row asked for.
+    SetRow(1, {{0, 0}, {0, 0}});
+    mSprite.ReplaceAnim(OWanimation::Walk, OWanimation::Run);
+    mSprite.mpoint3DPosition = {0, 24, 24};
+    mSprite.mulPositionFlags = OWpositionFlag::Position3D;
+    mSprite.ReadyForTakeOff(OWanimation::Walk, start, nullptr, mSprite.mboxMove, OWflightstyle::ByAnimation);
     EXPECT_EQ(mSprite.mvector3DIncrement, ZEGeoVector3D(0, -4, -4));
 }
 

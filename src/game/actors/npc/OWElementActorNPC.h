@@ -49,7 +49,7 @@ public:
     void Kill(OWElement* killer) override;
     bool Translate(OWSequenceElement* element) override;
     OWorderResult Execute(OWOrder* order) override;
-    OWpriorityDecision DeterminePriority(const OWSequenceElement* incoming) const override;
+    OWpriority DeterminePriority(const OWSequenceElement* element) const override;
     bool Serialize(ZEFile& file) override;
 
     // The pointer.

@@ -1,0 +1,88 @@
+#include "game/sequences/OWSequenceElementDamage.h"
+
+#include "game/actors/combat/OWSword.h"
+#include "game/elements/OWElement.h"
+#include "game/level/OWEngine.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZERecord.h"
+
+OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
+                                                 OWElement* origin, const OWSword* sword,
+                                                 OWswordStrike strike)
+    : OWSequenceElement(step, command, owner), mpOrigin(origin), mpSword(sword), mSwordStrike(strike)
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
+                                                 OWElement* origin, uint16_t amount, OWaction action)
+    : OWSequenceElement(step, command, owner), mpOrigin(origin), muwConcussion(amount),
+      mbHitHarder(action == OWaction::HitHard)
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
+                                                 uint16_t wound, uint16_t concussion)
+    : OWSequenceElement(step, command, owner), muwWound(wound), muwConcussion(concussion)
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
+                                                 OWElement* origin, const OWElement* arrow, uint16_t amount)
+    : OWSequenceElement(step, command, owner), mpOrigin(origin), muwWound(amount), mpArrow(arrow)
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
+                                                 OWElement* origin, uint16_t wound, uint16_t concussion)
+    : OWSequenceElement(step, command, owner), mpOrigin(origin), muwWound(wound), muwConcussion(concussion)
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
+                                                 OWElement* origin)
+    : OWSequenceElement(step, command, owner), mpOrigin(origin)
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::OWSequenceElementDamage()
+{
+    mubKind = OWsequenceElementKind::Damage;
+}
+
+OWSequenceElementDamage::~OWSequenceElementDamage() = default;
+
+std::unique_ptr<OWSequenceElement> OWSequenceElementDamage::CreateCopy() const
+{
+    auto copy = std::make_unique<OWSequenceElementDamage>(muwStep, mCommand, mpOwner, mpOrigin, mpSword,
+                                                          mSwordStrike);
+    copy->Copy(*this);
+    copy->muwWound = muwWound;
+    copy->muwConcussion = muwConcussion;
+    copy->mbHitHarder = mbHitHarder;
+    copy->mpArrow = mpArrow;
+    return copy;
+}
+
+bool OWSequenceElementDamage::Serialize(ZEFile& file, bool withLinks)
+{
+    const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
+    auto* arrow = const_cast<OWElement*>(mpArrow);
+    const bool succeeded =
+        ZERecord(file)
+            .Field(mbHitHarder)
+            .Field(mSwordStrike)
+            .Field(muwConcussion)
+            .Field(muwWound)
+            .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpOrigin); })
+            .With([&](ZEFile& f) { return OWSword::SerializePointer(f, mpSword); })
+            .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, arrow); })
+            .Succeeded();
+    mpArrow = arrow;
+    return baseSucceeded && succeeded;
+}
