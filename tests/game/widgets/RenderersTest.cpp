@@ -71,6 +71,19 @@ TEST_F(GameRenderers, TheGaugeSplitsAtItsValueWithinItsBox)
     Place(lost, ZEGeoBoundingBox2D(100, 100, 160, 110), kGaugeFull);
     lost.mlSecondResource = kMissing;
     EXPECT_EQ(lost.Render(Id::Idle), 0) << "no empty gauge";
+
+    // An empty picture slot names the screen itself: its corner must not be copied into the gauge.
+    ClearScreen();
+    mpDrawManager->Fill(ZEDrawManager::kScreen, nullptr, kWhite565, ZEBlitFlags());
+    const ZEGeoBoundingBox2D gaugeBox(100, 100, 160, 110);
+    mpDrawManager->Fill(ZEDrawManager::kScreen, &gaugeBox, 0, ZEBlitFlags());
+    OWUIRendererCustom holed;
+    Place(holed, gaugeBox, kGaugeFull);
+    holed.mlSecondResource = kButtonNoDisabled;
+    holed.mfValue = 50;
+    EXPECT_EQ(holed.Render(Id::Disabled), 1);
+    EXPECT_EQ(Pixel(110, 105), kRed565);
+    EXPECT_EQ(Pixel(150, 105), 0) << "the empty half left alone";
 }
 
 TEST_F(GameRenderers, TheVerticalGaugeFillsFromTheBottom)
