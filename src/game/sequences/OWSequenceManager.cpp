@@ -14,10 +14,7 @@ OWSequenceManager::OWSequenceManager()
 
 OWSequenceManager::~OWSequenceManager()
 {
-    mlistToGo.Destroy();
-    for (OWSequence* sequence : mlistSequences)
-        delete sequence;
-    mlistSequences.Destroy();
+    DeleteAllSequences();
     if (mpInstance == this)
         mpInstance = nullptr;
 }
