@@ -37,7 +37,9 @@ if(TK_SANITIZE)
 endif()
 
 if(TK_THREAD_SANITIZE)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # GCC 12 sees out-of-bounds copies in inlined string concatenation under this instrumentation
+    # that the release build does not; the release build keeps the warning.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-array-bounds)
     add_link_options(-fsanitize=thread)
 endif()
 
