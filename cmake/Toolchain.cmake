@@ -37,7 +37,10 @@ if(TK_SANITIZE)
 endif()
 
 if(TK_THREAD_SANITIZE)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # GCC 12 sees out-of-bounds and overflowing copies in inlined string concatenation under this
+    # instrumentation that the release build does not; the release build keeps both warnings.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-array-bounds
+                        -Wno-stringop-overflow)
     add_link_options(-fsanitize=thread)
 endif()
 
