@@ -20,6 +20,10 @@ class ZEInput;
 class ZEResourceManager;
 class ZEThreadedInput;
 
+// A second request to leave, read by the outer loop and the mission chain beside the options' own. Nothing
+// in the game sets it: a quit event of the window ends the program where the input is pumped.
+extern std::uint8_t quit;
+
 class OWLauncher
 {
 public:
@@ -64,6 +68,10 @@ public:
     // Sets up the load of a saved game for the next mission; false, with nothing pending, when the
     // campaign has no mission of that save.
     bool PrepareLoad(OWSaveGame* save);
+    // Reads the pending saved game into the campaign before its mission is played. The load makes the
+    // campaign's missions anew, so the next mission is found again by its number; false, with nothing
+    // pending, when the saved campaign lacks it.
+    bool LoadPendingSave();
     const OWGameOperation& GetPendingOperation() const { return mOperation; }
     OWMission* GetNextMission() const { return mpNextMission; }
 

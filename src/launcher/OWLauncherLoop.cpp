@@ -37,6 +37,8 @@ bool IsResult(int result, OWGameOperationType type)
 
 }   // namespace
 
+std::uint8_t quit = 0;
+
 OWSaveGame* OWLauncher::ChooseSaveToContinue(OWSaveGame* continueSave, OWSaveGame* restartSave)
 {
     if (continueSave == nullptr || restartSave == nullptr)
@@ -73,13 +75,29 @@ bool OWLauncher::PrepareLoad(OWSaveGame* save)
     return true;
 }
 
+bool OWLauncher::LoadPendingSave()
+{
+    if (mOperation.mType != OWGameOperationType::Load || mOperation.mpSaveGame == nullptr ||
+        mpNextMission == nullptr)
+        return true;
+    const uint32_t missionId = mpNextMission->GetID();
+    mpCampaign->LoadFromSaveGame(*mOperation.mpSaveGame);
+    mpNextMission = mpCampaign->GetMission(missionId);
+    if (mpNextMission != nullptr)
+        return true;
+    ClearPendingLoad();
+    return false;
+}
+
 void OWLauncher::RunOuterLoop()
 {
     ZEFile::SetFileNotFoundCallback(&OWMenuYesNo::FileNotFound);
     ClearPendingLoad();
     mpSound->SetMode(OWsoundMode::Menu);
-    while (!gGlobalOptions.bQuitRequested) {
+    while (!gGlobalOptions.bQuitRequested && quit == 0) {
         if (!IsForcedMission() && !RunMainMenu())
+            return;
+        if (gGlobalOptions.bQuitRequested || quit != 0)
             return;
         RunMissionChain();
     }
@@ -125,6 +143,8 @@ bool OWLauncher::RunMainMenu()
 void OWLauncher::RunMissionChain()
 {
     for (;;) {
+        if (quit != 0)
+            return;
         if (!IsForcedMission())
             SwitchMouseOffAndOn();
         if (mpNextMission == nullptr) {
@@ -142,9 +162,9 @@ void OWLauncher::RunMissionChain()
 bool OWLauncher::PlayMission()
 {
     const bool load = mOperation.mType == OWGameOperationType::Load && mOperation.mpSaveGame != nullptr;
-    if (load)
-        mpCampaign->LoadFromSaveGame(*mOperation.mpSaveGame);
-    // A load re-creates the campaign's missions: the one played is found again by its number.
+    if (load && !LoadPendingSave())
+        return false;
+    // The game may read a saved campaign while it runs: the mission played is found again by its number.
     const uint32_t missionId = mpNextMission->GetID();
     auto game = std::make_unique<OWGame>(mpNextMission->mpProfile, mpSound.get());
     if (load) {

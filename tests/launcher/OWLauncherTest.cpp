@@ -35,12 +35,14 @@ public:
         return mSaves.back().get();
     }
 
-    // A save of the mission with that number.
-    OWSaveGame* SaveOf(const char* name, uint32_t missionId)
+    // A save of the mission with that number, holding the campaign when one is given.
+    OWSaveGame* SaveOf(const char* name, uint32_t missionId, OWCampaign* campaign = nullptr)
     {
         ZEFile file(mFolder / name, ZEfileMode::Write);
         OWSaveGame::Header header(missionId);
         OWSaveGame::SerializeHeader(file, header);
+        if (campaign != nullptr)
+            campaign->Serialize(file);
         file.Close();
         auto save = std::make_unique<OWSaveGame>(this, name, L"");
         save->SynchronizeWithFile();
@@ -70,6 +72,16 @@ private:
     std::filesystem::path mBefore;
 };
 
+// The campaign reads its tables where the game finds them, from a copy of the sample Data's: it writes
+// its compiled tables beside them.
+void CopyCampaignTables(const TemporaryFolder& game)
+{
+    std::filesystem::create_directories(game.Path() / "Data");
+    std::filesystem::copy(std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "Data/Configuration",
+                          game.Path() / "Data/Configuration", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(game.Path() / "Data/Configuration/profile.cpf");
+}
+
 }   // namespace
 
 TEST(Launcher, StartContinuesTheNewerOfTheTwoAutomaticSaves)
@@ -96,13 +108,8 @@ TEST(Launcher, StartContinuesTheNewerOfTheTwoAutomaticSaves)
 
 TEST(Launcher, ASaveOfAMissionTheCampaignLacksIsNotLoaded)
 {
-    // The campaign reads its tables where the game finds them, from a copy of the sample Data's: it
-    // writes its compiled tables beside them.
     TemporaryFolder game;
-    std::filesystem::create_directories(game.Path() / "Data");
-    std::filesystem::copy(std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "Data/Configuration",
-                          game.Path() / "Data/Configuration", std::filesystem::copy_options::recursive);
-    std::filesystem::remove(game.Path() / "Data/Configuration/profile.cpf");
+    CopyCampaignTables(game);
     WorkingFolder inGame(game.Path());
     OWFrameHolder frameHolder;
     OWLauncher launcher(frameHolder);
@@ -127,5 +134,29 @@ TEST(Launcher, ASaveOfAMissionTheCampaignLacksIsNotLoaded)
 
     EXPECT_FALSE(launcher.PrepareLoad(stranger)) << "a later stranger drops the load prepared before";
     EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::None);
+    launcher.ShutDown();
+}
+
+TEST(Launcher, ALoadedSavePlaysTheMissionOfTheCampaignItRead)
+{
+    TemporaryFolder game;
+    CopyCampaignTables(game);
+    WorkingFolder inGame(game.Path());
+    OWFrameHolder frameHolder;
+    OWLauncher launcher(frameHolder);
+    launcher.CreateCampaign();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    ASSERT_FALSE(campaign.GetMissions().empty());
+    const uint32_t id = campaign.GetMissions().back().GetID();
+
+    SaveFolder folder;
+    ASSERT_TRUE(launcher.PrepareLoad(folder.SaveOf("Continue", id, &campaign)));
+    ASSERT_TRUE(launcher.LoadPendingSave());
+    // The load made the missions anew: the one chosen before it is gone.
+    const OWMission* next = launcher.GetNextMission();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next, &campaign.GetMissions().back());
+    EXPECT_EQ(next->GetID(), id);
+    EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::Load);
     launcher.ShutDown();
 }

@@ -79,11 +79,18 @@ private:
     bool mbAtEnd = false;
 };
 
+std::string ConfigurationPath()
+{
+    std::string path(OWFontManager::kFontFolder);
+    path.append(OWFontManager::kConfigurationName);
+    return path;
+}
+
 }   // namespace
 
 OWFontManager& OWFontManager::GetInstance()
 {
-    static OWFontManager mInstance(std::string(kFontFolder) + kConfigurationName);
+    static OWFontManager mInstance(ConfigurationPath());
     return mInstance;
 }
 

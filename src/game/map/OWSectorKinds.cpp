@@ -57,7 +57,7 @@ void OWSectorShadow::Initialize()
                 continue;
             // The ground's z at the centre, and the point of that ground drawn at the centre (a
             // height h shows h higher on the screen).
-            const ZEGeoPlane3D& ground = plane->mpObstacle->mBottomPlane;
+            const ZEGeoPlane3D& ground = plane->mpObstacle->mTopPlane;
             if (ground.b != 1.0f) {
                 const float z = (ground.a * mCentre.x + ground.b * mCentre.y + ground.c) / (1.0f - ground.b) +
                                 kShadowAboveGround;

@@ -77,8 +77,8 @@ public:
     // Waits until the worker holds no request it has yet to answer; false after the time-out.
     static bool WaitUntilSettled(int milliseconds);
 
-    // Requests. The queue takes ownership of a request it accepts; a collected request passes to the
-    // caller with its path, and so does a refused one.
+    // Requests. The pathfinder takes ownership of every request handed to it and deletes one it refuses;
+    // a collected request passes to the caller with its path.
     void AddPathRequest(OWpathRequest* request);
     bool ProcessPathRequests(OWpathRequest** collected, ZEGeoPolyLine2DList& path,
                              const ZEGeoBoundingBox2D& view);

@@ -21,7 +21,7 @@ bool SerializeReferences(ZEFile& file, OWpathRequest& request)
         return false;
     if (!file.IsReading())
         return true;
-    request.mpActor = dynamic_cast<OWElementActor*>(actor);
+    request.mpActor = actor && IsActor(actor->GetKind()) ? static_cast<OWElementActor*>(actor) : nullptr;
     request.mpTarget = target;
     request.mpElement = dynamic_cast<OWSequenceElementMovement*>(element);
     // A request nobody waits for could never be answered.

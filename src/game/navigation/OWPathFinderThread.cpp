@@ -34,7 +34,8 @@ OWPathFinder::OWPathFinder()
 
 OWPathFinder::~OWPathFinder()
 {
-    TurnOff();
+    if (mThread.joinable())
+        TurnOff();
     mlistRequests.clear();
     FreeGraph();
 }

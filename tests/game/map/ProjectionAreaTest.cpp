@@ -76,10 +76,14 @@ TEST(ShadowZone, ItsCentreLiesOnTheGroundBeneathIt)
     grid.SizeMap(10, 10);
     grid.SetLayerCount(1);
     Ground ground(0, 0, 200, 200, 20, 200);
-    // Its bottom z = 0.5 y + 10: a ground that rises toward the bottom of the picture.
+    // The walking surface is the top plane, z = 0.5 y + 10: a ground that rises toward the bottom of the
+    // picture. The bottom plane lies elsewhere, so a centre set on it would show.
+    ground.obstacle.mTopPlane.a = 0.0f;
+    ground.obstacle.mTopPlane.b = 0.5f;
+    ground.obstacle.mTopPlane.c = 10.0f;
     ground.obstacle.mBottomPlane.a = 0.0f;
-    ground.obstacle.mBottomPlane.b = 0.5f;
-    ground.obstacle.mBottomPlane.c = 10.0f;
+    ground.obstacle.mBottomPlane.b = 0.0f;
+    ground.obstacle.mBottomPlane.c = -40.0f;
     auto* plane = new OWSectorPlane;
     for (unsigned int i = 0; i < ground.plane.Size(); ++i)
         plane->AddLast(ground.plane.Get(i));
@@ -101,7 +105,7 @@ TEST(ShadowZone, ItsCentreLiesOnTheGroundBeneathIt)
     EXPECT_FLOAT_EQ(shadow->mCentre3D.z, z);
 
     // A ground that is seen edge-on gives no height.
-    ground.obstacle.mBottomPlane.b = 1.0f;
+    ground.obstacle.mTopPlane.b = 1.0f;
     shadow->Initialize();
     EXPECT_EQ(shadow->mCentre3D, ZEGeoVector3D(50.0f, 50.0f, 0.0f));
 }

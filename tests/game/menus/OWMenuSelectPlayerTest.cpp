@@ -11,6 +11,7 @@ namespace {
 const ZEGeoPoint2D kSelect(560, 334);
 const ZEGeoPoint2D kNew(560, 376);
 const ZEGeoPoint2D kRename(560, 418);
+const ZEGeoPoint2D kDelete(560, 460);
 
 ZEGeoPoint2D Name(int row)
 {
@@ -94,4 +95,25 @@ TEST_F(MenuSelectPlayer, NewIsRefusedWhenTheListIsFull)
     Run(input);
     EXPECT_EQ(profiles.GetProfileCount(), static_cast<unsigned>(OWMenuSelectPlayer::kFieldCount));
     EXPECT_EQ(ActiveProfile().GetName(), L"Bede");
+}
+
+TEST_F(MenuSelectPlayer, WithoutASelectedNameTheButtonsDoNothing)
+{
+    // The active player stands beyond the ten names shown, so no name opens selected.
+    for (int i = 2; i <= OWMenuSelectPlayer::kFieldCount; ++i)
+        profiles.AddProfile(L"More", OWPlayerProfile::DifficultyLevel::Easy);
+    profiles.SetActiveProfile(static_cast<unsigned>(OWMenuSelectPlayer::kFieldCount));
+    const OWPlayerProfile* beyond = profiles.GetActiveProfile();
+    MenuInput input(mDriver);
+    // Delete would ask first, and Return would answer the question.
+    input.ClickAt(kRename)
+        .ClickAt(kDelete)
+        .Tap(SDLK_RETURN)
+        .ClickAt(kSelect)
+        .ClickAt(Name(0))
+        .ClickAt(kSelect);
+    Run(input);
+    EXPECT_EQ(profiles.GetProfileCount(), static_cast<unsigned>(OWMenuSelectPlayer::kFieldCount) + 1);
+    EXPECT_EQ(profiles.GetProfile(static_cast<unsigned>(OWMenuSelectPlayer::kFieldCount)), beyond);
+    EXPECT_EQ(ActiveProfile().GetName(), L"Ada") << "the menu stayed until a name was chosen";
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr ZEGeoPoint2D kWallTop(50.5f, 0.0f);
+constexpr ZEGeoPoint2D kWallBottom(50.5f, 200.0f);
+
 class AntiCollision : public ::testing::Test
 {
 protected:
@@ -18,6 +21,8 @@ protected:
         mpGrid = std::make_unique<OWFastFindGrid>();
         mpGrid->SizeMap(4, 4);
         mpGrid->SetLayerCount(1);
+        // A wall well left of the walker's way, for the tests that need the way to a goal barred.
+        mpGrid->AddLine(new OWLine(kWallTop, kWallBottom, OWlineType::Motion), 0, true);
         mpGrid->Finalize();
         mWalker.mboxMove = ZEGeoBoundingBox2D(-3, -2, 3, 2);
         mWalker.SetPositionMap({100, 100});
@@ -37,6 +42,21 @@ TEST_F(AntiCollision, NothingNearMeansAStraightStep)
     EXPECT_FALSE(mWalker.mbDeviating);
     EXPECT_EQ(mWalker.mpointMapPosition, ZEGeoPoint2D(102.5f, 100));
     EXPECT_EQ(mWalker.GetMoveBoxMap(), ZEGeoBoundingBox2D(99.5f, 98, 105.5f, 102));
+}
+
+TEST_F(AntiCollision, ASteeredWalkerWhoseWayIsFreeGoesStraightAgain)
+{
+    mWalker.mbDeviating = true;
+    mWalker.mvectorIncrement = {0, 1};   // still bent off its way, down the map
+    bool blockedByCart = true;
+    EXPECT_FALSE(mWalker.UpdatePositionAntiCollision(nullptr, 2.0f, blockedByCart, false));
+    EXPECT_FALSE(blockedByCart);
+    EXPECT_FALSE(mWalker.mbDeviating);
+    EXPECT_EQ(mWalker.mpointMapPosition, ZEGeoPoint2D(100, 102)) << "this tick's step is taken as planned";
+    const ZEGeoVector2D towardGoal =
+        ZEGeoVector2D(mWalker.mpointMapPosition, mWalker.mpointGoal).GetNormalized();
+    EXPECT_EQ(mWalker.mvectorIncrement, towardGoal);
+    EXPECT_EQ(mWalker.muwWantedDirection, towardGoal.GetSector0to15());
 }
 
 TEST_F(AntiCollision, OldGroundWearsTheClearanceDownAndBlocksOnThe51stTick)
@@ -121,6 +141,8 @@ TEST_F(AntiCollision, APointBesideTheWayBendsTheStepAwayAtItsLength)
 
 TEST_F(AntiCollision, AStalledWalkerOnItsGoalStaysPut)
 {
+    // Right beside the wall, which bars the way back from the planned step.
+    mWalker.SetPositionMap({50, 100});
     mWalker.mbDeviating = true;
     mWalker.mpointGoal = mWalker.mpointMapPosition;
     mWalker.mvectorIncrement = {1, 0};
@@ -130,6 +152,7 @@ TEST_F(AntiCollision, AStalledWalkerOnItsGoalStaysPut)
         ASSERT_TRUE(std::isfinite(mWalker.mpointMapPosition.x) && std::isfinite(mWalker.mpointMapPosition.y));
     }
     EXPECT_TRUE(mWalker.mbDeviating);
+    EXPECT_EQ(mWalker.mpointMapPosition, ZEGeoPoint2D(50, 100));
 }
 
 TEST_F(AntiCollision, NoCartNoBlock)
