@@ -107,7 +107,7 @@ void OWFastFindGrid::InitializeSightObstaclesFromProtoStream(ZEFile& file)
     const uint16_t obstacles = ReadChunkField<uint16_t>(file, "WOAW");
     for (uint16_t i = 0; i < obstacles; ++i) {
         auto read = std::make_unique<OWSightObstacle>();
-        read->InitializeFromProtoStream(file);
+        read->InitializeFromProtoStream(file, marrayMaterials, *this);
         OWSightObstacle* obstacle = read.release();
         AddObstacle(obstacle, 0, true);
         marraySightObstacles.InsertLast(obstacle);
