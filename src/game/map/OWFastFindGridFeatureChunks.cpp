@@ -46,8 +46,8 @@ OWSightObstacle* MakeDefaultGround()
 {
     auto* ground = new OWSightObstacle;
     ground->mType = OWsightObstacleTypes{OWsightObstacleType::Ground};
-    const ZEGeoPlane3D plane({0.0f, 0.0f, 0.0f}, {kPlaneFrameStep, 0.0f, 0.0f},
-                             {0.0f, kPlaneFrameStep, 0.0f});
+    ZEGeoPlane3D plane({0.0f, 0.0f, 0.0f}, {kPlaneFrameStep, 0.0f, 0.0f}, {0.0f, kPlaneFrameStep, 0.0f});
+    plane.InitializeAll();
     ground->mBottomPlane = plane;
     ground->mTopPlane = plane;
     const ZEGeoBoundingBox2D reach(0.0f, 0.0f, kDefaultGroundReach, kDefaultGroundReach);
