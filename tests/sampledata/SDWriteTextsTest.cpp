@@ -42,7 +42,7 @@ TEST(Texts, TheResourceManagerFindsEveryText)
     } cases[] = {
         {kSDInterfaceTextTable, 0, L"Play"},
         {kSDInterfaceTextTable, 4, L"#4"},
-        {kSDInterfaceTextTable, 63, L"Ransom: %d crowns"},
+        {kSDInterfaceTextTable, 63, L"Ransom : %d crowns"},
         {kSDInterfaceTextTable, 233, L"(none)"},
         {kSDInterfaceTextTable, 414, L"Open the campaign map?"},
         {kSDLoadingStepTable, 0, L"#0"},

@@ -69,7 +69,7 @@ const std::vector<SDInterfaceText> kTexts = {
     {60, Plain, L"Chatter"},
     {61, Plain, L"What is your name?"},
     {62, Plain, L"Outlaw"},
-    {63, OneInteger, L"Ransom: %d crowns"},
+    {63, OneInteger, L"Ransom : %d crowns"},
     {64, Plain, L"Score"},
     {65, Plain, L"Spared"},
     {66, Plain, L"Progress"},
