@@ -45,9 +45,9 @@ bool ReadField(const std::wstring& text, size_t& at, unsigned& value)
 std::wstring FormatNumber(const std::wstring& flags, const std::wstring& width, const std::wstring& precision,
                           wchar_t conversion, std::int32_t number)
 {
-    const std::wstring specification = L"%" + flags + width + precision + conversion;
+    const std::wstring conversionText = L"%" + flags + width + precision + conversion;
     wchar_t buffer[kMaximalWidth * 2 + 32];
-    const int length = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], specification.c_str(),
+    const int length = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], conversionText.c_str(),
                                      conversion == L'u' ? static_cast<unsigned>(number) : number);
     return length < 0 ? std::wstring() : std::wstring(buffer, static_cast<size_t>(length));
 }
