@@ -42,7 +42,7 @@ public:
 
     // The tick, the drawing and orders.
     bool Hourglass() override;
-    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     void RevealBlip() override;
     void SendCondolationCard(OWSequenceElement* element) override;
     bool ExecuteImmediately(OWSequenceElement* element) override;

@@ -93,7 +93,7 @@ public:
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
     OWChange* MouseFocus(OWElementActorPC* pc) override;
     bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
-    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     void ShowSelection();
     OWWidgetPortrait* GetPortrait() const { return mpPortrait.get(); }
     void DisplayInterface(bool withBar);
