@@ -13,6 +13,7 @@
 #include "game/core/VMCoreCustom.h"
 #include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
+#include "game/sprites/OWSpriteVariant.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -172,6 +173,8 @@ public:
     void Resize(uint16_t width, uint16_t height);
 
     // Drawing.
+    // The colour variant of the level's light, in which items are drawn.
+    OWSpriteVariant GetDefaultVariant() const;
     bool Draw();
     void DrawOver();
     void PerformRefreshAllElements(uint32_t surface);

@@ -2,6 +2,7 @@
 // pathfinder asks of an actor it cannot free from an obstacle.
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/sequences/OWSequenceElement.h"
 
 bool OWElementActorPC::IsSelectable() const
 {
@@ -50,6 +51,19 @@ OWpriorityDecision OWElementActor::DecidePriorities(OWSequenceElement*, OWSequen
 
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
+{
+    return false;
+}
+
+// Until the player characters walk to what they use, an interaction handed to them is dropped.
+bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
+                                              uint16_t, bool, bool, uint32_t)
+{
+    delete interaction;
+    return false;
+}
+
+bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
 {
     return false;
 }

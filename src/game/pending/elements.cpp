@@ -3,10 +3,6 @@
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementObject.h"
 
-float OWElementObject::GetRadius() const
-{
-    return 0.0f;
-}
 
 OWElementFX::OWElementFX(OWelementKind kind) : OWElement(kind, false) {}
 

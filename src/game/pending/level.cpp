@@ -30,3 +30,8 @@ void OWEngine::Resize(uint16_t, uint16_t) {}
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
 
 void OWEngine::RemoveFailedPathRequest(OWElementActor*) {}
+
+OWSpriteVariant OWEngine::GetDefaultVariant() const
+{
+    return OWSpriteVariant::Day;
+}
