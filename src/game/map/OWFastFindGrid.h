@@ -44,6 +44,13 @@ class OWSectorMaterial;
 class OWSectorMotionArea;
 class OWSightObstacle;
 class ZEFile;
+class ZEGeoPlane3D;
+class ZEGeoVector3D;
+template <typename T> class ZEListUnique;
+
+// Probes of the line-of-sight cache that found their answer, and those that did not.
+extern int32_t giHit;
+extern int32_t giNonHit;
 
 class OWFastFindGrid
 {
@@ -174,8 +181,49 @@ public:
     void GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint16_t layer, const ZEGeoPoint3D& point,
                                 List& out) const;
 
-    // Whether the 3D segment crosses no sight obstacle of the kind.
-    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+    // Lines of sight in space, over the obstacles of the ground floor whose kind has every bit of the
+    // mask. Two points on either side of height 0 never see each other. The answers are remembered by a
+    // key made of the two points' coordinate sums alone, whatever the mask, for the rest of the level.
+    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType mask);
+    // The same past the given obstacles only. heightRule applies the rule of height 0 first;
+    // bypassCache neither reads nor fills the cache.
+    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to,
+                     const ZEListUnique<OWSightObstacle*>& obstacles, bool heightRule, bool bypassCache);
+    // The segment's height as slope x coordinate + intercept, along x when it answers true, else along y.
+    bool ComputeRayEquation(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, float& slope,
+                            float& intercept) const;
+
+    // Where a segment first enters an obstacle of the mask or the ground (a null obstacle). True, with
+    // the outputs untouched, when it enters nothing.
+    bool IsReachableImpact(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                           OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    // Straight up from a point to a height: the first obstacle bottom met, or the ground.
+    bool IsReachableImpactUp(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                             OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    // Straight down: the highest obstacle top landed on, or the ground.
+    bool IsReachableImpactFall(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                               OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    // The impact search of a bouncing projectile: also the kind of face hit and its unit normal. The
+    // normal is left alone for the ground met by a slanted segment, and its z for a side face.
+    bool IsReachableImpactBounce(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                                 ZEGeoVector3D& normal, OWimpactType& kind, OWSightObstacle*& obstacle,
+                                 OWsightObstacleType mask);
+
+    // From what the view shows back to space. A point (x, y, z) is drawn at the map point (x, y - z).
+    // A position on a raised walkable ground, as a point in space.
+    ZEGeoPoint3D PositionToPoint3D(const OWposition& position) const;
+    // The point in space seen at a map point of the view, found along the view ray among the
+    // obstacles of the mask; on open ground, the map point itself at height 0.
+    void Convert2DTo3D(ZEGeoPoint3D& point, const ZEGeoPoint2D& view, OWsightObstacleType mask);
+    // The highest ground plane drawn over a map point, with its height there; null and 0 when none.
+    ZEGeoPlane3D* GetPlane(const ZEGeoPoint2D& point, float& height) const;
+
+    // The obstacles of an impact search that lie together along the segment, and the box they cover.
+    struct OWobstacleGroup
+    {
+        ZEList<OWSightObstacle*> mlistObstacles;
+        ZEGeoBoundingBox2D mBox;
+    };
 
     // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
     // the mover; the half size of the others is a footprint's maximum corner.
