@@ -29,6 +29,7 @@
 
 class OWDoor;
 class OWElement;
+class OWElementActor;
 class OWGate;
 class OWLine;
 class OWMask;
@@ -36,6 +37,7 @@ class OWObjectScript;
 class OWPatch;
 class OWPathFinder;
 class OWPoint;
+class OWPointScript;
 class OWRepulsiveLine;
 class OWRepulsivePoint;
 class OWSector;
@@ -247,6 +249,28 @@ public:
                                        uint16_t layer) const;
     bool FindAutorizedPositionApprox(ZEGeoBoundingBox2D& box, uint16_t layer, float maximumDistance,
                                      float distance) const;
+    // Routes from gate to gate across the motion areas, found best first by the distance walked plus the
+    // distance left. The actor and the flag go to each gate's own test; the layers are not used. A route
+    // is put in front of what the list holds, in walking order, and each gate's search state tells
+    // which way it is crossed. One search at a time, on the main thread.
+    void ResetGraphGates();
+    void AddToListOpenGates(OWGate* gate);
+    bool FindPathGates(ZEList<OWGate*>& route, OWElementActor* actor, const ZEGeoPoint2D& from,
+                       OWSector* fromArea, uint16_t fromLayer, const ZEGeoPoint2D& to, OWSector* goalArea,
+                       uint16_t goalLayer, bool flag);
+    OWGate* FindPathGatesNodes(OWElementActor* actor, const ZEGeoPoint2D& from, OWSector* fromArea,
+                               uint16_t fromLayer, const ZEGeoPoint2D& to, OWSector* goalArea,
+                               uint16_t goalLayer, bool flag);
+    // A route that ends with the door itself.
+    bool FindPathIntoDoor(ZEList<OWGate*>& route, OWElementActor* actor, const ZEGeoPoint2D& from,
+                          OWSector* fromArea, uint16_t fromLayer, OWDoor* door, bool flag);
+    OWDoor* FindPathToDoorNodes(OWElementActor* actor, const ZEGeoPoint2D& from, OWSector* fromArea,
+                                uint16_t fromLayer, OWDoor* door, bool flag);
+    // The route up to the door, without it, and the door's place on the side it is reached from.
+    bool FindPathToDoor(ZEList<OWGate*>& route, ZEGeoPoint2D& approachPoint, OWSector*& approachArea,
+                        uint16_t& approachLayer, OWElementActor* actor, const ZEGeoPoint2D& from,
+                        OWSector* fromArea, uint16_t fromLayer, OWDoor* door, bool flag);
+
     // The repulsive objects that steer walkers: the static points acting on a kind of mover, and the
     // carts near a box with their points and lines. The second answers whether a cart was found.
     bool GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>& points, uint16_t layer,
@@ -254,6 +278,13 @@ public:
     bool GetMobileRepulsiveObjects(ZEList<OWElement*>& carts, ZEList<OWRepulsivePoint*>& points,
                                    ZEList<OWRepulsiveLine*>& lines, uint16_t layer,
                                    const ZEGeoBoundingBox2D& box) const;
+    // The points the level script places at its own points, for the movers of its choice (a bit set: 1
+    // player characters, 2 soldiers, 4 civilians, 8 animals), and takes away again by the id it got.
+    uint32_t AddStaticRepulsivePoint(OWPointScript* point, float strength, float reach, uint32_t movers);
+    void DeleteStaticRepulsivePoint(uint32_t id);
+    // A cart's walls and outward corners, made from its zone; the caller owns what is appended.
+    void CreateRepulsiveLines(ZEList<OWRepulsiveLine*>& lines, OWSector* zone) const;
+    void CreateRepulsivePoints(ZEList<OWRepulsivePoint*>& points, OWSector* zone) const;
 
     // Picking the zone under a point. The answers are the zone's serial, -1 under an obstacle zone and
     // -2 where there is no zone.
