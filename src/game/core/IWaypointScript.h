@@ -1,5 +1,6 @@
-// The event of a scripted waypoint's class, run on the waypoint's own machine when a walker or a cart
-// reaches it.
+// The events of a scripted waypoint's class: "Initialize" once when the waypoint is read, and
+// "ReachPoint" when a walker or a cart reaches it. Each runs on the waypoint's own machine, once the
+// waypoint is bound to its class.
 #pragma once
 
 class OWElement;
@@ -8,9 +9,11 @@ class VMCore;
 class IWaypointScript
 {
 public:
-    explicit IWaypointScript(VMCore* machine) : mpMachine(machine) {}
+    IWaypointScript() = default;
+
+    // The class's answer, 0 when the class has no such function.
+    int Initialize();
     int ReachPoint(OWElement* element);
 
-private:
-    VMCore* mpMachine;   // the waypoint's, not owned
+    VMCore* mpWaypointMachine = nullptr;   // the waypoint's own, set once it is bound; not owned
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/core/VMCoreCustom.h"
-#include "game/navigation/IWaypointScript.h"
+#include "game/core/IWaypointScript.h"
 
 #include <cstdint>
 #include <memory>
