@@ -11,7 +11,7 @@ protected:
         PathGraphTest::SetUp();
         SDMotionArea& yard = mMap.AddArea(0, SDOutline::Box(0, 0, 630, 470));
         yard.mObstacles.push_back({0, SDOutline::Box(300, 0, 340, 380)});
-        mGraph.layers = {{{}}};
+        mGraph.mLayers = {{{}}};
         Load();
     }
 
