@@ -245,8 +245,8 @@ ZEGeoPoint3D Ray::GroundPoint()
     Solve();
     const ZEGeoLine2D line({mFrom.x, mFrom.y}, {mTo.x, mTo.y});
     const float at = -mfIntercept / mfSlope;
-    const ZEGeoPoint3D point = mbAlongX ? ZEGeoPoint3D(at, line.EvalY(at), 0.0f)
-                                        : ZEGeoPoint3D(line.EvalX(at), at, 0.0f);
+    const ZEGeoPoint3D point =
+        mbAlongX ? ZEGeoPoint3D(at, line.EvalY(at), 0.0f) : ZEGeoPoint3D(line.EvalX(at), at, 0.0f);
     if (!std::isfinite(point.x) || !std::isfinite(point.y))
         return {mFrom.x, mFrom.y, 0.0f};
     return point;
