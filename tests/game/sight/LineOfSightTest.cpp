@@ -46,6 +46,8 @@ TEST_F(LineOfSight, RoundOneBlock)
         {"from inside to inside, no edge crossed", {120, 150, 10}, {180, 150, 10}, true},
         {"straight down through the top", {150, 150, 100}, {150, 150, 10}, false},
         {"straight down beside it", {250, 150, 100}, {250, 150, 10}, true},
+        {"straight down its side, from above", {100, 150, 100}, {100, 150, 10}, false},
+        {"straight down its side, from above to above", {100, 150, 100}, {100, 150, 60}, true},
         {"under the floating block", {250, 150, 10}, {450, 150, 10}, true},
         {"between the floating block's planes", {250, 150, 30}, {450, 150, 30}, false},
         {"inside the floating block, no edge crossed", {320, 150, 30}, {380, 150, 30}, true},
