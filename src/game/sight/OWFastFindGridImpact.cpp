@@ -85,9 +85,10 @@ std::vector<OWFastFindGrid::OWobstacleGroup> Cluster(const ZEArray<OWSightObstac
     for (OWSightObstacle* obstacle : obstacles) {
         if (!obstacle->mBox2D.IsIntersecting(shadow))
             continue;
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const OWFastFindGrid::OWobstacleGroup& g) {
-            return g.mBox.IsIntersecting(obstacle->mBox2D);
-        });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const OWFastFindGrid::OWobstacleGroup& g) {
+                return g.mBox.IsIntersecting(obstacle->mBox2D);
+            });
         if (group == groups.end()) {
             groups.emplace_back();
             group = std::prev(groups.end());

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 int32_t giHit = 0;
@@ -215,6 +216,12 @@ bool OWFastFindGrid::ComputeRayEquation(const ZEGeoPoint3D& from, const ZEGeoPoi
         intercept = from.z - slope * from.x;
         return true;
     }
+    if (dy == 0.0f) {
+        // No length on the map: the segment has no height over any map point.
+        slope = std::numeric_limits<float>::quiet_NaN();
+        intercept = slope;
+        return false;
+    }
     slope = (to.z - from.z) / dy;
     intercept = from.z - slope * from.y;
     return false;
@@ -244,9 +251,11 @@ ZEGeoPoint3D Ray::GroundPoint()
 {
     Solve();
     const ZEGeoLine2D line({mFrom.x, mFrom.y}, {mTo.x, mTo.y});
+    if (mfSlope == 0.0f || std::isnan(mfSlope))
+        return {mFrom.x, mFrom.y, 0.0f};
     const float at = -mfIntercept / mfSlope;
-    const ZEGeoPoint3D point = mbAlongX ? ZEGeoPoint3D(at, line.EvalY(at), 0.0f)
-                                        : ZEGeoPoint3D(line.EvalX(at), at, 0.0f);
+    const ZEGeoPoint3D point =
+        mbAlongX ? ZEGeoPoint3D(at, line.EvalY(at), 0.0f) : ZEGeoPoint3D(line.EvalX(at), at, 0.0f);
     if (!std::isfinite(point.x) || !std::isfinite(point.y))
         return {mFrom.x, mFrom.y, 0.0f};
     return point;
