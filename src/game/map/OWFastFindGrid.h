@@ -20,6 +20,7 @@
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoSegment2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <array>
 #include <cstddef>
@@ -176,6 +177,18 @@ public:
 
     // Whether the 3D segment crosses no sight obstacle of the kind.
     bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+    // Where a 3D segment first enters an obstacle of the kind or the ground (obstacle null): false with
+    // the entry point, true when it enters nothing. The bounce form also tells the face and its normal;
+    // the vertical forms go up to, or fall down to, a height.
+    bool IsReachableImpact(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                           OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    bool IsReachableImpactBounce(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                                 ZEGeoVector3D& normal, OWimpactType& kind, OWSightObstacle*& obstacle,
+                                 OWsightObstacleType mask);
+    bool IsReachableImpactUp(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                             OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    bool IsReachableImpactFall(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                               OWSightObstacle*& obstacle, OWsightObstacleType mask);
 
     // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
     // the mover; the half size of the others is a footprint's maximum corner.
