@@ -18,6 +18,7 @@ class OWElementActorNPC;
 class OWSequenceElement;
 class OWSightObstacle;
 enum class OWnoiseType : uint32_t;
+enum class OWstimulusType : uint32_t;
 enum class OWtargetFilter : uint32_t;
 
 // One point of a flight and the ticks it takes to get there from the one before.
@@ -130,6 +131,11 @@ protected:
     // Launches a command for an element, owned by it, with another element it concerns.
     static void LaunchInteraction(OWcommand command, OWElement* owner, OWElement* other);
     static void LaunchElement(OWSequenceElement* element);
+
+    // A brain's stimulus about a place, or about an element when there is no place.
+    static void Think(OWElementActorNPC& npc, OWstimulusType type, const OWposition* where, OWElement* element);
+    // The length of the way between two points on the ground, the height of the screen set right.
+    static float GroundDistance(const ZEGeoPoint3D& a, const ZEGeoPoint3D& b);
 
     // Saved positions: the point as two floats, the motion area and the floor.
     static bool SerializePosition(ZEFile& file, OWposition& position);

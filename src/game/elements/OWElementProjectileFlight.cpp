@@ -4,6 +4,8 @@
 
 #include "game/actors/OWElementActorHuman.h"
 #include "game/actors/npc/OWElementActorNPC.h"
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/OWStimulus.h"
 #include "game/core/OWSenseVocabulary.h"
 #include "game/elements/OWElementTarget.h"
 #include "game/hud/OWTitbits.h"
@@ -56,6 +58,30 @@ void OWElementProjectile::LaunchElement(OWSequenceElement* element)
 void OWElementProjectile::LaunchInteraction(OWcommand command, OWElement* owner, OWElement* other)
 {
     LaunchElement(new OWSequenceElementInteraction(1, command, owner, other));
+}
+
+void OWElementProjectile::Think(OWElementActorNPC& npc, OWstimulusType type, const OWposition* where,
+                                OWElement* element)
+{
+    if (!npc.mpBrain)
+        return;
+    OWStimulus stimulus;
+    stimulus.mType = type;
+    if (where != nullptr) {
+        stimulus.mInfoKind = OWStimulus::InfoKind::Position;
+        stimulus.mPosition = *where;
+    } else if (element != nullptr) {
+        stimulus.mInfoKind = OWStimulus::InfoKind::Element;
+        stimulus.mpElement = element;
+    }
+    npc.GetBrain().Think(stimulus);
+}
+
+float OWElementProjectile::GroundDistance(const ZEGeoPoint3D& a, const ZEGeoPoint3D& b)
+{
+    const float dx = b.x - a.x;
+    const float dy = (b.y - a.y) * OWPositionInterface::kScreenVerticalStretch;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 bool OWElementProjectile::IsShown() const
@@ -258,7 +284,8 @@ void OWElementProjectile::MakeLandingNoise(OWnoiseType noise)
 
 bool OWElementProjectile::Land()
 {
-    MakeLandingNoise(GetLandingNoise());
+    if (const OWnoiseType noise = GetLandingNoise(); noise != OWnoiseType::None)
+        MakeLandingNoise(noise);
     return mLanding.muwLayer != OWPositionInterface::kNoLayer;
 }
 

@@ -2,6 +2,7 @@
 // pathfinder asks of an actor it cannot free from an obstacle.
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorNPC.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/sequences/OWSequenceElement.h"
 
@@ -85,4 +86,17 @@ bool OWElementActorHuman::IsInsideBuilding() const
 bool OWElementActorHuman::IsHurtableByArrow() const
 {
     return true;
+}
+
+void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
+
+void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
+
+void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
+
+void OWElementActorSoldier::SetAppleSmell(bool) {}
+
+bool OWElementActorSoldier::HasAppleSmell() const
+{
+    return false;
 }

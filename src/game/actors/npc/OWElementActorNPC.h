@@ -62,6 +62,11 @@ public:
     void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill);
     void RefreshDetectables();
     void Noise(OWnoiseType type, uint16_t volume);
+    // Asks the comrades to come and see what has become of this NPC, and tells them it is up again.
+    void MyDearFriendsPleasePleaseDetectMe();
+    void InformEveryoneOnMyResurrection();
+    // Makes the element something every NPC may detect, as the kind says.
+    static void AddDetectableForAllNPC(OWElement* element, OWdetectableType type);
     // A noise made at a place, offered to every NPC that may hear it.
     static void Noise(OWnoiseType type, OWposition& where, float height, OWElementActor* source);
     void SoundIsFinished(uint16_t exclamation) override;
