@@ -102,6 +102,16 @@ public:
     void ReadPlaceFromStream(ZEFile& file, const char* record);
 
     virtual bool Serialize(ZEFile& file);
+    // A saved reference to an element of any kind, through the level's element references.
+    static bool SerializeReference(ZEFile& file, OWElement*& element);
+    template <class Element> static bool SerializeReference(ZEFile& file, Element*& element)
+    {
+        OWElement* any = element;
+        if (!SerializeReference(file, any))
+            return false;
+        element = static_cast<Element*>(any);
+        return true;
+    }
     // A saved reference to an element, as its creation number.
     static OWElement* ConvertToPointer(uint32_t creationNumber);
     static OWElement* ConvertToPointer(const ZEArray<OWElement*>& elements, uint32_t creationNumber);

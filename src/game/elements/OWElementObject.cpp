@@ -119,6 +119,8 @@ bool OWElementObject::IsRelic(OWobjectType type)
 bool OWElementObject::Hourglass()
 {
     OWElement::Hourglass();
+    if (mbActive && !OWSprite::IsWorldFrozen())
+        mSprite.PerformVirginIncrement(GetProgression());
     OWEngine* engine = OWEngine::mpEngine;
     if (!mbBlip || !mbActive || engine == nullptr || (engine->mulFrame + mulCreationNumber) % kBlipTestPeriod != 0)
         return true;

@@ -2,6 +2,7 @@
 // scrolls). Every item is a copy of the prototype of its object type.
 #pragma once
 
+#include "game/core/OWAnimation.h"
 #include "game/core/OWElementVocabulary.h"
 #include "game/elements/OWElement.h"
 
@@ -35,6 +36,8 @@ public:
     virtual float GetRadius() const;
     // Whether the item is drawn and may be picked at all.
     virtual bool IsShown() const;
+    // How the item's animation runs, one step a tick.
+    virtual OWframeProgression GetProgression() const { return OWframeProgression::PROGRESSION_LOOP; }
     // While in the air an item is hidden by the masks of projectiles.
     virtual bool IsInFlight() const { return false; }
     OWobjectType GetObjectType() const { return mObjectType; }

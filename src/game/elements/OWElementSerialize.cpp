@@ -1,6 +1,7 @@
 // The element's own part of a saved game; every kind writes it before its own fields.
 #include "game/elements/OWElement.h"
 
+#include "game/level/OWEngine.h"
 #include "zelibng/files/ZERecord.h"
 
 bool OWElement::Serialize(ZEFile& file)
@@ -23,4 +24,9 @@ bool OWElement::Serialize(ZEFile& file)
         .Field(mPending3D.z)
         .With([this](ZEFile& stream) { return mSprite.Serialize(stream); })
         .Succeeded();
+}
+
+bool OWElement::SerializeReference(ZEFile& file, OWElement*& element)
+{
+    return OWEngine::SerializeElementPointer(file, element);
 }

@@ -20,6 +20,7 @@
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoSegment2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <array>
 #include <cstddef>

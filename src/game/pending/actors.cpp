@@ -1,6 +1,8 @@
 // Inert until the player characters are built: what the messenger asks of them, and what the
 // pathfinder asks of an actor it cannot free from an obstacle.
 #include "game/actors/combat/OWSword.h"
+#include "game/actors/npc/OWElementActorNPC.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/sequences/OWSequenceElement.h"
 
@@ -64,6 +66,37 @@ bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* inte
 }
 
 bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
+{
+    return false;
+}
+
+// Until the NPCs hear, a noise reaches nobody.
+void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+bool OWElementActorHuman::IsInsideBuilding() const
+{
+    return false;
+}
+
+bool OWElementActorHuman::IsHurtableByArrow() const
+{
+    return true;
+}
+
+void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
+
+void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
+
+void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
+
+void OWElementActorSoldier::SetAppleSmell(bool) {}
+
+bool OWElementActorSoldier::HasAppleSmell() const
 {
     return false;
 }

@@ -1,4 +1,10 @@
-// Inert until the brains are built: what the mission's search points ask of the seek-point table.
+// Inert until the brains are built: what the mission's search points ask of the seek-point table, and
+// the remarks of a brain.
 #include "game/ai/OWArtificialIntelligence.h"
 
 void OWArtificialIntelligence::AddSeekPointDirection(const OWSeekPointDirection*) {}
+
+bool OWArtificialIntelligence::Say(OWremark, uint16_t)
+{
+    return false;
+}

@@ -35,3 +35,6 @@ OWSpriteVariant OWEngine::GetDefaultVariant() const
 {
     return OWSpriteVariant::Day;
 }
+
+// No engine can be made before it is built, so nothing is ever filed here.
+void OWEngine::AddElement(OWElement*, bool, bool) {}

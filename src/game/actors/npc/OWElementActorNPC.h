@@ -6,6 +6,7 @@
 #include "game/actors/OWElementActorHuman.h"
 #include "game/core/OWAIVocabulary.h"
 #include "game/core/OWSenseVocabulary.h"
+#include "game/map/OWposition.h"
 #include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
@@ -61,6 +62,13 @@ public:
     void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill);
     void RefreshDetectables();
     void Noise(OWnoiseType type, uint16_t volume);
+    // Asks the comrades to come and see what has become of this NPC, and tells them it is up again.
+    void MyDearFriendsPleasePleaseDetectMe();
+    void InformEveryoneOnMyResurrection();
+    // Makes the element something every NPC may detect, as the kind says.
+    static void AddDetectableForAllNPC(OWElement* element, OWdetectableType type);
+    // A noise made at a place, offered to every NPC that may hear it.
+    static void Noise(OWnoiseType type, OWposition& where, float height, OWElementActor* source);
     void SoundIsFinished(uint16_t exclamation) override;
     void SayRemark(OWremark remark, uint16_t flags);
     void SayOuch() override;
