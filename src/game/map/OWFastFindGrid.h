@@ -178,6 +178,10 @@ public:
 
     // Whether the 3D segment crosses no sight obstacle of the kind.
     bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+    // Where the 3D segment first enters a sight obstacle of the kind, or the ground; true when it enters
+    // nothing, and then the impact and the obstacle are left as they were.
+    bool IsReachableImpact(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                           OWSightObstacle*& obstacle, OWsightObstacleType kind);
 
     // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
     // the mover; the half size of the others is a footprint's maximum corner.
@@ -201,6 +205,9 @@ public:
                                        uint16_t layer) const;
     bool FindAutorizedPositionApprox(ZEGeoBoundingBox2D& box, uint16_t layer, float maximumDistance,
                                      float distance) const;
+    // The ground under a 3D point: the point comes down onto the top of a ground obstacle within reach,
+    // with the obstacle's floor and the motion area there. The box is not read.
+    bool FindAutorizedPosition(ZEGeoPoint3D& point, ZEGeoBoundingBox2D& box, OWSector*& sector, uint16_t& layer);
     // Routes from gate to gate across the motion areas, found best first by the distance walked plus the
     // distance left. The actor and the flag go to each gate's own test; the layers are not used. A route
     // is put in front of what the list holds, in walking order, and each gate's search state tells
