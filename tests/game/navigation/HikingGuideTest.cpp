@@ -125,6 +125,44 @@ TEST_F(Patrols, TheMissionsPathsAreReadWaypointByWaypoint)
     EXPECT_EQ(mpGuide->mPaths.size(), 1u);
 }
 
+TEST_F(Patrols, AStandAloneStreamOfPathsHasAVersionOfItsOwn)
+{
+    const auto stream = [&](uint32_t version) {
+        SDChunkWriter out;
+        out.U32(version);
+        out.U16(1);
+        out.U16(2);
+        for (int16_t x : {7, 8}) {
+            out.I16(x);
+            out.I16(9);
+            out.U16(0);
+            out.U16(0);
+            out.U8(0);
+            out.U16(0);
+        }
+        const std::string path = mFolder / "ways";
+        EXPECT_TRUE(out.Write(path));
+        return std::make_unique<ZEFile>(path, ZEfileMode::Read);
+    };
+    Load({{{1, 1}}, {{2, 2}}});
+    EXPECT_EQ(mpGuide->LoadAllPathesFromFile(*stream(1)), 6 + 2 + 2 * 11);
+    ASSERT_EQ(mpGuide->mPaths.size(), 1u);
+    EXPECT_EQ(mpGuide->mPaths[0]->mWaypoints[1]->mwX, 8);
+    EXPECT_EXIT(mpGuide->LoadAllPathesFromFile(*stream(2)), ::testing::ExitedWithCode(1), "");
+
+    // A stored index points the cursor at a path and leaves its place on it alone.
+    SDChunkWriter index;
+    index.U16(0);
+    const std::string path = mFolder / "index";
+    ASSERT_TRUE(index.Write(path));
+    OWPath cursor;
+    cursor.mubCurrent = 1;
+    ZEFile file(path, ZEfileMode::Read);
+    EXPECT_EQ(cursor.LoadFromFile(file), 2);
+    EXPECT_EQ(cursor.mpPath, mpGuide->mPaths[0].get());
+    EXPECT_EQ(cursor.mubCurrent, 1);
+}
+
 TEST_F(Patrols, BrokenPathRecordsStopTheGame)
 {
     EXPECT_EXIT(mpGuide->LoadAllPathesFromMissionStream(*Chunk({}, 3)), ::testing::ExitedWithCode(1), "");
