@@ -7,8 +7,8 @@ bool OWFastFindGrid::IsReachable(const ZEGeoPoint3D&, const ZEGeoPoint3D&, OWsig
     return false;
 }
 
-bool OWFastFindGrid::IsReachableImpact(const ZEGeoPoint3D&, const ZEGeoPoint3D&, ZEGeoPoint3D&, OWSightObstacle*&,
-                                       OWsightObstacleType)
+bool OWFastFindGrid::IsReachableImpact(const ZEGeoPoint3D&, const ZEGeoPoint3D&, ZEGeoPoint3D&,
+                                       OWSightObstacle*&, OWsightObstacleType)
 {
     return true;
 }

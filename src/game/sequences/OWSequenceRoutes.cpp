@@ -95,8 +95,8 @@ public:
 
     void Start(OWSector* area)
     {
-        Movement(new OWSequenceElementMovement(muwStep, OWcommand::AssertPosition, mpActor, area, ZEGeoPoint2D(),
-                                               mpActor, 0.0f, {}));
+        Movement(new OWSequenceElementMovement(muwStep, OWcommand::AssertPosition, mpActor, area,
+                                               ZEGeoPoint2D(), mpActor, 0.0f, {}));
         mbOnlyStart = true;
     }
 
@@ -174,8 +174,8 @@ public:
 private:
     void Settle(const ZEGeoPoint2D& point)
     {
-        Movement(new OWSequenceElementMovement(muwStep, OWcommand::AssertPosition, mpActor, nullptr, point, mpActor,
-                                               kSettleDistance, {}));
+        Movement(new OWSequenceElementMovement(muwStep, OWcommand::AssertPosition, mpActor, nullptr, point,
+                                               mpActor, kSettleDistance, {}));
     }
 
     void Pause(unsigned int ticks)
@@ -187,8 +187,8 @@ private:
 
     void LiftRide(OWSector* lift, OWDoor* door)
     {
-        auto* ride = new OWSequenceElementMovement(muwStep, OWcommand::WaitForLift, mpActor, lift, ZEGeoPoint2D(),
-                                                   nullptr, 0.0f, {});
+        auto* ride = new OWSequenceElementMovement(muwStep, OWcommand::WaitForLift, mpActor, lift,
+                                                   ZEGeoPoint2D(), nullptr, 0.0f, {});
         ride->mpGate = door;
         Movement(ride);
     }
@@ -204,8 +204,10 @@ private:
     void Jump(const OWGateJump& gate)
     {
         auto* jump = new OWSequenceElementGeneric(muwStep, OWcommand::Jump, mpActor);
-        jump->SetProperty(OWfield::JumpLineEntry, static_cast<OWLine*>(gate.mSearch.mbTowardB ? gate.mpLine2 : gate.mpLine1));
-        jump->SetProperty(OWfield::JumpLineExit, static_cast<OWLine*>(gate.mSearch.mbTowardB ? gate.mpLine1 : gate.mpLine2));
+        jump->SetProperty(OWfield::JumpLineEntry,
+                          static_cast<OWLine*>(gate.mSearch.mbTowardB ? gate.mpLine2 : gate.mpLine1));
+        jump->SetProperty(OWfield::JumpLineExit,
+                          static_cast<OWLine*>(gate.mSearch.mbTowardB ? gate.mpLine1 : gate.mpLine2));
         Generic(jump);
     }
 
@@ -287,7 +289,8 @@ bool OWSequence::AppendMoveToSequence(uint16_t& step, OWElementActor* actor, OWa
         found = door && grid->FindPathIntoDoor(route, actor, from, fromArea, fromLayer, door,
                                                callerFlags.Has(OWmovementFlag::OffMap));
     } else if (grid) {
-        found = grid->FindPathGates(route, actor, from, fromArea, fromLayer, goal, goalSector, goalLayer, false);
+        found =
+            grid->FindPathGates(route, actor, from, fromArea, fromLayer, goal, goalSector, goalLayer, false);
     }
     if (!found) {
         SayNoWay(actor);
@@ -307,9 +310,9 @@ bool OWSequence::AppendMoveToSequence(uint16_t& step, OWElementActor* actor, OWa
 }
 
 bool OWSequence::AppendMoveToLineToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
-                                            const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
-                                            OWSector*& goalSector, uint16_t& goalLayer, OWElement* target,
-                                            OWLine* line, float distance, uint32_t flags)
+                                            const ZEGeoPoint2D& start, OWSector* startSector,
+                                            uint16_t startLayer, OWSector*& goalSector, uint16_t& goalLayer,
+                                            OWElement* target, OWLine* line, float distance, uint32_t flags)
 {
     OWmovementFlags routeFlags = OWmovementFlags::FromBits(flags);
     routeFlags.Clear(OWmovementFlag::ToLine);
@@ -341,9 +344,10 @@ bool OWSequence::AppendMoveToLineToSequence(uint16_t& step, OWElementActor* acto
 }
 
 bool OWSequence::AppendMoveToDoorToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
-                                            const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
-                                            ZEGeoPoint2D& doorPoint, OWSector*& doorSector, uint16_t& doorLayer,
-                                            OWElement* target, OWSectorDoor* door, float distance, uint32_t flags)
+                                            const ZEGeoPoint2D& start, OWSector* startSector,
+                                            uint16_t startLayer, ZEGeoPoint2D& doorPoint,
+                                            OWSector*& doorSector, uint16_t& doorLayer, OWElement* target,
+                                            OWSectorDoor* door, float distance, uint32_t flags)
 {
     const OWmovementFlags callerFlags = OWmovementFlags::FromBits(flags);
     ZEGeoPoint2D from = start;

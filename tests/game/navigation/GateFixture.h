@@ -101,10 +101,7 @@ protected:
                 mpGrid->marrayGates.Get(i)->Link(mpGrid->marrayGates.Get(j));
     }
 
-    static std::vector<OWGate*> Gates(const ZEList<OWGate*>& route)
-    {
-        return {route.begin(), route.end()};
-    }
+    static std::vector<OWGate*> Gates(const ZEList<OWGate*>& route) { return {route.begin(), route.end()}; }
 
     OWFastFindGrid& Grid() { return *mpGrid; }
 

@@ -20,7 +20,8 @@ protected:
 
     bool Route(ZEList<OWGate*>& route, OWSector* from = nullptr)
     {
-        return Grid().FindPathGates(route, nullptr, {0, 0}, from ? from : mpStart, 0, {100, 0}, mpGoal, 0, false);
+        return Grid().FindPathGates(route, nullptr, {0, 0}, from ? from : mpStart, 0, {100, 0}, mpGoal, 0,
+                                    false);
     }
 
     OWSectorMotionArea* mpStart = nullptr;

@@ -78,7 +78,10 @@ protected:
         return std::make_unique<ZEFile>(path, ZEfileMode::Read);
     }
 
-    void Load(const std::vector<PathRecord>& paths) { mpGuide->LoadAllPathesFromMissionStream(*Chunk(paths)); }
+    void Load(const std::vector<PathRecord>& paths)
+    {
+        mpGuide->LoadAllPathesFromMissionStream(*Chunk(paths));
+    }
 
     // A straight path along y = 100, one waypoint every 100 from x = 100.
     void LoadRow(size_t waypoints)
@@ -242,9 +245,12 @@ TEST_F(Patrols, ACommandsSenseLetsTheCursorThroughOrNot)
         OWdirectionFlag flag;
         bool right;
     } cases[] = {
-        {true, OWdirectionFlag::Both, true},          {false, OWdirectionFlag::Both, true},
-        {true, OWdirectionFlag::ForwardOnly, true},   {false, OWdirectionFlag::ForwardOnly, false},
-        {true, OWdirectionFlag::BackwardOnly, false}, {false, OWdirectionFlag::BackwardOnly, true},
+        {true, OWdirectionFlag::Both, true},
+        {false, OWdirectionFlag::Both, true},
+        {true, OWdirectionFlag::ForwardOnly, true},
+        {false, OWdirectionFlag::ForwardOnly, false},
+        {true, OWdirectionFlag::BackwardOnly, false},
+        {false, OWdirectionFlag::BackwardOnly, true},
         {false, static_cast<OWdirectionFlag>(7), true},
     };
     for (const auto& c : cases) {

@@ -75,8 +75,8 @@ protected:
 
     bool Move(OWSector* from, OWSector* to, uint32_t flags = kCallerFlags)
     {
-        return mSequence.AppendMoveToSequence(muwStep, &mWalker, OWanimation::Run, kStart, from, 0, kGoal, to, 0,
-                                              &mTarget, kDistance, flags, kPace);
+        return mSequence.AppendMoveToSequence(muwStep, &mWalker, OWanimation::Run, kStart, from, 0, kGoal, to,
+                                              0, &mTarget, kDistance, flags, kPace);
     }
 
     Walker mWalker;
@@ -185,8 +185,8 @@ TEST_F(Walks, TheGatesUpToTheFirstJumpAreWalkedAsTheWayToTheJump)
     const std::vector<Seen> seen = Elements();
     ASSERT_EQ(Commands(),
               (std::vector<OWcommand>{OWcommand::AssertPosition, OWcommand::Move, OWcommand::AssertPosition,
-                                      OWcommand::Move, OWcommand::AssertPosition, OWcommand::Jump, OWcommand::Move,
-                                      OWcommand::AssertPosition, OWcommand::Move}));
+                                      OWcommand::Move, OWcommand::AssertPosition, OWcommand::Jump,
+                                      OWcommand::Move, OWcommand::AssertPosition, OWcommand::Move}));
     EXPECT_EQ(seen[1].flags, kCallerFlags | kJump);
     EXPECT_EQ(seen[3].flags, kCallerFlags | kJump);
     EXPECT_EQ(seen[6].flags, kCallerFlags);
@@ -198,8 +198,8 @@ TEST_F(Walks, TheGatesUpToTheFirstJumpAreWalkedAsTheWayToTheJump)
 
     OWSequence toTheRoof;
     uint16_t step = 0;
-    ASSERT_TRUE(toTheRoof.AppendMoveToSequence(step, &mWalker, OWanimation::Walk, kStart, start, 0, kGoal, roof, 0,
-                                               nullptr, 0, kCallerFlags, 1.0f));
+    ASSERT_TRUE(toTheRoof.AppendMoveToSequence(step, &mWalker, OWanimation::Walk, kStart, start, 0, kGoal,
+                                               roof, 0, nullptr, 0, kCallerFlags, 1.0f));
     auto* last = Nth<OWSequenceElementMovement>(toTheRoof, toTheRoof.mlistElements.Size() - 1);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->mulFlags.GetBits(), kCallerFlags | kJump);
@@ -246,9 +246,9 @@ TEST_F(Walks, IntoADoorZoneTheWalkEndsInTheDoor)
     OWSectorDoor zone;
     zone.mpDoor = door;
     ASSERT_TRUE(Move(yard, &zone));
-    EXPECT_EQ(Commands(), (std::vector<OWcommand>{OWcommand::AssertPosition, OWcommand::Move,
-                                                   OWcommand::AssertPosition, OWcommand::PassDoor,
-                                                   OWcommand::AssertPosition}));
+    EXPECT_EQ(Commands(),
+              (std::vector<OWcommand>{OWcommand::AssertPosition, OWcommand::Move, OWcommand::AssertPosition,
+                                      OWcommand::PassDoor, OWcommand::AssertPosition}));
 
     // A seek that ends in a building goes on to the last door's side B.
     OWSequence seek;
@@ -273,8 +273,9 @@ TEST_F(Walks, ToALineTheLastStepIsALineMovement)
     OWLine line({400, 0}, {400, 100}, OWlineType::Script);
     uint16_t layer = 0;
     OWSector* area = yard;
-    ASSERT_TRUE(mSequence.AppendMoveToLineToSequence(muwStep, &mWalker, OWanimation::Walk, kStart, yard, 0, area,
-                                                     layer, &mTarget, &line, kDistance, 0x80 | kCallerFlags));
+    ASSERT_TRUE(mSequence.AppendMoveToLineToSequence(muwStep, &mWalker, OWanimation::Walk, kStart, yard, 0,
+                                                     area, layer, &mTarget, &line, kDistance,
+                                                     0x80 | kCallerFlags));
     ASSERT_EQ(Commands(), std::vector<OWcommand>{OWcommand::Move});
     EXPECT_EQ(At<OWSequenceElementMovement>(0)->mpLine, &line);
     EXPECT_EQ(At<OWSequenceElementMovement>(0)->mulFlags.GetBits(), 0x80 | kCallerFlags);
@@ -282,16 +283,16 @@ TEST_F(Walks, ToALineTheLastStepIsALineMovement)
     OWSequence across;
     uint16_t step = 0;
     area = street;
-    ASSERT_TRUE(across.AppendMoveToLineToSequence(step, &mWalker, OWanimation::Walk, kStart, yard, 0, area, layer,
-                                                  &mTarget, &line, kDistance, kCallerFlags));
+    ASSERT_TRUE(across.AppendMoveToLineToSequence(step, &mWalker, OWanimation::Walk, kStart, yard, 0, area,
+                                                  layer, &mTarget, &line, kDistance, kCallerFlags));
     std::vector<OWcommand> commands;
     for (OWSequenceElement* element : across.mlistElements)
         commands.push_back(element->mCommand);
-    EXPECT_EQ(commands, (std::vector<OWcommand>{OWcommand::AssertPosition, OWcommand::Move,
-                                                 OWcommand::AssertPosition, OWcommand::PassDoor,
-                                                 OWcommand::AssertPosition, OWcommand::Wait, OWcommand::Wait,
-                                                 OWcommand::TurnAtPoint, OWcommand::PassDoor,
-                                                 OWcommand::AssertPosition, OWcommand::Move}));
+    EXPECT_EQ(commands,
+              (std::vector<OWcommand>{OWcommand::AssertPosition, OWcommand::Move, OWcommand::AssertPosition,
+                                      OWcommand::PassDoor, OWcommand::AssertPosition, OWcommand::Wait,
+                                      OWcommand::Wait, OWcommand::TurnAtPoint, OWcommand::PassDoor,
+                                      OWcommand::AssertPosition, OWcommand::Move}));
     auto* last = Nth<OWSequenceElementMovement>(across, 10);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->mpLine, &line);
@@ -313,26 +314,28 @@ TEST_F(Walks, ToADoorTheWalkEndsAtItsNearSide)
     ZEGeoPoint2D place;
     OWSector* area = yard;   // where the walker is: no start element
     uint16_t layer = 0;
-    ASSERT_TRUE(mSequence.AppendMoveToDoorToSequence(muwStep, &mWalker, OWanimation::Walk, kStart, yard, 0, place,
-                                                     area, layer, &mTarget, &zone, kDistance, kCallerFlags));
+    ASSERT_TRUE(mSequence.AppendMoveToDoorToSequence(muwStep, &mWalker, OWanimation::Walk, kStart, yard, 0,
+                                                     place, area, layer, &mTarget, &zone, kDistance,
+                                                     kCallerFlags));
     EXPECT_EQ(place, ZEGeoPoint2D(280, 0));
     EXPECT_EQ(area, court);
-    EXPECT_EQ(Commands(), (std::vector<OWcommand>{OWcommand::Move, OWcommand::AssertPosition, OWcommand::PassDoor,
-                                                   OWcommand::AssertPosition, OWcommand::Move}));
+    EXPECT_EQ(Commands(),
+              (std::vector<OWcommand>{OWcommand::Move, OWcommand::AssertPosition, OWcommand::PassDoor,
+                                      OWcommand::AssertPosition, OWcommand::Move}));
     EXPECT_EQ(Elements().back().point, ZEGeoPoint2D(280, 0));
 
     // Reached from inside the building, the walker turns to face the door there.
     OWSequence inside;
     uint16_t step = 0;
     area = nullptr;
-    ASSERT_TRUE(inside.AppendMoveToDoorToSequence(step, &mWalker, OWanimation::Walk, kStart, hall, 0, place, area,
-                                                  layer, &mTarget, &zone, kDistance, kCallerFlags));
+    ASSERT_TRUE(inside.AppendMoveToDoorToSequence(step, &mWalker, OWanimation::Walk, kStart, hall, 0, place,
+                                                  area, layer, &mTarget, &zone, kDistance, kCallerFlags));
     EXPECT_EQ(area, hall);
     std::vector<OWcommand> commands;
     for (OWSequenceElement* element : inside.mlistElements)
         commands.push_back(element->mCommand);
     EXPECT_EQ(commands, (std::vector<OWcommand>{OWcommand::AssertPosition, OWcommand::TimedWait,
-                                                 OWcommand::TurnAtPoint}));
+                                                OWcommand::TurnAtPoint}));
     // From side B to side A of the door: to the right.
     EXPECT_EQ(Nth<OWSequenceElementMovement>(inside, 2)->muwDirection, 4);
 }
