@@ -250,6 +250,10 @@ public:
                                        uint16_t layer) const;
     bool FindAutorizedPositionApprox(ZEGeoBoundingBox2D& box, uint16_t layer, float maximumDistance,
                                      float distance) const;
+    // The ground under a 3D point: the point comes down onto the top of a ground obstacle within reach,
+    // with the obstacle's floor and the motion area there. The box is not read.
+    bool FindAutorizedPosition(ZEGeoPoint3D& point, ZEGeoBoundingBox2D& box, OWSector*& sector,
+                               uint16_t& layer);
     // Routes from gate to gate across the motion areas, found best first by the distance walked plus the
     // distance left. The actor and the flag go to each gate's own test; the layers are not used. A route
     // is put in front of what the list holds, in walking order, and each gate's search state tells

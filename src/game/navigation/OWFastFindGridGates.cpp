@@ -52,13 +52,10 @@ bool SharesEntrySide(const OWlinkGate& link, const OWGate& gate)
 struct OWgateGoal
 {
     const ZEGeoPoint2D& mPoint;
-    OWSector* mpArea = nullptr;   // the area to reach, for a gate search
+    OWSector* mpArea = nullptr;       // the area to reach, for a gate search
     const OWDoor* mpDoor = nullptr;   // the door to reach, for a door search
 
-    bool IsReached(const OWGate& gate) const
-    {
-        return mpDoor ? &gate == mpDoor : ExitArea(gate) == mpArea;
-    }
+    bool IsReached(const OWGate& gate) const { return mpDoor ? &gate == mpDoor : ExitArea(gate) == mpArea; }
     // A door search counts the crossings of the gates on the way only in the ordering.
     bool CarriesCrossingCost() const { return mpDoor == nullptr; }
 };

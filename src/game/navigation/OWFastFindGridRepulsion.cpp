@@ -57,8 +57,8 @@ void OWFastFindGrid::DeleteStaticRepulsivePoint(uint32_t id)
                                               static_cast<std::ptrdiff_t>(i));
             return;
         }
-    ZEError(false, __FILE__, __LINE__, "ACHTUNG : Trying to delete inexisting static repulsive point (ID : %d)",
-            static_cast<int>(id));
+    ZEError(false, __FILE__, __LINE__,
+            "ACHTUNG : Trying to delete inexisting static repulsive point (ID : %d)", static_cast<int>(id));
 }
 
 bool OWFastFindGrid::GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>& points, uint16_t layer,
@@ -107,8 +107,8 @@ void OWFastFindGrid::CreateRepulsiveLines(ZEList<OWRepulsiveLine*>& lines, OWSec
     const unsigned int count = zone->Size();
     for (unsigned int i = 0; i < count; ++i) {
         // The first line closes the outline, from the last point to the first.
-        auto* line =
-            new OWRepulsiveLine(zone->Get(i == 0 ? count - 1 : i - 1), zone->Get(i), kCartStrength, kCartReach);
+        auto* line = new OWRepulsiveLine(zone->Get(i == 0 ? count - 1 : i - 1), zone->Get(i), kCartStrength,
+                                         kCartReach);
         if (zone->HasKind(OWsectorType::Walkable))
             line->mKind.Set(OWlineType::Walkable);
         line->mbActive = zone->mbActive;

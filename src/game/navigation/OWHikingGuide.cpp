@@ -142,8 +142,9 @@ int OWHikingGuide::LoadAllPathesFromFile(ZEFile& file)
 {
     file.SerializeVersion();
     if (file.GetVersion() != kPathFileVersion)
-        ZEError(true, __FILE__, __LINE__, "Version Check Failed on %s (file version %u, expected version %u).",
-                "Hunk Ways", file.GetVersion(), kPathFileVersion);
+        ZEError(true, __FILE__, __LINE__,
+                "Version Check Failed on %s (file version %u, expected version %u).", "Hunk Ways",
+                file.GetVersion(), kPathFileVersion);
     mPaths.clear();
     uint16_t count = 0;
     file.Serialize(count);

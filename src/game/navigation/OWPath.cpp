@@ -40,7 +40,8 @@ void OWPath::Init(uint16_t index)
     }
     OWPatrolPath* path = PathOfIndex(index);
     if (!path)
-        ZEError(true, __FILE__, __LINE__, "VERBOTEN : Patrol path %u does not exist !", static_cast<unsigned>(index));
+        ZEError(true, __FILE__, __LINE__, "VERBOTEN : Patrol path %u does not exist !",
+                static_cast<unsigned>(index));
     mubCurrent = 0;
     mbForward = true;
     mpPath = path;
@@ -48,7 +49,8 @@ void OWPath::Init(uint16_t index)
 
 int16_t OWPath::Init(OWPatrolPath* path)
 {
-    const int16_t index = OWHikingGuide::mpInstance ? OWHikingGuide::mpInstance->GetHikingPathIndex(path) : -1;
+    const int16_t index =
+        OWHikingGuide::mpInstance ? OWHikingGuide::mpInstance->GetHikingPathIndex(path) : -1;
     muwPathIndex = static_cast<uint16_t>(index);
     mpPath = path;
     if (path) {

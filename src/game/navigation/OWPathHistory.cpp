@@ -83,21 +83,21 @@ void OWPath::InitializeHistoryEntriesOnPath()
         position.SetPoint(from);
         position.mpSector = here.mpSector;
         position.muwLayer = here.muwLayer;
-        mlistHistory.InsertLast(
-            {position, ZEGeoVector2D(from, to).GetSector0to15(kZEGeoViewVerticalScale), static_cast<uint16_t>(walked)});
+        mlistHistory.InsertLast({position, ZEGeoVector2D(from, to).GetSector0to15(kZEGeoViewVerticalScale),
+                                 static_cast<uint16_t>(walked)});
         if (i + 1 < mubCurrent)
             walked += GroundDistance(from, to);
     }
 }
 
-void OWPath::ComputePatrolPositions(ZEList<OWposition>& positions, ZEList<uint16_t>& directions, uint16_t count,
-                                    OWElementActorNPC* npc)
+void OWPath::ComputePatrolPositions(ZEList<OWposition>& positions, ZEList<uint16_t>& directions,
+                                    uint16_t count, OWElementActorNPC* npc)
 {
     ComputePatrolPositions(positions, directions, count, npc->mSprite.GetMoveBox());
 }
 
-void OWPath::ComputePatrolPositions(ZEList<OWposition>& positions, ZEList<uint16_t>& directions, uint16_t count,
-                                    const ZEGeoBoundingBox2D& moveBox)
+void OWPath::ComputePatrolPositions(ZEList<OWposition>& positions, ZEList<uint16_t>& directions,
+                                    uint16_t count, const ZEGeoBoundingBox2D& moveBox)
 {
     if (mlistHistory.Size() == 0)
         return;
@@ -123,8 +123,9 @@ void OWPath::ComputePatrolPositions(ZEList<OWposition>& positions, ZEList<uint16
             } while (static_cast<uint16_t>(newest - entries[base]->muwWalked) < threshold);
             side = ZEGeoVector2D();
             if (k + 1 < count) {
-                side.SetSector0to15(static_cast<uint8_t>((entries[base]->mubDirection + kQuarterTurn) & kSectorMask),
-                                    kZEGeoViewVerticalScale);
+                side.SetSector0to15(
+                    static_cast<uint8_t>((entries[base]->mubDirection + kQuarterTurn) & kSectorMask),
+                    kZEGeoViewVerticalScale);
                 side = side * kSideOffset;
             }
         }

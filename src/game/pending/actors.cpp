@@ -4,6 +4,7 @@
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
 
 bool OWElementActorPC::IsSelectable() const
@@ -97,6 +98,96 @@ void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
 void OWElementActorSoldier::SetAppleSmell(bool) {}
 
 bool OWElementActorSoldier::HasAppleSmell() const
+{
+    return false;
+}
+
+// Inert until the actor core is built: an actor that takes no element, carries out no order and draws
+// nothing, so that the builders of walks have an owner for their elements.
+OWElementActor::OWElementActor(OWelementKind kind, bool blip) : OWElement(kind, blip), IActorScript(this) {}
+
+OWElementActor::~OWElementActor() = default;
+
+bool OWElementActor::Hourglass()
+{
+    return false;
+}
+
+bool OWElementActor::Instruct(OWSequenceElement*)
+{
+    return false;
+}
+
+bool OWElementActor::CheckSequenceElementValidity(const OWSequenceElement*, bool) const
+{
+    return false;
+}
+
+void OWElementActor::SendCondolationCard(OWSequenceElement*) {}
+
+void OWElementActor::GetTransitionFlags(const OWSequenceElement*, uint32_t& action, uint32_t& posture,
+                                        uint32_t& final) const
+{
+    action = 0;
+    posture = 0;
+    final = 0;
+}
+
+bool OWElementActor::MakeActionTransition(OWSequenceElement*, uint32_t)
+{
+    return false;
+}
+
+bool OWElementActor::MakePostureTransition(OWSequenceElement*, uint32_t)
+{
+    return false;
+}
+
+bool OWElementActor::MakeFinalActionTransition(OWSequenceElement*, uint32_t)
+{
+    return false;
+}
+
+bool OWElementActor::Translate(OWSequenceElement*)
+{
+    return false;
+}
+
+bool OWElementActor::ExecuteImmediately(OWSequenceElement*)
+{
+    return false;
+}
+
+OWorderResult OWElementActor::Execute(OWOrder*)
+{
+    return OWorderResult::Failed;
+}
+
+OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement*) const
+{
+    return OWanimation::Walk;
+}
+
+bool OWElementActor::PostProcessPath(OWSequenceElement*)
+{
+    return false;
+}
+
+void OWElementActor::ChangeLayerAndSector(uint16_t, OWSector*) {}
+
+float OWElementActor::GetAverageSpeed() const
+{
+    return 0.0f;
+}
+
+void OWElementActor::SoundIsFinished(uint16_t) {}
+
+uint32_t OWElementActor::GetCamp() const
+{
+    return 0;
+}
+
+bool OWElementActor::Serialize(ZEFile&)
 {
     return false;
 }
