@@ -1,0 +1,34 @@
+#include "sampledata/level/SDWriteLevels.h"
+
+#include "sampledata/art/SDCanvas.h"
+#include "sampledata/art/SDPngWriter.h"
+#include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/level/SDSoundSources.h"
+
+#include <iostream>
+
+namespace {
+
+bool WriteMap(const SDLevel& level, const std::filesystem::path& levels,
+              const std::filesystem::path& pictures)
+{
+    SDCanvas painted(1, 1);
+    if (!level.Write(levels, level.GetName(), &painted)) {
+        std::cerr << "Levels/" << level.GetName() << ": cannot be written\n";
+        return false;
+    }
+    if (pictures.empty())
+        return true;
+    return SDPngWriter::Write(painted, (pictures / (level.GetName() + ".png")).string()) &&
+           SDPngWriter::Write(SDLevel::Minimap(painted),
+                              (pictures / (level.GetName() + "_min.png")).string());
+}
+
+}   // namespace
+
+bool SDWriteLevels(const std::filesystem::path& data, const std::filesystem::path& pictures)
+{
+    const std::filesystem::path levels = data / "Levels";
+    const SDLevel brackfell = SDSampleMaps::Brackfell();
+    return SDLevelSamples::Write(data) && WriteMap(brackfell, levels, pictures);
+}
