@@ -3,6 +3,7 @@
 // to hide in.
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/level/SDSoundSources.h"
 
 #include <array>
 #include <cmath>
@@ -17,16 +18,10 @@ constexpr int kTreeJitter = 50;
 constexpr int16_t kHutLeft = 900, kHutTop = 380, kHutRight = 1100, kHutBottom = 500, kHutHeight = 80;
 constexpr int16_t kRockLeft = 300, kRockTop = 300, kRockRight = 460, kRockBottom = 420, kRockHeight = 90;
 constexpr int16_t kLadderX = 380;
-constexpr int16_t kLadderHalfWidth = 16;
-// A building door needs 30 to 93 pixels of free ground before it.
-constexpr int16_t kBeforeDoor = 40;
-constexpr int16_t kDoorHalfWidth = 16;
-constexpr int16_t kDoorHeight = 56;
 constexpr uint8_t kBuildingDoor = 1;
-constexpr uint8_t kLiftDoorUp = 4;
-constexpr uint8_t kLiftDoor = 5;
 constexpr uint8_t kLadderLift = 1;   // everybody climbs it
-constexpr uint16_t kFacingUp = 0;
+constexpr size_t kHutBlock = 0;
+constexpr size_t kRockBlock = 1;
 
 SDOutline Outline(std::initializer_list<SDOutline::Point> points)
 {
@@ -104,10 +99,8 @@ SDLevel SDSampleMaps::Brackfell()
     SDBlock rock{SDOutline::Box(kRockLeft, kRockTop, kRockRight, kRockBottom), kRockHeight, SDBlockLook::Rock,
                  SDMaterial::Stone};
     rock.mbWalkableTop = true;
-    const size_t rockBlock = 1;
     level.AddBlock(rock);
     level.AddFire(kBrackfellFire.x, kBrackfellFire.y);
-    level.AddLadder(kLadderX, kRockBottom, static_cast<int16_t>(kRockBottom - kRockHeight));
 
     for (int row = 0; row * kTreeSpacing < kHeight; ++row)
         for (int column = 0; column * kTreeSpacing < kWidth; ++column) {
@@ -124,49 +117,27 @@ SDLevel SDSampleMaps::Brackfell()
         }
 
     level.Derive();
-    const uint16_t ground = level.GroundSerial();
+    level.AddBuilding(kHutBlock, kBrackfellHutDoor.x, 0, kBuildingDoor);
+    level.AddLiftUp(kRockBlock, kLadderX, 0, kLadderLift);
 
-    // The hut: one door on its front.
-    SDDoor hutDoor;
-    hutDoor.mubType = kBuildingDoor;
-    hutDoor.mZone = SDOutline::Box(kBrackfellHutDoor.x - kDoorHalfWidth, kHutBottom - kDoorHeight,
-                                   kBrackfellHutDoor.x + kDoorHalfWidth, kHutBottom);
-    hutDoor.mA = {kBrackfellHutDoor.x, static_cast<int16_t>(kHutBottom + kBeforeDoor)};
-    hutDoor.muwAreaA = ground;
-    hutDoor.muwLayerA = SDLevel::kGroundFloor;
-    hutDoor.mDoor = kBrackfellHutDoor;
-    hutDoor.mB = {kBrackfellHutDoor.x, static_cast<int16_t>(kHutBottom - kBeforeDoor)};
-    hutDoor.muwLayerB = SDLevel::kLiftFloor;
-    level.mMap.mBuildings.push_back({{hutDoor}});
-
-    // The ladder up the rock: a lift between the ground and the rock's top.
-    const int16_t rockTopFront = kRockBottom - kRockHeight;
-    const SDOutline ladder =
-        SDOutline::Box(kLadderX - kLadderHalfWidth, rockTopFront, kLadderX + kLadderHalfWidth, kRockBottom);
-    const uint16_t liftArea = level.AddLiftArea(ladder);
-    const uint16_t lift = level.mMap.SerialOfArea(SDLevel::kLiftFloor, liftArea);
-    SDLiftSettings settings;
-    settings.muwSerial = lift;
-    settings.mubKind = kLadderLift;
-    settings.mAssociated = ladder;
-    settings.muwFacing = kFacingUp;
-    SDDoor foot;
-    foot.mubType = kLiftDoorUp;
-    foot.mA = {kLadderX, static_cast<int16_t>(kRockBottom + 24)};
-    foot.muwAreaA = ground;
-    foot.muwLayerA = SDLevel::kGroundFloor;
-    foot.mDoor = {kLadderX, kRockBottom};
-    foot.mB = {kLadderX, static_cast<int16_t>(kRockBottom - 12)};
-    foot.muwAreaB = lift;
-    foot.muwLayerB = SDLevel::kLiftFloor;
-    SDDoor head = foot;
-    head.mubType = kLiftDoor;
-    head.mA = {kLadderX, static_cast<int16_t>(rockTopFront - 24)};
-    head.muwAreaA = level.TopSerial(rockBlock);
-    head.muwLayerA = SDLevel::kRaisedFloor;
-    head.mDoor = {kLadderX, rockTopFront};
-    head.mB = {kLadderX, static_cast<int16_t>(rockTopFront + 12)};
-    settings.mDoors = {foot, head};
-    level.mMap.mLifts.push_back(settings);
+    SDSoundSource fire;
+    fire.mulSample = SDLevelSamples::kFire;
+    fire.mPoints = {kBrackfellFire};
+    fire.muwNear = 60;
+    fire.muwFar = 300;
+    SDSoundSource stream;
+    stream.mulSample = SDLevelSamples::kStream;
+    stream.mPoints = {{1500, 0}, {1531, 400}, {1494, 800}, {1543, 1200}, {1515, 1536}};
+    stream.muwNear = 40;
+    stream.muwFar = 360;
+    stream.muwNearVolume = 80;
+    SDSoundSource birds;
+    birds.mulSample = SDLevelSamples::kBirds;
+    birds.mMode = SDPlayMode::Repeat;
+    birds.muwPauseMin = 100;
+    birds.muwPauseMax = 400;
+    birds.muwPauseSteps = 4;
+    birds.mbEverywhere = true;
+    level.maubSoundSources = SDSoundSourcesPayload({fire, stream, birds});
     return level;
 }

@@ -95,6 +95,90 @@ uint16_t SDLevel::AddLiftArea(const SDOutline& outline)
     return place;
 }
 
+namespace {
+
+struct Front
+{
+    int16_t mwLeft, mwRight, mwTop, mwBottom;
+};
+
+Front FrontOf(const SDBlock& block)
+{
+    Front front{block.mFootprint.mPoints.front().x, block.mFootprint.mPoints.front().x,
+                block.mFootprint.mPoints.front().y, block.mFootprint.mPoints.front().y};
+    for (const auto& point : block.mFootprint.mPoints) {
+        front.mwLeft = std::min(front.mwLeft, point.x);
+        front.mwRight = std::max(front.mwRight, point.x);
+        front.mwTop = std::min(front.mwTop, point.y);
+        front.mwBottom = std::max(front.mwBottom, point.y);
+    }
+    return front;
+}
+
+constexpr int16_t kLiftHalfWidth = 16;
+constexpr int16_t kLiftStep = 24;   // from a lift's door to where its side A point stands
+constexpr int16_t kLiftInside = 12;
+constexpr uint8_t kLiftDoorUp = 4;
+constexpr uint8_t kLiftDoor = 5;
+constexpr uint16_t kFacingUp = 0;
+constexpr int16_t kDoorHalfWidth = 16;
+constexpr int16_t kDoorHeight = 56;
+// A building door needs 30 to 93 pixels of free ground before it.
+constexpr int16_t kBeforeDoor = 40;
+
+}   // namespace
+
+void SDLevel::AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t kind)
+{
+    const Front front = FrontOf(mBlocks[block]);
+    const auto top = static_cast<int16_t>(front.mwBottom - mBlocks[block].mwHeight);
+    const SDOutline outline = SDOutline::Box(static_cast<int16_t>(x - kLiftHalfWidth), top,
+                                             static_cast<int16_t>(x + kLiftHalfWidth), front.mwBottom);
+    const uint16_t lift = mMap.SerialOfArea(kLiftFloor, AddLiftArea(outline));
+    SDLiftSettings settings;
+    settings.muwSerial = lift;
+    settings.mubKind = kind;
+    settings.mAssociated = outline;
+    settings.muwFacing = kFacingUp;
+    SDDoor foot;
+    foot.mubType = kLiftDoorUp;
+    foot.mA = {x, static_cast<int16_t>(front.mwBottom + kLiftStep)};
+    foot.muwAreaA = GroundSerial(groundArea);
+    foot.muwLayerA = kGroundFloor;
+    foot.mDoor = {x, front.mwBottom};
+    foot.mB = {x, static_cast<int16_t>(front.mwBottom - kLiftInside)};
+    foot.muwAreaB = lift;
+    foot.muwLayerB = kLiftFloor;
+    SDDoor head = foot;
+    head.mubType = kLiftDoor;
+    head.mA = {x, static_cast<int16_t>(top - kLiftStep)};
+    head.muwAreaA = TopSerial(block);
+    head.muwLayerA = kRaisedFloor;
+    head.mDoor = {x, top};
+    head.mB = {x, static_cast<int16_t>(top + kLiftInside)};
+    settings.mDoors = {foot, head};
+    mMap.mLifts.push_back(settings);
+    AddLadder(x, front.mwBottom, top, kind);
+}
+
+void SDLevel::AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType)
+{
+    const Front front = FrontOf(mBlocks[block]);
+    SDDoor door;
+    door.mubType = doorType;
+    door.mZone = SDOutline::Box(static_cast<int16_t>(x - kDoorHalfWidth),
+                                static_cast<int16_t>(front.mwBottom - kDoorHeight),
+                                static_cast<int16_t>(x + kDoorHalfWidth), front.mwBottom);
+    door.mA = {x, static_cast<int16_t>(front.mwBottom + kBeforeDoor)};
+    door.muwAreaA = GroundSerial(groundArea);
+    door.muwLayerA = kGroundFloor;
+    door.mDoor = {x, front.mwBottom};
+    door.mB = {x, static_cast<int16_t>(front.mwBottom - kBeforeDoor)};
+    door.muwLayerB = kLiftFloor;
+    mMap.mBuildings.push_back({{door}});
+    mDoorways.push_back({x, front.mwBottom});
+}
+
 void SDLevel::DeriveSightObstacles()
 {
     for (size_t b = 0; b < mBlocks.size(); ++b) {

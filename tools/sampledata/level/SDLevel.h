@@ -106,10 +106,18 @@ public:
     SDLevel(std::string name, uint32_t levelId, int16_t width, int16_t height);
 
     void AddGround(const SDGroundPatch& patch) { mGrounds.push_back(patch); }
+    // Walkable ground of its own on the ground floor, joined to the others only by doors; without any,
+    // the whole map inside its border is one area. A block or a tree belongs to the area that holds its
+    // centre, and one that lies in none is drawn and hides but makes no obstacle zone.
+    void AddGroundArea(const SDOutline& outline) { mGroundAreas.push_back(outline); }
     void AddBlock(const SDBlock& block) { mBlocks.push_back(block); }
     void AddTree(const SDTree& tree) { mTrees.push_back(tree); }
     // A ladder painted up a block's front, from the ground to the block's top.
-    void AddLadder(int16_t x, int16_t foot, int16_t top) { mLadders.push_back({x, foot, top}); }
+    // Its kind is the lift's: a ladder, stairs, or ivy up a wall.
+    void AddLadder(int16_t x, int16_t foot, int16_t top, uint8_t kind = 1)
+    {
+        mLadders.push_back({x, foot, top, kind});
+    }
     // A camp fire: a ring of stones that walkers go round, flames painted over it.
     void AddFire(int16_t x, int16_t y);
 
@@ -117,12 +125,18 @@ public:
     // Once only, before the other features are added.
     void Derive();
 
-    uint16_t GroundSerial() const { return mMap.SerialOfArea(kGroundFloor, 0); }
+    uint16_t GroundSerial(uint16_t area = 0) const { return mMap.SerialOfArea(kGroundFloor, area); }
     // The raised area on top of block b, which must have a walkable top.
     uint16_t TopSerial(size_t block) const;
     uint16_t TopArea(size_t block) const;
     // Adds a lift area on the lift floor and answers its place there.
     uint16_t AddLiftArea(const SDOutline& outline);
+    // A lift up the front of a block with a walkable top at column x, from the ground area below: its
+    // area, its settings and its two doors, the lower one going up. Kind 1 takes everybody, 2 the gang
+    // and the soldiers, 3 is a wall that only climbers go up.
+    void AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t kind);
+    // Makes a building of a block with one door on its front at column x, entered from the ground area.
+    void AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType);
 
     // The background: the ground, its patches, then blocks and trees from the back forwards with their
     // shadows.
@@ -150,14 +164,17 @@ public:
     uint32_t mulPaintSeed = 1;
     SDLevelMap mMap;
     std::vector<SDGroundPatch> mGrounds;
+    std::vector<SDOutline> mGroundAreas;
     std::vector<SDBlock> mBlocks;
     std::vector<SDTree> mTrees;
     struct Ladder
     {
         int16_t x, mwFoot, mwTop;
+        uint8_t mubKind;
     };
     std::vector<Ladder> mLadders;
     std::vector<SDMapPoint> mFires;
+    std::vector<SDMapPoint> mDoorways;   // painted on the fronts of buildings
 
 private:
     void DeriveSightObstacles();

@@ -51,7 +51,7 @@ SDColour GroundColour(SDGroundLook look, const SDValueNoise& noise, SDPoint p)
     case SDGroundLook::Bush: return SDMaterials::Foliage(noise, p).Shade(1.1f);
     case SDGroundLook::Cobbles: {
         // Rows of stones, every other row shifted by half a stone.
-        constexpr float kStone = 18.0f;
+        constexpr float kStone = 24.0f;
         const float row = std::floor(p.y / kStone);
         const float shifted = p.x / kStone + (int(row) % 2 ? 0.5f : 0.0f);
         const float u = shifted - std::floor(shifted);
@@ -99,8 +99,8 @@ SDColour WallColour(SDBlockLook look, const SDValueNoise& noise, SDPoint p)
         const float shifted = p.x / kLength + (int(row) % 2 ? 0.5f : 0.0f);
         const float u = shifted - std::floor(shifted);
         const float v = p.y / kCourse - row;
-        const SDColour stone = SDMaterials::Stone(noise, p);
-        return (u < 0.06f || v < 0.1f) ? stone.Shade(0.55f) : stone;
+        const SDColour stone = SDMix(SDMaterials::Stone(noise, p), SDPalette::kWoodLight, 0.25f);
+        return (u < 0.06f || v < 0.1f) ? stone.Shade(0.6f) : stone;
     }
     }
     return SDPalette::kStone;
@@ -192,8 +192,23 @@ void PaintTree(SDCanvas& canvas, const SDValueNoise& noise, const SDTree& tree)
     }
 }
 
-void PaintLadder(SDCanvas& canvas, float x, float foot, float top)
+void PaintLadder(SDCanvas& canvas, float x, float foot, float top, uint8_t kind)
 {
+    constexpr uint8_t kStairs = 2;
+    constexpr uint8_t kClimbingWall = 3;
+    if (kind == kStairs) {
+        constexpr float kStep = 10;
+        for (float y = foot; y > top; y -= kStep)
+            canvas.FillRect(SDRect{x - 14, y - kStep, x + 14, y},
+                            SDPalette::kStone.Shade(0.8f + 0.3f * ((foot - y) / (foot - top))));
+        return;
+    }
+    if (kind == kClimbingWall) {
+        // Ivy that a climber holds on to.
+        for (float y = foot; y > top; y -= 7)
+            canvas.FillCircle({x + 6 * std::sin(y * 0.2f), y}, 6, SDPalette::kForest);
+        return;
+    }
     constexpr float kHalfWidth = 9;
     constexpr float kRung = 11;
     canvas.Line({x - kHalfWidth, foot}, {x - kHalfWidth, top - 6}, 3, SDPalette::kWoodDark);
@@ -304,9 +319,15 @@ SDCanvas SDLevel::Paint() const
         else
             PaintTree(canvas, noise, *item.mpTree);
     }
+    for (const SDMapPoint& doorway : mDoorways) {
+        const float x = doorway.x, y = doorway.y;
+        canvas.FillRoundedBoxWith(SDRect{x - 14, y - 52, x + 14, y}, 4,
+                                  [&](SDPoint q) { return SDMaterials::DarkWood(noise, q, true); });
+        canvas.FillCircle({x + 8, y - 26}, 2, SDPalette::kGold);
+    }
     for (const SDMapPoint& fire : mFires)
         PaintFlames(canvas, noise, fire.x, fire.y);
     for (const Ladder& ladder : mLadders)
-        PaintLadder(canvas, ladder.x, ladder.mwFoot, ladder.mwTop);
+        PaintLadder(canvas, ladder.x, ladder.mwFoot, ladder.mwTop, ladder.mubKind);
     return canvas;
 }

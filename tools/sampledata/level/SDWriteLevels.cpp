@@ -30,5 +30,7 @@ bool SDWriteLevels(const std::filesystem::path& data, const std::filesystem::pat
 {
     const std::filesystem::path levels = data / "Levels";
     const SDLevel brackfell = SDSampleMaps::Brackfell();
-    return SDLevelSamples::Write(data) && WriteMap(brackfell, levels, pictures);
+    const SDLevel greymarch = SDSampleMaps::Greymarch();
+    return SDLevelSamples::Write(data) && WriteMap(brackfell, levels, pictures) &&
+           WriteMap(greymarch, levels, pictures);
 }
