@@ -3,6 +3,7 @@
 #include "sampledata/art/SDCanvas.h"
 #include "sampledata/art/SDPngWriter.h"
 #include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/level/SDSampleMissions.h"
 #include "sampledata/level/SDSoundSources.h"
 
 #include <iostream>
@@ -31,6 +32,11 @@ bool SDWriteLevels(const std::filesystem::path& data, const std::filesystem::pat
     const std::filesystem::path levels = data / "Levels";
     const SDLevel brackfell = SDSampleMaps::Brackfell();
     const SDLevel greymarch = SDSampleMaps::Greymarch();
-    return SDLevelSamples::Write(data) && WriteMap(brackfell, levels, pictures) &&
-           WriteMap(greymarch, levels, pictures);
+    if (!SDLevelSamples::Write(data) || !WriteMap(brackfell, levels, pictures) ||
+        !WriteMap(greymarch, levels, pictures))
+        return false;
+    if (SDSampleMissions::Write(levels, brackfell, greymarch))
+        return true;
+    std::cerr << "Levels: the missions cannot be written\n";
+    return false;
 }
