@@ -53,7 +53,7 @@ protected:
         mMap.mMaterials.push_back({3, SDOutline::Box(0, 0, 100, 100)});
         mMap.mGroundMaterials.push_back(0);
 
-        SDMask wall;
+        SDMapMask wall;
         wall.mubKind = 0x3;
         wall.mBase = {{300, 200}, {400, 180}};
         wall.mProjectile = {{300, 190}, {400, 170}};
@@ -63,14 +63,14 @@ protected:
         wall.height = 60;
         wall.maubPixels = {1, 2, 3, 4};
         mMap.mMasks.push_back(wall);
-        SDMask gate;
+        SDMapMask gate;
         gate.mBase = {{480, 220}, {520, 220}};
         gate.x = 480;
         gate.y = 150;
         gate.width = 40;
         gate.height = 70;
         mMap.mMasks.push_back(gate);
-        SDMask hollow;   // an obstacle mask that names no obstacle
+        SDMapMask hollow;   // an obstacle mask that names no obstacle
         hollow.mubKind = 0x13;
         hollow.mBase = {{700, 300}, {800, 300}};
         hollow.mProjectile = {{700, 290}, {800, 290}};

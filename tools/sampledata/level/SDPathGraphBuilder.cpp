@@ -309,7 +309,7 @@ SDPathGraph SDPathGraphBuilder::Make(const SDLevelMap& map, float reach)
 }
 
 SDPathGraph SDPathGraphBuilder::MakeForLevel(const SDLevelMap& map, uint16_t widthBlocks,
-                                             uint16_t heightBlocks)
+                                             uint16_t heightBlocks, float reach)
 {
     SDChunkWriter out;
     out.Begin("STAT", kMotionVersion);
@@ -337,7 +337,15 @@ SDPathGraph SDPathGraphBuilder::MakeForLevel(const SDLevelMap& map, uint16_t wid
     }
     grid.Finalize();
     OWPathFinder::Initialize();
-    SDPathGraph graph = Make(map);
+    SDPathGraph graph = Make(map, reach);
     gswTotalNumberOfSectors = 0;
+    constexpr size_t kMostRecords = 0xFFFF;
+    if (graph.mLinks.size() > kMostRecords || graph.mConfigurations.size() > kMostRecords)
+        throw std::runtime_error("the path graph has more links than it can number");
+    for (const auto& layer : graph.mLayers)
+        for (const auto& area : layer)
+            for (const auto& nodes : area)
+                if (nodes.size() > kMostRecords)
+                    throw std::runtime_error("an area of the path graph has more nodes than it can number");
     return graph;
 }

@@ -26,8 +26,10 @@ public:
     // switches more than two state fields, which the graph cannot follow.
     static SDPathGraph Make(const SDLevelMap& map, float reach = kUnlimitedReach);
     // Reads the map's motion records into a grid and a pathfinder of its own, of the map's size in
-    // blocks, and makes the graph on them.
-    static SDPathGraph MakeForLevel(const SDLevelMap& map, uint16_t widthBlocks, uint16_t heightBlocks);
+    // blocks, and makes the graph on them. Throws std::runtime_error when the graph has more nodes, links
+    // or configurations than its 16-bit numbers can name.
+    static SDPathGraph MakeForLevel(const SDLevelMap& map, uint16_t widthBlocks, uint16_t heightBlocks,
+                                    float reach = kUnlimitedReach);
     // A graph without nodes, of the map's floors and areas, that the pathfinder reads before the real one
     // exists.
     static SDPathGraph Empty(const SDLevelMap& map);
