@@ -156,9 +156,13 @@ void OWShadowPolygon::ClipBoundaries()
     for (const auto& visible : mVisibleObstacles) {
         std::vector<OWboundary>& boundaries = visible->mBoundaries;
         size_t kept = 0;
-        for (size_t i = 0; i < boundaries.size(); ++i)
-            if (IsBoundaryInsideField(&visible->mpObstacle->mPoints, &boundaries[i]))
-                boundaries[kept++] = std::move(boundaries[i]);
+        for (size_t i = 0; i < boundaries.size(); ++i) {
+            if (!IsBoundaryInsideField(&visible->mpObstacle->mPoints, &boundaries[i]))
+                continue;
+            if (kept != i)
+                boundaries[kept] = std::move(boundaries[i]);
+            ++kept;
+        }
         boundaries.resize(kept);
     }
 }
