@@ -62,7 +62,10 @@ protected:
         }
         obstacle->mPolygon.UpdateSpeciesOfPolygon();
         obstacle->mbOnGround = bottom == 0.0f;
+        // Short outlines keep planes on defined points, as the level reader leaves them.
         const auto corner = [&](unsigned int k, float z) {
+            if (k >= obstacle->mPoints.Size())
+                return ZEGeoPoint3D(static_cast<float>(k), static_cast<float>(k * k), z);
             const OWObstaclePoint& p = obstacle->mPoints.Get(k);
             return ZEGeoPoint3D(p.mfX, p.mfY, z);
         };
