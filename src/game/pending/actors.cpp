@@ -1,5 +1,5 @@
-// Inert until the player characters are built: what the messenger asks of them, and what the
-// pathfinder asks of an actor it cannot free from an obstacle.
+// Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
+// player characters, and what the core asks of a human's wounds.
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
@@ -36,22 +36,6 @@ bool OWElementActorPC::HasContextualAction(OWaction) const
     return false;
 }
 
-void OWElementActor::Stop(OWpriority) {}
-
-void OWElementActor::Wait(OWpriority) {}
-
-// Until the actors weigh their work, every element counts as an ordinary action and a newcomer waits
-// behind what already waits.
-OWpriority OWElementActor::DeterminePriority(const OWSequenceElement*) const
-{
-    return OWpriority::Normal;
-}
-
-OWpriorityDecision OWElementActor::DecidePriorities(OWSequenceElement*, OWSequenceElement*)
-{
-    return OWpriorityDecision::Postpone;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
@@ -79,11 +63,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-bool OWElementActorHuman::IsInsideBuilding() const
-{
-    return false;
-}
-
 bool OWElementActorHuman::IsHurtableByArrow() const
 {
     return true;
@@ -102,92 +81,8 @@ bool OWElementActorSoldier::HasAppleSmell() const
     return false;
 }
 
-// Inert until the actor core is built: an actor that takes no element, carries out no order and draws
-// nothing, so that the builders of walks have an owner for their elements.
-OWElementActor::OWElementActor(OWelementKind kind, bool blip) : OWElement(kind, blip), IActorScript(this) {}
-
-OWElementActor::~OWElementActor() = default;
-
-bool OWElementActor::Hourglass()
-{
-    return false;
-}
-
-bool OWElementActor::Instruct(OWSequenceElement*)
-{
-    return false;
-}
-
-bool OWElementActor::CheckSequenceElementValidity(const OWSequenceElement*, bool) const
-{
-    return false;
-}
-
-void OWElementActor::SendCondolationCard(OWSequenceElement*) {}
-
-void OWElementActor::GetTransitionFlags(const OWSequenceElement*, uint32_t& action, uint32_t& posture,
-                                        uint32_t& final) const
-{
-    action = 0;
-    posture = 0;
-    final = 0;
-}
-
-bool OWElementActor::MakeActionTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::MakePostureTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::MakeFinalActionTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::Translate(OWSequenceElement*)
-{
-    return false;
-}
-
-bool OWElementActor::ExecuteImmediately(OWSequenceElement*)
-{
-    return false;
-}
-
-OWorderResult OWElementActor::Execute(OWOrder*)
-{
-    return OWorderResult::Failed;
-}
-
-OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement*) const
-{
-    return OWanimation::Walk;
-}
-
-bool OWElementActor::PostProcessPath(OWSequenceElement*)
-{
-    return false;
-}
-
-void OWElementActor::ChangeLayerAndSector(uint16_t, OWSector*) {}
-
-float OWElementActor::GetAverageSpeed() const
-{
-    return 0.0f;
-}
-
-void OWElementActor::SoundIsFinished(uint16_t) {}
-
-uint32_t OWElementActor::GetCamp() const
-{
-    return 0;
-}
-
-bool OWElementActor::Serialize(ZEFile&)
+// Until humans can be wounded, none dies.
+bool OWElementActorHuman::IsDead() const
 {
     return false;
 }
