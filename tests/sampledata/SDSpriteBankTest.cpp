@@ -74,10 +74,10 @@ TEST_F(SpriteBank, TheGameDecodesEveryFrameAsItWasDrawn)
 TEST_F(SpriteBank, TheStartUpBankHoldsADrawableFrame)
 {
     EXPECT_FALSE(SDSpriteBank().Write("Data")) << "a bank without a frame cannot be mapped";
-    ASSERT_TRUE(SDWriteSpriteBank("Data"));
+    ASSERT_TRUE(SDWriteSpriteBank("Data", nullptr));
     const std::string bank = mFolder.Read("Data/tarlenkestrow.bks");
     const std::string index = mFolder.Read("Data/tarlenkestrow.dic");
-    ASSERT_TRUE(SDWriteSpriteBank("Data"));
+    ASSERT_TRUE(SDWriteSpriteBank("Data", nullptr));
     EXPECT_EQ(mFolder.Read("Data/tarlenkestrow.bks"), bank) << "the same bytes on every run";
     EXPECT_EQ(mFolder.Read("Data/tarlenkestrow.dic"), index);
 

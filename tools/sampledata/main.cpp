@@ -49,7 +49,7 @@ bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
         Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet)) &&
         Step("the texts", SDWriteTexts(dataFolder)) && Step("the tables", SDWriteTables(dataFolder)) &&
         Step("the sounds", SDWriteSounds(dataFolder)) &&
-        Step("the sprite bank", SDWriteSpriteBank(dataFolder));
+        Step("the sprite bank", SDWriteSpriteBank(dataFolder, sheet));
     return Step("the films", filmsWritten.get()) && written;
 }
 

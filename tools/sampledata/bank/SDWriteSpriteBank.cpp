@@ -2,6 +2,7 @@
 
 #include "game/sprites/OWFrameDecoding.h"
 #include "sampledata/bank/SDSpriteBank.h"
+#include "sampledata/figures/SDCharacterSprites.h"
 #include "zelibng/graphics/ZEPicture.h"
 
 #include <cmath>
@@ -48,12 +49,13 @@ ZEPicture Tuft()
 
 }   // namespace
 
-bool SDWriteSpriteBank(const std::filesystem::path& data)
+bool SDWriteSpriteBank(const std::filesystem::path& data, SDContactSheet* sheet)
 {
     SDSpriteBank bank;
     bank.AddFrame(Tuft());
+    const bool scripts = SDWriteCharacterSprites(data, bank, sheet);
     if (bank.Write(data))
-        return true;
+        return scripts;
     std::cerr << (data / "tarlenkestrow.bks").string() << ": cannot be written\n";
     return false;
 }
