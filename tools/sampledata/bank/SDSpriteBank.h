@@ -53,6 +53,7 @@ public:
     size_t GetFrameCount() const { return mFrames.size(); }
     const std::vector<uint16_t>& GetFrameData(uint32_t frame) const { return mFrames[frame].mData; }
     const SDBankFrame& GetFrame(uint32_t frame) const { return mFrames[frame]; }
+    const std::vector<uint16_t>& GetDictionary(uint16_t slot) const { return mDictionaries[slot]; }
     // Bytes of frame data in all.
     size_t GetDataSize() const;
 

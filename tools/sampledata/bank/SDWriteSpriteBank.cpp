@@ -3,6 +3,7 @@
 #include "game/sprites/OWFrameDecoding.h"
 #include "sampledata/bank/SDSpriteBank.h"
 #include "sampledata/figures/SDCharacterSprites.h"
+#include "sampledata/figures/SDItemSprites.h"
 #include "zelibng/graphics/ZEPicture.h"
 
 #include <cmath>
@@ -53,7 +54,8 @@ bool SDWriteSpriteBank(const std::filesystem::path& data, SDContactSheet* sheet)
 {
     SDSpriteBank bank;
     bank.AddFrame(Tuft());
-    const bool scripts = SDWriteCharacterSprites(data, bank, sheet);
+    bool scripts = SDWriteCharacterSprites(data, bank, sheet);
+    scripts = SDWriteItemSprites(data, bank, sheet) && scripts;
     if (bank.Write(data))
         return scripts;
     std::cerr << (data / "tarlenkestrow.bks").string() << ": cannot be written\n";
