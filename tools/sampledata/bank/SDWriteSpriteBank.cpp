@@ -4,6 +4,7 @@
 #include "sampledata/bank/SDSpriteBank.h"
 #include "sampledata/figures/SDCharacterSprites.h"
 #include "sampledata/figures/SDItemSprites.h"
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "zelibng/graphics/ZEPicture.h"
 
 #include <cmath>
@@ -56,6 +57,7 @@ bool SDWriteSpriteBank(const std::filesystem::path& data, SDContactSheet* sheet)
     bank.AddFrame(Tuft());
     bool scripts = SDWriteCharacterSprites(data, bank, sheet);
     scripts = SDWriteItemSprites(data, bank, sheet) && scripts;
+    scripts = SDWriteLevelAnimations(data, bank, sheet) && scripts;
     if (bank.Write(data))
         return scripts;
     std::cerr << (data / "tarlenkestrow.bks").string() << ": cannot be written\n";

@@ -52,6 +52,7 @@ constexpr float kContactRadiusY = 3.5f;
 constexpr float kContactHeight = 10;   // above this the figure casts no contact shadow
 
 constexpr float kMountedLift = 4;
+constexpr float kHorseBack = 27;
 constexpr SDColour kMatte = SDColour{0.30f, 0.32f, 0.22f, 1};
 constexpr SDColour kShadowInk = SDColour{0, 0, 0, 1};
 constexpr SDColour kSteelBlade = SDColour::FromBytes(214, 218, 226);
@@ -175,10 +176,19 @@ void Draw(SDCanvas& canvas, Shape shape, const std::vector<SDPoint>& points, flo
 class Figure
 {
 public:
-    Figure(const SDFigureLook& look, const SDPose& pose, int facing) : mLook(look), mPose(pose)
+    Figure(const SDFigureLook& look, const SDPose& pose, int facing, bool riderless = false)
+        : mLook(look), mPose(pose)
     {
         mfTheta = static_cast<float>(facing) * kFacingStep * kDegrees;
         mbMounted = look.mbMounted && !pose.mbNoMount && pose.mfTilt == 0;
+        if (riderless) {
+            mfGaitA = pose.mLegLeft.mfPitch;
+            mfGaitB = pose.mLegRight.mfPitch;
+            mbMounted = true;
+            mfCentreDepth = DepthOf(World({0, 0, kHorseBack}));
+            AddHorse();
+            return;
+        }
         if (mbMounted) {
             mfGaitA = pose.mLegLeft.mfPitch;
             mfGaitB = pose.mLegRight.mfPitch;
@@ -619,6 +629,18 @@ private:
 };
 
 }   // namespace
+
+ZEPictureSixteen SDFigure::PaintHorse(const SDPose& stride, int facing, const SDColour& blanket)
+{
+    SDFigureLook look;
+    look.mTunic = blanket;
+    look.mbMounted = true;
+    SDCanvas canvas(kCanvasSize, kCanvasSize);
+    SDCanvas shadow(kCanvasSize, kCanvasSize);
+    Figure figure(look, stride, facing, true);
+    figure.Paint(canvas, shadow);
+    return canvas.ToPicture(ZEPictureCompression::Raw, kMatte, shadow);
+}
 
 ZEPictureSixteen SDFigure::Paint(const SDFigureLook& look, const SDPose& pose, int facing)
 {

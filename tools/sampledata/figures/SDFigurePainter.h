@@ -3,6 +3,7 @@
 // ground. Every figure is drawn on one canvas with its foot point at the same place.
 #pragma once
 
+#include "sampledata/art/SDColour.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 
 struct SDFigureLook;
@@ -19,5 +20,7 @@ inline constexpr float kHeightScale = 0.819f;   // and a height
 
 // The figure on the whole canvas: the transparent colour around it, the shadow marker under it.
 ZEPictureSixteen Paint(const SDFigureLook& look, const SDPose& pose, int facing);
+// A horse without a rider, its legs in the stride of the pose.
+ZEPictureSixteen PaintHorse(const SDPose& stride, int facing, const SDColour& blanket);
 
 }   // namespace SDFigure

@@ -25,8 +25,12 @@ SDPropProfile::SDPropProfile(SDSpriteBank& bank, std::string name, int width, in
 
 SDScriptFrame SDPropProfile::Frame(const SDPropDrawing& drawing, uint16_t wait)
 {
-    const SDBankFrame frame = SDSpriteBank::EncodeCropped(
-        drawing.mArt.ToPicture(ZEPictureCompression::Raw, kMatte, drawing.mShadow));
+    return Frame(drawing.mArt.ToPicture(ZEPictureCompression::Raw, kMatte, drawing.mShadow), wait);
+}
+
+SDScriptFrame SDPropProfile::Frame(const ZEPictureSixteen& picture, uint16_t wait)
+{
+    const SDBankFrame frame = SDSpriteBank::EncodeCropped(picture);
     mProfile.muwWidest = std::max(mProfile.muwWidest, frame.muwWidth);
     mProfile.muwTallest = std::max(mProfile.muwTallest, frame.muwHeight);
     SDScriptFrame placed;

@@ -28,6 +28,8 @@ public:
     SDPropDrawing NewDrawing() const { return SDPropDrawing(miWidth, miHeight); }
     // The drawing as a frame that lasts wait + 1 ticks.
     SDScriptFrame Frame(const SDPropDrawing& drawing, uint16_t wait);
+    // A picture of the canvas's size, its shadow already in it.
+    SDScriptFrame Frame(const ZEPictureSixteen& picture, uint16_t wait);
     // The same with a dictionary of its own: a frame of four-pixel groups, whose width is a multiple
     // of four. Throws std::length_error when the dictionary overflows.
     SDScriptFrame VectorFrame(const SDPropDrawing& drawing, uint16_t wait, uint16_t dictionary);
