@@ -47,6 +47,7 @@ constexpr float kFarShade = 0.82f;
 // The shadow falls away from a light in the north-west: per pixel of height, this far east and south.
 constexpr float kShadowEast = 0.25f;
 constexpr float kShadowSouth = 0.25f;
+constexpr float kSmallestShadow = 2;   // width of a stroke, radius of a disc
 constexpr float kContactRadiusX = 8;
 constexpr float kContactRadiusY = 3.5f;
 constexpr float kContactHeight = 10;   // above this the figure casts no contact shadow
@@ -208,13 +209,14 @@ public:
             shadow.FillEllipse(Screen({0, 0, 0}), kContactRadiusX * mLook.mfScale * grow,
                                kContactRadiusY * mLook.mfScale * grow, kShadowInk);
         }
+        // Small things cast no shadow worth drawing.
         for (const Part& part : mParts) {
-            if (!part.mbShadow)
+            if (!part.mbShadow || part.mfWidth < kSmallestShadow)
                 continue;
             std::vector<SDPoint> points;
             for (const V3& p : part.mPoints)
                 points.push_back(ShadowOf(p));
-            Draw(shadow, part.mShape, points, part.mfWidth, kShadowInk);
+            Draw(shadow, part.mShape, points, part.mShape == Shape::Polygon ? 0 : part.mfWidth, kShadowInk);
         }
         for (const Part& part : mParts) {
             std::vector<SDPoint> points;
