@@ -227,6 +227,8 @@ public:
     void AddToActiveIterators(OWdrawIterator* iterator);
     void RemoveFromActiveIterators(OWdrawIterator* iterator);
     void SwapActiveIterators(OWdrawIterator* iterator);
+    // Orders the active edges by row, ground edges first, then by slope.
+    void SortActiveIterators();
     void PrepareSlice(OWprojectionArea* area);
 
     // The sweeps of a slice at zoom 1, above 1 and below 1.
@@ -343,7 +345,6 @@ private:
     bool LockSurfaces();
     void ReleaseSurfaces();
     void AdvanceActiveIterators(int64_t columns);
-    void SortActiveIterators();
     static bool GoesBefore(const OWdrawIterator* a, const OWdrawIterator* before);
     void ApplyEvent(const OWdrawEvent* event);
     OWdrawIterator* NewIterator();
