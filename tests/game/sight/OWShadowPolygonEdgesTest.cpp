@@ -362,3 +362,35 @@ TEST_F(SweepTest, TheHalfSweepPaintsEvenRowsOfEveryOtherColumn)
     EXPECT_NE(Pixel(2, 20), kUnpainted);
     EXPECT_EQ(Pixel(2, 21), kUnpainted);
 }
+
+TEST_F(SliceTest, TheEyeTakesTheStrongestTintUnlessTheViewWasStretched)
+{
+    const struct
+    {
+        float radius, fullRadius;
+        int32_t apex;
+    } cases[] = {{200, 200, 120}, {200, 300, 120}, {200, 100, 60}, {20000, 200, 4}};
+    for (const auto& c : cases) {
+        mpField->CleanUpSlice();
+        OWShadowPolygon::OWprojectionArea area;
+        for (const ZEGeoPoint2D& p :
+             {ZEGeoPoint2D(300, 300), ZEGeoPoint2D(350, 280), ZEGeoPoint2D(350, 320)}) {
+            area.mFan.AddLast(p);
+            area.mClippedFan.AddLast(p);
+        }
+        area.mClipBox = ZEGeoBoundingBox2D(300, 280, 350, 320);
+        area.mSliceBox = mArea.mSliceBox;
+        area.mfFullRadius = c.fullRadius;
+        mpField->mpCurrentArea = &area;
+        mpField->mfRadius = c.radius;
+        mpField->muwMaxAlpha = 120;
+        mpField->PrepareSlice(&area);
+        int fromTheEye = 0;
+        for (const OWShadowPolygon::OWdrawIterator* it : mpField->mIterators)
+            if (!it->mbLimit && it->mlStartX == 50 && it->mlStartY == 50) {
+                EXPECT_EQ(it->mlAlpha >> 16, c.apex) << c.radius << " over " << c.fullRadius;
+                ++fromTheEye;
+            }
+        EXPECT_EQ(fromTheEye, 2);
+    }
+}
