@@ -334,6 +334,7 @@ private:
         GroundHeadUp,
     };
     void SetRelativeHeight(OWvisibleObstacle* record, const ZEGeoPlane3D* plane, OWcut cut);
+    bool ProjectHeadPass(OWvisibleObstacle* record, const ZEGeoPlane3D* plane);
     void AddSideBands(OWvisibleObstacle* record, const std::vector<float>& determinants, bool fromBoth);
     void AddUnderOrOverBoundary(OWvisibleObstacle* record, const std::vector<float>& determinants,
                                 bool fromBelow);
