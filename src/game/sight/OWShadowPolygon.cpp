@@ -52,6 +52,7 @@ void OWShadowPolygon::InitializeDisplay(const ZEGeoBoundingBox2D& view, float zo
     else
         mDirection.Normalize();
 
+    // A character leaning out sees by the cone's rule.
     mbConeView = parameters.mbSharpSight;
     mfRadius = static_cast<float>(parameters.muwEffectiveRadius);
     const float half = parameters.mfHalfAngle;
