@@ -28,4 +28,9 @@ public:
     uint16_t muwCursorEntry = 0;
     uint16_t muwCursorTick = 0;
     OWSightObstacle* mpObstacle = nullptr;
+
+    // The computed trajectory, drawn over the view as a preview of a throw or a jump.
+    void DisplayTrajectory(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, uint16_t colour,
+                           uint32_t flags) const;
+    ZEGeoPoint3D mLandingPoint;
 };

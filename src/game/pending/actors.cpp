@@ -53,3 +53,14 @@ bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
     return false;
 }
+
+// Until the humans keep their life, the gauges show none.
+int16_t OWElementActorHuman::GetLifePoints() const
+{
+    return 0;
+}
+
+int16_t OWElementActorHuman::GetMaxLifePoints() const
+{
+    return 0;
+}

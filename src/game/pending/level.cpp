@@ -24,9 +24,6 @@ bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
 
 void OWEngine::PerformPathFinderStateChange(uint16_t, uint16_t, uint32_t, bool) {}
 
-// No view to re-create before there is a level engine.
-void OWEngine::Resize(uint16_t, uint16_t) {}
-
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
 
 void OWEngine::RemoveFailedPathRequest(OWElementActor*) {}
