@@ -238,8 +238,8 @@ public:
 
     // Over the view: the counters, the gauges, the selection box, a lightning flash and snapshots.
     void DrawOver();
-    void DisplayStatusBar(OWElementActorHuman* human, float ratio, uint16_t offset, uint8_t red, uint8_t green,
-                          uint8_t blue);
+    void DisplayStatusBar(OWElementActorHuman* human, float ratio, uint16_t offset, uint8_t red,
+                          uint8_t green, uint8_t blue);
     void DisplayDoubleStatusBar(OWElementActorHuman* human);
     void DrawMultiSelectionBox();
     void DisplayStormFrame();
@@ -248,8 +248,8 @@ public:
 
     // The element drawing pass and its drawing order.
     void PerformRefreshAllElements(uint32_t surface);
-    void DisplayPointerHints(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, OWElement*& patchElement,
-                             OWSector*& patchSector);
+    void DisplayPointerHints(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom,
+                             OWElement*& patchElement, OWSector*& patchSector);
     void DisplayDebugOverlays(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     int PerformProcessChange(const OWChange* first, const ZEGeoBoundingBox2D& view, float scale);
     void SortForDisplay();
@@ -268,8 +268,8 @@ public:
     void DisplayActorInfo(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     void DisplayNPCInfo(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     void DisplayCheatWarnings();
-    void DisplayPathFindGraph(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, uint16_t sizeClass,
-                              bool graph, bool nodes);
+    void DisplayPathFindGraph(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom,
+                              uint16_t sizeClass, bool graph, bool nodes);
     void DisplayCompanyNumbers(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     void DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     void DisplayBadPolyLines(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
@@ -282,15 +282,16 @@ public:
 
     // Debug overlays of the map's features. Shapes of the map are drawn on the screen clipped to the
     // view, moved to it and scaled by the zoom.
-    void DrawMapLine(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoPoint2D& from, const ZEGeoPoint2D& to,
-                     uint16_t colour);
-    void FillMapBox(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoBoundingBox2D& box, uint16_t colour);
+    void DrawMapLine(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoPoint2D& from,
+                     const ZEGeoPoint2D& to, uint16_t colour);
+    void FillMapBox(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoBoundingBox2D& box,
+                    uint16_t colour);
     void DisplayLines(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, uint16_t layer,
                       OWlineType kind, uint16_t colour);
     void DisplaySectors(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, uint16_t layer,
                         OWsectorType kind, uint16_t colour);
-    void DisplayObstacles(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, OWsightObstacleType kind,
-                          uint16_t colour);
+    void DisplayObstacles(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom,
+                          OWsightObstacleType kind, uint16_t colour);
     void DisplayAllObstacles(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     void DisplayProjectionAreas(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
     void DisplayLightZones(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);

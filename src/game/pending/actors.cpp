@@ -1,6 +1,7 @@
 // Inert until the player characters are built: what the messenger asks of them, and what the
 // pathfinder asks of an actor it cannot free from an obstacle.
 #include "game/actors/combat/OWSword.h"
+#include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
 
 bool OWElementActorPC::IsSelectable() const
@@ -64,3 +65,23 @@ int16_t OWElementActorHuman::GetMaxLifePoints() const
 {
     return 0;
 }
+
+// Until the actors are built, what the view's debug displays and marks ask of them.
+float OWElementActor::GetDistanceToBoundaryOfMaterialSector() const
+{
+    return 0.0f;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::ShowSelection() {}

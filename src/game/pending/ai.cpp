@@ -2,3 +2,6 @@
 #include "game/ai/OWArtificialIntelligence.h"
 
 void OWArtificialIntelligence::AddSeekPointDirection(const OWSeekPointDirection*) {}
+
+// Until the brains keep a log, there is none to show.
+void OWArtificialIntelligence::DisplayLog() const {}

@@ -4,6 +4,7 @@
 #include "game/elements/OWElement.h"
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementObject.h"
+#include "game/elements/OWElementProjectile.h"
 
 uint16_t OWElement::GetSectorNumber() const
 {
@@ -148,3 +149,17 @@ void OWElementFX::InitializeBackgroundRestoration() {}
 void OWElementFX::RestoreBackground() {}
 
 void OWElementFX::BlitToMap() {}
+
+// Until the elements draw, the view's services of them do nothing.
+void OWElement::SetGraphicConfig(bool) {}
+
+void OWElementFX::BlitToBackground() {}
+
+bool OWElementFX::IsElementBehind(const OWElement&) const
+{
+    return false;
+}
+
+void OWElementProjectile::DisplayTrajectory(uint32_t, const ZEGeoBoundingBox2D&, float, uint16_t,
+                                            uint32_t) const
+{}

@@ -1,6 +1,7 @@
 // Inert until the repulsion is built: what the steering of walkers asks of the grid. Until then no
 // static point or cart repels anybody.
 #include "game/map/OWFastFindGrid.h"
+#include "game/navigation/OWHikingGuide.h"
 
 bool OWFastFindGrid::GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>&, uint16_t, const ZEGeoBoundingBox2D&,
                                               uint32_t) const
@@ -14,3 +15,5 @@ bool OWFastFindGrid::GetMobileRepulsiveObjects(ZEList<OWElement*>&, ZEList<OWRep
 {
     return false;
 }
+
+OWHikingGuide::~OWHikingGuide() = default;

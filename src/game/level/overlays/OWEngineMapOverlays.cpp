@@ -70,7 +70,8 @@ void OWEngine::DrawMapLine(const ZEGeoBoundingBox2D& view, float zoom, const ZEG
 }
 
 // A box of the map filled on the screen, only where it meets the view.
-void OWEngine::FillMapBox(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoBoundingBox2D& box, uint16_t colour)
+void OWEngine::FillMapBox(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoBoundingBox2D& box,
+                          uint16_t colour)
 {
     if (!view.IsIntersecting(box))
         return;
@@ -80,8 +81,8 @@ void OWEngine::FillMapBox(const ZEGeoBoundingBox2D& view, float zoom, const ZEGe
     mpDrawManager->Fill(ZEDrawManager::kScreen, &shown, colour, {});
 }
 
-void OWEngine::DisplayLines(uint32_t, const ZEGeoBoundingBox2D& view, float zoom, uint16_t layer, OWlineType kind,
-                            uint16_t colour)
+void OWEngine::DisplayLines(uint32_t, const ZEGeoBoundingBox2D& view, float zoom, uint16_t layer,
+                            OWlineType kind, uint16_t colour)
 {
     if (!mpFastFindGrid)
         return;
@@ -114,9 +115,10 @@ void OWEngine::DisplayObstacles(uint32_t surface, const ZEGeoBoundingBox2D& view
     ZEArray<OWSightObstacle*> obstacles;
     mpFastFindGrid->GetObstacles(box, 0, kind, obstacles);
     for (OWElementActor* actor : marrayActors) {
-        auto* human = dynamic_cast<OWElementActorHuman*>(actor);
-        if (human == nullptr || !IsHuman(actor->GetKind()) || !IsHoldingShieldUp(actor->GetActionState()) ||
-            !human->mpShield)
+        if (!IsHuman(actor->GetKind()) || !IsHoldingShieldUp(actor->GetActionState()))
+            continue;
+        const auto* human = static_cast<const OWElementActorHuman*>(actor);
+        if (!human->mpShield)
             continue;
         if (obstacles.Find(human->mpShield.get()) < 0)
             obstacles.InsertLast(human->mpShield.get());
@@ -157,9 +159,9 @@ void OWEngine::DisplayElevation(uint32_t surface, const ZEGeoBoundingBox2D& view
         if (!element->IsActive())
             continue;
         const OWelementKind kind = element->GetKind();
-        const bool shown =
-            IsActor(kind) || kind == OWelementKind::Target || IsMobile(kind) ||
-            (IsObject(kind) && static_cast<const OWElementObject*>(element)->GetObjectType() != OWobjectType::Wasp);
+        const bool shown = IsActor(kind) || kind == OWelementKind::Target || IsMobile(kind) ||
+                           (IsObject(kind) && static_cast<const OWElementObject*>(element)->GetObjectType() !=
+                                                  OWobjectType::Wasp);
         if (!shown)
             continue;
         const ZEGeoPoint3D& point = element->mSprite.mpoint3DPosition;
@@ -216,8 +218,8 @@ void OWEngine::DisplayAllDoorsAndJumpZones(uint32_t, const ZEGeoBoundingBox2D& v
         if (gate == nullptr || gate->mKind != OWgateKind::Door)
             continue;
         const auto* door = static_cast<const OWDoor*>(gate);
-        if (door->mDoorType == OWdoorType::LiftUp || door->mDoorType == OWdoorType::Lift || door->mpZone == nullptr ||
-            door->mpZone->Size() < kFewestZonePoints)
+        if (door->mDoorType == OWdoorType::LiftUp || door->mDoorType == OWdoorType::Lift ||
+            door->mpZone == nullptr || door->mpZone->Size() < kFewestZonePoints)
             continue;
         door->mpZone->DisplayAlpha(kDoorHintColour, kDoorHintAlpha, false);
     }
@@ -225,6 +227,7 @@ void OWEngine::DisplayAllDoorsAndJumpZones(uint32_t, const ZEGeoBoundingBox2D& v
         if (patch != nullptr)
             patch->mbHighlighted = true;
     for (const OWSector* sector : mpFastFindGrid->marraySectors)
-        if (sector != nullptr && sector->HasKind(OWsectorType::Jump) && sector->GetBoundingBox().IsIntersecting(view))
+        if (sector != nullptr && sector->HasKind(OWsectorType::Jump) &&
+            sector->GetBoundingBox().IsIntersecting(view))
             sector->DisplayAlpha(kJumpHintColour, kJumpHintAlpha, false);
 }

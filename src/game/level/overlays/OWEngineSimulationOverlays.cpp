@@ -142,21 +142,23 @@ void OWEngine::DisplayActorInfo(uint32_t, const ZEGeoBoundingBox2D& view, float 
         if (IsFX(kind) && kind != OWelementKind::MaskedFX && kind != OWelementKind::Target)
             continue;
         const OWSprite& sprite = element->mSprite;
-        if (const auto* human = dynamic_cast<const OWElementActorHuman*>(element); human != nullptr && IsHuman(kind)) {
+        if (IsHuman(kind)) {
+            const auto* human = static_cast<const OWElementActorHuman*>(element);
             const ZEGeoPoint3D detection = human->ComputeDetectionPoint();
             const ZEGeoPoint3D eyes = human->ComputeEyesPoint();
             const ZEGeoPoint2D detectionShown(detection.x, detection.y - detection.z);
             const ZEGeoPoint2D eyesShown(eyes.x, eyes.y - eyes.z);
             const ZEGeoVector2D detectionHalf(kDetectionHalfSize, kDetectionHalfSize);
             const ZEGeoVector2D eyesHalf(kEyesHalfSize, kEyesHalfSize);
-            FillMapBox(view, zoom, {detectionShown - detectionHalf, detectionShown + detectionHalf}, kDetectionColour);
+            FillMapBox(view, zoom, {detectionShown - detectionHalf, detectionShown + detectionHalf},
+                       kDetectionColour);
             FillMapBox(view, zoom, {eyesShown - eyesHalf, eyesShown + eyesHalf}, kEyesColour);
         }
         if (IsActor(kind))
             DrawMapLine(view, zoom, sprite.mpointMapPositionPrevious, sprite.mpointMapPosition, kWhite);
         const ZEGeoBoundingBox2D& box = sprite.GetMoveBoxMap();
-        const ZEGeoPoint2D corners[] = {box.GetMin(), ZEGeoPoint2D(box.GetMin().x, box.GetMax().y), box.GetMax(),
-                                        ZEGeoPoint2D(box.GetMax().x, box.GetMin().y)};
+        const ZEGeoPoint2D corners[] = {box.GetMin(), ZEGeoPoint2D(box.GetMin().x, box.GetMax().y),
+                                        box.GetMax(), ZEGeoPoint2D(box.GetMax().x, box.GetMin().y)};
         for (size_t i = 0; i < 4; ++i)
             DrawMapLine(view, zoom, corners[i], corners[(i + 1) % 4], kWhite);
         const ZEGeoPoint2D framePoint = sprite.GetCurrentPointMap();
@@ -164,7 +166,8 @@ void OWEngine::DisplayActorInfo(uint32_t, const ZEGeoBoundingBox2D& view, float 
         FillMapBox(view, zoom, {framePoint - frameHalf, framePoint + frameHalf}, kWhite);
         ZEGeoVector2D facing;
         facing.SetSector0to15(static_cast<uint8_t>(sprite.muwDirection), kViewVerticalScale);
-        DrawMapLine(view, zoom, sprite.mpointMapPosition, sprite.mpointMapPosition + facing * kFacingLength, kBlack);
+        DrawMapLine(view, zoom, sprite.mpointMapPosition, sprite.mpointMapPosition + facing * kFacingLength,
+                    kBlack);
     }
 }
 
@@ -176,14 +179,16 @@ void OWEngine::DisplayNoise(const OWnoise& noise, uint16_t startRadius, const ZE
     if (drawing == nullptr || mpDrawManager == nullptr ||
         !mpDrawManager->GetSurfaceViewport(drawing->GetSurface(), viewport, 0))
         return;
-    const auto reach = static_cast<uint16_t>(ZENarrow<int32_t>(OWElementActorNPC::mfHearingFactor) * noise.muwVolume);
+    const auto reach =
+        static_cast<uint16_t>(ZENarrow<int32_t>(OWElementActorNPC::mfHearingFactor) * noise.muwVolume);
     const ZEGeoPoint2D centre(noise.mPosition.x, noise.mPosition.y);
     for (uint32_t radius = startRadius; radius < reach; radius += kRingSpacing)
         drawing->DrawEllipse(viewport, centre, static_cast<uint16_t>(radius), kWhite);
     const int32_t outer = reach;
     for (int32_t height = outer - 1; height > 1 - outer && height > -static_cast<int32_t>(noise.muwHeight);
          height -= kRingSpacing) {
-        const auto radius = static_cast<uint16_t>(std::sqrt(static_cast<float>(outer * outer - height * height)));
+        const auto radius =
+            static_cast<uint16_t>(std::sqrt(static_cast<float>(outer * outer - height * height)));
         drawing->DrawEllipse(viewport, ZEGeoPoint2D(centre.x, centre.y - static_cast<float>(height)), radius,
                              kHearingSphereColour);
     }
@@ -205,7 +210,8 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
         if (material < std::size(kMaterialNames)) {
             const ZEGeoPoint2D at = ToScreen(view, zoom, pc->mSprite.mpointMapPosition);
             mpDrawManager->Print(ZENarrow<uint16_t>(at.x + kMaterialNameOffsetX),
-                                 ZENarrow<uint16_t>(at.y + kMaterialNameOffsetY), "%s", kMaterialNames[material]);
+                                 ZENarrow<uint16_t>(at.y + kMaterialNameOffsetY), "%s",
+                                 kMaterialNames[material]);
         }
         if (pc->mSprite.mMaterial == OWmaterial::Water && OWDrawManager::mpDrawManager != nullptr) {
             const float reach = pc->GetDistanceToBoundaryOfMaterialSector();
@@ -224,7 +230,8 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
     for (unsigned int i = 0; i < mlistNoises.Size();) {
         OWnoise* noise = mlistNoises.Get(i);
         uint16_t& age = mlistNoiseAges.Get(i);
-        if (static_cast<float>(age) > OWElementActorNPC::mfHearingFactor * static_cast<float>(noise->muwVolume)) {
+        if (static_cast<float>(age) >
+            OWElementActorNPC::mfHearingFactor * static_cast<float>(noise->muwVolume)) {
             mlistNoises.Delete(i);
             mlistNoiseAges.Delete(i);
             continue;
@@ -236,9 +243,9 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
 
     if (marrayNPCs.Size() == 0)
         return;
-    const OWElementActorNPC* listener = IsNPCHuman(mpViewElement) ? dynamic_cast<OWElementActorNPC*>(mpViewElement)
-                                                                   : marrayNPCs.Get(0);
-    if (listener == nullptr || listener->muwDeafness == 0)
+    const OWElementActorNPC* listener =
+        IsNPCHuman(mpViewElement) ? static_cast<const OWElementActorNPC*>(mpViewElement) : marrayNPCs.Get(0);
+    if (listener->muwDeafness == 0)
         return;
     const int32_t radius = ZENarrow<int32_t>(static_cast<float>(listener->muwDeafness) * zoom);
     const ZEGeoPoint2D& at = listener->mSprite.mpointMapPosition;
@@ -274,7 +281,8 @@ void OWEngine::DisplayCompanyNumbers(uint32_t, const ZEGeoBoundingBox2D& view, f
             continue;
         const ZEGeoPoint2D corner = ToScreen(view, zoom, box.GetMin());
         const std::wstring number = std::to_wstring(soldier->muwCompanyNumber);
-        mpTitbits->RenderText(ZENarrow<int16_t>(corner.x), ZENarrow<int16_t>(corner.y), number.c_str(), kTextColour);
+        mpTitbits->RenderText(ZENarrow<int16_t>(corner.x), ZENarrow<int16_t>(corner.y), number.c_str(),
+                              kTextColour);
     }
 }
 
@@ -287,8 +295,8 @@ void OWEngine::DisplayCheatWarnings()
 
 void OWEngine::DisplayNPCInfo(uint32_t, const ZEGeoBoundingBox2D&, float)
 {
-    if (auto* npc = dynamic_cast<OWElementActorNPC*>(mpViewElement); npc != nullptr && IsNPCHuman(npc))
-        npc->GetBrain().DisplayLog();
+    if (IsNPCHuman(mpViewElement))
+        static_cast<OWElementActorNPC*>(mpViewElement)->GetBrain().DisplayLog();
 }
 
 void OWEngine::DisplayPathFindGraph(uint32_t, const ZEGeoBoundingBox2D& view, float zoom, uint16_t sizeClass,
@@ -316,7 +324,8 @@ void OWEngine::DisplayTrajectory(uint32_t surface, const ZEGeoBoundingBox2D& vie
         mpGroundMark->AddGroundMark(ZEGeoPoint2D(landing.x, landing.y - landing.z), layer);
     }
     markCounter = static_cast<uint16_t>((markCounter + 1) % kTrajectoryMarkPeriod);
-    mpTrialProjectile->DisplayTrajectory(surface, view, zoom, mbTrajectoryBlocked ? blockedColour : freeColour, 0);
+    mpTrialProjectile->DisplayTrajectory(surface, view, zoom,
+                                         mbTrajectoryBlocked ? blockedColour : freeColour, 0);
 }
 
 // Two bolts from the top of the map down to the struck point; each thunder is drawn five times.
@@ -336,10 +345,10 @@ void OWEngine::DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& v
             const bool doubled = spacing == kSecondBoltSpacing;
             ZEGeoPoint2D previous(struck.x + static_cast<float>(Jitter(7)), 0.0f);
             for (uint16_t k = 1; k < points; ++k) {
-                const ZEGeoPoint2D next =
-                    k + 1 < points ? ZEGeoPoint2D(struck.x + static_cast<float>(Jitter(6)),
-                                                  static_cast<float>(k * step + Jitter(5)))
-                                   : struck;
+                const ZEGeoPoint2D next = k + 1 < points
+                                              ? ZEGeoPoint2D(struck.x + static_cast<float>(Jitter(6)),
+                                                             static_cast<float>(k * step + Jitter(5)))
+                                              : struck;
                 const ZEGeoIntersection2D clipped = box.Clip(ZEGeoSegment2D(previous, next));
                 if (clipped.GetType() == ZEintersectionKind::Segment) {
                     const ZEGeoPoint2D from = ToScreen(box, zoom, clipped.GetSegment().p0);
@@ -377,8 +386,8 @@ void OWEngine::DisplayBadPolyLines(uint32_t surface, const ZEGeoBoundingBox2D& v
             if (clipped.GetType() != ZEintersectionKind::Segment)
                 continue;
             mpDrawManager->DrawThickAntiAliasedLine(surface, ToScreen(box, zoom, clipped.GetSegment().p0),
-                                                    ToScreen(box, zoom, clipped.GetSegment().p1), kBadPathThickness,
-                                                    entry->marrayColours.Get(k));
+                                                    ToScreen(box, zoom, clipped.GetSegment().p1),
+                                                    kBadPathThickness, entry->marrayColours.Get(k));
         }
     }
 }
@@ -387,9 +396,9 @@ void OWEngine::DisplayDetectionPoints(uint32_t, const ZEGeoBoundingBox2D& view, 
 {
     const ZEGeoVector2D half(kDetectionHalfSize, kDetectionHalfSize);
     for (const OWElement* element : marrayElements) {
-        const auto* human = dynamic_cast<const OWElementActorHuman*>(element);
-        if (human == nullptr)
+        if (!IsHuman(element->GetKind()))
             continue;
+        const auto* human = static_cast<const OWElementActorHuman*>(element);
         const ZEGeoPoint3D detection = human->ComputeDetectionPoint();
         const ZEGeoPoint2D shown(detection.x, detection.y - detection.z);
         FillMapBox(view, zoom, {shown - half, shown + half}, kWhite);
@@ -409,7 +418,8 @@ void OWEngine::AddNoiseToDisplay(const OWnoise* noise)
 }
 
 // A segment index that the path does not have is passed over.
-void OWEngine::AddBadPathToDisplay(const std::vector<std::unique_ptr<OWWaypoint>>& waypoints, uint16_t segment)
+void OWEngine::AddBadPathToDisplay(const std::vector<std::unique_ptr<OWWaypoint>>& waypoints,
+                                   uint16_t segment)
 {
     if (static_cast<size_t>(segment) + 1 >= waypoints.size())
         return;
@@ -423,7 +433,8 @@ void OWEngine::AddBadPathToDisplay(const std::vector<std::unique_ptr<OWWaypoint>
     for (size_t k = 0; k + 1 < waypoints.size(); ++k) {
         const OWWaypoint& from = *waypoints[k];
         const OWWaypoint& to = *waypoints[k + 1];
-        entry->marraySegments.InsertLast(ZEGeoSegment2D(ZEGeoPoint2D(from.mwX, from.mwY), ZEGeoPoint2D(to.mwX, to.mwY)));
+        entry->marraySegments.InsertLast(
+            ZEGeoSegment2D(ZEGeoPoint2D(from.mwX, from.mwY), ZEGeoPoint2D(to.mwX, to.mwY)));
         entry->marrayColours.InsertLast(k == segment ? kBadPathColour : 0);
     }
     entry->mpSource = &waypoints;

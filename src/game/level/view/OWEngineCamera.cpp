@@ -41,8 +41,7 @@ bool IsKnockedOut(const OWElementActor* actor)
 {
     if (actor->IsDead())
         return true;
-    const auto* human = dynamic_cast<const OWElementActorHuman*>(actor);
-    return human != nullptr && human->mbUnconscious;
+    return IsHuman(actor->GetKind()) && static_cast<const OWElementActorHuman*>(actor)->mbUnconscious;
 }
 
 }   // namespace
@@ -69,8 +68,8 @@ void OWEngine::SyncZoomLevelToFactor()
 
 bool OWEngine::IsZoomPossible() const
 {
-    return !mbDrawBusy && mucOperation != static_cast<uint8_t>(OWviewOperation::ZoomAnimation) && !mbZoomingIn &&
-           !mbZoomingOut;
+    return !mbDrawBusy && mucOperation != static_cast<uint8_t>(OWviewOperation::ZoomAnimation) &&
+           !mbZoomingIn && !mbZoomingOut;
 }
 
 bool OWEngine::IsZooming() const
@@ -96,8 +95,8 @@ bool OWEngine::IsZoomDownPossible() const
 bool OWEngine::IsViewSettled() const
 {
     const auto operation = static_cast<OWviewOperation>(mucOperation);
-    return muwScrollHorizontalStep == 0 && muwScrollVerticalStep == 0 && operation != OWviewOperation::ZoomStart &&
-           operation != OWviewOperation::ZoomAnimation;
+    return muwScrollHorizontalStep == 0 && muwScrollVerticalStep == 0 &&
+           operation != OWviewOperation::ZoomStart && operation != OWviewOperation::ZoomAnimation;
 }
 
 void OWEngine::Process_MSG_ZOOM_UP(const OWMessage* message)
@@ -449,7 +448,8 @@ void OWEngine::SelectViewElement(OWElementActor* actor, bool force)
 {
     if (gGlobalOptions.bThunderboltMode && actor != nullptr) {
         if (mpSequenceManager) {
-            auto* damage = new OWSequenceElementDamage(kCheatDamageStep, OWcommand::Damage, actor, kCheatWound, 0);
+            auto* damage =
+                new OWSequenceElementDamage(kCheatDamageStep, OWcommand::Damage, actor, kCheatWound, 0);
             mpSequenceManager->LaunchSequenceElement("", 0, damage);
         }
         return;

@@ -55,8 +55,8 @@ void OWEngine::PerformFollowCamera(bool& ended)
 {
     ended = false;
     if (mpFollowElement != nullptr && mbFollowing && IsNPC(mpFollowElement->GetKind())) {
-        const auto* human = dynamic_cast<const OWElementActorHuman*>(mpFollowElement);
-        if (mpFollowElement->IsDead() || (human != nullptr && human->mbUnconscious)) {
+        if (mpFollowElement->IsDead() ||
+            static_cast<const OWElementActorHuman*>(mpFollowElement)->mbUnconscious) {
             mpFollowElement = nullptr;
             mbFollowing = false;
         }
@@ -168,8 +168,9 @@ void OWEngine::PerformCameraMove()
         const float nextLength = muwCameraSteps != 0 ? static_cast<float>(muwCameraSteps) : mfCameraSpeed;
         if (muwCameraSteps != 0 || reachesTarget || nextLength == length) {
             const float pixel = mfZoom == 0.5f ? 2.0f : 1.0f;
-            mScrollOffset = ZEGeoVector2D(std::fabs(remaining.x) >= pixel ? WithSign(pixel, remaining.x) : 0.0f,
-                                          std::fabs(remaining.y) >= pixel ? WithSign(pixel, remaining.y) : 0.0f);
+            mScrollOffset =
+                ZEGeoVector2D(std::fabs(remaining.x) >= pixel ? WithSign(pixel, remaining.x) : 0.0f,
+                              std::fabs(remaining.y) >= pixel ? WithSign(pixel, remaining.y) : 0.0f);
             if ((mScrollOffset.x == 0.0f && mScrollOffset.y == 0.0f) || !PerformCheckScroll()) {
                 EndCameraMove();
                 return;

@@ -33,9 +33,15 @@ OWPlayerProfile* ActiveProfile()
 
 }   // namespace
 
+// The depth key of the sprites, then the creation number: creation numbers are unique, so the order is
+// total.
 bool OWEngine::PredDisplayNonAnimation(const OWElement* first, const OWElement* second)
 {
-    return *first < *second;
+    const float firstDepth = first->mSprite.mfDisplayOrder;
+    const float secondDepth = second->mSprite.mfDisplayOrder;
+    if (firstDepth != secondDepth)
+        return firstDepth < secondDepth;
+    return first->GetCreationNumber() < second->GetCreationNumber();
 }
 
 bool OWEngine::PredDisplayAnimations(const OWElementFX* first, const OWElementFX* second)
@@ -86,12 +92,9 @@ bool OWEngine::SortForMinimap()
 OWSpriteVariant OWEngine::GetDefaultVariant() const
 {
     switch (static_cast<OWambiance>(muiAmbiance)) {
-    case OWambiance::Fog:
-        return OWSpriteVariant::Fog;
-    case OWambiance::Night:
-        return OWSpriteVariant::Night;
-    default:
-        return OWSpriteVariant::Day;
+    case OWambiance::Fog: return OWSpriteVariant::Fog;
+    case OWambiance::Night: return OWSpriteVariant::Night;
+    default: return OWSpriteVariant::Day;
     }
 }
 

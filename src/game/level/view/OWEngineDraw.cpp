@@ -32,7 +32,8 @@ bool OWEngine::Draw()
         if (IsZooming()) {
             const uint32_t buttons = GetZoomButtonStates();
             if (mbZoomingIn)
-                GetMessenger().ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_ZOOM_UP_END, buttons));
+                GetMessenger().ForwardMessage(
+                    OWMessageSimple(OWsubTypeSimpleMessage::MSG_ZOOM_UP_END, buttons));
             if (mbZoomingOut)
                 GetMessenger().ForwardMessage(
                     OWMessageSimple(OWsubTypeSimpleMessage::MSG_ZOOM_DOWN_END, buttons));
@@ -72,15 +73,9 @@ bool OWEngine::Draw()
         StartZoom();
         AnimateZoom();
         break;
-    case OWviewOperation::ZoomAnimation:
-        AnimateZoom();
-        break;
-    case OWviewOperation::FullRedraw:
-        RedrawInFull();
-        break;
-    default:
-        mbViewSurfaceValid = false;
-        break;
+    case OWviewOperation::ZoomAnimation: AnimateZoom(); break;
+    case OWviewOperation::FullRedraw: RedrawInFull(); break;
+    default: mbViewSurfaceValid = false; break;
     }
 
     if (mpSound != nullptr) {
@@ -91,7 +86,11 @@ bool OWEngine::Draw()
         DrawMultiSelectionBox();
     DrawAdditionnalInfos();
     mbScroll.fill(false);
-    if (!IsOperation(mucOperation, OWviewOperation::ZoomAnimation))
+    // A zoom accepted in a frame that had to be redrawn in full starts in the next one; left to the
+    // refresh it would never start, and no other zoom could be accepted.
+    if ((mbZoomingIn || mbZoomingOut) && !mbDrawBusy)
+        mucOperation = static_cast<uint8_t>(OWviewOperation::ZoomStart);
+    else if (!IsOperation(mucOperation, OWviewOperation::ZoomAnimation))
         mucOperation = static_cast<uint8_t>(OWviewOperation::Refresh);
     return false;
 }
@@ -126,7 +125,8 @@ void OWEngine::GlideScroll()
         const float speed = mafScrollSpeedsHorizontal[muwScrollHorizontalStep] / mfZoom;
         mScrollOffset.x = mbScrollRampLeft ? -speed : speed;
     }
-    if (!requested(OWscrollDirection::Up) && !requested(OWscrollDirection::Down) && muwScrollVerticalStep != 0) {
+    if (!requested(OWscrollDirection::Up) && !requested(OWscrollDirection::Down) &&
+        muwScrollVerticalStep != 0) {
         --muwScrollVerticalStep;
         mucOperation = static_cast<uint8_t>(OWviewOperation::Scroll);
         const float speed = mafScrollSpeedsVertical[muwScrollVerticalStep] / mfZoom;
@@ -136,7 +136,8 @@ void OWEngine::GlideScroll()
 
 // Only the part of the source box that lies on the map is read; the rest of the target, where a map
 // smaller than the view ends, is black.
-void OWEngine::BlitBackground(const ZEGeoBoundingBox2D& source, uint32_t surface, const ZEGeoBoundingBox2D& target)
+void OWEngine::BlitBackground(const ZEGeoBoundingBox2D& source, uint32_t surface,
+                              const ZEGeoBoundingBox2D& target)
 {
     const ZEGeoBoundingBox2D map(0.0f, 0.0f, mMapSize.x, mMapSize.y);
     if (map.IsInside(source)) {
@@ -147,8 +148,9 @@ void OWEngine::BlitBackground(const ZEGeoBoundingBox2D& source, uint32_t surface
     const ZEGeoBoundingBox2D part = source.Clip(map);
     if (!part.IsSomewhere() || part.GetMax().x <= part.GetMin().x || part.GetMax().y <= part.GetMin().y)
         return;
-    const ZEGeoVector2D scale((target.GetMax().x - target.GetMin().x) / (source.GetMax().x - source.GetMin().x),
-                              (target.GetMax().y - target.GetMin().y) / (source.GetMax().y - source.GetMin().y));
+    const ZEGeoVector2D scale(
+        (target.GetMax().x - target.GetMin().x) / (source.GetMax().x - source.GetMin().x),
+        (target.GetMax().y - target.GetMin().y) / (source.GetMax().y - source.GetMin().y));
     const ZEGeoVector2D from(source.GetMin(), part.GetMin());
     const ZEGeoVector2D to(source.GetMin(), part.GetMax());
     const ZEGeoBoundingBox2D shown(target.GetMin().x + from.x * scale.x, target.GetMin().y + from.y * scale.y,
@@ -200,8 +202,8 @@ void OWEngine::DrawScrolling()
                        {ZEGeoPoint2D(0.0f, 0.0f), strip});
     } else if (shift.x > 0.0f) {
         const ZEGeoVector2D before(shown.x - shift.x, 0.0f);
-        BlitBackground({mViewOrigin + before * zoomInverse, mViewOrigin + shown * zoomInverse}, muiViewSurface,
-                       {before, shown});
+        BlitBackground({mViewOrigin + before * zoomInverse, mViewOrigin + shown * zoomInverse},
+                       muiViewSurface, {before, shown});
     }
     mpDrawManager->Blit(muiViewSurface, nullptr, ZEDrawManager::kScreen, nullptr, {});
 }

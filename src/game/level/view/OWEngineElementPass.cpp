@@ -41,7 +41,8 @@ constexpr uint16_t kSwordTrailColour = 0xFFFF;
 
 bool IsPCKind(OWelementKind kind)
 {
-    return (static_cast<uint32_t>(kind) & OWelementKindBits::kNPCMask) == static_cast<uint32_t>(OWelementKind::PC);
+    return (static_cast<uint32_t>(kind) & OWelementKindBits::kNPCMask) ==
+           static_cast<uint32_t>(OWelementKind::PC);
 }
 
 bool IsInBuilding(const OWElement* element)
@@ -79,9 +80,9 @@ void OWEngine::PerformRefreshAllElements(uint32_t surface)
 
     if (mbDebugShadowMode) {
         DisplayFreeShadowPolygon(view, zoom);
-    } else if (auto* npc = dynamic_cast<OWElementActorNPC*>(mpViewElement)) {
+    } else if (mpViewElement != nullptr && IsNPC(mpViewElement->GetKind())) {
         ZEGeoBoundingBox2D box = view;
-        npc->ShowDetectionPolygon(box, zoom, surface, true);
+        static_cast<OWElementActorNPC*>(mpViewElement)->ShowDetectionPolygon(box, zoom, surface, true);
     }
 
     for (OWElementActorPC* pc : mlistSelectedPCs)
@@ -101,8 +102,8 @@ void OWEngine::PerformRefreshAllElements(uint32_t surface)
             ZEGeoPoint2D place = pc->mSprite.mpointMapPosition;
             if (posture == OWposture::OnShoulders)
                 place.y -= kShouldersMarkRise;
-            mpSelectionMark->DrawAt(surface, zoom, view, place, pc->mSprite.muwLayer, messenger.IsOutlineDisplay(),
-                                    pc->mlistOpponents.Size() != 0);
+            mpSelectionMark->DrawAt(surface, zoom, view, place, pc->mSprite.muwLayer,
+                                    messenger.IsOutlineDisplay(), pc->mlistOpponents.Size() != 0);
         }
     }
     if (mpGroundMark)
@@ -115,7 +116,8 @@ void OWEngine::PerformRefreshAllElements(uint32_t surface)
     for (OWElement* element : marrayDisplayElements) {
         if (mpTitbits && IsHuman(element->GetKind()))
             mpTitbits->Refresh(surface, zoom, view, element->mSprite.mfDisplayOrder);
-        if (IsPCKind(element->GetKind()) && mlistSelectedPCs.Find(static_cast<OWElementActorPC*>(element)) >= 0) {
+        if (IsPCKind(element->GetKind()) &&
+            mlistSelectedPCs.Find(static_cast<OWElementActorPC*>(element)) >= 0) {
             if (element->Refresh(surface, zoom, view, kSelectedPCFlag))
                 PerformProcessChange(&element->mChange, view, zoom);
             continue;
@@ -164,8 +166,7 @@ void OWEngine::DisplayPointerHints(uint32_t surface, const ZEGeoBoundingBox2D& v
         return;
     const OWElementActorPC* first = mlistSelectedPCs.Size() != 0 ? mlistSelectedPCs.Get(0) : nullptr;
     switch (messenger.GetCurrentAction()) {
-    case OWaction::None:
-        break;
+    case OWaction::None: break;
     case OWaction::HelpToClimb:
         if (first == nullptr || (first->mSprite.mPosture != OWposture::OfferingShoulders &&
                                  first->mSprite.mPosture != OWposture::CarryingClimber))
@@ -175,8 +176,7 @@ void OWEngine::DisplayPointerHints(uint32_t surface, const ZEGeoBoundingBox2D& v
         if (first == nullptr || first->mSprite.mPosture != OWposture::Begging)
             return;
         break;
-    default:
-        return;
+    default: return;
     }
 
     if (mpMouseSector != nullptr && ZEThreadedInput::mbMouseEnabled) {
@@ -185,7 +185,8 @@ void OWEngine::DisplayPointerHints(uint32_t surface, const ZEGeoBoundingBox2D& v
             OWPatch* patch = door != nullptr && mpFastFindGrid ? mpFastFindGrid->GetPatch(door) : nullptr;
             if (door == nullptr) {
                 // A door zone without its door shows nothing.
-            } else if (door->mDoorType == OWdoorType::Building || door->mDoorType == OWdoorType::BuildingStairs) {
+            } else if (door->mDoorType == OWdoorType::Building ||
+                       door->mDoorType == OWdoorType::BuildingStairs) {
                 OWSector* building = BuildingOf(door->mpAreaB);
                 if (building == nullptr)
                     building = BuildingOf(door->mpAreaA);
@@ -226,9 +227,7 @@ int OWEngine::PerformProcessChange(const OWChange* first, const ZEGeoBoundingBox
     for (const OWChange* change = first; change != nullptr; change = change->mpNext) {
         ++visited;
         switch (change->mKind) {
-        case OWChangeKind::Mouse:
-            ZEThreadedInput::SetCursor(change->muwValue, true);
-            break;
+        case OWChangeKind::Mouse: ZEThreadedInput::SetCursor(change->muwValue, true); break;
         case OWChangeKind::Sound:
             if (mpSound == nullptr)
                 break;

@@ -56,25 +56,27 @@ void OWEngine::DrawOver()
     };
     for (const auto& counter : counters) {
         // The sentence comes from the text files: the number is put in, the sentence is never a format.
-        const std::wstring line =
-            OWFormatWithNumber(Toolbox::GetMenuText(counter.text), OWCampaign::mpCampaign->GetValue(counter.value));
+        const std::wstring line = OWFormatWithNumber(Toolbox::GetMenuText(counter.text),
+                                                     OWCampaign::mpCampaign->GetValue(counter.value));
         const ZEGeoBoundingBox2D box(0.0f, counter.top, mViewSize.x, counter.top + kCounterLineHeight);
         mpTitbits->RenderTextBackground(box, line.c_str(), kCounterColour);
     }
 }
 
-void OWEngine::DisplayStatusBar(OWElementActorHuman* human, float ratio, uint16_t offset, uint8_t red, uint8_t green,
-                                uint8_t blue)
+void OWEngine::DisplayStatusBar(OWElementActorHuman* human, float ratio, uint16_t offset, uint8_t red,
+                                uint8_t green, uint8_t blue)
 {
     const OWDrawManager* drawing = OWDrawManager::mpDrawManager;
     if (drawing == nullptr || mpDrawManager == nullptr)
         return;
     const ZEGeoPoint2D& foot = human->mSprite.mpointMapPosition;
-    const ZEGeoPoint2D corner(ZENarrow<uint16_t>(foot.x - kGaugeHalfWidth), ZENarrow<uint16_t>(foot.y + offset));
+    const ZEGeoPoint2D corner(ZENarrow<uint16_t>(foot.x - kGaugeHalfWidth),
+                              ZENarrow<uint16_t>(foot.y + offset));
     const float filled = corner.x + kGaugeWidth * ratio;
     drawing->FillBox({corner, ZEGeoPoint2D(corner.x + kGaugeWidth, corner.y + kGaugeHeight)},
                      mpDrawManager->CreateColor(0, 0, 0));
-    drawing->FillBox({corner, ZEGeoPoint2D(filled, corner.y + 1.0f)}, mpDrawManager->CreateColor(red, green, blue));
+    drawing->FillBox({corner, ZEGeoPoint2D(filled, corner.y + 1.0f)},
+                     mpDrawManager->CreateColor(red, green, blue));
     drawing->FillBox({ZEGeoPoint2D(corner.x, corner.y + 1.0f), ZEGeoPoint2D(filled, corner.y + kGaugeHeight)},
                      mpDrawManager->CreateColor(red >> 1, green >> 1, blue >> 1));
 }
@@ -82,8 +84,8 @@ void OWEngine::DisplayStatusBar(OWElementActorHuman* human, float ratio, uint16_
 // The red gauge of life, and below it, touching it, the light blue one of energy; civilians have none.
 void OWEngine::DisplayDoubleStatusBar(OWElementActorHuman* human)
 {
-    DisplayStatusBar(human, GetLifeGaugeRatio(human->GetLifePoints(), human->GetMaxLifePoints()), kLifeGaugeOffset,
-                     255, 0, 0);
+    DisplayStatusBar(human, GetLifeGaugeRatio(human->GetLifePoints(), human->GetMaxLifePoints()),
+                     kLifeGaugeOffset, 255, 0, 0);
     if (!IsCivilian(human->GetKind()))
         DisplayStatusBar(human, GetEnergyGaugeRatio(human->muwExhaustion), kEnergyGaugeOffset, 3, 205, 255);
 }

@@ -28,8 +28,8 @@ void OWEngine::StartZoom()
 
     if (mbZoomingIn) {
         mfZoom = oldZoom;
-        muiZoomAnimationSurface = mpDrawManager->CreateSurface(
-            static_cast<uint16_t>(mViewSize.x), static_cast<uint16_t>(mViewSize.y), 0, false);
+        muiZoomAnimationSurface = mpDrawManager->CreateSurface(static_cast<uint16_t>(mViewSize.x),
+                                                               static_cast<uint16_t>(mViewSize.y), 0, false);
         DrawBackground(muiZoomAnimationSurface);
         PerformRefreshAllElements(muiZoomAnimationSurface);
         SetPointView(mViewOrigin + shown / (2.0f * oldZoom));
