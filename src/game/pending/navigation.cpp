@@ -17,3 +17,5 @@ bool OWFastFindGrid::GetMobileRepulsiveObjects(ZEList<OWElement*>&, ZEList<OWRep
 }
 
 OWHikingGuide::~OWHikingGuide() = default;
+
+OWWaypoint::~OWWaypoint() = default;
