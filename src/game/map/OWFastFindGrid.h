@@ -176,6 +176,10 @@ public:
 
     // Whether the 3D segment crosses no sight obstacle of the kind.
     bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+    // Whether a fall straight down from the point to the height is free; else where it lands, and on
+    // which obstacle (null for the ground).
+    bool IsReachableImpactFall(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                               OWSightObstacle*& obstacle, OWsightObstacleType kind);
 
     // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
     // the mover; the half size of the others is a footprint's maximum corner.

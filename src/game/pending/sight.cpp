@@ -18,4 +18,14 @@ void OWShadowPolygon::DisplayDebug(const ZEGeoBoundingBox2D&, float, OWElementAc
                                    const OWviewParameters&, uint32_t)
 {}
 
+OWShadowPolygon::OWShadowPolygon() = default;
+
 OWShadowPolygon::~OWShadowPolygon() = default;
+
+void OWShadowPolygon::DisplaySphere() {}
+
+bool OWFastFindGrid::IsReachableImpactFall(const ZEGeoPoint3D&, float, ZEGeoPoint3D&, OWSightObstacle*&,
+                                           OWsightObstacleType)
+{
+    return true;
+}

@@ -26,6 +26,8 @@ public:
     // Computes and paints one viewer's field for this frame.
     void DisplayDebug(const ZEGeoBoundingBox2D& view, float zoom, OWElementActor* viewer,
                       const ZEGeoPoint3D& eye, const OWviewParameters& parameters, uint32_t surface);
+    // The view volume of the last field, as ellipses.
+    void DisplaySphere();
 
     std::vector<uint8_t> maubStencil;
     uint32_t mulStencilPitch = 0;

@@ -286,3 +286,28 @@ TEST_F(Camera, TargetZoomIsReachedOrGivenUp)
     EXPECT_EQ(mpEngine->mfZoom, 1.0f);
     EXPECT_EQ(mpEngine->mpCameraSequenceElement, nullptr);
 }
+
+// In the debug shadow mode the scroll keys move the free view point; with the multi-select key held
+// they raise it, lower it down to 1, or turn its view.
+TEST_F(Camera, ScrollKeysMoveTheDebugShadowPoint)
+{
+    mpEngine->mbDebugShadowMode = true;
+    mpEngine->mDebugShadowPoint = ZEGeoPoint3D(500, 500, 2);
+    mpEngine->mViewParameters.mDirection = ZEGeoVector2D(1, 0);
+    Forward(OWsubTypeSimpleMessage::MSG_SCROLL_UP);
+    Forward(OWsubTypeSimpleMessage::MSG_SCROLL_LEFT);
+    EXPECT_EQ(mpEngine->mDebugShadowPoint.x, 499.0f);
+    EXPECT_EQ(mpEngine->mDebugShadowPoint.y, 499.0f);
+    mpMessenger->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_MULTI_SELECT_PRESSED));
+    Forward(OWsubTypeSimpleMessage::MSG_SCROLL_DOWN);
+    Forward(OWsubTypeSimpleMessage::MSG_SCROLL_DOWN);
+    EXPECT_EQ(mpEngine->mDebugShadowPoint.z, 1.0f);
+    Forward(OWsubTypeSimpleMessage::MSG_SCROLL_UP);
+    EXPECT_EQ(mpEngine->mDebugShadowPoint.z, 2.0f);
+    Forward(OWsubTypeSimpleMessage::MSG_SCROLL_RIGHT);
+    EXPECT_GT(mpEngine->mViewParameters.mDirection.y, 0.0f);
+    EXPECT_EQ(mpEngine->mDebugShadowPoint.x, 499.0f);
+    // The view never scrolled meanwhile.
+    EXPECT_FALSE(mpEngine->mbScroll[0] || mpEngine->mbScroll[1] || mpEngine->mbScroll[2] ||
+                 mpEngine->mbScroll[3]);
+}

@@ -6,6 +6,7 @@
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/navigation/OWHikingGuide.h"
+#include "game/sight/OWShadowPolygon.h"
 #include "game/sight/OWnoise.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 
@@ -106,6 +107,7 @@ TEST_F(Overlays, Thunderbolts)
     mpEngine->mlistThunders.InsertLast(low);
     mpEngine->Draw();
     EXPECT_GT(CountScreenPixels(0xFFFF), white + 100);
+    delete low;
     mpEngine->mlistThunders.Destroy();
 
     auto* high = new OWthunder;
@@ -163,4 +165,15 @@ TEST_F(Overlays, DoorsShowTheirSidePoints)
     EXPECT_EQ(ScreenPixel(150, 250), 0xFFFF);
     EXPECT_EQ(ScreenPixel(125, 275), 0x00FF);
     EXPECT_EQ(ScreenPixel(150, 300), MapPixel(150, 300));
+}
+
+// The free debug point's height over the ground is drawn under it, white while nothing lies between.
+TEST_F(Overlays, TheFreeShadowPointShowsItsHeight)
+{
+    mpEngine->mpShadowPolygon = std::make_unique<OWShadowPolygon>();
+    mpEngine->mbDebugShadowMode = true;
+    mpEngine->mDebugShadowPoint = ZEGeoPoint3D(500, 350, 100);
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(500, 300), 0xFFFF);
+    EXPECT_EQ(ScreenPixel(500, 240), MapPixel(500, 240));
 }

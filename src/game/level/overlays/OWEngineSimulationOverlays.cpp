@@ -19,6 +19,7 @@
 #include "game/navigation/OWHikingGuide.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/sight/OWShadowPolygon.h"
+#include "game/sight/OWSightObstacle.h"
 #include "game/sight/OWnoise.h"
 #include "zelibng/base/ZENarrow.h"
 #include "zelibng/graphics/ZEDrawManager.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -66,6 +68,11 @@ constexpr uint16_t kDetectionColour = 0xAFFA;
 constexpr uint16_t kEyesColour = 0xFC00;
 constexpr float kFacingLength = 10.0f;
 constexpr float kViewVerticalScale = 0.57357645f;
+// The free debug point's fall test starts this high above the map.
+constexpr float kFreeShadowFallTop = 1000.0f;
+constexpr uint16_t kFreeShadowBlockedColour = 0xFA00;
+constexpr uint16_t kImpactColour = 0x00FF;
+constexpr float kImpactHalfSize = 4.0f;
 
 const char* const kMaterialNames[] = {"ground", "wood", "stone", "grass", "leaves", "water", "bush", "ice"};
 
@@ -232,6 +239,8 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
         uint16_t& age = mlistNoiseAges.Get(i);
         if (static_cast<float>(age) >
             OWElementActorNPC::mfHearingFactor * static_cast<float>(noise->muwVolume)) {
+            // Taking an item out of the list leaves it to be deleted here.
+            delete noise;
             mlistNoises.Delete(i);
             mlistNoiseAges.Delete(i);
             continue;
@@ -311,7 +320,7 @@ void OWEngine::DisplayPathFindGraph(uint32_t, const ZEGeoBoundingBox2D& view, fl
 // The throw preview: every eleventh frame a ground mark where the projectile lands, and its path.
 void OWEngine::DisplayTrajectory(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom)
 {
-    if (!mpTrialProjectile)
+    if (!mpTrialProjectile || mpDrawManager == nullptr)
         return;
     static uint16_t markCounter = 0;
     static const uint16_t blockedColour = mpDrawManager->CreateColor(255, 100, 150);
@@ -362,6 +371,7 @@ void OWEngine::DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& v
             }
         }
         if (thunder->muwDisplaysLeft == 0) {
+            delete thunder;
             mlistThunders.Delete(i);
             continue;
         }
@@ -370,11 +380,38 @@ void OWEngine::DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& v
     }
 }
 
+// The view field seen from the free debug point, the point's height over the ground and, when the
+// sphere display is on, its view volume.
 void OWEngine::DisplayFreeShadowPolygon(const ZEGeoBoundingBox2D& view, float zoom)
 {
-    if (mpShadowPolygon)
-        mpShadowPolygon->DisplayDebug(view, zoom, nullptr, mDebugShadowPoint, mViewParameters,
-                                      ZEDrawManager::kScreen);
+    if (!mpShadowPolygon)
+        return;
+    const ZEGeoPoint3D& eye = mDebugShadowPoint;
+    mpShadowPolygon->DisplayDebug(view, zoom, nullptr, eye, mViewParameters, ZEDrawManager::kScreen);
+    const ZEGeoSegment2D height(ZEGeoPoint2D(eye.x, eye.y), ZEGeoPoint2D(eye.x, eye.y - eye.z));
+    if (mpFastFindGrid && view.Clip(height).GetType() == ZEintersectionKind::Segment) {
+        ZEGeoPoint3D impact;
+        OWSightObstacle* obstacle = nullptr;
+        const bool free =
+            mpFastFindGrid->IsReachableImpactFall(ZEGeoPoint3D(eye.x, eye.y, kFreeShadowFallTop), eye.z,
+                                                  impact, obstacle, OWsightObstacleType::Sight);
+        if (!free) {
+            DrawMapLine(view, zoom, height.p0, height.p1, kFreeShadowBlockedColour);
+            if (obstacle != nullptr)
+                obstacle->Display(mpDrawManager, ZEDrawManager::kScreen, view, zoom,
+                                  kFreeShadowBlockedColour);
+        } else {
+            DrawMapLine(view, zoom, height.p0, height.p1, kWhite);
+            const bool landed = !mpFastFindGrid->IsReachableImpactFall(
+                eye, -std::numeric_limits<float>::max(), impact, obstacle, OWsightObstacleType::Sight);
+            const ZEGeoPoint2D shown(impact.x, impact.y - impact.z);
+            const ZEGeoVector2D half(kImpactHalfSize, kImpactHalfSize);
+            if (landed && view.IsInside(shown))
+                FillMapBox(view, zoom, {shown - half, shown + half}, kImpactColour);
+        }
+    }
+    if (mbDisplayFreeShadow)
+        mpShadowPolygon->DisplaySphere();
 }
 
 void OWEngine::DisplayBadPolyLines(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom)
