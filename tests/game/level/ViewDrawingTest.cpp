@@ -54,8 +54,9 @@ TEST_F(ViewDrawing, ScrollingSweepsAtEveryZoom)
             if (frame % 3 != 0)
                 Forward(OWsubTypeSimpleMessage::MSG_SCROLL_DOWN);
             mpEngine->Draw();
-            if (frame % 10 == 0)
+            if (frame % 10 == 0) {
                 ASSERT_EQ(FirstWrongPixel(), "") << ZoomName(zoom) << " frame " << frame;
+            }
         }
         EXPECT_EQ(FirstWrongPixel(), "") << ZoomName(zoom);
         SaveScreen(std::string("scrolled_") + ZoomName(zoom));
@@ -63,6 +64,17 @@ TEST_F(ViewDrawing, ScrollingSweepsAtEveryZoom)
             mpEngine->Draw();
         EXPECT_EQ(mpEngine->muwScrollHorizontalStep, 0);
         EXPECT_EQ(FirstWrongPixel(), "") << ZoomName(zoom) << " after the glide";
+        // And back: the view surface shifts onto itself the other way.
+        for (int frame = 0; frame < 90; ++frame) {
+            Forward(OWsubTypeSimpleMessage::MSG_SCROLL_LEFT);
+            if (frame % 2 == 0)
+                Forward(OWsubTypeSimpleMessage::MSG_SCROLL_UP);
+            mpEngine->Draw();
+            if (frame % 10 == 0) {
+                ASSERT_EQ(FirstWrongPixel(), "") << ZoomName(zoom) << " back, frame " << frame;
+            }
+        }
+        EXPECT_EQ(FirstWrongPixel(), "") << ZoomName(zoom) << " back";
     }
 }
 

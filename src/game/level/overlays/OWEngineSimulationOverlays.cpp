@@ -354,14 +354,18 @@ void OWEngine::DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& v
             const bool doubled = spacing == kSecondBoltSpacing;
             ZEGeoPoint2D previous(struck.x + static_cast<float>(Jitter(7)), 0.0f);
             for (uint16_t k = 1; k < points; ++k) {
-                const ZEGeoPoint2D next = k + 1 < points
-                                              ? ZEGeoPoint2D(struck.x + static_cast<float>(Jitter(6)),
-                                                             static_cast<float>(k * step + Jitter(5)))
-                                              : struck;
+                ZEGeoPoint2D next = struck;
+                if (k + 1 < points) {
+                    // Across first, then down: the order of the draws decides the bolt.
+                    const int across = Jitter(6);
+                    const int down = Jitter(5);
+                    next = ZEGeoPoint2D(struck.x + static_cast<float>(across),
+                                        static_cast<float>(k * step + down));
+                }
                 const ZEGeoIntersection2D clipped = box.Clip(ZEGeoSegment2D(previous, next));
                 if (clipped.GetType() == ZEintersectionKind::Segment) {
-                    const ZEGeoPoint2D from = ToScreen(box, zoom, clipped.GetSegment().p0);
-                    const ZEGeoPoint2D to = ToScreen(box, zoom, clipped.GetSegment().p1);
+                    const ZEGeoPoint2D from = ToScreen(view, zoom, clipped.GetSegment().p0);
+                    const ZEGeoPoint2D to = ToScreen(view, zoom, clipped.GetSegment().p1);
                     mpDrawManager->DrawLine(surface, from, to, kWhite);
                     if (doubled)
                         mpDrawManager->DrawLine(surface, from + ZEGeoVector2D(1.0f, 0.0f),
@@ -422,8 +426,8 @@ void OWEngine::DisplayBadPolyLines(uint32_t surface, const ZEGeoBoundingBox2D& v
             const ZEGeoIntersection2D clipped = box.Clip(entry->marraySegments.Get(k));
             if (clipped.GetType() != ZEintersectionKind::Segment)
                 continue;
-            mpDrawManager->DrawThickAntiAliasedLine(surface, ToScreen(box, zoom, clipped.GetSegment().p0),
-                                                    ToScreen(box, zoom, clipped.GetSegment().p1),
+            mpDrawManager->DrawThickAntiAliasedLine(surface, ToScreen(view, zoom, clipped.GetSegment().p0),
+                                                    ToScreen(view, zoom, clipped.GetSegment().p1),
                                                     kBadPathThickness, entry->marrayColours.Get(k));
         }
     }
