@@ -191,3 +191,29 @@ bool OWElementActor::Serialize(ZEFile&)
 {
     return false;
 }
+
+// Until the humans keep their life, the gauges show none.
+int16_t OWElementActorHuman::GetLifePoints() const
+{
+    return 0;
+}
+
+int16_t OWElementActorHuman::GetMaxLifePoints() const
+{
+    return 0;
+}
+
+// Until the actors are built, what the view's debug displays and marks ask of them.
+float OWElementActor::GetDistanceToBoundaryOfMaterialSector() const
+{
+    return 0.0f;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::ShowSelection() {}

@@ -2,6 +2,7 @@
 // walkers of an object.
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementObject.h"
+#include "game/elements/OWElementProjectile.h"
 
 
 OWElementFX::OWElementFX(OWelementKind kind) : OWElement(kind, false) {}
@@ -35,3 +36,11 @@ void OWElementFX::InitializeBackgroundRestoration() {}
 void OWElementFX::RestoreBackground() {}
 
 void OWElementFX::BlitToMap() {}
+
+void OWElementFX::BlitToBackground() {}
+
+bool OWElementFX::IsElementBehind(const OWElement&) const
+{
+    return false;
+}
+

@@ -5,6 +5,8 @@
 #include "game/core/IWaypointScript.h"
 #include "game/core/IZoneScript.h"
 #include "game/core/VMCoreCustom.h"
+#include "game/level/OWEngine.h"
+#include "game/script/OWScriptOperations.h"
 
 OWElementActor* OWScript::pScriptThis = nullptr;
 
@@ -111,4 +113,10 @@ int IWaypointScript::ReachPoint(OWElement*)
 bool VMCore::SerializeMemberVariable(ZEFile&)
 {
     return true;
+}
+
+// Until the script interface is built, the camera stays where it is.
+ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2D&)
+{
+    return OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mViewOrigin : ZEGeoPoint2D();
 }
