@@ -88,6 +88,7 @@ TEST_F(SpriteBank, FramesAreCutToWhatTheyShowAndStoredOnce)
     EXPECT_EQ(empty.muwWidth, 1) << "an empty picture is the frame the game takes for empty";
     EXPECT_EQ(empty.muwHeight, 1);
 
+    EXPECT_FALSE(SDSpriteBank().Write("Data")) << "a bank without a frame cannot be mapped";
     SDSpriteBank bank;
     const uint32_t first = bank.Add(cut);
     EXPECT_EQ(bank.Add(cut), first) << "the same frame twice";

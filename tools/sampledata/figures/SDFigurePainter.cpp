@@ -67,6 +67,8 @@ constexpr SDColour kPlume = SDColour::FromBytes(60, 110, 220);
 constexpr SDColour kFeather = SDColour::FromBytes(236, 232, 220);
 constexpr SDColour kHorse = SDColour::FromBytes(124, 84, 50);
 constexpr SDColour kMane = SDColour::FromBytes(50, 34, 22);
+constexpr SDColour kShieldWhite = SDColour::FromBytes(226, 222, 208);
+constexpr SDColour kCross = SDColour::FromBytes(176, 36, 30);
 constexpr SDColour kVisor = SDColour::FromBytes(20, 20, 24);
 
 struct V3
@@ -479,7 +481,7 @@ private:
         }
         const bool raised = mPose.mbShieldRaised;
         if (raised || mLook.mbShield) {
-            const SDColour face = mLook.mFamily == SDFamily::Soldier ? mLook.mTunic : SDPalette::kWood;
+            const SDColour face = mLook.mFamily == SDFamily::Soldier ? kShieldWhite : SDPalette::kWood;
             V3 centre, across;
             if (raised) {
                 centre = handL + World({0, 1, 0}) * Scale(1.5f);
@@ -494,8 +496,18 @@ private:
                  centre - up * Scale(3) + across * Scale(7), centre - up * Scale(12),
                  centre - up * Scale(3) - across * Scale(7)},
                 Scale(1.2f), face, raised ? -2.0f : -0.5f);
-            Add(Shape::Disc, {centre + up * Scale(1)}, Scale(1.7f), mLook.mTrim, raised ? -2.1f : -0.6f,
-                false);
+            const float bias = mParts.back().mfDepth - DepthOf(centre) - 0.05f;
+            if (mLook.mFamily == SDFamily::Soldier) {
+                // The castle's shields are white with a red cross, seen from afar.
+                Add(Shape::Stroke, {centre + up * Scale(8.5f), centre - up * Scale(10.5f)}, Scale(2.2f),
+                    kCross, bias, false);
+                Add(Shape::Stroke,
+                    {centre + up * Scale(3) - across * Scale(6.5f),
+                     centre + up * Scale(3) + across * Scale(6.5f)},
+                    Scale(2.2f), kCross, bias, false);
+            } else {
+                Add(Shape::Disc, {centre + up * Scale(1)}, Scale(1.7f), mLook.mTrim, bias, false);
+            }
         }
     }
 
@@ -600,19 +612,21 @@ private:
     {
         const auto at = [&](float x, float y, float z) { return World({x, y, z}); };
         const SDColour coat = kHorse;
-        Add(Shape::Stroke, {at(0, -12, 27), at(0, 12, 28)}, 11, coat);
-        Add(Shape::Stroke, {at(0, 11, 29), at(0, 17, 41)}, 6, coat);
-        Add(Shape::Stroke, {at(0, 17, 41), at(0, 23, 35)}, 5, coat, -0.2f);
-        Add(Shape::Stroke, {at(0, 12, 34), at(0, 16, 43)}, 2.2f, kMane, -0.3f);
-        Add(Shape::Stroke, {at(0, -13, 29), at(0, -17, 13)}, 3, kMane);
-        Add(Shape::Stroke, {at(0, -4, 32), at(0, 5, 32)}, 12, mLook.mTunic, -0.5f);
+        Add(Shape::Stroke, {at(0, -14, kHorseBack), at(0, 14, kHorseBack + 1)}, 13, coat);
+        Add(Shape::Stroke, {at(0, 13, kHorseBack + 2), at(0, 20, kHorseBack + 15)}, 7, coat);
+        Add(Shape::Stroke, {at(0, 20, kHorseBack + 15), at(0, 27, kHorseBack + 9)}, 5.5f, coat, -0.2f);
+        Add(Shape::Stroke, {at(0, 14, kHorseBack + 7), at(0, 19, kHorseBack + 17)}, 2.4f, kMane, -0.3f);
+        Add(Shape::Stroke, {at(0, -15, kHorseBack + 2), at(0, -20, kHorseBack - 14)}, 3.2f, kMane);
+        Add(Shape::Stroke, {at(0, -5, kHorseBack + 5), at(0, 5, kHorseBack + 5)}, 14, mLook.mTunic, -0.5f);
+        constexpr float kLeg = 13;
         for (const float side : {-1.0f, 1.0f})
             for (const float end : {-1.0f, 1.0f}) {
                 const float pitch = (side * end > 0 ? mfGaitA : mfGaitB) * kDegrees;
-                const V3 top = at(side * 3.5f, end * 11, 24);
-                const V3 knee = top + World({0, std::sin(pitch) * 11, -std::cos(pitch) * 11});
-                const V3 hoof = knee + World({0, std::sin(pitch * 0.4f) * 12, -std::cos(pitch * 0.4f) * 12});
-                Add(Shape::Stroke, {top, knee, {hoof.x, hoof.y, std::max(0.5f, hoof.z)}}, 3, coat);
+                const V3 top = at(side * 4, end * 12, kHorseBack - 3);
+                const V3 knee = top + World({0, std::sin(pitch) * kLeg, -std::cos(pitch) * kLeg});
+                const V3 hoof =
+                    knee + World({0, std::sin(pitch * 0.4f) * kLeg, -std::cos(pitch * 0.4f) * kLeg});
+                Add(Shape::Stroke, {top, knee, {hoof.x, hoof.y, std::max(0.5f, hoof.z)}}, 3.4f, coat);
             }
     }
 
