@@ -6,7 +6,7 @@
 #include "game/core/IZoneScript.h"
 #include "game/core/VMCoreCustom.h"
 
-OWElementActor* OWScript::pScriptThis = nullptr;
+OWElement* OWScript::pScriptThis = nullptr;
 
 OWScript::OWScript() = default;
 
