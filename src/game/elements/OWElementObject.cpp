@@ -223,6 +223,7 @@ void OWElementObject::GetRepulsiveObjects(OWrepulsiveObjects& objects) const
     static_cast<ZEGeoPoint2D&>(point) = mSprite.mpointMapPosition;
     point.SetForce(radius, kRepulsionReach);
     objects.mlistPoints.InsertLast(&point);
+    objects.mlistPointDistances.InsertLast(0.0f);
 }
 
 void OWElementObject::RevealBlip()

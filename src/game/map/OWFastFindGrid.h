@@ -219,6 +219,9 @@ public:
     bool GetMobileRepulsiveObjects(ZEList<OWElement*>& carts, ZEList<OWRepulsivePoint*>& points,
                                    ZEList<OWRepulsiveLine*>& lines, uint16_t layer,
                                    const ZEGeoBoundingBox2D& box) const;
+    // The repulsive lines and outward corners of a zone, made new for the caller, who owns them.
+    void CreateRepulsiveLines(ZEList<OWRepulsiveLine*>& lines, OWSector* zone);
+    void CreateRepulsivePoints(ZEList<OWRepulsivePoint*>& points, OWSector* zone);
 
     // Picking the zone under a point. The answers are the zone's serial, -1 under an obstacle zone and
     // -2 where there is no zone.
