@@ -14,10 +14,5 @@ bool OWElementFXMasked::Hourglass()
 
 OWrenderingMaskKind OWElementFXMasked::GetMaskKind() const
 {
-    return bool OWElementFXMasked::Hourglass()
-{
-    return OWElement::Hourglass();
-}
-
-OWrenderingMaskKind::Character;
+    return OWrenderingMaskKind::Character;
 }
