@@ -268,7 +268,7 @@ bool OWElementFX::Serialize(ZEFile& file)
     if (!OWElement::Serialize(file))
         return false;
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-    OWSequenceManager* sequences = OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mpSequenceManager.get() : nullptr;
+    OWSequenceManager* sequences = OWSequenceManager::mpInstance;
     return ZERecord(file, "OWElementFX")
         .Field(mulDrawingMode)
         .Field(mProgression)

@@ -47,12 +47,11 @@ bool IsLivingHuman(const OWElement& element)
 
 void OWElementProjectile::LaunchElement(OWSequenceElement* element)
 {
-    OWEngine* engine = OWEngine::mpEngine;
-    if (engine == nullptr || !engine->mpSequenceManager) {
+    if (OWSequenceManager::mpInstance == nullptr) {
         delete element;
         return;
     }
-    engine->mpSequenceManager->LaunchSequenceElement(kLaunchLabel, 1, element);
+    OWSequenceManager::mpInstance->LaunchSequenceElement(kLaunchLabel, 1, element);
 }
 
 void OWElementProjectile::LaunchInteraction(OWcommand command, OWElement* owner, OWElement* other)

@@ -247,7 +247,7 @@ TEST_F(Throws, AThrowInTheLevelLandsOnItsGroundWhereItWasAimed)
     }
 }
 
-TEST_F(Throws, AStoneBouncesOffTheWallAndAnArrowStopsAtIt)
+TEST_F(Throws, AStoneBouncesOffTheWallAndAShotArrowStopsAtIt)
 {
     if (!GridFindsImpacts())
         GTEST_SKIP() << "the grid finds no impact yet";
@@ -260,6 +260,7 @@ TEST_F(Throws, AStoneBouncesOffTheWallAndAnArrowStopsAtIt)
     EXPECT_GT(stone.GetTrajectory().size(), 2u);
 
     OWElementArrow arrow;
+    arrow.mubShotKind = OWElementArrow::ShotKind::Direct;
     Throw(arrow, start, behind, 4);
     EXPECT_NEAR(arrow.GetLandingPoint().x, kWallLeft - OWElementProjectile::kImpactSetBack, 0.5f)
         << "it drops at the foot of the wall";
