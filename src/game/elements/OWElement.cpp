@@ -11,8 +11,8 @@
 #include "game/profiles/OWGraphicConfig.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
-#include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEDrawManager.h"
 
 #include <cmath>
 
@@ -127,8 +127,8 @@ void OWElement::SetPosture(OWposture posture)
     mSprite.mPreviousPosture = mSprite.mPosture;
     mSprite.mPosture = posture;
     mSprite.mbBodyShifted = false;
-    mSprite.mboxMoveMap = mSprite.GetMoveBox() + ZEGeoVector2D(mSprite.mpointMapPosition.x,
-                                                               mSprite.mpointMapPosition.y);
+    mSprite.mboxMoveMap =
+        mSprite.GetMoveBox() + ZEGeoVector2D(mSprite.mpointMapPosition.x, mSprite.mpointMapPosition.y);
 }
 
 void OWElement::RevealBlip()

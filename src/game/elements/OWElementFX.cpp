@@ -3,6 +3,7 @@
 #include "game/elements/OWElementFX.h"
 
 #include "game/level/OWEngine.h"
+#include "game/map/OWFastFindGrid.h"
 #include "game/map/OWLevelReferences.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSector.h"
@@ -11,7 +12,6 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
-#include "game/map/OWFastFindGrid.h"
 #include "game/sequences/OWSequenceManager.h"
 #include "zelibng/files/ZERecord.h"
 #include "zelibng/graphics/ZEDrawManager.h"
@@ -84,8 +84,8 @@ bool OWElementFX::Hourglass()
     if (OWSprite::IsWorldFrozen())
         return true;
     if (mpPatch != nullptr && mpPatch->mbSwitching) {
-        const OWframeProgression progression =
-            mpPatch->mbApplied ? OWframeProgression::PROGRESSION_BACKWARD : OWframeProgression::PROGRESSION_LOOP;
+        const OWframeProgression progression = mpPatch->mbApplied ? OWframeProgression::PROGRESSION_BACKWARD
+                                                                  : OWframeProgression::PROGRESSION_LOOP;
         if (mSprite.PerformVirginIncrement(progression) == OWorderResult::Finished) {
             mpPatch->mbSwitching = false;
             mpPatch->ApplyFinal(false);
@@ -140,7 +140,8 @@ void OWElementFX::SendCondolationCard(OWSequenceElement* element)
 
 bool OWElementFX::IsShownByConfiguration() const
 {
-    if (mbForcedVisible || mpPatch != nullptr || GetKind() != OWelementKind::FX || mSprite.mpoint3DPosition.z != 0.0f)
+    if (mbForcedVisible || mpPatch != nullptr || GetKind() != OWelementKind::FX ||
+        mSprite.mpoint3DPosition.z != 0.0f)
         return true;
     OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
     return profile == nullptr || profile->GetGraphicConfig().ShowsMapAnimations();
@@ -212,7 +213,8 @@ bool OWElementFX::SaveBackground()
     if (!box.IsIntersecting(map))
         return false;
     box = ZEGeoBoundingBox2D(std::max(box.GetMin().x, 0.0f), std::max(box.GetMin().y, 0.0f),
-                             std::min(box.GetMax().x, map.GetMax().x), std::min(box.GetMax().y, map.GetMax().y));
+                             std::min(box.GetMax().x, map.GetMax().x),
+                             std::min(box.GetMax().y, map.GetMax().y));
     const auto width = static_cast<uint16_t>(box.GetMax().x - box.GetMin().x);
     const auto height = static_cast<uint16_t>(box.GetMax().y - box.GetMin().y);
     if (width == 0 || height == 0)
@@ -237,8 +239,8 @@ void OWElementFX::RestoreBackground()
     OWEngine* engine = OWEngine::mpEngine;
     if (engine == nullptr || muiSavedBackground == 0 || muiSavedBackground == ZEDrawManager::kNoSurface)
         return;
-    mSprite.mpDrawManager->Blit(muiSavedBackground, nullptr, engine->muiBackgroundSurface, &mboxSavedBackground,
-                                ZEBlitFlags());
+    mSprite.mpDrawManager->Blit(muiSavedBackground, nullptr, engine->muiBackgroundSurface,
+                                &mboxSavedBackground, ZEBlitFlags());
 }
 
 void OWElementFX::BlitToMap()

@@ -16,7 +16,7 @@ class OWElementFX : public OWElement
 public:
     enum class DrawingMode : uint32_t
     {
-        Plain = 0,   // a keyed blit
+        Plain = 0,     // a keyed blit
         Blended = 1,   // alpha keying, when the graphic configuration allows it
     };
 

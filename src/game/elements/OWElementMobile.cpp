@@ -53,13 +53,15 @@ uint16_t DirectionOf(const ZEGeoVector2D& move)
     float angle = std::atan2(move.x, -move.y);
     if (angle < 0.0f)
         angle += kTwoPi;
-    const auto sector = static_cast<uint16_t>(std::lround(angle * OWPositionInterface::kDirectionCount / kTwoPi));
+    const auto sector =
+        static_cast<uint16_t>(std::lround(angle * OWPositionInterface::kDirectionCount / kTwoPi));
     return static_cast<uint16_t>(sector % OWPositionInterface::kDirectionCount);
 }
 
 }   // namespace
 
-OWElementMobile::OWElementMobile() : OWElement(OWelementKind::Mobile, false), mpPath(std::make_unique<OWPath>())
+OWElementMobile::OWElementMobile()
+    : OWElement(OWelementKind::Mobile, false), mpPath(std::make_unique<OWPath>())
 {
     muwRecordCode = OWrecordCode::Mobile;
 }
@@ -219,7 +221,8 @@ void OWElementMobile::InitializeSound()
 
 void OWElementMobile::ExecuteWayPoint(OWWaypoint* waypoint)
 {
-    if (waypoint == nullptr || !waypoint->mbScripted || !gGlobalOptions.bScriptsEnabled || !waypoint->IsBound())
+    if (waypoint == nullptr || !waypoint->mbScripted || !gGlobalOptions.bScriptsEnabled ||
+        !waypoint->IsBound())
         return;
     IWaypointScript(waypoint).ReachPoint(this);
 }

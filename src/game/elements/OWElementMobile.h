@@ -66,7 +66,7 @@ public:
 private:
     OWSoundSource* GetSoundSource() const;
     void MoveAlongPath();
-    ZEGeoPoint2D mPlacedAt;   // where footprint, obstacles and parts were last put
+    ZEGeoPoint2D mPlacedAt;             // where footprint, obstacles and parts were last put
     ZEGeoBoundingBox2D mboxFootprint;   // the footprint's box as placed, kept while the cart is off
     bool mbMoving = false;
 };

@@ -136,8 +136,8 @@ bool OWElementTarget::Instruct(OWSequenceElement* element)
     OWElement* other = element->mubKind == OWsequenceElementKind::Interaction
                            ? static_cast<OWSequenceElementInteraction*>(element)->mpTarget
                            : nullptr;
-    OWElementActor* actor = other != nullptr && IsActor(other->GetKind()) ? static_cast<OWElementActor*>(other)
-                                                                          : nullptr;
+    OWElementActor* actor =
+        other != nullptr && IsActor(other->GetKind()) ? static_cast<OWElementActor*>(other) : nullptr;
     Activate(element->mCommand, actor);
     element->SetState(OWsequenceState::Done, OWstateFlags(OWstateFlag::FromNextStep));
     return true;
@@ -162,7 +162,8 @@ const OWElementTarget::UseRow* OWElementTarget::FindUseRow(const OWElementActorP
     for (const UseRow& row : kUseRows) {
         if (!mFilter.Has(row.mFilter))
             continue;
-        if (row.mFilter == OWtargetFilter::Search && (pc == nullptr || !pc->HasContextualAction(OWaction::Search)))
+        if (row.mFilter == OWtargetFilter::Search &&
+            (pc == nullptr || !pc->HasContextualAction(OWaction::Search)))
             continue;
         return &row;
     }
@@ -211,8 +212,8 @@ bool OWElementTarget::MouseClicked(const ZEGeoPoint2D&, uint32_t clickKind, OWEl
         return false;
     auto* use = new OWSequenceElementInteraction(1, row->mCommand, pc, this);
     pc->AddInteractionWithSeek(use, (clickKind & static_cast<uint32_t>(OWmouseButton::LeftDoubleClick)) != 0,
-                               static_cast<unsigned int>(kUseDistance), static_cast<uint16_t>(row->mIcon), false,
-                               false, 0);
+                               static_cast<unsigned int>(kUseDistance), static_cast<uint16_t>(row->mIcon),
+                               false, false, 0);
     return true;
 }
 

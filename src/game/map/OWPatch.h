@@ -73,7 +73,7 @@ public:
     bool mbTransitionAnimation = false;
     bool mbSecondStateAnimation = false;
     bool mbSwitching = false;
-    bool mbLocked = false;   // kept for the level script; switching does not test it
+    bool mbLocked = false;        // kept for the level script; switching does not test it
     bool mbHighlighted = false;   // under the pointer, for the frame being drawn
     bool mbPathFinderChange = false;
     uint32_t mulPathFinderState = 0;

@@ -28,7 +28,8 @@ MapRecord CartRecord(uint8_t active)
     record.Outline({{-20, -40}, {20, -40}, {20, -10}, {-20, -10}});
     record.U16(1).U16(4);
     const auto f32 = [&record](float value) { record.U32(std::bit_cast<uint32_t>(value)); };
-    for (const auto& [x, y] : {std::pair{-20.0f, -40.0f}, {20.0f, -40.0f}, {20.0f, -10.0f}, {-20.0f, -10.0f}}) {
+    for (const auto& [x, y] :
+         {std::pair{-20.0f, -40.0f}, {20.0f, -40.0f}, {20.0f, -10.0f}, {-20.0f, -10.0f}}) {
         f32(x);
         f32(y);
         f32(0.0f);
@@ -108,7 +109,8 @@ TEST_F(Carts, ACartFollowsItsPathWithEverythingItCarries)
     EXPECT_FALSE(mCart.mbHalted);
 
     Tick(10);
-    EXPECT_EQ(mCart.mSprite.mpointMapPosition, ZEGeoPoint2D(120, 250)) << "its speed a tick, toward the waypoint";
+    EXPECT_EQ(mCart.mSprite.mpointMapPosition, ZEGeoPoint2D(120, 250))
+        << "its speed a tick, toward the waypoint";
     EXPECT_EQ(mCart.GetAverageSpeed(), kSpeed);
     EXPECT_EQ(mCart.mpFootprint->GetBoundingBox().GetMin(), ZEGeoPoint2D(100, 210));
     EXPECT_EQ(Obstacle().mBox2D.GetMin(), ZEGeoPoint2D(100, 210));

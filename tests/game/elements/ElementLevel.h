@@ -67,19 +67,36 @@ inline ScriptProfile ItemProfile(const std::string& name)
 
 // The sprite scripts of the prototypes, by file and profile.
 inline const std::vector<std::pair<std::string, std::string>> kItemScripts{
-    {"ACCESSORIES_Arrow", "ACCESSOIRES Fleche"}, {"ACCESSORIES_Stone", "ACCESSOIRES Cailloux"},
-    {"ACCESSORIES_Ale", "ACCESSOIRES Ale"}, {"ACCESSORIES_Apple", "ACCESSOIRES Pomme"},
-    {"ACCESSORIES_MoneyBag", "ACCESSOIRES Bourse d'argent"}, {"ACCESSORIES_Wasp", "ACCESSOIRES Guepes"},
-    {"ACCESSORIES_Coat", "Manteau"}, {"ACCESSORIES_Net", "ACCESSOIRES Filet"},
-    {"ACCESSORIES_Coin", "ACCESSOIRES Piece d'or"}, {"ACCESSORIES_WaspSting", "Guepe"},
-    {"BONUS_Ale", "BONUS Ale"}, {"BONUS_FourLeavedClover", "BONUS Trefle"}, {"BONUS_Apples", "BONUS Pommes"},
-    {"BONUS_Arrows", "BONUS Fleches"}, {"BONUS_Shield", "Shield"}, {"BONUS_LegOfLamb", "BONUS Gigots"},
-    {"BONUS_Nets", "BONUS Filets"}, {"BONUS_Plants", "BONUS Plantes"},
-    {"BONUS_MoneyBag", "BONUS Bourses d'argent"}, {"BONUS_Stones", "BONUS Cailloux"},
-    {"BONUS_WaspsNest", "BONUS Guepes"}, {"BONUS_Parchment", "BONUS Parchemin"},
-    {"BONUS_GoldBagsRansom", "BONUS Sac d'or rancon"}, {"RELIC_Ampulla", "Huile"}, {"RELIC_Spoon", "Cuillere"},
-    {"RELIC_Crown", "Couronne"}, {"RELIC_Stamp", "Sceau"}, {"RELIC_Sceptre", "Sceptre"},
-    {"RELIC_Book", "Registre"}, {"RELIC_Sword", "Epee"},
+    {"ACCESSORIES_Arrow", "ACCESSOIRES Fleche"},
+    {"ACCESSORIES_Stone", "ACCESSOIRES Cailloux"},
+    {"ACCESSORIES_Ale", "ACCESSOIRES Ale"},
+    {"ACCESSORIES_Apple", "ACCESSOIRES Pomme"},
+    {"ACCESSORIES_MoneyBag", "ACCESSOIRES Bourse d'argent"},
+    {"ACCESSORIES_Wasp", "ACCESSOIRES Guepes"},
+    {"ACCESSORIES_Coat", "Manteau"},
+    {"ACCESSORIES_Net", "ACCESSOIRES Filet"},
+    {"ACCESSORIES_Coin", "ACCESSOIRES Piece d'or"},
+    {"ACCESSORIES_WaspSting", "Guepe"},
+    {"BONUS_Ale", "BONUS Ale"},
+    {"BONUS_FourLeavedClover", "BONUS Trefle"},
+    {"BONUS_Apples", "BONUS Pommes"},
+    {"BONUS_Arrows", "BONUS Fleches"},
+    {"BONUS_Shield", "Shield"},
+    {"BONUS_LegOfLamb", "BONUS Gigots"},
+    {"BONUS_Nets", "BONUS Filets"},
+    {"BONUS_Plants", "BONUS Plantes"},
+    {"BONUS_MoneyBag", "BONUS Bourses d'argent"},
+    {"BONUS_Stones", "BONUS Cailloux"},
+    {"BONUS_WaspsNest", "BONUS Guepes"},
+    {"BONUS_Parchment", "BONUS Parchemin"},
+    {"BONUS_GoldBagsRansom", "BONUS Sac d'or rancon"},
+    {"RELIC_Ampulla", "Huile"},
+    {"RELIC_Spoon", "Cuillere"},
+    {"RELIC_Crown", "Couronne"},
+    {"RELIC_Stamp", "Sceau"},
+    {"RELIC_Sceptre", "Sceptre"},
+    {"RELIC_Book", "Registre"},
+    {"RELIC_Sword", "Epee"},
 };
 
 class ElementLevel : public InDataFolder
@@ -91,10 +108,12 @@ protected:
         gGlobalOptions.SetStartValues();
         gGlobalOptions.bScriptsEnabled = false;
         gswTotalNumberOfSectors = 0;
-        WriteBank(mFolder, kStamp, {}, std::vector<BankFrame>(4, BankFrame{8, 8, std::vector<uint16_t>(64, 1)}));
+        WriteBank(mFolder, kStamp, {},
+                  std::vector<BankFrame>(4, BankFrame{8, 8, std::vector<uint16_t>(64, 1)}));
         ASSERT_TRUE(mHolder.InitializeSpriteBank());
         for (const auto& [file, profile] : kItemScripts)
-            WriteScript(mFolder, std::string("Data/Characters/") + file + ".ows", kStamp, {ItemProfile(profile)});
+            WriteScript(mFolder, std::string("Data/Characters/") + file + ".ows", kStamp,
+                        {ItemProfile(profile)});
         WriteScript(mFolder, "Data/Animations/Mill.ows", kStamp, {ItemProfile("Sails")});
 
         mMap.AddArea(0, SDOutline::Box(0, 0, kYardWidth, kYardHeight));

@@ -26,7 +26,8 @@ MapRecord& Place(MapRecord& record, int16_t x, int16_t y, uint16_t area, uint16_
 TEST_F(Items, ThereIsOnePrototypeForEachItemType)
 {
     for (uint32_t type = 0; type <= static_cast<uint32_t>(OWobjectType::RelicSword); ++type) {
-        const OWElementObjectMaster* master = OWElementObjectMaster::GetMaster(static_cast<OWobjectType>(type));
+        const OWElementObjectMaster* master =
+            OWElementObjectMaster::GetMaster(static_cast<OWobjectType>(type));
         if (type < static_cast<uint32_t>(OWobjectType::Ale)) {
             EXPECT_EQ(master, nullptr) << type;
             continue;
@@ -67,7 +68,8 @@ TEST_F(Items, ActionsAndTheTypesOfTheirItems)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OWElementObject::BonusTypeOfAction(c.action), c.bonus) << static_cast<int>(c.action);
-        EXPECT_EQ(OWElementObject::AccessoryTypeOfAction(c.action), c.accessory) << static_cast<int>(c.action);
+        EXPECT_EQ(OWElementObject::AccessoryTypeOfAction(c.action), c.accessory)
+            << static_cast<int>(c.action);
     }
     EXPECT_EQ(OWElementObject::ActionOfType(OWobjectType::BonusLegOfLamb), OWaction::Eat);
     EXPECT_EQ(OWElementObject::ActionOfType(OWobjectType::Arrow), OWaction::Bow);
@@ -115,7 +117,8 @@ TEST_F(Items, ABonusRecordReadsBackByItsCode)
 
 TEST_F(Items, ABonusRecordOfAnotherItemEndsTheLevel)
 {
-    for (const OWrecordCode code : {OWrecordCode::Scroll, OWrecordCode::Arrow, static_cast<OWrecordCode>(0x4015)}) {
+    for (const OWrecordCode code :
+         {OWrecordCode::Scroll, OWrecordCode::Arrow, static_cast<OWrecordCode>(0x4015)}) {
         MapRecord record;
         record.U16(static_cast<uint16_t>(code)).U16(1);
         Place(record, 10, 10, mYard, 0).U8(1).U8(0);

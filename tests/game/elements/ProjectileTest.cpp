@@ -27,8 +27,8 @@ class Throws : public ElementLevel
 {
 protected:
     // Throws the item from the start to the aim in so many steps (0: as high as the rise).
-    static void Throw(OWElementProjectile& item, const ZEGeoPoint3D& start, const ZEGeoPoint3D& aim, uint16_t steps,
-                      float rise = 0.0f)
+    static void Throw(OWElementProjectile& item, const ZEGeoPoint3D& start, const ZEGeoPoint3D& aim,
+                      uint16_t steps, float rise = 0.0f)
     {
         item.Create(true);
         const ZEGeoVector3D velocity = OWElementProjectile::ComputeInitialThrowVelocity(
@@ -96,8 +96,8 @@ TEST_F(Throws, TheStepCountOfARiseClimbsAtLeastTheRise)
 {
     const float pull = 2.0f * OWElementProjectile::kGravity * 0.1f;
     for (const float rise : {1.0f, 10.0f, 40.0f, 200.0f}) {
-        const ZEGeoVector3D velocity =
-            OWElementProjectile::ComputeInitialThrowVelocity(ZEGeoVector3D(100, 0, 0), rise, 0.1f, 0, nullptr);
+        const ZEGeoVector3D velocity = OWElementProjectile::ComputeInitialThrowVelocity(
+            ZEGeoVector3D(100, 0, 0), rise, 0.1f, 0, nullptr);
         // Summing the rises of the way up: the count is twice the steps of the climb.
         const auto up = static_cast<uint32_t>(std::lround(velocity.z / (pull / 2.0f) / 2.0f));
         float climbed = 0.0f;
@@ -170,7 +170,8 @@ TEST_F(Throws, WhatEachKindLeavesWhenItLands)
     uint32_t ticks = 0;
     while (nest.Hourglass() && ticks < kTickLimit)
         ++ticks;
-    EXPECT_EQ(ticks + 1, OWElementWaspNest::kLifeTicks) << "a nest is spent when its wasps have had their time";
+    EXPECT_EQ(ticks + 1, OWElementWaspNest::kLifeTicks)
+        << "a nest is spent when its wasps have had their time";
 }
 
 TEST_F(Throws, ANetThatCannotSpreadLiesFoldedToBeTakenAgain)

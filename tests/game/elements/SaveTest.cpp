@@ -54,8 +54,9 @@ protected:
         item.Create(true);
         item.mbIgnoreObstacles = true;
         const ZEGeoPoint3D start(100, 250, 20);
-        item.ComputeTrajectory(start, OWElementProjectile::ComputeInitialThrowVelocity(
-                                           ZEGeoVector3D(start, aim), 0.0f, item.GetGravityFactor(), steps, nullptr));
+        item.ComputeTrajectory(
+            start, OWElementProjectile::ComputeInitialThrowVelocity(ZEGeoVector3D(start, aim), 0.0f,
+                                                                    item.GetGravityFactor(), steps, nullptr));
     }
 
     OWSequenceManager mSequences;
