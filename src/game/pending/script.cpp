@@ -8,7 +8,7 @@
 #include "game/level/OWEngine.h"
 #include "game/script/OWScriptOperations.h"
 
-OWElementActor* OWScript::pScriptThis = nullptr;
+OWElement* OWScript::pScriptThis = nullptr;
 
 OWScript::OWScript() = default;
 
