@@ -3,7 +3,6 @@
 #include "game/map/OWSector.h"
 #include "game/navigation/OWPathFinder.h"
 #include "sampledata/level/SDLevelMap.h"
-#include "sampledata/level/SDPathGraph.h"
 #include "sampledata/level/SDPathGraphBuilder.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
@@ -12,14 +11,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 namespace {
-
-struct Box
-{
-    int16_t left, top, right, bottom;
-};
 
 constexpr int kCount = 11;
 constexpr int kSpacing = 170;
@@ -35,19 +28,16 @@ class Lattice
 public:
     Lattice()
     {
-        const Box yard{0, 0, kSize, kSize};
+        SDMotionArea& area = mMap.AddArea(0, SDOutline::Box(0, 0, kSize, kSize));
         for (int row = 0; row < kCount; ++row) {
             for (int column = 0; column < kCount; ++column) {
                 const auto left = static_cast<int16_t>(kBorder + column * kSpacing);
                 const auto top = static_cast<int16_t>(kBorder + row * kSpacing);
-                mBoxes.push_back(
-                    {left, top, static_cast<int16_t>(left + kSide), static_cast<int16_t>(top + kSide)});
+                area.mObstacles.push_back({0, SDOutline::Box(left, top, static_cast<int16_t>(left + kSide),
+                                                             static_cast<int16_t>(top + kSide))});
             }
         }
-        SDMotionArea& area = mMap.AddArea(0, SDOutline::Box(yard.left, yard.top, yard.right, yard.bottom));
-        for (const Box& box : mBoxes)
-            area.mObstacles.push_back({0, SDOutline::Box(box.left, box.top, box.right, box.bottom)});
-        mGraph.mLayers = {{{}}};
+        mGraph = SDPathGraphBuilder::Empty(mMap);
         Load();
         mGraph = SDPathGraphBuilder::Make(mMap, kReach);
         Load();
@@ -83,7 +73,6 @@ private:
     const std::string mPath = (std::filesystem::temp_directory_path() / "tk-path-bench").string();
     SDLevelMap mMap;
     SDPathGraph mGraph;
-    std::vector<Box> mBoxes;
     std::unique_ptr<OWFastFindGrid> mpGrid;
     std::unique_ptr<OWPathFinder> mpPathFinder;
 };

@@ -65,6 +65,8 @@ public:
     virtual bool PostProcessPath(OWSequenceElement* element);
     virtual void ChangeLayerAndSector(uint16_t layer, OWSector* sector);
     bool IsInMotion() const;
+    // How far the actor stands from the edge of the material zone under it.
+    float GetDistanceToBoundaryOfMaterialSector() const;
     float GetAverageSpeed() const override;
     // One step of a walk of a seek's route, which may find the seek arrived or its goal moved.
     OWorderResult PerformSeek(OWOrder* order, OWOrder* next, OWanimation animation, OWmotionMethod method,
@@ -99,7 +101,6 @@ public:
     bool IsVeryVeryBusy() const;
     // Whether the active profile has a row for the animation.
     bool HasAnimation(OWanimation animation) const;
-    float GetDistanceToBoundaryOfMaterialSector() const;
     virtual void ShowDetectionPolygon(ZEGeoBoundingBox2D& view, float zoom, uint32_t surface, bool full);
 
     // Scripts.

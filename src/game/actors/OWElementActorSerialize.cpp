@@ -29,7 +29,7 @@ bool OWElementActor::InitializeScript(const std::string& className)
         ReportMissingClass(className);
     mstrScriptClass = className;
     mbScriptSet = true;
-    OWElementActor* previous = OWScript::pScriptThis;
+    OWElement* previous = OWScript::pScriptThis;
     OWScript::pScriptThis = this;
     const int result = IActorScript::Initialize();
     OWScript::pScriptThis = previous;

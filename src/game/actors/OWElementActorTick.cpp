@@ -101,7 +101,7 @@ bool OWElementActor::Hourglass()
     const OWanimation action = GetAnimation();
     if (action != mLastActionCode) {
         if (gGlobalOptions.bScriptsEnabled && IsBound()) {
-            OWElementActor* previous = OWScript::pScriptThis;
+            OWElement* previous = OWScript::pScriptThis;
             OWScript::pScriptThis = this;
             IActorScript::ActionChange(static_cast<uint32_t>(action), static_cast<uint32_t>(mLastActionCode));
             OWScript::pScriptThis = previous;

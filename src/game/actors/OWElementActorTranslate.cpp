@@ -217,7 +217,7 @@ bool OWElementActor::ExecuteImmediately(OWSequenceElement* element)
                            ? static_cast<uint32_t>(generic->GetPropertyAsInteger(key))
                            : 0u;
             };
-            OWElementActor* previous = OWScript::pScriptThis;
+            OWElement* previous = OWScript::pScriptThis;
             OWScript::pScriptThis = this;
             IActorScript::ProcessMessage(field(OWfield::Message), field(OWfield::MessageArgument1),
                                          field(OWfield::MessageArgument2));

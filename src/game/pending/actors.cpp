@@ -86,3 +86,24 @@ bool OWElementActorHuman::IsDead() const
 {
     return false;
 }
+
+// Until the humans keep their life, the gauges show none.
+int16_t OWElementActorHuman::GetLifePoints() const
+{
+    return 0;
+}
+
+int16_t OWElementActorHuman::GetMaxLifePoints() const
+{
+    return 0;
+}
+
+// Until the NPCs and player characters are built, what the view's debug displays and marks ask of them.
+ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::ShowSelection() {}

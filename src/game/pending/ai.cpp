@@ -8,3 +8,6 @@ bool OWArtificialIntelligence::Say(OWremark, uint16_t)
 {
     return false;
 }
+
+// Until the brains keep a log, there is none to show.
+void OWArtificialIntelligence::DisplayLog() const {}

@@ -6,8 +6,10 @@
 #include "game/core/IWaypointScript.h"
 #include "game/core/IZoneScript.h"
 #include "game/core/VMCoreCustom.h"
+#include "game/level/OWEngine.h"
+#include "game/script/OWScriptOperations.h"
 
-OWElementActor* OWScript::pScriptThis = nullptr;
+OWElement* OWScript::pScriptThis = nullptr;
 
 OWScript::OWScript() = default;
 
@@ -134,4 +136,10 @@ int IActorScript::ActionChange(uint32_t, uint32_t)
 int IActorScript::HandleEvent(uint32_t, intptr_t)
 {
     return 0;
+}
+
+// Until the script interface is built, the camera stays where it is.
+ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2D&)
+{
+    return OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mViewOrigin : ZEGeoPoint2D();
 }

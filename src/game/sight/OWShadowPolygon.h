@@ -227,6 +227,8 @@ public:
     void AddToActiveIterators(OWdrawIterator* iterator);
     void RemoveFromActiveIterators(OWdrawIterator* iterator);
     void SwapActiveIterators(OWdrawIterator* iterator);
+    // Orders the active edges by row, ground edges first, then by slope.
+    void SortActiveIterators();
     void PrepareSlice(OWprojectionArea* area);
 
     // The sweeps of a slice at zoom 1, above 1 and below 1.
@@ -332,6 +334,7 @@ private:
         GroundHeadUp,
     };
     void SetRelativeHeight(OWvisibleObstacle* record, const ZEGeoPlane3D* plane, OWcut cut);
+    bool ProjectHeadPass(OWvisibleObstacle* record, const ZEGeoPlane3D* plane);
     void AddSideBands(OWvisibleObstacle* record, const std::vector<float>& determinants, bool fromBoth);
     void AddUnderOrOverBoundary(OWvisibleObstacle* record, const std::vector<float>& determinants,
                                 bool fromBelow);
@@ -343,7 +346,6 @@ private:
     bool LockSurfaces();
     void ReleaseSurfaces();
     void AdvanceActiveIterators(int64_t columns);
-    void SortActiveIterators();
     static bool GoesBefore(const OWdrawIterator* a, const OWdrawIterator* before);
     void ApplyEvent(const OWdrawEvent* event);
     OWdrawIterator* NewIterator();

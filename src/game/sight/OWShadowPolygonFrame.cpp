@@ -6,12 +6,13 @@
 #include "zelibng/base/ZEError.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int16_t kFifteenBits = 15;
+// The tint of a new level: white.
+constexpr uint16_t kWhite = 255;
 
 bool IsDark(uint32_t ambiance)
 {
@@ -32,7 +33,7 @@ void OWShadowPolygon::Initialize(bool pattern, uint16_t width, uint16_t height)
     }
     ChangeAspect(pattern);
     Resize(width, height);
-    muwRed = muwGreen = muwBlue = 255;
+    muwRed = muwGreen = muwBlue = kWhite;
     mbDarkAmbiance = IsDark(ambiance);
     muwMaxAlpha = mbDarkAmbiance ? kDarkAlpha : kDayAlpha;
 }
@@ -79,6 +80,10 @@ void OWShadowPolygon::DisplayDebug(const ZEGeoBoundingBox2D& view, float zoom, O
     BuildBoundaries();
     ClipBoundaries();
     ApplyMasks();
+    // The ground animations under the field are stamped into the background first, so that the field
+    // tints them as they are now.
+    if (OWEngine::mpEngine)
+        OWEngine::mpEngine->PrepareBackgroundAnimations(mDrawBox);
 
     for (const auto& area : mProjectionAreas) {
         CleanUpSlice();

@@ -367,8 +367,7 @@ void OWShadowPolygon::PrepareSlice(OWprojectionArea*)
     int32_t apex = muwMaxAlpha;
     if (mfRadius > area->mfFullRadius) {
         apex = SaturatedInt32(area->mfFullRadius * static_cast<float>(muwMaxAlpha) / mfRadius);
-        if (apex <= kRimAlpha - 1)
-            apex = kRimAlpha;
+        apex = std::max(apex, kRimAlpha);
     }
     const ZEGeoPolygon2DList& fan = area->mFan;
     const unsigned int f = fan.Size();

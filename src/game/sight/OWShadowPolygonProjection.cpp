@@ -67,8 +67,11 @@ bool OWShadowPolygon::ProjectObstacles(OWprojectionArea* area)
         OWvisibleObstacle* r = record.get();
         const OWSightObstacle* obstacle = r->mpObstacle;
         // Over a raised surface that surface itself casts no shadow on it.
-        const bool own = surface && obstacle == surface;
-        if (r->mbHidesBelow && !own) {
+        if (surface && obstacle == surface) {
+            r->mBoundaryPoints.clear();
+            continue;
+        }
+        if (r->mbHidesBelow) {
             if (surface)
                 SetRelativeHeightDown(r, plane);
             else
@@ -78,34 +81,37 @@ bool OWShadowPolygon::ProjectObstacles(OWprojectionArea* area)
         }
         mfEyeHeight -= kHeadHeight;
         r->mBoundaryPoints.clear();
-        bool projected = true;
-        if (own) {
-            // Nothing to project.
-        } else if (mfEyeHeight <= 0.0f) {
-            const bool useful = surface ? IsUsefulForUp(obstacle, plane) : IsUsefulForHeadGroundUp(obstacle);
-            if (r->mbHidesAbove && useful) {
-                if (surface)
-                    SetRelativeHeightUp(r, plane);
-                else
-                    SetRelativeHeightGroundHeadUp(r);
-                projected = ProjectObstacleUp(r, plane);
-            }
-        } else {
-            const bool useful =
-                surface ? IsUsefulForHeadDown(obstacle, plane) : IsUsefulForHeadGroundDown(obstacle);
-            if (r->mbHidesBelow && useful) {
-                if (surface)
-                    SetRelativeHeightDownHead(r, plane);
-                else
-                    SetRelativeHeightGroundHeadDown(r);
-                projected = ProjectObstacleDown(r, plane, true);
-            }
-        }
+        const bool projected = ProjectHeadPass(r, plane);
         mfEyeHeight += kHeadHeight;
         if (!projected)
             return false;
     }
     return true;
+}
+
+// The head pass, with the eye's height taken over the head level: upward when the eye is at most a
+// head above the surface, else downward.
+bool OWShadowPolygon::ProjectHeadPass(OWvisibleObstacle* record, const ZEGeoPlane3D* plane)
+{
+    const OWSightObstacle* obstacle = record->mpObstacle;
+    if (mfEyeHeight <= 0.0f) {
+        const bool useful = plane ? IsUsefulForUp(obstacle, plane) : IsUsefulForHeadGroundUp(obstacle);
+        if (!record->mbHidesAbove || !useful)
+            return true;
+        if (plane)
+            SetRelativeHeightUp(record, plane);
+        else
+            SetRelativeHeightGroundHeadUp(record);
+        return ProjectObstacleUp(record, plane);
+    }
+    const bool useful = plane ? IsUsefulForHeadDown(obstacle, plane) : IsUsefulForHeadGroundDown(obstacle);
+    if (!record->mbHidesBelow || !useful)
+        return true;
+    if (plane)
+        SetRelativeHeightDownHead(record, plane);
+    else
+        SetRelativeHeightGroundHeadDown(record);
+    return ProjectObstacleDown(record, plane, true);
 }
 
 namespace {

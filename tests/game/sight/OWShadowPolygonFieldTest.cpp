@@ -4,6 +4,8 @@
 
 #include "PictureFile.h"
 
+#include "game/map/OWSectorKinds.h"
+
 #include <cmath>
 #include <random>
 #include <string>
@@ -257,5 +259,135 @@ TEST_F(FieldAgreement, PicturesOfPaintedFields)
                 ZEGeoBoundingBox2D(corner, corner + ZEGeoVector2D(kWidth / c.zoom, kHeight / c.zoom)), c.zoom,
                 0xFFFF);
         WritePicture(c.file, Read(mTarget), kWidth, kHeight);
+    }
+}
+
+// A raised ground 20 high ahead of the eye, with prisms round and on it: its slice alone is painted
+// exactly where a body or a head on it is seen.
+TEST_F(FieldAgreement, ARaisedGroundIsPaintedWhereItIsSeen)
+{
+    constexpr float kTop = 20.0f;
+    const float zooms[] = {1.0f, 2.0f, 0.5f};
+    for (unsigned int seed = 31; seed < 34; ++seed) {
+        const float zoom = zooms[seed - 31];
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        mpField.reset();
+        mpGrid.reset();
+        mpGrid = std::make_unique<OWFastFindGrid>();
+        mpGrid->SizeMap(kBlocks, kBlocks);
+        mpGrid->SetLayerCount(1);
+
+        const ZEGeoPoint2D low(1080, 930), high(1240, 1070);
+        OWSightObstacle* ground =
+            AddPrism({low, {high.x, low.y}, high, {low.x, high.y}}, kTop, 0.0f,
+                     {OWsightObstacleType::Ground, OWsightObstacleType::ProjectionArea});
+        ground->muwLayer = 0;
+        ground->mpSectorPlane = ground->CreateSectorPlane();
+        mpGrid->AddSector(ground->mpSectorPlane, 0, true);
+
+        Layout layout;
+        layout.eye = ZEGeoPoint3D(1000, 1000, 60);
+        layout.direction = ZEGeoVector2D(1, 0.1f);
+        layout.halfAngle = 0.6f;
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        while (layout.prisms.size() < 8) {
+            const ZEGeoPoint2D c(1030 + 200 * unit(random), 940 + 120 * unit(random));
+            const float a = 4 + 10 * unit(random), b = 4 + 10 * unit(random);
+            if (c.x - a < 1010)
+                continue;
+            layout.prisms.push_back(
+                {{{c.x - a, c.y - b}, {c.x + a, c.y - b}, {c.x + a, c.y + b}, {c.x - a, c.y + b}},
+                 25 + 100 * unit(random)});
+        }
+        Build(layout);
+
+        const ZEGeoPoint2D corner(layout.eye.x - kWidth / zoom / 2, layout.eye.y - kHeight / zoom / 2);
+        Fill(mTarget, kUnpainted);
+        Fill(mBackground, 0);
+        mpField->mulSurface = mTarget;
+        mpField->InitializeDisplay(
+            View(corner, zoom), zoom, nullptr, layout.eye,
+            Looking(layout.direction, layout.halfAngle, static_cast<uint16_t>(kRadius)));
+        mpField->CleanUp();
+        mpField->GetProjectionAreas();
+        mpField->GetObstacles();
+        mpField->BuildBoundaries();
+        mpField->ClipBoundaries();
+        mpField->ApplyMasks();
+        int slices = 0;
+        for (const auto& area : mpField->mProjectionAreas) {
+            if (area->mpObstacle != ground)
+                continue;
+            ++slices;
+            mpField->CleanUpSlice();
+            ASSERT_TRUE(mpField->ProjectObstacles(area.get()));
+            mpField->PrepareSlice(area.get());
+            if (zoom == 1.0f)
+                mpField->DisplaySlice(area.get());
+            else if (zoom > 1.0f)
+                mpField->DisplaySliceDouble(area.get());
+            else
+                mpField->DisplaySliceHalf(area.get());
+        }
+        ASSERT_EQ(slices, 1);
+        const std::vector<uint16_t> painted = Read(mTarget);
+
+        const float d = layout.eye.z - kTop;
+        const float radius = std::sqrt(kRadius * kRadius - 8.163265f * d * d);
+        const ZEGeoVector2D facing = layout.direction.GetNormalized();
+        const float cosHalf = std::cos(layout.halfAngle);
+        std::vector<int8_t> expected(static_cast<size_t>(kWidth) * kHeight);
+        for (int sy = 0; sy < kHeight; ++sy)
+            for (int sx = 0; sx < kWidth; ++sx) {
+                const float mx = corner.x + std::floor(sx / zoom);
+                const float my = corner.y + std::floor(sy / zoom) + kTop;   // drawn y lifted by the top
+                const ZEGeoVector2D offset(mx - layout.eye.x, (my - layout.eye.y) / kSquash);
+                const float distance = offset.Norm();
+                const bool onGround = mx >= low.x && mx <= high.x && my >= low.y && my <= high.y;
+                int8_t value = -1;
+                if (!onGround || distance > radius + 2.0f || offset * facing < cosHalf * distance)
+                    value = 0;
+                else if (distance < radius - 5.0f)
+                    value = Sees(layout.prisms, layout.eye, {mx, my, kTop}) ||
+                                    Sees(layout.prisms, layout.eye, {mx, my, kTop + kHead})
+                                ? 1
+                                : 0;
+                expected[static_cast<size_t>(sy) * kWidth + sx] = value;
+            }
+        const int margin = zoom > 1.0f ? 5 : 3;
+        int mismatches = 0, seen = 0;
+        std::vector<uint16_t> marked = painted;
+        for (int sy = margin; sy < kHeight - margin; ++sy)
+            for (int sx = margin; sx < kWidth - margin; ++sx) {
+                const int8_t value = expected[static_cast<size_t>(sy) * kWidth + sx];
+                bool settled = value >= 0;
+                for (int dy = -margin; dy <= margin && settled; ++dy)
+                    for (int dx = -margin; dx <= margin && settled; ++dx)
+                        settled = expected[static_cast<size_t>(sy + dy) * kWidth + sx + dx] == value;
+                if (!settled)
+                    continue;
+                seen += value;
+                const size_t i = static_cast<size_t>(sy) * kWidth + sx;
+                if ((painted[i] != kUnpainted) != (value == 1)) {
+                    ++mismatches;
+                    marked[i] = value == 1 ? 0x07E0 : 0xF800;
+                }
+            }
+        EXPECT_GT(seen, 500);
+        EXPECT_EQ(mismatches, 0) << "zoom " << zoom;
+        if (mismatches > 0)
+            WritePicture("viewfield_raised" + std::to_string(seed) + "_mismatches.png", marked, kWidth,
+                         kHeight);
+        if (zoom != 1.0f)
+            continue;
+        // The whole field over a grey ground, with the outlines drawn, to look at.
+        Fill(mBackground, 0x630C);
+        Fill(mTarget, 0x630C);
+        Paint(layout.eye, Looking(layout.direction, layout.halfAngle, static_cast<uint16_t>(kRadius)), corner,
+              zoom);
+        for (OWSightObstacle* obstacle : mpGrid->GetLayer(0).marrayObstacles)
+            obstacle->Display(&mDraw, mTarget, View(corner, zoom), zoom, 0xFFFF);
+        WritePicture("viewfield_raised.png", Read(mTarget), kWidth, kHeight);
     }
 }

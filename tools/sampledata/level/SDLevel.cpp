@@ -51,14 +51,33 @@ void SDLevel::AddFire(int16_t x, int16_t y)
 void SDLevel::Derive()
 {
     mMap.SetFloorCount(kFloors);
-    SDMotionArea& ground =
-        mMap.AddArea(kGroundFloor, SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
-                                                  static_cast<int16_t>(mwHeight - kBorder)));
-    for (const SDBlock& block : mBlocks)
-        if (block.mbStopsWalkers && block.mwBottom == 0)
-            ground.mObstacles.push_back({0, block.mFootprint});
+    if (mGroundAreas.empty())
+        mGroundAreas.push_back(SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
+                                              static_cast<int16_t>(mwHeight - kBorder)));
+    for (const SDOutline& outline : mGroundAreas)
+        mMap.AddArea(kGroundFloor, outline);
+    auto& areas = mMap.mFloors[kGroundFloor];
+    const auto areaHolding = [&areas](float x, float y) -> SDMotionArea* {
+        for (SDMotionArea& area : areas)
+            if (SDLevelShapes::IsInside(area.mOutline, x, y))
+                return &area;
+        return nullptr;
+    };
+    for (const SDBlock& block : mBlocks) {
+        if (!block.mbStopsWalkers || block.mwBottom != 0)
+            continue;
+        float x = 0, y = 0;
+        for (const auto& point : block.mFootprint.mPoints) {
+            x += point.x;
+            y += point.y;
+        }
+        const auto corners = static_cast<float>(block.mFootprint.mPoints.size());
+        if (SDMotionArea* area = areaHolding(x / corners, y / corners))
+            area->mObstacles.push_back({0, block.mFootprint});
+    }
     for (const SDTree& tree : mTrees)
-        ground.mObstacles.push_back({0, SDLevelShapes::Octagon(tree.x, tree.y, tree.mwTrunk)});
+        if (SDMotionArea* area = areaHolding(tree.x, tree.y))
+            area->mObstacles.push_back({0, SDLevelShapes::Octagon(tree.x, tree.y, tree.mwTrunk)});
 
     maiTopAreas.assign(mBlocks.size(), -1);
     for (size_t b = 0; b < mBlocks.size(); ++b) {

@@ -51,8 +51,14 @@ float Winding(const SDOutline& outline)
     return sum;
 }
 
+enum class Corners
+{
+    Convex,    // of an obstacle zone, which jut into the ground round it
+    Concave,   // of an outline, which jut into the ground inside it
+};
+
 // The corners that turn the wanted way, and whole-number points that cut every edge into short pieces.
-void AddCandidates(const SDOutline& outline, bool convex, std::vector<Corner>& candidates)
+void AddCandidates(const SDOutline& outline, Corners corners, std::vector<Corner>& candidates)
 {
     const auto& p = outline.mPoints;
     const size_t n = p.size();
@@ -63,7 +69,7 @@ void AddCandidates(const SDOutline& outline, bool convex, std::vector<Corner>& c
         const auto& c = p[(i + 1) % n];
         const float cross = orientation * (static_cast<float>(b.x - a.x) * (c.y - b.y) -
                                            static_cast<float>(b.y - a.y) * (c.x - b.x));
-        if (convex ? cross > 0 : cross < 0)
+        if (corners == Corners::Convex ? cross > 0 : cross < 0)
             candidates.emplace_back(b.x, b.y);
         const float length = std::hypot(static_cast<float>(c.x - b.x), static_cast<float>(c.y - b.y));
         const int pieces = static_cast<int>(std::ceil(length / kLongestPiece));
@@ -166,10 +172,10 @@ private:
     void BuildState(uint16_t layer, uint16_t areaIndex, const SDMotionArea& area, const AreaState& state)
     {
         std::vector<Corner> candidates;
-        AddCandidates(area.mOutline, false, candidates);
+        AddCandidates(area.mOutline, Corners::Concave, candidates);
         for (const SDObstacleZone& zone : area.mObstacles)
             if (IsPresent(zone.mulParameter, state.mulState))
-                AddCandidates(zone.mOutline, true, candidates);
+                AddCandidates(zone.mOutline, Corners::Convex, candidates);
         std::set<Corner> seen;
         const auto sizeClasses = static_cast<uint16_t>(OWPathFinder::mListHalfDiagonals.size());
         std::vector<OWpathGraphNode> made;

@@ -75,7 +75,7 @@ public:
 
     // Life, money and drink.
     void StoreLifePoints(int16_t points);
-    uint16_t GetLifePoints() const { return muwLifePoints; }
+    int16_t GetLifePoints() const override { return static_cast<int16_t>(muwLifePoints); }
     void SetConcussionOfTheBrain(uint16_t length, OWElement* source, bool knockOut);
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;
