@@ -188,14 +188,15 @@ OWorderResult OWElementActor::PerformSeek(OWOrder* order, OWOrder* next, OWanima
             OWSequenceElement* current = mpCurrentElement;
             if (!ComputeSeekGoal(seek, goal, snapped)) {
                 seek->SetState(OWsequenceState::Refused, OWstateFlag::FromNextStep);
-                if (current)
+                if (current && mpCurrentElement == current)
                     current->SetState(OWsequenceState::Stopped, OWstateFlag::FromNextStep);
                 return OWorderResult::Running;
             }
             if (HasSeekArrived(seek)) {
-                if (current)
-                    current->SetState(OWsequenceState::Stopped, OWstateFlag::FromNextStep);
+                // The seek lets go of its route first, or stopping the route would stop the seek.
                 EndSeek(seek);
+                if (current && mpCurrentElement == current)
+                    current->SetState(OWsequenceState::Stopped, OWstateFlag::FromNextStep);
                 return OWorderResult::Running;
             }
         }
