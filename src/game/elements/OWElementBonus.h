@@ -11,6 +11,8 @@ public:
     OWElementBonus(OWaction action, bool blip, uint16_t quantity);
     OWElementBonus(OWobjectType type, bool blip, uint16_t quantity);
     ~OWElementBonus() override;
+    // Reads a bonus of the mission file.
+    static OWElementBonus* CreateBonusFromMissionStream(ZEFile& file);
 
     bool Serialize(ZEFile& file) override;
 

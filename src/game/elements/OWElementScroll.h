@@ -20,6 +20,8 @@ public:
     bool Hourglass() override;
     bool Serialize(ZEFile& file) override;
     void Initialize();
+    // Prepares every scroll of the level once the level's script has started.
+    static void InitializeAllScrolls();
     bool IsTaken() const { return mStatus == Status::Taken; }
     void SetStatus(Status status);
     bool IsRevealable() const;

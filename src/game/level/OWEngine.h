@@ -11,6 +11,7 @@
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/core/VMCoreCustom.h"
+#include "game/elements/OWElement.h"
 #include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEArray.h"
@@ -22,14 +23,15 @@
 #include "zelibng/geometry/ZEGeoPolyLine2DList.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 #include "zelibng/geometry/ZEGeoVector3D.h"
+#include "resdescr/CResDescrManager.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-class CResDescrManager;
 struct OWCharacterProfile;
 class OWDoor;
 class OWElement;
@@ -64,6 +66,7 @@ class ZEFile;
 class ZEPictureSixteen;
 class ZEResourceManager;
 class OWFrameHolder;
+struct OWbeamMe;
 struct OWanimalAlertInfo;
 struct OWdisplayPolyLine;
 struct OWnoise;
@@ -89,9 +92,27 @@ public:
     void PreloadAnimation();
     static void CreateMasters();
     void InitializeBackgroundFromMapFile(const std::string& name);
-    void PopulateBeamMes();
+    void PopulateBeamMes(std::vector<OWbeamMe>& slots);
     bool ChangeDetailLevel();
     bool LoadRestartSavegame();
+
+    // The readers of the level files' chunks: each reads one whole chunk, header included.
+    void InitializeHeaderFromMissionStream(ZEFile& file, OWMission* mission, uint32_t& levelId,
+                                           std::string& background);
+    void InitializeMiscFromProtoStream(ZEFile& file, uint32_t levelId);
+    void InitializePatchFromProtoStream(ZEFile& file, bool proto);
+    void InitializeAnimationFromProtoStream(ZEFile& file);
+    void InitializeMotionFromProtoStream(ZEFile& file);
+    void InitializeActorsFromMissionStream(ZEFile& file, std::vector<OWbeamMe>& slots);
+    void InitializeCiviliansFromMissionStream(ZEFile& file);
+    void InitializeSoldiersFromMissionStream(ZEFile& file);
+    void InitializeBeamMeFromMissionStream(ZEFile& file, std::vector<OWbeamMe>& slots);
+    void InitializeTargetFromMissionStream(ZEFile& file);
+    void InitializePCToRescueFromMissionStream(ZEFile& file);
+    void InitializeScrollsFromMissionStream(ZEFile& file);
+    void InitializeBonusFromMissionStream(ZEFile& file);
+    void InitializeMobileElementsFromProtoStream(ZEFile& file);
+    void InitializeBuildingTenantsFromMissionStream(ZEFile& file);
 
     // The elements. The engine owns them all from AddElement until it is destroyed: none is deleted
     // during play, RemoveElement only takes one out of the lists and deactivates it.
@@ -119,6 +140,7 @@ public:
     void ProcessPathRequests(const ZEGeoBoundingBox2D& visibleBox);
     void RemoveFailedPathRequest(OWElementActor* actor);
     void PerformPathFinderStateChange(uint16_t layer, uint16_t sectorIndex, uint32_t state, bool crush);
+    int GetNumberOfPathFinderIndices() const;
 
     // Messages and the mouse.
     void ReceiveMessage(const OWMessage& message) override;
@@ -126,6 +148,7 @@ public:
     void AcceptMouseEvent(bool leftClick, bool leftDrag);
     ZEGeoPoint2D GetMousePositionMap() const;
     void UpdateMouse();
+    void UpdateMouseLocation(const ZEGeoPoint2D& mouse);
     void PerformMouseLeftClick();
     void PerformMouseLeftDoubleClick();
     void PerformMouseRightClick();
@@ -175,6 +198,7 @@ public:
     bool Draw();
     void DrawOver();
     void PerformRefreshAllElements(uint32_t surface);
+    void SortAnimations();
     bool PerformSnapshot();
     bool PerformWideSnapshot();
     void DisplayDoubleStatusBar(OWElementActorHuman* human);
@@ -191,11 +215,30 @@ public:
     // The level state in saved games.
     bool Serialize(ZEFile& file);
     bool SerializeElements(ZEFile& file);
+    void StopZoomForSaving();
+    bool SerializeViewBlock(ZEFile& file);
+    bool SerializePCList(ZEFile& file, ZEList<OWElementActorPC*>& list);
+    bool SerializeFailedPathRequests(ZEFile& file);
+    bool SerializeScriptGlobals(ZEFile& file);
+    bool SerializeTimedElements(ZEFile& file);
+    void RestoreAfterLoading();
+    OWElement* FindElement(uint32_t creationNumber, bool fromFront = true) const;
+    // An element as its creation number; a number that no element of the level has reads as none.
     static bool SerializeElementPointer(ZEFile& file, OWElement*& element);
+    // The same for a pointer of one kind of element: an element of another kind reads as none.
+    template <class Element> static bool SerializeElementPointer(ZEFile& file, Element*& element)
+    {
+        OWElement* any = element;
+        if (!SerializeElementPointer(file, any))
+            return false;
+        element = dynamic_cast<Element*>(any);
+        return true;
+    }
 
     OWShortBriefings& GetShortBriefings() { return *mpShortBriefings; }
     OWMissionStat& GetMissionStat() { return *mpMissionStat; }
-    CResDescrManager* GetDynResources(uint32_t missionId);
+    // The text description of a mission (0: the current one), read on first use; null when it has none.
+    CResDescrManager::SResDescLevel* GetDynResources(uint32_t missionId);
     void LoadDynRes(uint32_t missionId);
 
     // Links to the rest of the game.
@@ -378,6 +421,14 @@ public:
     ZEList<uint16_t> mlistNoiseAges;
     ZEListAutoDelete<OWdisplayPolyLine*> mlistBadPolyLines;
 
-    // The level script's global integers.
+    // The level script's global integers. A script cannot make more than this many.
+    static constexpr uint32_t kScriptGlobalLimit = 0x10000;
     ZEArray<int> marrayScriptGlobals;
 };
+
+// Set once a saved level's elements exist again, for the readers that come after them.
+extern bool gbElementsSerialized;
+
+// The orders of the element list: both put the element made first before the other.
+bool WasCreatedBefore(const OWElement* first, const OWElement* second);
+bool PredHourglassEngine(const OWElement* first, const OWElement* second);

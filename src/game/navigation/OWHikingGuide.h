@@ -48,6 +48,7 @@ public:
     ~OWHikingGuide();
 
     bool InitializeFromMissionStream(ZEFile& file);
+    bool Serialize(ZEFile& file);
     OWPatrolPath* GetHikingPath(uint16_t index) const;
     uint16_t GetHikingPathIndex(const OWPatrolPath* path) const;
 
