@@ -53,8 +53,6 @@
 #include <cstring>
 #include <unistd.h>
 
-OWEngine* OWEngine::mpEngine = nullptr;
-
 namespace {
 
 // The interface bar at the bottom of the screen hides this much of the view.
@@ -67,41 +65,6 @@ constexpr size_t kFolderBufferSize = 512;
 constexpr float kFirstScrollSpeed = 6.0f;
 constexpr float kScrollSpeedGrowth = 1.05f;
 constexpr float kLastScrollSpeed = 31.0f;
-
-uint32_t KindBits(const OWElement* element, uint32_t mask)
-{
-    return static_cast<uint32_t>(element->GetKind()) & mask;
-}
-
-bool IsMapAnimation(const OWElement* element)
-{
-    return KindBits(element, OWelementKindBits::kFamilyMask) == OWelementKindBits::kFXFamily;
-}
-
-bool IsPC(const OWElement* element)
-{
-    return KindBits(element, OWelementKindBits::kNPCMask) == static_cast<uint32_t>(OWelementKind::PC);
-}
-
-bool IsNPC(const OWElement* element)
-{
-    return KindBits(element, OWelementKindBits::kNPCMask) == OWelementKindBits::kHumanValue;
-}
-
-bool IsSoldier(const OWElement* element)
-{
-    return KindBits(element, OWelementKindBits::kCivilianMask) == static_cast<uint32_t>(OWelementKind::Soldier);
-}
-
-// Takes the first occurrence of the item out of the array; false when it holds none.
-template <class T, class U> bool RemoveFirst(ZEArray<T>& array, U* item)
-{
-    const int index = array.Find(static_cast<T>(item));
-    if (index < 0)
-        return false;
-    array.Delete(static_cast<unsigned int>(index));
-    return true;
-}
 
 // The scroll ramp: each speed is the whole part of a factor that grows by 5 % up to 31 and is pushed
 // to the next even number after an odd one.
@@ -132,16 +95,6 @@ ZEGeoVector2D ActiveScreenSize()
 }
 
 }   // namespace
-
-bool WasCreatedBefore(const OWElement* first, const OWElement* second)
-{
-    return first->GetCreationNumber() < second->GetCreationNumber();
-}
-
-bool PredHourglassEngine(const OWElement* first, const OWElement* second)
-{
-    return first->GetCreationNumber() < second->GetCreationNumber();
-}
 
 OWEngine::OWEngine(ZEDrawManager* drawManager, OWSound* sound)
     : IEngineScript(this), mpDrawManager(drawManager), mpSound(sound)
@@ -252,7 +205,7 @@ void OWEngine::Initialize()
 void OWEngine::PreloadAnimation()
 {
     for (OWElement* element : marrayElements)
-        if (element && IsMapAnimation(element))
+        if (element && IsFX(element->GetKind()))
             element->mSprite.LoadFrameForCurrentRow();
 }
 
@@ -268,144 +221,6 @@ void OWEngine::InitializeElementSoundSources()
 {
     for (OWElementMobile* cart : marrayMobiles)
         cart->InitializeSound();
-}
-
-void OWEngine::AddElement(OWElement* element, bool addToScript, bool addToElementList)
-{
-    if (addToElementList)
-        marrayElements.InsertLast(element);
-    if (addToScript)
-        OWScript::AddElement(element);
-
-    if (IsMapAnimation(element)) {
-        auto* animation = static_cast<OWElementFX*>(element);
-        if (KindBits(element, OWelementKindBits::kNPCMask) == static_cast<uint32_t>(OWelementKind::FX) &&
-            element->mSprite.mpoint3DPosition.z == 0.0f)
-            marrayBackgroundAnimations.InsertLast(animation);
-        else if (animation->mOutline.Size() != 0)
-            marrayAnimations.InsertLast(animation);
-        else
-            marrayNonAnimations.InsertLast(element);
-        return;
-    }
-
-    marrayNonAnimations.InsertLast(element);
-    if (KindBits(element, OWelementKindBits::kFamilyMask) == OWelementKindBits::kActorFamily) {
-        auto* actor = static_cast<OWElementActor*>(element);
-        marrayActors.InsertLast(actor);
-        if (IsPC(element)) {
-            auto* pc = static_cast<OWElementActorPC*>(element);
-            marrayPCs.InsertLast(pc);
-            marrayHumansByCamp[0].InsertLast(pc);
-        } else if (IsNPC(element)) {
-            auto* npc = static_cast<OWElementActorNPC*>(element);
-            marrayNPCs.InsertLast(npc);
-            if (IsSoldier(element)) {
-                auto* soldier = static_cast<OWElementActorSoldier*>(element);
-                marraySoldiers.InsertLast(soldier);
-                const size_t camp = soldier->GetCamp() == 0 ? 0 : 1;
-                marrayHumansByCamp[camp].InsertLast(soldier);
-                marraySoldiersByCamp[camp].InsertLast(soldier);
-            }
-        }
-    } else if (KindBits(element, OWelementKindBits::kFamilyMask) == OWelementKindBits::kMobileFamily) {
-        auto* cart = static_cast<OWElementMobile*>(element);
-        marrayMobiles.InsertLast(cart);
-        for (OWElementFX* part : cart->marrayParts) {
-            marrayElements.InsertLast(part);
-            marrayNonAnimations.InsertLast(part);
-        }
-    }
-}
-
-bool OWEngine::RemoveElement(OWElement* element, bool removeFromScript, bool onlyDeactivate)
-{
-    element->SetActive(false);
-    if (onlyDeactivate)
-        return true;
-
-    RemoveFirst(marrayElements, element);
-    if (removeFromScript)
-        OWScript::RemoveElement(element);
-
-    // The drawing order and the pointer are rebuilt only later: what leaves the level leaves them now.
-    RemoveFirst(marrayDisplayElements, element);
-    if (mpFocusElement == element)
-        mpFocusElement = nullptr;
-    if (mpLastFocusElement == element)
-        mpLastFocusElement = nullptr;
-
-    if (IsMapAnimation(element)) {
-        // Its height or its outline may have changed since it was filed: it leaves whichever list has it.
-        auto* animation = static_cast<OWElementFX*>(element);
-        if (!RemoveFirst(marrayBackgroundAnimations, animation) && !RemoveFirst(marrayAnimations, animation))
-            RemoveFirst(marrayNonAnimations, element);
-        return true;
-    }
-
-    RemoveFirst(marrayNonAnimations, element);
-    if (KindBits(element, OWelementKindBits::kFamilyMask) == OWelementKindBits::kActorFamily) {
-        RemoveFirst(marrayActors, static_cast<OWElementActor*>(element));
-        if (IsPC(element)) {
-            auto* pc = static_cast<OWElementActorPC*>(element);
-            RemoveFirst(marrayPCs, pc);
-            RemoveFirst(marrayHumansByCamp[0], static_cast<OWElementActorHuman*>(pc));
-        } else if (IsNPC(element)) {
-            RemoveFirst(marrayNPCs, static_cast<OWElementActorNPC*>(element));
-            if (IsSoldier(element)) {
-                auto* soldier = static_cast<OWElementActorSoldier*>(element);
-                RemoveFirst(marraySoldiers, soldier);
-                const size_t camp = soldier->GetCamp() == 0 ? 0 : 1;
-                RemoveFirst(marrayHumansByCamp[camp], static_cast<OWElementActorHuman*>(soldier));
-                RemoveFirst(marraySoldiersByCamp[camp], soldier);
-            }
-        }
-    } else if (KindBits(element, OWelementKindBits::kFamilyMask) == OWelementKindBits::kMobileFamily) {
-        auto* cart = static_cast<OWElementMobile*>(element);
-        RemoveFirst(marrayMobiles, cart);
-        for (OWElementFX* part : cart->marrayParts) {
-            RemoveFirst(marrayNonAnimations, static_cast<OWElement*>(part));
-            RemoveFirst(marrayElements, static_cast<OWElement*>(part));
-        }
-    }
-    return true;
-}
-
-void OWEngine::RemovePC(OWPCDescription* description)
-{
-    OWElementActorPC* pc = GetPC(description);
-    if (!pc)
-        return;
-    mpMessenger->ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, pc));
-    pc->SetPlayable(false);
-    mpMessenger->ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_DISABLE_CHARACTER, pc));
-    RemoveElement(pc, false, true);
-}
-
-bool OWEngine::SortForEngine()
-{
-    std::sort(marrayElements.begin(), marrayElements.end(), PredHourglassEngine);
-    return true;
-}
-
-OWElementActorPC* OWEngine::GetPC(const OWCharacterProfile* profile) const
-{
-    for (OWElementActorPC* pc : marrayPCs)
-        if (pc->mpProfile == profile)
-            return pc;
-    ZEError(false, __FILE__, __LINE__, "ACHTUNG : PC for profile \"%s\" was not found !",
-            profile ? profile->name.c_str() : "");
-    return nullptr;
-}
-
-OWElementActorPC* OWEngine::GetPC(OWPCDescription* description) const
-{
-    for (OWElementActorPC* pc : marrayPCs)
-        if (pc->mpDescription == description)
-            return pc;
-    ZEError(false, __FILE__, __LINE__, "ACHTUNG : PC for profile \"%s\" was not found !",
-            description && description->mpProfile ? description->mpProfile->name.c_str() : "");
-    return nullptr;
 }
 
 int OWEngine::GetState(OWstate state) const

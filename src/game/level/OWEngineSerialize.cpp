@@ -49,7 +49,6 @@ bool gbElementsSerialized = false;
 
 namespace {
 
-constexpr uint32_t kNoElement = 0xFFFFFFFF;
 // Saved-game versions that added or dropped fields.
 constexpr uint32_t kFrozenOldVersion = 2;
 constexpr uint32_t kFrozenSince = 10;
@@ -169,25 +168,6 @@ OWElement* CreateFromRecordCode(OWrecordCode code, uint32_t descriptionIndex)
 }
 
 }   // namespace
-
-bool OWEngine::SerializeElementPointer(ZEFile& file, OWElement*& element)
-{
-    uint32_t number = element ? element->GetCreationNumber() : kNoElement;
-    if (file.Serialize(number) != ZEFile::kNoError)
-        return Report(file);
-    if (file.IsReading()) {
-        element = nullptr;
-        if (number != kNoElement && mpEngine) {
-            for (OWElement* candidate : mpEngine->marrayElements) {
-                if (candidate && candidate->GetCreationNumber() == number) {
-                    element = candidate;
-                    break;
-                }
-            }
-        }
-    }
-    return true;
-}
 
 bool OWEngine::Serialize(ZEFile& file)
 {
@@ -614,20 +594,6 @@ bool OWEngine::SerializeElements(ZEFile& file)
     if (OWGame::mpInstance)
         OWGame::mpInstance->UpdatePortraitsDelayed();
     return true;
-}
-
-OWElement* OWEngine::FindElement(uint32_t creationNumber, bool fromFront) const
-{
-    if (fromFront) {
-        for (OWElement* element : marrayElements)
-            if (element->GetCreationNumber() == creationNumber)
-                return element;
-        return nullptr;
-    }
-    for (unsigned int i = marrayElements.Size(); i-- > 0;)
-        if (marrayElements.Get(i)->GetCreationNumber() == creationNumber)
-            return marrayElements.Get(i);
-    return nullptr;
 }
 
 void OWEngine::RestoreAfterLoading()

@@ -2,3 +2,11 @@
 #include "game/ai/OWArtificialIntelligence.h"
 
 void OWArtificialIntelligence::AddSeekPointDirection(const OWSeekPointDirection*) {}
+
+// Until the brains are built, the NPCs have nothing to prepare or to save.
+void OWArtificialIntelligence::InitAI() {}
+
+bool OWArtificialIntelligence::SerializeAllAI(ZEFile&)
+{
+    return true;
+}

@@ -1,9 +1,26 @@
 // Inert until the elements are built: what the script zones ask of an element's place, the steering
-// of walkers of an object, and what the patches and the grid's cart queries ask of a patch's effect
-// and of any element, and the ground position the pathfinder reports.
+// of walkers of an object, what the patches and the grid's cart queries ask of a patch's effect and of
+// any element, the ground position the pathfinder reports, and the items, scrolls, targets and carts
+// that the level engine reads from the level files and makes again from saved games. Until then an
+// element keeps only its kind, its number and, for an object, its type; it reads nothing of its record.
 #include "game/elements/OWElement.h"
+#include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFX.h"
+#include "game/elements/OWElementMobile.h"
 #include "game/elements/OWElementObject.h"
+#include "game/elements/OWElementObjectMaster.h"
+#include "game/elements/OWElementProjectile.h"
+#include "game/elements/OWElementScroll.h"
+#include "game/elements/OWElementTarget.h"
+#include "game/map/OWRepulsiveLine.h"
+#include "game/map/OWRepulsivePoint.h"
+#include "game/map/OWSector.h"
+#include "game/navigation/OWPath.h"
+#include "game/sight/OWSightObstacle.h"
+
+#include <utility>
+
+uint32_t gulCreationCounter = 0;
 
 uint16_t OWElement::GetSectorNumber() const
 {
@@ -21,7 +38,7 @@ float OWElementObject::GetRadius() const
 }
 
 OWElement::OWElement(OWelementKind kind, bool blip)
-    : mulKind(kind), mulCreationNumber(0), mbBlip(blip), mSprite(static_cast<uint32_t>(kind))
+    : mulKind(kind), mulCreationNumber(gulCreationCounter++), mbBlip(blip), mSprite(static_cast<uint32_t>(kind))
 {}
 
 OWElement::~OWElement() = default;
@@ -148,3 +165,207 @@ void OWElementFX::InitializeBackgroundRestoration() {}
 void OWElementFX::RestoreBackground() {}
 
 void OWElementFX::BlitToMap() {}
+
+void OWElement::SetGraphicConfig(bool) {}
+
+OWElementObject::OWElementObject(OWobjectType type, OWaction action, bool blip)
+    : OWElement(OWelementKind::Object, blip), mObjectType(type), mAction(action)
+{}
+
+OWElementProjectile::OWElementProjectile(OWobjectType type, OWaction action, OWElementActorHuman*)
+    : OWElementObject(type, action, false)
+{
+    mulKind = OWelementKind::Projectile;
+}
+
+OWElementBonus::OWElementBonus(OWaction action, bool blip, uint16_t quantity)
+    : OWElementObject(OWobjectType::None, action, blip)
+{
+    muwQuantity = quantity;
+}
+
+OWElementBonus::OWElementBonus(OWobjectType type, bool blip, uint16_t quantity)
+    : OWElementObject(type, OWaction::None, blip)
+{
+    muwQuantity = quantity;
+}
+
+OWElementScroll::OWElementScroll() : OWElementObject(OWobjectType::Scroll, OWaction::None, false) {}
+
+OWElementTarget::OWElementTarget() : OWElementFX(OWelementKind::Target) {}
+
+OWElementMobile::OWElementMobile() : OWElement(OWelementKind::Mobile, false) {}
+
+OWElementObjectMaster::OWElementObjectMaster(const std::string&, const std::string&, OWrecordCode code,
+                                             OWobjectType type, bool colourVariant)
+    : OWElementObject(type, OWaction::None, false)
+{
+    mulKind = OWelementKind::ObjectMaster;
+    muwRecordCode = code;
+    mbColourVariant = colourVariant;
+}
+
+OWElementObject::~OWElementObject()
+{}
+
+bool OWElementObject::Hourglass()
+{
+    return {};
+}
+
+bool OWElementObject::Instruct(OWSequenceElement*)
+{
+    return {};
+}
+
+bool OWElementObject::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
+{
+    return {};
+}
+
+bool OWElementObject::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return {};
+}
+
+OWChange* OWElementObject::MouseFocus(OWElementActorPC*)
+{
+    return {};
+}
+
+bool OWElementObject::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+{
+    return {};
+}
+
+void OWElementObject::GetRepulsiveObjects(OWrepulsiveObjects&) const {}
+
+void OWElementObject::RevealBlip() {}
+
+bool OWElementObject::Serialize(ZEFile&)
+{
+    return {};
+}
+
+OWElementProjectile::~OWElementProjectile()
+{}
+
+bool OWElementProjectile::Hourglass()
+{
+    return {};
+}
+
+bool OWElementProjectile::Serialize(ZEFile&)
+{
+    return {};
+}
+
+OWElementBonus::~OWElementBonus()
+{}
+
+OWElementBonus* OWElementBonus::CreateBonusFromMissionStream(ZEFile&)
+{
+    return new OWElementBonus(OWobjectType::None, false, 0);
+}
+
+bool OWElementBonus::Serialize(ZEFile&)
+{
+    return {};
+}
+
+OWElementScroll::~OWElementScroll()
+{}
+
+bool OWElementScroll::Hourglass()
+{
+    return {};
+}
+
+bool OWElementScroll::Serialize(ZEFile&)
+{
+    return {};
+}
+
+void OWElementScroll::InitializeAllScrolls() {}
+
+OWElementTarget::~OWElementTarget()
+{}
+
+bool OWElementTarget::Instruct(OWSequenceElement*)
+{
+    return {};
+}
+
+bool OWElementTarget::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return {};
+}
+
+OWChange* OWElementTarget::MouseFocus(OWElementActorPC*)
+{
+    return {};
+}
+
+bool OWElementTarget::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+{
+    return {};
+}
+
+bool OWElementTarget::Serialize(ZEFile&)
+{
+    return {};
+}
+
+OWElementMobile::~OWElementMobile()
+{}
+
+bool OWElementMobile::Hourglass()
+{
+    return {};
+}
+
+bool OWElementMobile::Instruct(OWSequenceElement*)
+{
+    return {};
+}
+
+bool OWElementMobile::ExecuteImmediately(OWSequenceElement*)
+{
+    return {};
+}
+
+bool OWElementMobile::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return {};
+}
+
+void OWElementMobile::GetRepulsiveObjects(OWrepulsiveObjects&) const {}
+
+float OWElementMobile::GetAverageSpeed() const
+{
+    return {};
+}
+
+bool OWElementMobile::Serialize(ZEFile&)
+{
+    return {};
+}
+
+void OWElementMobile::InitializeSound() {}
+
+OWElementObjectMaster::~OWElementObjectMaster()
+{}
+
+void OWElementObjectMaster::AddMasterObject(std::unique_ptr<OWElementObjectMaster> master)
+{
+    const auto type = static_cast<size_t>(master->GetObjectType());
+    if (type < maMasters.size())
+        maMasters[type] = std::move(master);
+}
+
+void OWElementObjectMaster::DeleteMasters()
+{
+    for (auto& master : maMasters)
+        master.reset();
+}
+
