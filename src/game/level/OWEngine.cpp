@@ -123,8 +123,8 @@ OWEngine::OWEngine(ZEDrawManager* drawManager, OWSound* sound)
     mViewSize = ZEGeoVector2D(static_cast<float>(ZENarrow<uint16_t>(screen.x)),
                               static_cast<float>(ZENarrow<uint16_t>(screen.y)));
     if (mpDrawManager)
-        muiViewSurface = mpDrawManager->CreateSurface(static_cast<uint16_t>(mViewSize.x),
-                                                      static_cast<uint16_t>(mViewSize.y), kViewSurfaceFlags, false);
+        muiViewSurface = mpDrawManager->CreateSurface(
+            static_cast<uint16_t>(mViewSize.x), static_cast<uint16_t>(mViewSize.y), kViewSurfaceFlags, false);
     if (mpSound)
         mpSound->SetListenPoint(mViewOrigin + (mViewSize + ZEGeoVector2D(0.0f, -kInterfaceBarHeight)) * 0.5f *
                                                   (1.0f / mfZoom),
@@ -272,7 +272,8 @@ void OWEngine::InitScriptGlobal(uint32_t index, int value)
 CResDescrManager::SResDescLevel* OWEngine::GetDynResources(uint32_t missionId)
 {
     if (missionId == 0) {
-        const OWMission* mission = OWCampaign::mpCampaign ? OWCampaign::mpCampaign->GetCurrentMission() : nullptr;
+        const OWMission* mission =
+            OWCampaign::mpCampaign ? OWCampaign::mpCampaign->GetCurrentMission() : nullptr;
         missionId = mission && mission->mpProfile ? mission->mpProfile->id : 0;
     }
     if (!mpDynResources->GetLevel(missionId))
@@ -297,7 +298,8 @@ void OWEngine::LoadDynRes(uint32_t missionId)
         moved = true;
 
     if (!mpDynResources->Load(missionId))
-        ZEError(false, __FILE__, __LINE__, "Warning: unable to load the resource description for the mission '%u'\n",
+        ZEError(false, __FILE__, __LINE__,
+                "Warning: unable to load the resource description for the mission '%u'\n",
                 static_cast<unsigned>(missionId));
 
     if (moved && chdir(previous) != 0)

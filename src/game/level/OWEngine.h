@@ -14,6 +14,7 @@
 #include "game/elements/OWElement.h"
 #include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
+#include "resdescr/CResDescrManager.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -23,7 +24,6 @@
 #include "zelibng/geometry/ZEGeoPolyLine2DList.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 #include "zelibng/geometry/ZEGeoVector3D.h"
-#include "resdescr/CResDescrManager.h"
 
 #include <array>
 #include <cstddef>

@@ -75,7 +75,8 @@ void OWEngine::InitializeBackgroundFromMapFile(const std::string& name)
     Progress(kMapProgress);
 
     mMapSize = ZEGeoVector2D(static_cast<float>(map.GetWidth()), static_cast<float>(map.GetHeight()));
-    muiBackgroundSurface = mpDrawManager->CreateSurface(map.GetWidth(), map.GetHeight(), kSurfaceFlags, false);
+    muiBackgroundSurface =
+        mpDrawManager->CreateSurface(map.GetWidth(), map.GetHeight(), kSurfaceFlags, false);
     mpFastFindGrid->SizeMap(static_cast<uint16_t>(map.GetWidth() / kBlockSize),
                             static_cast<uint16_t>(map.GetHeight() / kBlockSize));
     const ZEPicturePixel format =
@@ -93,7 +94,8 @@ void OWEngine::InitializeBackgroundFromMapFile(const std::string& name)
     if (!minimap.LoadFromFile(minimapPath))
         ZEError(true, __FILE__, __LINE__, "STRENG VERBOTEN : Unable to read mini-map file %s, file error",
                 minimapPath.c_str());
-    muiMinimapSurface = mpDrawManager->CreateSurface(minimap.GetWidth(), minimap.GetHeight(), kSurfaceFlags, false);
+    muiMinimapSurface =
+        mpDrawManager->CreateSurface(minimap.GetWidth(), minimap.GetHeight(), kSurfaceFlags, false);
     minimap.SaveToSurface(*mpDrawManager, muiMinimapSurface);
     Progress(kMinimapProgress);
 }

@@ -39,7 +39,8 @@ bool IsNPC(const OWElement* element)
 
 bool IsSoldier(const OWElement* element)
 {
-    return KindBits(element, OWelementKindBits::kCivilianMask) == static_cast<uint32_t>(OWelementKind::Soldier);
+    return KindBits(element, OWelementKindBits::kCivilianMask) ==
+           static_cast<uint32_t>(OWelementKind::Soldier);
 }
 
 // Takes the first occurrence of the item out of the array; false when it holds none.
@@ -201,4 +202,3 @@ OWElementActorPC* OWEngine::GetPC(OWPCDescription* description) const
             description && description->mpProfile ? description->mpProfile->name.c_str() : "");
     return nullptr;
 }
-

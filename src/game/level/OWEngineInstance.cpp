@@ -17,7 +17,8 @@ bool OWEngine::SerializeElementPointer(ZEFile& file, OWElement*& element)
 {
     uint32_t number = element ? element->GetCreationNumber() : kNoElement;
     if (file.Serialize(number) != ZEFile::kNoError) {
-        ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s", file.TranslateLastError().c_str());
+        ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+                file.TranslateLastError().c_str());
         return false;
     }
     if (file.IsReading()) {

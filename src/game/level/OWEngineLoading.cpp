@@ -222,7 +222,8 @@ bool OWEngine::InitializeFromMission(OWMission* mission)
             ShowProgress(kTextLifts, 1.0f);
             grid->InitializeJumpStuffFromProtoStream(proto);
         } else {
-            ZEError(false, __FILE__, __LINE__, "ACHTUNG : Unknown chunk %s skipped in proto-level file", tag.c_str());
+            ZEError(false, __FILE__, __LINE__, "ACHTUNG : Unknown chunk %s skipped in proto-level file",
+                    tag.c_str());
             Toolbox::SkipChunk(proto);
         }
     }
@@ -260,7 +261,8 @@ bool OWEngine::InitializeFromMission(OWMission* mission)
             ShowProgress(kTextElements, 1.0f);
             InitializeBuildingTenantsFromMissionStream(missionFile);
         } else {
-            ZEError(false, __FILE__, __LINE__, "ACHTUNG : Unknown chunk %s skipped in mission file", tag.c_str());
+            ZEError(false, __FILE__, __LINE__, "ACHTUNG : Unknown chunk %s skipped in mission file",
+                    tag.c_str());
             Toolbox::SkipChunk(missionFile);
         }
     }
@@ -281,7 +283,8 @@ bool OWEngine::InitializeFromMission(OWMission* mission)
         const uint16_t layer = actor->mSprite.muwLayer;
         const ZEGeoPoint2D& place = actor->mSprite.mpointMapPosition;
         if (layer > grid->muwLayerCount)
-            ZEError(true, __FILE__, __LINE__, "AUF WIEDERSEHEN : Character at (%f,%f) lying on wrong layer (%d) !",
+            ZEError(true, __FILE__, __LINE__,
+                    "AUF WIEDERSEHEN : Character at (%f,%f) lying on wrong layer (%d) !",
                     static_cast<double>(place.x), static_cast<double>(place.y), static_cast<int>(layer));
         else if (!grid->IsPositionAutorized(actor->mSprite.GetMoveBoxMap(), layer))
             ZEError(false, __FILE__, __LINE__, "VERBOTEN : Character at (%f,%f) lying in an obstacle !",
@@ -501,16 +504,14 @@ void OWEngine::InitializeBeamMeFromMissionStream(ZEFile& file, std::vector<OWbea
         slot.muwSector = ReadChunkField<uint16_t>(file, "SCOT");
         slot.muwLayer = ReadChunkField<uint16_t>(file, "SCOT");
         const auto material = ReadChunkField<uint32_t>(file, "SCOT");
-        slot.mucMaterial = static_cast<uint8_t>(material > kLastMaterial
-                                                    ? static_cast<uint32_t>(grid->mDefaultMaterial)
-                                                    : material);
+        slot.mucMaterial = static_cast<uint8_t>(
+            material > kLastMaterial ? static_cast<uint32_t>(grid->mDefaultMaterial) : material);
         uint16_t flags = 0;
         for (int bit = 0; bit < kSlotFlagCount; ++bit)
             if ((ReadChunkField<uint8_t>(file, "SCOT") & 1) != 0)
                 flags = static_cast<uint16_t>(flags | (1u << bit));
         slot.mAbilities = ZEFlags<OWbeamMeAbility>::FromBits(flags);
-        if (ReadChunkField<uint8_t>(file, "SCOT") != 0 &&
-            !Toolbox::SerializeString(file, slot.msScriptClass))
+        if (ReadChunkField<uint8_t>(file, "SCOT") != 0 && !Toolbox::SerializeString(file, slot.msScriptClass))
             OWLevelReferences::ReportTruncatedChunk("SCOT");
         slot.mRequiredHero = static_cast<OWbeamMeHero>(ReadChunkField<uint8_t>(file, "SCOT"));
         slot.muwSlotNumber = i;
@@ -518,8 +519,9 @@ void OWEngine::InitializeBeamMeFromMissionStream(ZEFile& file, std::vector<OWbea
         const auto fx = static_cast<double>(slot.mPosition.x);
         const auto fy = static_cast<double>(slot.mPosition.y);
         if (slot.muwLayer > grid->muwLayerCount)
-            ZEError(true, __FILE__, __LINE__, "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong layer (%d) !", fx,
-                    fy, static_cast<int>(slot.muwLayer));
+            ZEError(true, __FILE__, __LINE__,
+                    "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong layer (%d) !", fx, fy,
+                    static_cast<int>(slot.muwLayer));
         // The indexes name entries of the grid's tables; one that names none is a damaged file.
         const OWSector* sector = nullptr;
         if (slot.muwSector == kNoIndex)
@@ -527,9 +529,11 @@ void OWEngine::InitializeBeamMeFromMissionStream(ZEFile& file, std::vector<OWbea
         else if (slot.muwSector < grid->marraySectors.Size())
             sector = grid->marraySectors.Get(slot.muwSector);
         if (!sector || !sector->IsMotionArea())
-            ZEError(true, __FILE__, __LINE__, "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong sector (%d) !", fx,
-                    fy, static_cast<int>(slot.muwSector));
-        if (slot.muwProjectionArea != kNoIndex && slot.muwProjectionArea >= grid->marrayProjectionAreas.Size())
+            ZEError(true, __FILE__, __LINE__,
+                    "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong sector (%d) !", fx, fy,
+                    static_cast<int>(slot.muwSector));
+        if (slot.muwProjectionArea != kNoIndex &&
+            slot.muwProjectionArea >= grid->marrayProjectionAreas.Size())
             ZEError(true, __FILE__, __LINE__,
                     "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong projection area (%d) !", fx, fy,
                     static_cast<int>(slot.muwProjectionArea));

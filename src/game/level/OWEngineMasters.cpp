@@ -41,7 +41,8 @@ const OWmasterRow kMasters[] = {
     {"BONUS_Stones", "BONUS Cailloux", OWrecordCode::BonusStones, OWobjectType::BonusStones, false},
     {"BONUS_WaspsNest", "BONUS Guepes", OWrecordCode::BonusWaspNests, OWobjectType::BonusWaspNests, false},
     {"BONUS_Parchment", "BONUS Parchemin", OWrecordCode::Scroll, OWobjectType::Scroll, false},
-    {"BONUS_GoldBagsRansom", "BONUS Sac d'or rancon", OWrecordCode::BonusRansom, OWobjectType::BonusRansom, false},
+    {"BONUS_GoldBagsRansom", "BONUS Sac d'or rancon", OWrecordCode::BonusRansom, OWobjectType::BonusRansom,
+     false},
     {"RELIC_Ampulla", "Huile", OWrecordCode::RelicAmpulla, OWobjectType::RelicAmpulla, false},
     {"RELIC_Spoon", "Cuillere", OWrecordCode::RelicSpoon, OWobjectType::RelicSpoon, false},
     {"RELIC_Crown", "Couronne", OWrecordCode::RelicCrown, OWobjectType::RelicCrown, false},
@@ -56,6 +57,6 @@ const OWmasterRow kMasters[] = {
 void OWEngine::CreateMasters()
 {
     for (const OWmasterRow& row : kMasters)
-        OWElementObjectMaster::AddMasterObject(
-            std::make_unique<OWElementObjectMaster>(row.spriteFile, row.profile, row.code, row.type, row.colourVariant));
+        OWElementObjectMaster::AddMasterObject(std::make_unique<OWElementObjectMaster>(
+            row.spriteFile, row.profile, row.code, row.type, row.colourVariant));
 }

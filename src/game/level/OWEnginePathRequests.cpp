@@ -80,7 +80,7 @@ void OWEngine::ProcessPathRequests(const ZEGeoBoundingBox2D& visibleBox)
             ++i;
             continue;
         }
-        if (IsPC(failed->mpActor))
+        if (failed->mpActor && IsPC(failed->mpActor))
             static_cast<OWElementActorHuman*>(failed->mpActor)->HeroSpeaking(OWheroSpeech::Refuse, 0, 255);
         OWSequenceElementMovement* element = failed->mpElement;
         element->mCommand = OWcommand::MoveAlongPath;
@@ -132,8 +132,8 @@ void OWEngine::PerformPathFinderStateChange(uint16_t layer, uint16_t sectorIndex
                 !box.IsIntersecting(static_cast<const ZEGeoPolygon2DArray&>(*sector)))
                 continue;
             actor->mbCrushed = true;
-            auto* damage =
-                new OWSequenceElementDamage(kCrushStep, OWcommand::Damage, actor, kCrushWound, kCrushConcussion);
+            auto* damage = new OWSequenceElementDamage(kCrushStep, OWcommand::Damage, actor, kCrushWound,
+                                                       kCrushConcussion);
             mpSequenceManager->LaunchSequenceElement("", 0, damage);
         }
     }

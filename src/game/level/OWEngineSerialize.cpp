@@ -150,8 +150,9 @@ OWElement* CreateFromRecordCode(OWrecordCode code, uint32_t descriptionIndex)
 {
     if (code == OWrecordCode::PC) {
         OWPCDescription* description =
-            OWCampaign::mpCampaign ? OWCampaign::mpCampaign->GetDescriptionAt(static_cast<int32_t>(descriptionIndex))
-                                   : nullptr;
+            OWCampaign::mpCampaign
+                ? OWCampaign::mpCampaign->GetDescriptionAt(static_cast<int32_t>(descriptionIndex))
+                : nullptr;
         if (!description)
             return nullptr;
         auto* pc = new OWElementActorPC(description);
@@ -208,8 +209,9 @@ bool OWEngine::Serialize(ZEFile& file)
     if (reading)
         muiZoomAnimationSurface = muiZoomFinalSurface = 0;
 
-    if (!Field(file, mulFrame) || !Field(file, gulCreationCounter) || !Field(file, gulRepulsivePointCounter) ||
-        !Field(file, mbTickSuspended) || !Field(file, mbWon) || !Field(file, mbWonDeferred))
+    if (!Field(file, mulFrame) || !Field(file, gulCreationCounter) ||
+        !Field(file, gulRepulsivePointCounter) || !Field(file, mbTickSuspended) || !Field(file, mbWon) ||
+        !Field(file, mbWonDeferred))
         return false;
     if (reading)
         mbEndedWon = mbLost = mbEndedUnwon = false;
@@ -311,11 +313,12 @@ void OWEngine::StopZoomForSaving()
 bool OWEngine::SerializeViewBlock(ZEFile& file)
 {
     // The block keeps the layout in which the game has always stored it, padding included.
-    if (!Field(file, mbScrollRampLeft) || !Field(file, mbScrollRampUp) || !Field(file, muwScrollHorizontalStep) ||
-        !Field(file, muwScrollVerticalStep) || !Pad(file, kViewBlockPadding) ||
-        !Field(file, muiZoomAnimationSurface) || !Field(file, muiZoomFinalSurface) || !Field(file, mbZoomingIn) ||
-        !Field(file, mbZoomingOut) || !Field(file, mbZoomInPending) || !Field(file, mbZoomOutPending) ||
-        !Field(file, muwZoomStep) || !Field(file, muwZoomSteps))
+    if (!Field(file, mbScrollRampLeft) || !Field(file, mbScrollRampUp) ||
+        !Field(file, muwScrollHorizontalStep) || !Field(file, muwScrollVerticalStep) ||
+        !Pad(file, kViewBlockPadding) || !Field(file, muiZoomAnimationSurface) ||
+        !Field(file, muiZoomFinalSurface) || !Field(file, mbZoomingIn) || !Field(file, mbZoomingOut) ||
+        !Field(file, mbZoomInPending) || !Field(file, mbZoomOutPending) || !Field(file, muwZoomStep) ||
+        !Field(file, muwZoomSteps))
         return false;
     for (float& speed : mafScrollSpeedsHorizontal)
         if (!Field(file, speed))
@@ -334,8 +337,9 @@ bool OWEngine::SerializeViewBlock(ZEFile& file)
         return true;
 
     // The indexes and the factors are used as table places and as divisors.
-    const bool factorsSound = std::all_of(mafZoomLevels.begin(), mafZoomLevels.end(),
-                                          [](float factor) { return std::isfinite(factor) && factor > 0.0f; });
+    const bool factorsSound = std::all_of(mafZoomLevels.begin(), mafZoomLevels.end(), [](float factor) {
+        return std::isfinite(factor) && factor > 0.0f;
+    });
     const bool viewSound = std::isfinite(mfZoom) && mfZoom > 0.0f && std::isfinite(mfTargetZoom) &&
                            mfTargetZoom > 0.0f && std::isfinite(mfPreviousZoom) && mfPreviousZoom > 0.0f;
     if (muwZoomLevel >= kZoomLevelCount || muwScrollHorizontalStep >= kScrollSpeedCount ||
@@ -394,9 +398,10 @@ bool OWEngine::SerializeFailedPathRequests(ZEFile& file)
         if (!Field(file, request->mAnimation) || !Field(file, request->mubOrderFlag) ||
             !Field(file, request->mbExtracted) || !Field(file, request->mfDistance) ||
             !Field(file, request->mubPriority) || !Field(file, request->muwSector) ||
-            !Field(file, request->muwSizeClass) || !Field(file, request->muwLayer) || !Field(file, reserved) ||
-            !Field(file, request->mulFailureTick) || !Field(file, request->mGoal) || !Field(file, request->mStart) ||
-            !SerializeElementPointer(file, request->mpActor) || !SerializeElementPointer(file, request->mpTarget) ||
+            !Field(file, request->muwSizeClass) || !Field(file, request->muwLayer) ||
+            !Field(file, reserved) || !Field(file, request->mulFailureTick) || !Field(file, request->mGoal) ||
+            !Field(file, request->mStart) || !SerializeElementPointer(file, request->mpActor) ||
+            !SerializeElementPointer(file, request->mpTarget) ||
             !mpSequenceManager->PreSerializePointer(file, element, false))
             return false;
         if (file.IsReading())
@@ -491,8 +496,9 @@ bool OWEngine::SerializeElements(ZEFile& file)
                     return false;
                 if (element->GetRecordCode() == OWrecordCode::PC) {
                     auto* pc = static_cast<OWElementActorPC*>(element);
-                    int32_t index = OWCampaign::mpCampaign ? OWCampaign::mpCampaign->GetDescriptionIndex(pc->mpDescription)
-                                                           : -1;
+                    int32_t index = OWCampaign::mpCampaign
+                                        ? OWCampaign::mpCampaign->GetDescriptionIndex(pc->mpDescription)
+                                        : -1;
                     if (!Field(file, index))
                         return false;
                 }
@@ -543,7 +549,8 @@ bool OWEngine::SerializeElements(ZEFile& file)
             continue;
         OWElement* element = CreateFromRecordCode(recordCode, static_cast<uint32_t>(index));
         if (!element) {
-            ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s", "an element that cannot be made");
+            ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+                    "an element that cannot be made");
             return false;
         }
         element->mulCreationNumber = number;
@@ -606,9 +613,11 @@ void OWEngine::RestoreAfterLoading()
     mpMousePatch = nullptr;
 
     OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile();
-    const ZEGeoVector2D screen = player ? player->GetGraphicConfig().GetScreenSize()
-                                        : ZEGeoVector2D(OWGraphicConfig::kDefaultWidth, OWGraphicConfig::kDefaultHeight);
-    mViewOrigin = OWScriptOperations::CheckLocationIsValidForCamera(mViewOrigin + screen * 0.5f * (1.0f / mfZoom));
+    const ZEGeoVector2D screen =
+        player ? player->GetGraphicConfig().GetScreenSize()
+               : ZEGeoVector2D(OWGraphicConfig::kDefaultWidth, OWGraphicConfig::kDefaultHeight);
+    mViewOrigin =
+        OWScriptOperations::CheckLocationIsValidForCamera(mViewOrigin + screen * 0.5f * (1.0f / mfZoom));
     if (mCameraTarget.x != -1.0f)
         mCameraTarget = OWScriptOperations::CheckLocationIsValidForCamera(mCameraStart);
 

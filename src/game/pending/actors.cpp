@@ -23,7 +23,8 @@ struct OWheroesExpression
 
 OWElementActor::OWElementActor(OWelementKind kind, bool blip) : OWElement(kind, blip), IActorScript(this) {}
 
-OWElementActorHuman::OWElementActorHuman(OWelementKind kind, bool blip, OWHumanStatus*) : OWElementActor(kind, blip)
+OWElementActorHuman::OWElementActorHuman(OWelementKind kind, bool blip, OWHumanStatus*)
+    : OWElementActor(kind, blip)
 {}
 
 OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
@@ -43,8 +44,7 @@ OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
 {}
 
-OWElementActor::~OWElementActor()
-{}
+OWElementActor::~OWElementActor() {}
 
 bool OWElementActor::Hourglass()
 {
@@ -123,11 +123,10 @@ uint32_t OWElementActor::GetCamp() const
 
 bool OWElementActor::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
-OWElementActorHuman::~OWElementActorHuman()
-{}
+OWElementActorHuman::~OWElementActorHuman() {}
 
 bool OWElementActorHuman::Hourglass()
 {
@@ -148,7 +147,7 @@ void OWElementActorHuman::SetPosture(OWposture) {}
 
 bool OWElementActorHuman::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 bool OWElementActorHuman::IsRider() const
@@ -237,8 +236,7 @@ void OWElementActorHuman::SendBeforeDoorToFight() {}
 
 void OWElementActorHuman::RefreshProducedNoise() {}
 
-OWElementActorNPC::~OWElementActorNPC()
-{}
+OWElementActorNPC::~OWElementActorNPC() {}
 
 void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
 
@@ -280,7 +278,7 @@ OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement*) const
 
 bool OWElementActorNPC::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
@@ -325,12 +323,11 @@ uint32_t OWElementActorNPC::GetCamp() const
     return {};
 }
 
-OWElementActorCivilian::~OWElementActorCivilian()
-{}
+OWElementActorCivilian::~OWElementActorCivilian() {}
 
 bool OWElementActorCivilian::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 uint32_t OWElementActorCivilian::GetSpeechID() const
@@ -338,12 +335,11 @@ uint32_t OWElementActorCivilian::GetSpeechID() const
     return {};
 }
 
-OWElementActorSoldier::~OWElementActorSoldier()
-{}
+OWElementActorSoldier::~OWElementActorSoldier() {}
 
 bool OWElementActorSoldier::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 bool OWElementActorSoldier::IsRider() const
@@ -371,8 +367,7 @@ uint32_t OWElementActorSoldier::GetSpeechID() const
     return {};
 }
 
-OWElementActorPC::~OWElementActorPC()
-{}
+OWElementActorPC::~OWElementActorPC() {}
 
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
@@ -392,7 +387,7 @@ bool OWElementActorPC::Hourglass()
 
 bool OWElementActorPC::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 bool OWElementActorPC::IsVIP() const
@@ -433,8 +428,6 @@ bool OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint3
 }
 
 void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
-
-
 
 bool OWElementActorPC::IsSelectable() const
 {

@@ -38,7 +38,8 @@ float OWElementObject::GetRadius() const
 }
 
 OWElement::OWElement(OWelementKind kind, bool blip)
-    : mulKind(kind), mulCreationNumber(gulCreationCounter++), mbBlip(blip), mSprite(static_cast<uint32_t>(kind))
+    : mulKind(kind), mulCreationNumber(gulCreationCounter++), mbBlip(blip),
+      mSprite(static_cast<uint32_t>(kind))
 {}
 
 OWElement::~OWElement() = default;
@@ -205,8 +206,7 @@ OWElementObjectMaster::OWElementObjectMaster(const std::string&, const std::stri
     mbColourVariant = colourVariant;
 }
 
-OWElementObject::~OWElementObject()
-{}
+OWElementObject::~OWElementObject() {}
 
 bool OWElementObject::Hourglass()
 {
@@ -244,11 +244,10 @@ void OWElementObject::RevealBlip() {}
 
 bool OWElementObject::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
-OWElementProjectile::~OWElementProjectile()
-{}
+OWElementProjectile::~OWElementProjectile() {}
 
 bool OWElementProjectile::Hourglass()
 {
@@ -257,11 +256,10 @@ bool OWElementProjectile::Hourglass()
 
 bool OWElementProjectile::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
-OWElementBonus::~OWElementBonus()
-{}
+OWElementBonus::~OWElementBonus() {}
 
 OWElementBonus* OWElementBonus::CreateBonusFromMissionStream(ZEFile&)
 {
@@ -270,11 +268,10 @@ OWElementBonus* OWElementBonus::CreateBonusFromMissionStream(ZEFile&)
 
 bool OWElementBonus::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
-OWElementScroll::~OWElementScroll()
-{}
+OWElementScroll::~OWElementScroll() {}
 
 bool OWElementScroll::Hourglass()
 {
@@ -283,13 +280,12 @@ bool OWElementScroll::Hourglass()
 
 bool OWElementScroll::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 void OWElementScroll::InitializeAllScrolls() {}
 
-OWElementTarget::~OWElementTarget()
-{}
+OWElementTarget::~OWElementTarget() {}
 
 bool OWElementTarget::Instruct(OWSequenceElement*)
 {
@@ -313,11 +309,10 @@ bool OWElementTarget::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActor
 
 bool OWElementTarget::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
-OWElementMobile::~OWElementMobile()
-{}
+OWElementMobile::~OWElementMobile() {}
 
 bool OWElementMobile::Hourglass()
 {
@@ -348,13 +343,12 @@ float OWElementMobile::GetAverageSpeed() const
 
 bool OWElementMobile::Serialize(ZEFile&)
 {
-    return {};
+    return true;
 }
 
 void OWElementMobile::InitializeSound() {}
 
-OWElementObjectMaster::~OWElementObjectMaster()
-{}
+OWElementObjectMaster::~OWElementObjectMaster() {}
 
 void OWElementObjectMaster::AddMasterObject(std::unique_ptr<OWElementObjectMaster> master)
 {
@@ -368,4 +362,3 @@ void OWElementObjectMaster::DeleteMasters()
     for (auto& master : maMasters)
         master.reset();
 }
-

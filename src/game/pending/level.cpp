@@ -28,6 +28,5 @@ ZEGeoPoint2D OWEngine::GetMousePositionMap() const
 
 void OWEngine::UpdateMouseLocation(const ZEGeoPoint2D&) {}
 
-
 // Until the messages are dispatched, the engine answers none.
 void OWEngine::ReceiveMessage(const OWMessage&) {}

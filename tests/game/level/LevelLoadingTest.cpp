@@ -108,7 +108,8 @@ TEST_F(LevelTest, TheAmbianceChoosesThePicturesTheShadowsAndTheViewRadius)
         OWEngine& engine = Load();
         EXPECT_EQ(engine.mMapSize.x, 640.0f) << c.what;
         EXPECT_EQ(engine.muwViewRadius, c.radius) << c.what;
-        EXPECT_EQ(engine.muwShadowColour, TestScreen().CreateColor(c.shadow[0], c.shadow[1], c.shadow[2])) << c.what;
+        EXPECT_EQ(engine.muwShadowColour, TestScreen().CreateColor(c.shadow[0], c.shadow[1], c.shadow[2]))
+            << c.what;
         EXPECT_EQ(TestScreen().GetWidth(engine.muiMinimapSurface), 64) << c.what;
         mpEngine.reset();
         OWScript::ClearLevelTables();
@@ -193,9 +194,9 @@ TEST_F(LevelTest, DamagedLevelFilesStopTheGame)
         {"unknown part of the actors",
          [](SDChunkWriter& out) {
              Actors(out, {[](SDChunkWriter& o) {
-                 o.Begin("XXXX", 1);
-                 o.End();
-             }});
+                        o.Begin("XXXX", 1);
+                        o.End();
+                    }});
          },
          "Unknow sub chunk XXXX in actor chunk"},
         {"proto-level patches in the mission",
@@ -218,7 +219,8 @@ TEST_F(LevelTest, APictureThatIsMissingOrCannotBeReadStopsTheGame)
     WriteMission(kDay);
     std::filesystem::create_directories(mFolder.Path() / "Levels/Day");
     WritePicture("Day/yard.min", 10, 10);
-    EXPECT_EXIT(Load(), ::testing::ExitedWithCode(1), "Unable to find map file yard in directory .*Levels \\(ambiance /Day/\\)");
+    EXPECT_EXIT(Load(), ::testing::ExitedWithCode(1),
+                "Unable to find map file yard in directory .*Levels \\(ambiance /Day/\\)");
 
     // Raw pixels that do not make the picture's size.
     WritePicture("Day/yard.map", 100, 100, 500);
