@@ -3,6 +3,8 @@
 // text descriptions.
 #include "game/level/OWEngine.h"
 
+#include "game/elements/OWElement.h"
+
 #include "game/level/OWLevelRecords.h"
 
 #include "game/actors/OWElementActorAnimal.h"

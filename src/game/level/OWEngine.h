@@ -11,7 +11,6 @@
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/core/VMCoreCustom.h"
-#include "game/elements/OWElement.h"
 #include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
 #include "resdescr/CResDescrManager.h"

@@ -2,6 +2,8 @@
 // through it.
 #include "game/level/OWEngine.h"
 
+#include "game/elements/OWElement.h"
+
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFile.h"
 

@@ -3,6 +3,8 @@
 // the order they come; each chunk goes to the reader of its tag.
 #include "game/level/OWEngine.h"
 
+#include "game/elements/OWElement.h"
+
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"

@@ -3,6 +3,8 @@
 // any element is read.
 #include "game/level/OWEngine.h"
 
+#include "game/elements/OWElement.h"
+
 #include "game/elements/OWElementObjectMaster.h"
 
 #include <memory>

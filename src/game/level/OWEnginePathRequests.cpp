@@ -4,6 +4,8 @@
 // a passage change the pathfinder's areas here, crushing whoever stands where a wall comes back.
 #include "game/level/OWEngine.h"
 
+#include "game/elements/OWElement.h"
+
 #include "game/actors/OWElementActor.h"
 #include "game/actors/OWElementActorHuman.h"
 #include "game/map/OWFastFindGrid.h"

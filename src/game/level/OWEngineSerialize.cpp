@@ -4,6 +4,8 @@
 // sequence elements by the sequence manager's identifiers, zones by their serials.
 #include "game/level/OWEngine.h"
 
+#include "game/elements/OWElement.h"
+
 #include "game/level/OWLevelRecords.h"
 
 #include "game/actors/OWElementActorHuman.h"
