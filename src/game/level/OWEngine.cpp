@@ -4,7 +4,6 @@
 #include "game/level/OWEngine.h"
 
 #include "game/elements/OWElement.h"
-
 #include "game/level/OWLevelRecords.h"
 
 #include "game/actors/OWElementActorAnimal.h"

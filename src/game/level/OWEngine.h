@@ -51,6 +51,7 @@ class OWMissionStat;
 struct OWPCDescription;
 class OWPatch;
 class OWPathFinder;
+class OWPointScript;
 class OWSector;
 class OWSelectionMark;
 class OWSequenceElement;
@@ -225,14 +226,12 @@ public:
     // An element as its creation number; a number that no element of the level has reads as none.
     static bool SerializeElementPointer(ZEFile& file, OWElement*& element);
     // The same for a pointer of one kind of element: an element of another kind reads as none.
-    template <class Element> static bool SerializeElementPointer(ZEFile& file, Element*& element)
-    {
-        OWElement* any = element;
-        if (!SerializeElementPointer(file, any))
-            return false;
-        element = dynamic_cast<Element*>(any);
-        return true;
-    }
+    template <class Element> static bool SerializeElementPointer(ZEFile& file, Element*& element);
+    // The records of the level script's variables that hold an element (an actor or a scroll) and a
+    // location: an element of the level as its creation number, a location as its fields. A location
+    // read back is new and belongs to the script interface's location storage.
+    static bool SerializeActor(ZEFile& file, OWElement*& element);
+    static bool SerializeLocation(ZEFile& file, OWPointScript*& location);
 
     OWShortBriefings& GetShortBriefings() { return *mpShortBriefings; }
     OWMissionStat& GetMissionStat() { return *mpMissionStat; }
@@ -427,6 +426,21 @@ public:
 
 // Set once a saved level's elements exist again, for the readers that come after them.
 extern bool gbElementsSerialized;
+
+// The element references of every kind of element share one form.
+template <class Element> bool SerializeElementPointerForEngine(ZEFile& file, Element** element)
+{
+    OWElement* any = *element;
+    if (!OWEngine::SerializeElementPointer(file, any))
+        return false;
+    *element = dynamic_cast<Element*>(any);
+    return true;
+}
+
+template <class Element> bool OWEngine::SerializeElementPointer(ZEFile& file, Element*& element)
+{
+    return SerializeElementPointerForEngine(file, &element);
+}
 
 // The orders of the element list: both put the element made first before the other.
 bool WasCreatedBefore(const OWElement* first, const OWElement* second);

@@ -3,9 +3,8 @@
 // day's, and failing those the pictures beside the ambiance folders.
 #include "game/level/OWEngine.h"
 
-#include "game/elements/OWElement.h"
-
 #include "game/core/OWGlobalOptions.h"
+#include "game/elements/OWElement.h"
 #include "game/hud/OWLoadingScreen.h"
 #include "game/map/OWFastFindGrid.h"
 #include "zelibng/base/ZEError.h"

@@ -2,13 +2,12 @@
 // puts it in every list its kind belongs to, and removing it takes it out of the same lists again.
 #include "game/level/OWEngine.h"
 
-#include "game/elements/OWElement.h"
-
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
+#include "game/elements/OWElement.h"
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementMobile.h"
 #include "game/loop/OWMessenger.h"

@@ -3,8 +3,6 @@
 // the order they come; each chunk goes to the reader of its tag.
 #include "game/level/OWEngine.h"
 
-#include "game/elements/OWElement.h"
-
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
@@ -14,6 +12,7 @@
 #include "game/campaign/OWbeamMe.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
+#include "game/elements/OWElement.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementMobile.h"

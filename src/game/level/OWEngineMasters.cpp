@@ -4,7 +4,6 @@
 #include "game/level/OWEngine.h"
 
 #include "game/elements/OWElement.h"
-
 #include "game/elements/OWElementObjectMaster.h"
 
 #include <memory>

@@ -4,10 +4,9 @@
 // a passage change the pathfinder's areas here, crushing whoever stands where a wall comes back.
 #include "game/level/OWEngine.h"
 
-#include "game/elements/OWElement.h"
-
 #include "game/actors/OWElementActor.h"
 #include "game/actors/OWElementActorHuman.h"
+#include "game/elements/OWElement.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorMotionArea.h"

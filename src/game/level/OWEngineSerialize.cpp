@@ -5,7 +5,6 @@
 #include "game/level/OWEngine.h"
 
 #include "game/elements/OWElement.h"
-
 #include "game/level/OWLevelRecords.h"
 
 #include "game/actors/OWElementActorHuman.h"

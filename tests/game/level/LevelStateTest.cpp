@@ -2,6 +2,8 @@
 
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFX.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWPointScript.h"
 #include "game/map/OWRepulsivePoint.h"
 #include "game/navigation/OWpathRequest.h"
 #include "zelibng/files/ZEFile.h"
@@ -203,4 +205,52 @@ TEST_F(LevelState, ElementReferencesAreCreationNumbers)
     EXPECT_EQ(unknown, nullptr);
     OWElement* past = bonus;
     EXPECT_FALSE(OWEngine::SerializeElementPointer(file, past));
+}
+
+TEST_F(LevelState, ScriptVariablesKeepTheirElementsAndLocations)
+{
+    OWEngine& engine = *mpEngine;
+    OWElementBonus* bonus = Made(OWrecordCode::BonusAle);
+    OWElementBonus stray(OWobjectType::BonusAle, false, 1);   // never filed with the level
+    OWPointScript point;
+    point.x = 12.5f;
+    point.y = 30.0f;
+    point.muwLayer = 0;
+    point.mbActive = false;
+    point.mpMotionArea = engine.mpFastFindGrid->marraySectors.Get(mMap.SerialOfArea(0, 0));
+    {
+        ZEFile file(mFolder / "vars", ZEfileMode::Write);
+        OWElement* filed = bonus;
+        OWElement* gone = &stray;
+        OWPointScript* none = nullptr;
+        OWPointScript* location = &point;
+        ASSERT_TRUE(OWEngine::SerializeActor(file, filed));
+        ASSERT_TRUE(OWEngine::SerializeActor(file, gone));
+        ASSERT_TRUE(OWEngine::SerializeLocation(file, none));
+        ASSERT_TRUE(OWEngine::SerializeLocation(file, location));
+    }
+    const std::string bytes = mFolder.Read("vars");
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\xFF'));
+    EXPECT_EQ(bytes[8], '\0');   // a location of none is one byte
+
+    ZEFile file(mFolder / "vars", ZEfileMode::Read);
+    OWElement* filed = nullptr;
+    OWElement* gone = bonus;
+    OWPointScript* none = &point;
+    OWPointScript* location = nullptr;
+    ASSERT_TRUE(OWEngine::SerializeActor(file, filed));
+    ASSERT_TRUE(OWEngine::SerializeActor(file, gone));
+    ASSERT_TRUE(OWEngine::SerializeLocation(file, none));
+    ASSERT_TRUE(OWEngine::SerializeLocation(file, location));
+    EXPECT_EQ(filed, bonus);
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(none, nullptr);
+    ASSERT_NE(location, nullptr);
+    EXPECT_NE(location, &point);
+    EXPECT_EQ(static_cast<ZEGeoPoint2D>(*location), ZEGeoPoint2D(12.5f, 30.0f));
+    EXPECT_FALSE(location->mbActive);
+    EXPECT_EQ(location->mpMotionArea, point.mpMotionArea);
+    // The storage owns what was read, none included, until the level ends.
+    ASSERT_EQ(OWScript::mlistLocationStorage.Size(), 2u);
+    EXPECT_EQ(OWScript::mlistLocationStorage.Get(1), location);
 }
