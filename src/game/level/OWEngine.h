@@ -216,6 +216,7 @@ public:
     bool Serialize(ZEFile& file);
     bool SerializeElements(ZEFile& file);
     void StopZoomForSaving();
+    void AlignZoomLevel();
     bool SerializeViewBlock(ZEFile& file);
     bool SerializePCList(ZEFile& file, ZEList<OWElementActorPC*>& list);
     bool SerializeFailedPathRequests(ZEFile& file);

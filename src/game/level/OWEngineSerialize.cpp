@@ -199,6 +199,8 @@ bool OWEngine::Serialize(ZEFile& file)
     else
         mpSequenceManager->FridayEveningCleanUp();
     StopZoomForSaving();
+    if (!reading && (mbZoomInPending || mbZoomOutPending))
+        AlignZoomLevel();
 
     if (!Field(file, mViewOrigin) || !Field(file, mfZoom) || !Field(file, mCameraTarget) ||
         !Field(file, muwCameraSteps) || !Field(file, mfCameraSpeed) || !Field(file, muwCameraRamp) ||
@@ -207,8 +209,10 @@ bool OWEngine::Serialize(ZEFile& file)
     if (!SerializeViewBlock(file))
         return false;
     mbZoomingIn = mbZoomingOut = mbZoomInPending = mbZoomOutPending = false;
-    if (reading)
+    if (reading) {
         muiZoomAnimationSurface = muiZoomFinalSurface = 0;
+        AlignZoomLevel();
+    }
 
     if (!Field(file, mulFrame) || !Field(file, gulCreationCounter) ||
         !Field(file, gulRepulsivePointCounter) || !Field(file, mbTickSuspended) || !Field(file, mbWon) ||
@@ -305,7 +309,12 @@ void OWEngine::StopZoomForSaving()
     mbDrawBusy = false;
     mPreviousViewOrigin = mViewOrigin;
     mfPreviousZoom = mfZoom;
-    // A zoom that never started leaves the factor where it was: the level follows the factor.
+    AlignZoomLevel();
+}
+
+void OWEngine::AlignZoomLevel()
+{
+    // A zoom that is dropped before it ends leaves the factor where it was: the level follows it.
     for (uint16_t level = 0; level < kZoomLevelCount; ++level)
         if (mafZoomLevels[level] == mfZoom)
             muwZoomLevel = level;

@@ -1,3 +1,4 @@
+#include "game/core/OWGlobalOptions.h"
 #include "game/core/OWScript.h"
 #include "game/elements/OWElementFX.h"
 #include "game/level/OWEngine.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -174,4 +176,16 @@ TEST_F(Engine, TheEngineIsTheOneLevelUntilItEnds)
     mpEngine.reset();
     EXPECT_EQ(OWEngine::mpEngine, nullptr);
     EXPECT_EQ(OWScript::mpEngine, nullptr);
+}
+
+TEST_F(Engine, ReadingAMissionsDescriptionLeavesTheWorkingFolderAsItWas)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::string savedFolder = gGlobalOptions.strTextFolder;
+    for (const std::string& folder : {std::string("/"), std::string("/no/such/folder/here")}) {
+        gGlobalOptions.strTextFolder = folder;
+        EXPECT_EQ(mpEngine->GetDynResources(4242), nullptr) << folder;
+        EXPECT_EQ(std::filesystem::current_path(), before) << folder;
+    }
+    gGlobalOptions.strTextFolder = savedFolder;
 }

@@ -254,3 +254,26 @@ TEST_F(LevelState, ScriptVariablesKeepTheirElementsAndLocations)
     ASSERT_EQ(OWScript::mlistLocationStorage.Size(), 2u);
     EXPECT_EQ(OWScript::mlistLocationStorage.Get(1), location);
 }
+
+TEST_F(LevelState, AZoomDroppedBySavingLeavesTheLevelOfItsFactor)
+{
+    const struct
+    {
+        const char* what;
+        bool pending;
+        bool zooming;
+    } cases[] = {{"accepted, not started", true, false}, {"under way", false, true}};
+    for (const auto& c : cases) {
+        OWEngine& engine = *mpEngine;
+        engine.mfZoom = 1.0f;
+        engine.muwZoomLevel = 2;   // an accepted zoom moves the level first
+        engine.mbZoomInPending = c.pending;
+        engine.mbZoomingIn = c.zooming;
+        ASSERT_TRUE(Save()) << c.what;
+        EXPECT_EQ(engine.muwZoomLevel, 1) << c.what;
+        EXPECT_FALSE(engine.mbZoomInPending || engine.mbZoomingIn) << c.what;
+        ASSERT_TRUE(Restore()) << c.what;
+        EXPECT_EQ(engine.muwZoomLevel, 1) << c.what;
+        EXPECT_EQ(engine.mfZoom, 1.0f) << c.what;
+    }
+}
