@@ -68,7 +68,8 @@ void OWEngine::ProcessPathRequests(const ZEGeoBoundingBox2D& visibleBox)
             last->mfParameter = request->mfDistance;
             last->mpElement = request->mpTarget;
         }
-        request->mpActor->PostProcessPath(element);
+        if (request->mpActor)
+            request->mpActor->PostProcessPath(element);
         delete request;
     } else {
         request->mulFailureTick = mulFrame;

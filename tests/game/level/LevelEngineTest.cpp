@@ -1,7 +1,12 @@
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWPCDescription.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWScript.h"
 #include "game/elements/OWElementFX.h"
 #include "game/level/OWEngine.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +193,58 @@ TEST_F(Engine, ReadingAMissionsDescriptionLeavesTheWorkingFolderAsItWas)
         EXPECT_EQ(std::filesystem::current_path(), before) << folder;
     }
     gGlobalOptions.strTextFolder = savedFolder;
+}
+
+TEST_F(Engine, CharactersAreFiledByKindAndCamp)
+{
+    OWEngine& engine = *mpEngine;
+    auto* soldier = new OWElementActorSoldier(false, nullptr);
+    auto* civilian = new OWElementActorCivilian(false, nullptr);
+    engine.AddElement(soldier, true, true);
+    engine.AddElement(civilian, true, true);
+    ASSERT_EQ(soldier->GetCamp(), 0u);
+
+    EXPECT_TRUE(Holds(engine.marrayActors, static_cast<OWElementActor*>(soldier)));
+    EXPECT_TRUE(Holds(engine.marrayNPCs, static_cast<OWElementActorNPC*>(soldier)));
+    EXPECT_TRUE(Holds(engine.marraySoldiers, soldier));
+    EXPECT_TRUE(Holds(engine.marrayHumansByCamp[0], static_cast<OWElementActorHuman*>(soldier)));
+    EXPECT_TRUE(Holds(engine.marraySoldiersByCamp[0], soldier));
+    EXPECT_TRUE(Holds(engine.marrayNonAnimations, static_cast<OWElement*>(soldier)));
+    // Civilians belong to no camp.
+    EXPECT_TRUE(Holds(engine.marrayActors, static_cast<OWElementActor*>(civilian)));
+    EXPECT_TRUE(Holds(engine.marrayNPCs, static_cast<OWElementActorNPC*>(civilian)));
+    EXPECT_TRUE(Holds(engine.marrayNonAnimations, static_cast<OWElement*>(civilian)));
+    EXPECT_EQ(engine.marraySoldiers.Size(), 1u);
+    EXPECT_EQ(engine.marrayHumansByCamp[0].Size() + engine.marrayHumansByCamp[1].Size(), 1u);
+
+    engine.RemoveElement(soldier, true, false);
+    EXPECT_EQ(engine.marrayActors.Size(), 1u);
+    EXPECT_EQ(engine.marrayNPCs.Size(), 1u);
+    EXPECT_EQ(engine.marraySoldiers.Size(), 0u);
+    EXPECT_EQ(engine.marrayHumansByCamp[0].Size(), 0u);
+    EXPECT_EQ(engine.marraySoldiersByCamp[0].Size(), 0u);
+    EXPECT_EQ(engine.marrayNonAnimations.Size(), 1u);
+    delete soldier;
+}
+
+TEST_F(Engine, ACharacterTakenOutOfPlayStaysInTheLevelAsleep)
+{
+    OWEngine& engine = *mpEngine;
+    OWCharacterProfile profile;
+    profile.name = "Bramlet";
+    OWPCDescription description(&profile, false, OWdifficulty::Easy);
+    OWPCDescription stranger(&profile, false, OWdifficulty::Easy);
+    auto* pc = new OWElementActorPC(&description);
+    pc->mpProfile = &profile;
+    engine.AddElement(pc, false, true);
+
+    EXPECT_EQ(engine.GetPC(&description), pc);
+    EXPECT_EQ(engine.GetPC(&profile), pc);
+    EXPECT_EQ(engine.GetPC(&stranger), nullptr);
+    engine.RemovePC(&description);
+    EXPECT_FALSE(pc->IsActive());
+    EXPECT_FALSE(pc->mbPlayable);
+    EXPECT_TRUE(Holds(engine.marrayPCs, pc));
+    EXPECT_TRUE(Holds(engine.marrayHumansByCamp[0], static_cast<OWElementActorHuman*>(pc)));
+    EXPECT_TRUE(Holds(engine.marrayElements, static_cast<OWElement*>(pc)));
 }
