@@ -27,8 +27,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct OWCharacterProfile;
@@ -308,6 +310,8 @@ public:
 
     // Path requests that found no path; owned here until given up or cancelled.
     ZEListAutoDelete<OWpathRequest*> mlistFailedPathRequests;
+    // While a saved level is read: the movement each of them waits for, known once the sequences are.
+    std::list<std::pair<OWpathRequest*, OWSequenceElement*>> mlistPendingPathElements;
 
     // Selection and mouse.
     ZEList<OWElementActorPC*> mlistSelectedPCs;

@@ -24,6 +24,7 @@
 #include "game/loop/OWGame.h"
 #include "game/loop/OWMessenger.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWPointScript.h"
 #include "game/map/OWRepulsivePoint.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "game/navigation/OWPathFinder.h"
@@ -180,7 +181,10 @@ bool OWEngine::Serialize(ZEFile& file)
     if (reading) {
         // The script points of the saved machines are read into the location storage from the element
         // list on: what it held belongs to the level being replaced.
+        for (OWPointScript* point : OWScript::mlistLocationStorage)
+            delete point;
         OWScript::mlistLocationStorage.Destroy();
+        mlistPendingPathElements.clear();
     }
 
     if (version > kCheatFlagsSince && !Field(file, mulCheatFlags))
@@ -258,6 +262,9 @@ bool OWEngine::Serialize(ZEFile& file)
         return false;
     if (reading) {
         mpSequenceManager->SetAllPreSerializedPointers();
+        for (auto& [request, element] : mlistPendingPathElements)
+            request->mpElement = dynamic_cast<OWSequenceElementMovement*>(element);
+        mlistPendingPathElements.clear();
         for (OWElement* element : marrayElements)
             if (IsHuman(element))
                 static_cast<OWElementActorHuman*>(element)->RefreshProducedNoise();
@@ -403,7 +410,10 @@ bool OWEngine::SerializeFailedPathRequests(ZEFile& file)
         OWpathRequest* request = file.IsReading() ? new OWpathRequest : mlistFailedPathRequests.Get(i);
         if (file.IsReading())
             mlistFailedPathRequests.InsertLast(request);
-        OWSequenceElement* element = request->mpElement;
+        // A reference read back is resolved only with the sequences, into a place that outlives this.
+        OWSequenceElement* written = request->mpElement;
+        OWSequenceElement*& element =
+            file.IsReading() ? mlistPendingPathElements.emplace_back(request, nullptr).second : written;
         uint16_t reserved = 0;
         if (!Field(file, request->mAnimation) || !Field(file, request->mubOrderFlag) ||
             !Field(file, request->mbExtracted) || !Field(file, request->mfDistance) ||
@@ -414,8 +424,6 @@ bool OWEngine::SerializeFailedPathRequests(ZEFile& file)
             !SerializeElementPointer(file, request->mpTarget) ||
             !mpSequenceManager->PreSerializePointer(file, element, false))
             return false;
-        if (file.IsReading())
-            request->mpElement = static_cast<OWSequenceElementMovement*>(element);
     }
     return true;
 }
