@@ -1,5 +1,6 @@
 #include "LevelFixture.h"
 
+#include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFX.h"
 #include "game/map/OWFastFindGrid.h"
@@ -276,4 +277,28 @@ TEST_F(LevelState, AZoomDroppedBySavingLeavesTheLevelOfItsFactor)
         EXPECT_EQ(engine.muwZoomLevel, 1) << c.what;
         EXPECT_EQ(engine.mfZoom, 1.0f) << c.what;
     }
+}
+
+TEST_F(LevelState, TheFollowCameraHoldsItsActorWhereItStandsAfterLoading)
+{
+    OWEngine& engine = *mpEngine;
+    auto* guard = new OWElementActorCivilian(false, nullptr);
+    guard->mSprite.mpointMapPosition = ZEGeoPoint2D(300.0f, 200.0f);
+    engine.AddElement(guard, false, true);
+    engine.mulFirstPCCreationNumber = gulCreationCounter;   // as if the level files had brought it
+    engine.mViewOrigin = ZEGeoPoint2D(100.0f, 50.0f);
+    engine.mbFollowing = true;
+    engine.mpFollowElement = guard;
+    ASSERT_TRUE(Save());
+    engine.mFollowPoint = ZEGeoPoint2D(-7.0f, -7.0f);
+    engine.mFollowSpeed = ZEGeoVector2D(3.0f, 3.0f);
+    engine.muwFollowCountdown = 9;
+    // What the script's run-time locations held belongs to the level being replaced.
+    OWScript::mlistLocationStorage.InsertLast(new OWPointScript);
+    ASSERT_TRUE(Restore());
+    EXPECT_EQ(engine.mpFollowElement, guard);
+    EXPECT_EQ(engine.mFollowPoint, ZEGeoPoint2D(200.0f, 150.0f));
+    EXPECT_EQ(engine.mFollowSpeed.x, 0.0f);
+    EXPECT_EQ(engine.muwFollowCountdown, 0);
+    EXPECT_EQ(OWScript::mlistLocationStorage.Size(), 0u);
 }
