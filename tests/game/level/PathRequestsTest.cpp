@@ -2,13 +2,16 @@
 
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/core/OWCommand.h"
+#include "game/map/OWFastFindGrid.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/navigation/OWpathRequest.h"
 #include "game/navigation/PathGraphGenerator.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -142,4 +145,55 @@ TEST_F(PathRequests, AMovementDropsEveryFailedRequestOfItsActor)
     engine.RemoveFailedPathRequest(mpWalker.get());
     ASSERT_EQ(engine.mlistFailedPathRequests.Size(), 1u);
     EXPECT_EQ(engine.mlistFailedPathRequests.Get(0)->mpActor, mpOther.get());
+}
+
+namespace {
+
+// A yard with two stalls side by side that a patch puts up: they are off until field 0 of the yard's
+// state is turned.
+class Crushing : public LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        SDMotionArea& yard = mMap.mFloors[0][0];
+        yard.mObstacles.push_back({0x2, SDOutline::Box(100, 100, 140, 140)});
+        yard.mObstacles.push_back({0x2, SDOutline::Box(140, 100, 180, 140)});
+        WriteDayPictures();
+        WriteProto();
+        WriteMission(1);
+        Load();
+        OWSector* area = mpEngine->mpFastFindGrid->marraySectors.Get(mMap.SerialOfArea(0, 0));
+        for (auto [actor, x] : {std::pair{&mpBetween, 140.0f}, std::pair{&mpAside, 600.0f}}) {
+            *actor = new OWElementActorCivilian(false, nullptr);
+            (*actor)->mSprite.mpSector = area;
+            (*actor)->mSprite.mboxMoveMap = ZEGeoBoundingBox2D(x - 10.0f, 110.0f, x + 10.0f, 130.0f);
+            mpEngine->AddElement(*actor, false, true);
+        }
+    }
+
+    OWElementActorCivilian* mpBetween = nullptr;
+    OWElementActorCivilian* mpAside = nullptr;
+};
+
+}   // namespace
+
+TEST_F(Crushing, AWallThatComesBackCrushesWhoStandsInIt)
+{
+    OWEngine& engine = *mpEngine;
+    engine.PerformPathFinderStateChange(0, mMap.SerialOfArea(0, 0), 0, true);
+    // One blow for each stall that the walker's box meets.
+    EXPECT_TRUE(mpBetween->mbCrushed);
+    EXPECT_FALSE(mpAside->mbCrushed);
+    EXPECT_EQ(engine.mpSequenceManager->mlistSequences.Size(), 2u);
+}
+
+TEST_F(Crushing, ASavedStateReplayedCrushesNobody)
+{
+    OWEngine& engine = *mpEngine;
+    engine.PerformPathFinderStateChange(0, mMap.SerialOfArea(0, 0), 0, false);
+    EXPECT_FALSE(mpBetween->mbCrushed);
+    EXPECT_EQ(engine.mpSequenceManager->mlistSequences.Size(), 0u);
+    EXPECT_EQ(OWPathFinder::GetState(0, 0), 0x55555556u);
 }
