@@ -1,11 +1,20 @@
 // Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
 // player characters, and what the core asks of a human's wounds.
+#include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
+#include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/core/OWMessage.h"
+#include "game/hud/OWWidgetPortrait.h"
+#include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sight/OWSightObstacle.h"
+#include <utility>
 
 bool OWElementActorPC::IsSelectable() const
 {
@@ -107,3 +116,217 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
 
 void OWElementActorPC::ShowSelection() {}
+
+// What a hero says and shows, until the heroes speak.
+struct OWheroesExpression
+{};
+
+OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
+                                     std::unique_ptr<OWArtificialIntelligence> brain)
+    : OWElementActorHuman(kind, blip, status), mpBrain(std::move(brain))
+{}
+
+OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
+    : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
+{}
+
+OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
+    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
+{}
+
+OWElementActorPC::OWElementActorPC(OWPCDescription* description)
+    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
+{}
+
+OWElementActorNPC::~OWElementActorNPC() {}
+
+void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
+
+bool OWElementActorNPC::Hourglass()
+{
+    return {};
+}
+
+OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
+{
+    return nullptr;
+}
+
+void OWElementActorNPC::RevealBlip() {}
+
+void OWElementActorNPC::SendCondolationCard(OWSequenceElement*) {}
+
+bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement*)
+{
+    return {};
+}
+
+void OWElementActorNPC::Kill(OWElement*) {}
+
+bool OWElementActorNPC::Translate(OWSequenceElement*, OWcommand)
+{
+    return {};
+}
+
+OWorderResult OWElementActorNPC::Execute(OWOrder*)
+{
+    return {};
+}
+
+OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement*) const
+{
+    return {};
+}
+
+bool OWElementActorNPC::Serialize(ZEFile&)
+{
+    return true;
+}
+
+bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return {};
+}
+
+OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
+{
+    return {};
+}
+
+bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+{
+    return {};
+}
+
+void OWElementActorNPC::SoundIsFinished(uint16_t) {}
+
+void OWElementActorNPC::SayOuch() {}
+
+uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
+{
+    return {};
+}
+
+void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
+
+uint8_t OWElementActorNPC::GetBloodAlcohol() const
+{
+    return {};
+}
+
+void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
+
+void OWElementActorNPC::SetTiredness(uint8_t) {}
+
+void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
+
+uint32_t OWElementActorNPC::GetCamp() const
+{
+    return {};
+}
+
+OWElementActorCivilian::~OWElementActorCivilian() {}
+
+bool OWElementActorCivilian::Serialize(ZEFile&)
+{
+    return true;
+}
+
+uint32_t OWElementActorCivilian::GetSpeechID() const
+{
+    return {};
+}
+
+OWElementActorSoldier::~OWElementActorSoldier() {}
+
+bool OWElementActorSoldier::Serialize(ZEFile&)
+{
+    return true;
+}
+
+bool OWElementActorSoldier::IsRider() const
+{
+    return {};
+}
+
+bool OWElementActorSoldier::IsHeavy() const
+{
+    return {};
+}
+
+bool OWElementActorSoldier::IsVIP() const
+{
+    return {};
+}
+
+uint32_t OWElementActorSoldier::GetCamp() const
+{
+    return {};
+}
+
+uint32_t OWElementActorSoldier::GetSpeechID() const
+{
+    return {};
+}
+
+OWElementActorPC::~OWElementActorPC() {}
+
+OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
+{
+    return {};
+}
+
+void OWElementActorPC::Initialize() {}
+
+void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
+
+void OWElementActorPC::InitializeFromTemplate(const OWbeamMe&) {}
+
+bool OWElementActorPC::Hourglass()
+{
+    return {};
+}
+
+bool OWElementActorPC::Serialize(ZEFile&)
+{
+    return true;
+}
+
+bool OWElementActorPC::IsVIP() const
+{
+    return {};
+}
+
+uint32_t OWElementActorPC::GetCamp() const
+{
+    return {};
+}
+
+uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
+{
+    return {};
+}
+
+void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
+
+bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return {};
+}
+
+OWChange* OWElementActorPC::MouseFocus(OWElementActorPC*)
+{
+    return {};
+}
+
+bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+{
+    return {};
+}
+
+OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
+{
+    return nullptr;
+}
+
+void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
