@@ -1,8 +1,9 @@
 // The path search across a field of obstacles whose graph has about 500 nodes.
-#include "../tests/game/navigation/PathGraphGenerator.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
+#include "game/navigation/OWPathFinder.h"
 #include "sampledata/level/SDLevelMap.h"
+#include "sampledata/level/SDPathGraphBuilder.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
 
@@ -27,26 +28,23 @@ class Lattice
 public:
     Lattice()
     {
-        const TestBox yard{0, 0, kSize, kSize};
+        SDMotionArea& area = mMap.AddArea(0, SDOutline::Box(0, 0, kSize, kSize));
         for (int row = 0; row < kCount; ++row) {
             for (int column = 0; column < kCount; ++column) {
                 const auto left = static_cast<int16_t>(kBorder + column * kSpacing);
                 const auto top = static_cast<int16_t>(kBorder + row * kSpacing);
-                mBoxes.push_back(
-                    {left, top, static_cast<int16_t>(left + kSide), static_cast<int16_t>(top + kSide)});
+                area.mObstacles.push_back({0, SDOutline::Box(left, top, static_cast<int16_t>(left + kSide),
+                                                             static_cast<int16_t>(top + kSide))});
             }
         }
-        SDMotionArea& area = mMap.AddArea(0, SDOutline::Box(yard.left, yard.top, yard.right, yard.bottom));
-        for (const TestBox& box : mBoxes)
-            area.mObstacles.push_back({0, SDOutline::Box(box.left, box.top, box.right, box.bottom)});
-        mGraph.layers = {{{}}};
+        mGraph = SDPathGraphBuilder::Empty(mMap);
         Load();
-        mGraph = PathGraphGenerator::Make(yard, mBoxes, kReach);
+        mGraph = SDPathGraphBuilder::Make(mMap, kReach);
         Load();
         std::filesystem::remove(mPath);
     }
 
-    size_t GetNodeCount() const { return mGraph.layers[0][0][0].size(); }
+    size_t GetNodeCount() const { return mGraph.mLayers[0][0][0].size(); }
 
 private:
     void Load()
@@ -74,8 +72,7 @@ private:
 
     const std::string mPath = (std::filesystem::temp_directory_path() / "tk-path-bench").string();
     SDLevelMap mMap;
-    TestGraph mGraph;
-    std::vector<TestBox> mBoxes;
+    SDPathGraph mGraph;
     std::unique_ptr<OWFastFindGrid> mpGrid;
     std::unique_ptr<OWPathFinder> mpPathFinder;
 };

@@ -1,5 +1,6 @@
 // Writes the sample Data tree that the game reads, below the folder given on the command line. Every
-// run writes the same bytes. With --contact-sheet it also writes a PNG of every interface picture.
+// run writes the same bytes. With --contact-sheet it also writes a PNG of every interface picture, with
+// --map-pictures a PNG of every map and minimap into the folder given.
 
 #include "sampledata/art/SDContactSheet.h"
 #include "sampledata/art/SDInterfaceResources.h"
@@ -9,6 +10,7 @@
 #include "sampledata/bank/SDWriteSpriteBank.h"
 #include "sampledata/films/SDFilms.h"
 #include "sampledata/fonts/SDFontSet.h"
+#include "sampledata/level/SDWriteLevels.h"
 #include "sampledata/sound/SDWriteSounds.h"
 #include "sampledata/tables/SDWriteTables.h"
 #include "sampledata/text/SDWriteTexts.h"
@@ -26,7 +28,8 @@ constexpr int kSheetWidth = 1600;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: tk_sampledata DATA_FOLDER [--contact-sheet FILE.png]\n");
+    std::fprintf(stderr,
+                 "usage: tk_sampledata DATA_FOLDER [--contact-sheet FILE.png] [--map-pictures FOLDER]\n");
     return 1;
 }
 
@@ -37,7 +40,7 @@ bool Step(const char* what, bool done)
     return done;
 }
 
-bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
+bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet, const std::string& mapPictures)
 {
     // The films and the sprite bank take longer than all the rest, so they are made beside it. The
     // bank's pictures go on a sheet of their own, laid after the others.
@@ -56,7 +59,8 @@ bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet)
         Step("the fonts", SDFontSet::Write(dataFolder)) &&
         Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet)) &&
         Step("the texts", SDWriteTexts(dataFolder)) && Step("the tables", SDWriteTables(dataFolder)) &&
-        Step("the sounds", SDWriteSounds(dataFolder));
+        Step("the sounds", SDWriteSounds(dataFolder)) &&
+        Step("the levels", SDWriteLevels(dataFolder, mapPictures));
     const bool bank = Step("the sprite bank", bankWritten.get());
     if (sheet != nullptr)
         sheet->Append(*figures);
@@ -69,9 +73,12 @@ int main(int argc, char** argv)
 {
     std::string dataFolder;
     std::string sheetPath;
+    std::string mapPictures;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--contact-sheet") == 0 && i + 1 < argc)
             sheetPath = argv[++i];
+        else if (std::strcmp(argv[i], "--map-pictures") == 0 && i + 1 < argc)
+            mapPictures = argv[++i];
         else if (dataFolder.empty() && argv[i][0] != '-')
             dataFolder = argv[i];
         else
@@ -84,7 +91,7 @@ int main(int argc, char** argv)
         std::unique_ptr<SDContactSheet> sheet;
         if (!sheetPath.empty())
             sheet = std::make_unique<SDContactSheet>(kSheetWidth);
-        if (!WriteTree(dataFolder, sheet.get()))
+        if (!WriteTree(dataFolder, sheet.get(), mapPictures))
             return 1;
         if (sheet && !Step("the contact sheet", SDPngWriter::Write(sheet->Compose(), sheetPath)))
             return 1;

@@ -15,7 +15,7 @@ protected:
         mMap.AddArea(0, SDOutline::Box(0, 0, 300, 300))
             .mObstacles.push_back({0x2, SDOutline::Box(20, 20, 40, 40)});
         mMap.AddArea(0, SDOutline::Box(320, 0, 600, 300));
-        mGraph.layers = {{{}, {}}};
+        mGraph.mLayers = {{{}, {}}};
         Load();
     }
 

@@ -1,5 +1,4 @@
 #include "PathGraphFixture.h"
-#include "PathGraphGenerator.h"
 
 #include <cstdlib>
 
@@ -127,13 +126,12 @@ protected:
     void SetUp() override
     {
         PathGraphTest::SetUp();
-        const std::vector<TestBox> wall{{300, 0, 340, 380}};
         SDMotionArea& yard = mMap.AddArea(0, SDOutline::Box(0, 0, 630, 470));
         yard.mObstacles.push_back({0, SDOutline::Box(300, 0, 340, 380)});
         yard.mObstacles.push_back({0x2, SDOutline::Box(100, 400, 140, 470)});   // a gate, open at first
-        mGraph.layers = {{{}}};
+        mGraph.mLayers = {{{}}};
         Load();
-        mGraph = PathGraphGenerator::Make({0, 0, 630, 470}, wall);
+        mGraph = SDPathGraphBuilder::Make(mMap);
         Load();
     }
 

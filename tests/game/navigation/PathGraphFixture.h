@@ -2,11 +2,12 @@
 // after them in the same chunk, and the grid and pathfinder that read them back.
 #pragma once
 
-#include "PathGraphStream.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
 #include "game/navigation/OWPathFinder.h"
 #include "sampledata/level/SDLevelMap.h"
+#include "sampledata/level/SDPathGraph.h"
+#include "sampledata/level/SDPathGraphBuilder.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
@@ -68,7 +69,7 @@ protected:
     }
 
     SDLevelMap mMap;
-    TestGraph mGraph;
+    SDPathGraph mGraph;
     TemporaryFolder mFolder;
     std::unique_ptr<OWFastFindGrid> mpGrid;
     std::unique_ptr<OWPathFinder> mpPathFinder;

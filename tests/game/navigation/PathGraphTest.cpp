@@ -15,16 +15,16 @@ protected:
         yard.mObstacles.push_back({0, SDOutline::Box(200, 20, 240, 40)});
         mMap.AddArea(0, SDOutline::Box(320, 0, 600, 300));
 
-        TestNode always{50, 50, {15, 15}, 0, {0, 1}};
-        TestNode second{80, 80, {15, 15}, 0x2, {}};
-        TestNode third{90, 60, {15, 15}, 0, {2}};
-        mGraph.layers = {{{{always, second, third}}, {}}};
-        mGraph.links = {
+        SDGraphNode always{50, 50, {15, 15}, 0, {0, 1}};
+        SDGraphNode second{80, 80, {15, 15}, 0x2, {}};
+        SDGraphNode third{90, 60, {15, 15}, 0, {2}};
+        mGraph.mLayers = {{{{always, second, third}}, {}}};
+        mGraph.mLinks = {
             {{0, 0, 0, 1}, {0, 0, 0, 0}, 10, 0, {1, 0}},     // to the node that is off at first
             {{0, 0, 0, 2}, {0, 0, 0, 0}, 10, 0x1, {1, 1}},   // off once field 0 is turned
             {{0, 0, 0, 0}, {0, 0, 0, 2}, 10, 0, {1, 1}},
         };
-        mGraph.configurations = {{true, 0, {}, {}}, {false, 4, {2, 8}, {4, 4}}};
+        mGraph.mConfigurations = {{true, 0, {}, {}}, {false, 4, {2, 8}, {4, 4}}};
     }
 
     static const OWpathGraphObstacle& Active() { return OWPathFinder::mListPathGraphLayers[0][0][0]; }
@@ -137,18 +137,19 @@ TEST_F(TwoAreas, ADamagedGraphIsFatal)
     const struct
     {
         const char* what;
-        void (*damage)(TestGraph&);
+        void (*damage)(SDPathGraph&);
     } cases[] = {
-        {"node reference", [](TestGraph& g) { g.links[0].to.node = 9; }},
-        {"link index", [](TestGraph& g) { g.layers[0][0][0][0].links[0] = 7; }},
-        {"link index", [](TestGraph& g) { g.layers[0][0][0][0].links[0] = 2; }},   // leaves another node
-        {"configuration index", [](TestGraph& g) { g.links[1].configurations[0] = 5; }},
-        {"place masks", [](TestGraph& g) { g.layers[0][0][0][1].places = {15}; }},
-        {"link configurations", [](TestGraph& g) { g.links[0].configurations = {1}; }},
-        {"place pairs", [](TestGraph& g) { g.configurations[1].to = {4}; }},
-        {"area count", [](TestGraph& g) { g.layers[0].pop_back(); }},
+        {"node reference", [](SDPathGraph& g) { g.mLinks[0].mTo.muwNode = 9; }},
+        {"link index", [](SDPathGraph& g) { g.mLayers[0][0][0][0].muwLinks[0] = 7; }},
+        {"link index",
+         [](SDPathGraph& g) { g.mLayers[0][0][0][0].muwLinks[0] = 2; }},   // leaves another node
+        {"configuration index", [](SDPathGraph& g) { g.mLinks[1].muwConfigurations[0] = 5; }},
+        {"place masks", [](SDPathGraph& g) { g.mLayers[0][0][0][1].maubPlaces = {15}; }},
+        {"link configurations", [](SDPathGraph& g) { g.mLinks[0].muwConfigurations = {1}; }},
+        {"place pairs", [](SDPathGraph& g) { g.mConfigurations[1].maubTo = {4}; }},
+        {"area count", [](SDPathGraph& g) { g.mLayers[0].pop_back(); }},
     };
-    const TestGraph sound = mGraph;
+    const SDPathGraph sound = mGraph;
     for (const auto& c : cases) {
         mGraph = sound;
         c.damage(mGraph);

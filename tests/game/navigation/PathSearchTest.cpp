@@ -1,10 +1,15 @@
 #include "PathGraphFixture.h"
-#include "PathGraphGenerator.h"
 
 #include <cstdlib>
 #include <deque>
 
 namespace {
+
+// A box obstacle of the yard.
+struct TestBox
+{
+    int16_t left, top, right, bottom;
+};
 
 constexpr TestBox kYard{0, 0, 630, 470};
 
@@ -19,10 +24,10 @@ protected:
             mMap.AddArea(0, SDOutline::Box(kYard.left, kYard.top, kYard.right, kYard.bottom));
         for (const TestBox& box : obstacles)
             yard.mObstacles.push_back({0, SDOutline::Box(box.left, box.top, box.right, box.bottom)});
-        mGraph = TestGraph();
-        mGraph.layers = {{{}}};
+        mGraph = SDPathGraph();
+        mGraph.mLayers = {{{}}};
         Load();
-        mGraph = PathGraphGenerator::Make(kYard, obstacles, reach);
+        mGraph = SDPathGraphBuilder::Make(mMap, reach);
         Load();
     }
 

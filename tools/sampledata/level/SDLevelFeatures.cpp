@@ -10,22 +10,22 @@ constexpr uint32_t kPatchesVersion = 3;
 constexpr uint32_t kTacticsVersion = 2;
 constexpr uint32_t kTacticalPartVersion = 2;
 
-void WritePoint(SDChunkWriter& out, const SDPoint& point)
+void WritePoint(SDChunkWriter& out, const SDMapPoint& point)
 {
     out.I16(point.x);
     out.I16(point.y);
 }
 
-void WritePolyLine(SDChunkWriter& out, const std::vector<SDPoint>& points)
+void WritePolyLine(SDChunkWriter& out, const std::vector<SDMapPoint>& points)
 {
     out.U8(0);
     out.U16(static_cast<uint16_t>(points.size()));
-    for (const SDPoint& point : points)
+    for (const SDMapPoint& point : points)
         WritePoint(out, point);
     out.U8(0);
 }
 
-void WriteMask(SDChunkWriter& out, const SDMask& mask)
+void WriteMask(SDChunkWriter& out, const SDMapMask& mask)
 {
     constexpr uint8_t kCharacters = 0x1;
     constexpr uint8_t kProjectiles = 0x2;
@@ -147,7 +147,7 @@ void SDLevelMap::WriteMasks(SDChunkWriter& out) const
 {
     out.Begin("FACE", kMasksVersion);
     out.U16(static_cast<uint16_t>(mMasks.size()));
-    for (const SDMask& mask : mMasks) {
+    for (const SDMapMask& mask : mMasks) {
         out.U16(mask.muwLayer);
         WriteMask(out, mask);
     }

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-struct SDPoint
+struct SDMapPoint
 {
     int16_t x = 0;
     int16_t y = 0;
@@ -80,11 +80,11 @@ struct SDDoor
     std::array<uint8_t, 4> maubAccess{};
     std::array<uint8_t, 4> maubPatchedAccess{};
     SDOutline mZone;
-    SDPoint mA;
+    SDMapPoint mA;
     uint16_t muwAreaA = 0;
     uint16_t muwLayerA = 0;
-    SDPoint mDoor;
-    SDPoint mB;
+    SDMapPoint mDoor;
+    SDMapPoint mB;
     uint16_t muwAreaB = 0;
     uint16_t muwLayerB = 0;
 
@@ -128,12 +128,12 @@ struct SDBuilding
 // A part of the background that hides what stands behind it: characters behind its base outline,
 // projectiles behind its projectile outline, and, as an obstacle mask, what lies in and below its
 // sight obstacles (places in the sight-obstacle chunk).
-struct SDMask
+struct SDMapMask
 {
     uint16_t muwLayer = 0;
     uint8_t mubKind = 0x1;
-    std::vector<SDPoint> mBase;
-    std::vector<SDPoint> mProjectile;
+    std::vector<SDMapPoint> mBase;
+    std::vector<SDMapPoint> mProjectile;
     int16_t x = 0, y = 0, width = 0, height = 0;
     std::vector<uint8_t> maubPixels;
     std::vector<uint16_t> mObstacles;
@@ -185,7 +185,7 @@ struct SDPatch
     bool mbFirstStateAnimation = false;
     bool mbTransitionAnimation = false;
     bool mbSecondStateAnimation = false;
-    SDPoint mPoint;
+    SDMapPoint mPoint;
     bool mbReversible = true;
     bool mbBackground = false;
     SDPatchState mFirst;
@@ -203,7 +203,7 @@ struct SDPatch
 // direction (one of the 16 direction sectors).
 struct SDReinforcementPoint
 {
-    SDPoint mPoint;
+    SDMapPoint mPoint;
     int16_t mwDirection = 0;
     uint16_t muwArea = 0xFFFF;
     uint16_t muwLayer = 0;
@@ -211,7 +211,7 @@ struct SDReinforcementPoint
 
 struct SDAmbushPoint
 {
-    SDPoint mPoint;
+    SDMapPoint mPoint;
     uint16_t muwArea = 0xFFFF;
     uint16_t muwLayer = 0;
 };
@@ -219,7 +219,7 @@ struct SDAmbushPoint
 // A place a searching soldier looks from, in one of the 16 direction sectors; its area 0xFFFF is none.
 struct SDSearchDirection
 {
-    SDPoint mPoint;
+    SDMapPoint mPoint;
     uint16_t muwArea = 0xFFFF;
     uint16_t muwLayer = 0;
     uint16_t muwDirection = 0;
@@ -306,7 +306,7 @@ public:
     std::vector<SDDoor> mOutsideDoors;   // doors of no building, written after the buildings
     std::vector<uint16_t> mGroundMaterials;
     std::vector<std::vector<uint8_t>> mSightObstacleRecords;
-    std::vector<SDMask> mMasks;
+    std::vector<SDMapMask> mMasks;
     std::vector<SDJumpZone> mJumpZones;
     std::vector<SDJumpPair> mJumpPairs;
     std::vector<SDPatch> mPatches;

@@ -2,6 +2,7 @@
 
 #include "sampledata/resources/SDResourceWriter.h"
 #include "sampledata/text/SDInterfaceTexts.h"
+#include "sampledata/text/SDMissionTexts.h"
 
 #include <iostream>
 
@@ -10,8 +11,9 @@ bool SDWriteTexts(const std::filesystem::path& data)
     SDResourceWriter texts;
     texts.AddTexts(kSDInterfaceTextTable, SDInterfaceTextTable());
     texts.AddTexts(kSDLoadingStepTable, SDLoadingStepTable());
+    SDAddMissionTexts(texts);
     if (texts.Write(data / "Text" / "Level.res"))
-        return true;
+        return SDWriteMissionDescriptions(data);
     std::cerr << "Text/Level.res: " << texts.GetFault() << '\n';
     return false;
 }

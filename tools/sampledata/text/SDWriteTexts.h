@@ -1,5 +1,5 @@
-// Writes "Text/Level.res", the resource file of the texts: the interface text table and the names of
-// the loading steps.
+// Writes "Text/Level.res", the resource file of the texts: the interface text table, the names of the
+// loading steps and the missions' texts; and the missions' description files beside it.
 #pragma once
 
 #include <filesystem>

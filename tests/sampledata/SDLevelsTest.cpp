@@ -1,0 +1,421 @@
+// The sample levels as the game reads them: its own readers load every chunk of both maps and of the
+// missions, the pictures and the description files; the path graph finds a way between free places.
+#include "game/core/OWGlobalOptions.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWSector.h"
+#include "game/navigation/OWPathFinder.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWProfileManager.h"
+#include "game/sound/OWSoundSourceManager.h"
+#include "resdescr/CResDescrManager.h"
+#include "sampledata/level/SDLevelShapes.h"
+#include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/level/SDSampleMissions.h"
+#include "sampledata/tables/SDWriteTables.h"
+#include "sampledata/text/SDMissionTexts.h"
+#include "sampledata/text/SDWriteTexts.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestScreen.h"
+#include "virtualmachine/VMCodeManager.h"
+#include "zelibng/files/ToolboxChunks.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEPictureSixteen.h"
+#include "zelibng/resources/ZEResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int kBlock = 64;
+constexpr uint32_t kDay = 1;
+
+template <class T> T Read(ZEFile& file)
+{
+    T value{};
+    EXPECT_EQ(file.Serialize(value), ZEFile::kNoError);
+    return value;
+}
+
+// A chunk that holds only a count, which the sample levels leave at 0.
+void ReadEmpty(ZEFile& file, const std::string& tag, unsigned version)
+{
+    Toolbox::ChunkStart(file, tag, version);
+    EXPECT_EQ(Read<uint16_t>(file), 0u) << tag;
+    Toolbox::ChunkEnd(file);
+}
+
+class SampleLevels : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TestScreen();
+        spFolder = std::make_unique<TemporaryFolder>();
+        spBrackfell = std::make_unique<SDLevel>(SDSampleMaps::Brackfell());
+        spGreymarch = std::make_unique<SDLevel>(SDSampleMaps::Greymarch());
+        const std::filesystem::path levels = spFolder->Path() / "Levels";
+        ASSERT_TRUE(spBrackfell->Write(levels, spBrackfell->GetName()));
+        ASSERT_TRUE(spGreymarch->Write(levels, spGreymarch->GetName()));
+        ASSERT_TRUE(SDSampleMissions::Write(levels, *spBrackfell, *spGreymarch));
+        ASSERT_TRUE(SDWriteTables(spFolder->Path()));
+        ASSERT_TRUE(SDWriteTexts(spFolder->Path()));
+    }
+
+    static void TearDownTestSuite()
+    {
+        spBrackfell.reset();
+        spGreymarch.reset();
+        spFolder.reset();
+    }
+
+    void TearDown() override
+    {
+        mpPathFinder.reset();
+        mpGrid.reset();
+        gswTotalNumberOfSectors = 0;
+    }
+
+    static std::string LevelPath(const std::string& file)
+    {
+        return (spFolder->Path() / "Levels" / file).string();
+    }
+
+    // Reads the pictures and the proto-level file as the level engine does, chunk by chunk.
+    void LoadMap(const SDLevel& level)
+    {
+        ZEPictureSixteen map, minimap;
+        ASSERT_TRUE(map.LoadFromFile(LevelPath("Day/" + level.GetName() + ".map")));
+        ASSERT_TRUE(minimap.LoadFromFile(LevelPath("Day/" + level.GetName() + ".min")));
+        EXPECT_EQ(map.GetWidth(), 2048);
+        EXPECT_EQ(map.GetHeight(), 1536);
+        EXPECT_EQ(minimap.GetWidth(), 228);
+        EXPECT_EQ(minimap.GetHeight(), 198);
+
+        gswTotalNumberOfSectors = 0;
+        mpGrid = std::make_unique<OWFastFindGrid>();
+        mpGrid->SizeMap(static_cast<uint16_t>(map.GetWidth() / kBlock),
+                        static_cast<uint16_t>(map.GetHeight() / kBlock));
+        mpPathFinder = std::make_unique<OWPathFinder>();
+        ZEFile file(LevelPath(level.GetName() + ".owp"), ZEfileMode::Read);
+        ASSERT_TRUE(file.IsOpen());
+        Toolbox::ChunkStart(file, "MEUH", 2);
+        std::set<std::string> seen;
+        while (file.Tell() < file.GetSize()) {
+            const std::string tag = Toolbox::GetNextChunk(file);
+            seen.insert(tag);
+            if (tag == "SPOK") {
+                Toolbox::ChunkStart(file, tag, 3);
+                mulLevelId = Read<uint32_t>(file);
+                mbForest = Read<uint8_t>(file) != 0;
+                EXPECT_LE(Read<uint32_t>(file), 8u);
+                Toolbox::ChunkEnd(file);
+            } else if (tag == "STAT") {
+                Toolbox::ChunkStart(file, tag, 2);
+                mpGrid->InitializeMotionObstaclesFromProtoStream(file, mpPathFinder.get());
+                OWPathFinder::InitializeGraphFromProtoStream(file);
+                Toolbox::ChunkEnd(file);
+            } else if (tag == "TEXT") {
+                mpGrid->InitializeMaterialSectorsFromProtoStream(file);
+            } else if (tag == "WOAW") {
+                mpGrid->InitializeSightObstaclesFromProtoStream(file);
+            } else if (tag == "FACE") {
+                mpGrid->InitializeMaskFromProtoStream(file);
+            } else if (tag == "007 ") {
+                mpGrid->InitializeElevationLinesFromProtoStream(file);
+            } else if (tag == " AZ ") {
+                mpGrid->InitializeLiftsFromProtoStream(file);
+            } else if (tag == "FARM") {
+                mpGrid->InitializeBuildingsFromProtoStream(file);
+            } else if (tag == "DARK") {
+                mpGrid->InitializeLightSectorsFromProtoStream(file);
+            } else if (tag == "PPPP") {
+                mpGrid->InitializeJumpStuffFromProtoStream(file);
+            } else if (tag == "LOUD") {
+                OWSoundSourceManager sources(nullptr);
+                std::set<uint32_t> samples;
+                ASSERT_TRUE(sources.InitializeSoundSourcesFromProtoStream(file, kDay, samples));
+                mSoundSamples = samples;
+            } else if (tag == "FLIM" || tag == "TUPO") {
+                ReadEmpty(file, tag, tag == "FLIM" ? 2 : 3);
+            } else {
+                ADD_FAILURE() << "a chunk the level engine does not read: " << tag;
+                Toolbox::SkipChunk(file);
+            }
+        }
+        Toolbox::ChunkEnd(file);
+        EXPECT_EQ(seen.size(), 13u);
+    }
+
+    // After both files, as the level engine does.
+    void Finish()
+    {
+        mpGrid->Finalize();
+        OWPathFinder::Initialize();
+    }
+
+    // Reads the mission file: the header, then what the grid reads of it, and the actors' chunks, which
+    // must each be what their readers measure.
+    void LoadMission(const std::string& name, uint32_t levelId)
+    {
+        ZEFile file(LevelPath(name + ".owm"), ZEfileMode::Read);
+        ASSERT_TRUE(file.IsOpen());
+        Toolbox::ChunkStart(file, "DUTY", 2);
+        Toolbox::ChunkStart(file, "FOOT", 4);
+        EXPECT_EQ(Read<uint32_t>(file), levelId);
+        EXPECT_EQ(Read<uint32_t>(file), kDay);
+        const auto length = Read<uint16_t>(file);
+        ASSERT_EQ(file.Skip(length, ZEseekOrigin::Current), ZEFile::kNoError);
+        Read<uint32_t>(file);
+        Toolbox::ChunkEnd(file);
+        while (file.Tell() < file.GetSize()) {
+            const std::string tag = Toolbox::GetNextChunk(file);
+            if (tag == "GULP")
+                mpGrid->InitializeScriptStuffFromMissionStream(file);
+            else if (tag == "HIRN")
+                mpGrid->InitializeTacticalInfosFromMissionStream(file);
+            else if (tag == "RAIL")
+                ReadEmpty(file, tag, 3);
+            else if (tag == "POUF")
+                ReadEmpty(file, tag, 3);
+            else
+                EXPECT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError) << tag;
+        }
+        Toolbox::ChunkEnd(file);
+    }
+
+    // Whether a box of the size class stands free at the point of the area: inside its outline, outside
+    // its obstacle zones and clear of every line.
+    static bool IsFree(const SDMotionArea& area, uint16_t layer, uint16_t areaIndex, uint16_t sizeClass,
+                       const ZEGeoPoint2D& p)
+    {
+        OWPathFinder::muwCurrentLayer = layer;
+        OWPathFinder::muwCurrentHalfDiagonal = sizeClass;
+        OWPathFinder::mCurrentHalfDiagonal = OWPathFinder::mListHalfDiagonals[sizeClass];
+        OWPathFinder::mlpCurrentMotionArea = OWPathFinder::mlpListMoveLayers[layer][areaIndex].get();
+        if (!SDLevelShapes::IsInside(area.mOutline, p.x, p.y) || !OWPathFinder::ObjectPositionAutorized(p))
+            return false;
+        for (const SDObstacleZone& zone : area.mObstacles)
+            if (SDLevelShapes::IsInside(zone.mOutline, p.x, p.y))
+                return false;
+        return true;
+    }
+
+    // Random pairs of free places of every walkable area that a walker cannot join straight get a path
+    // whose every leg is a free sweep.
+    void ExpectPathsBetweenFreePlaces(const SDLevel& level)
+    {
+        constexpr int kPairs = 40;
+        std::srand(7);
+        for (uint16_t layer = 0; layer < SDLevel::kLiftFloor; ++layer)
+            for (uint16_t a = 0; a < level.mMap.mFloors[layer].size(); ++a) {
+                const SDMotionArea& area = level.mMap.mFloors[layer][a];
+                int16_t left = 32767, top = 32767, right = -32768, bottom = -32768;
+                for (const auto& point : area.mOutline.mPoints) {
+                    left = std::min(left, point.x);
+                    right = std::max(right, point.x);
+                    top = std::min(top, point.y);
+                    bottom = std::max(bottom, point.y);
+                }
+                const auto place = [&]() {
+                    for (;;) {
+                        const ZEGeoPoint2D p(static_cast<float>(left + std::rand() % (right - left)),
+                                             static_cast<float>(top + std::rand() % (bottom - top)));
+                        if (IsFree(area, layer, a, 0, p))
+                            return p;
+                    }
+                };
+                const uint16_t serial = level.mMap.SerialOfArea(layer, a);
+                for (int pair = 0; pair < kPairs; ++pair) {
+                    const ZEGeoPoint2D start = place();
+                    const ZEGeoPoint2D goal = place();
+                    if (OWPathFinder::IsReachableGrid(start, goal))
+                        continue;
+                    ++mulRoundabout;
+                    ASSERT_TRUE(OWPathFinder::FindPath(layer, serial, 0, start, goal))
+                        << level.GetName() << " floor " << layer << " area " << a << " from " << start.x
+                        << "," << start.y << " to " << goal.x << "," << goal.y;
+                    ZEGeoPolyLine2DList path;
+                    OWPathFinder::GetPath(path);
+                    const std::vector<ZEGeoPoint2D> legs(path.GetPoints().begin(), path.GetPoints().end());
+                    ASSERT_GE(legs.size(), 1u);
+                    ZEGeoPoint2D from = start;
+                    for (const ZEGeoPoint2D& to : legs) {
+                        EXPECT_TRUE(OWPathFinder::IsReachableGrid(from, to))
+                            << level.GetName() << " leg " << from.x << "," << from.y << " to " << to.x << ","
+                            << to.y;
+                        from = to;
+                    }
+                    EXPECT_EQ(legs.back(), goal);
+                }
+            }
+    }
+
+    static inline std::unique_ptr<TemporaryFolder> spFolder;
+    static inline std::unique_ptr<SDLevel> spBrackfell;
+    static inline std::unique_ptr<SDLevel> spGreymarch;
+    std::unique_ptr<OWFastFindGrid> mpGrid;
+    std::unique_ptr<OWPathFinder> mpPathFinder;
+    uint32_t mulLevelId = 0;
+    bool mbForest = false;
+    std::set<uint32_t> mSoundSamples;
+    uint32_t mulRoundabout = 0;
+};
+
+TEST_F(SampleLevels, TheGameReadsBrackfellAndTheHideout)
+{
+    LoadMap(*spBrackfell);
+    EXPECT_EQ(mulLevelId, SDSampleMaps::kBrackfellId);
+    EXPECT_TRUE(mbForest);
+    EXPECT_EQ(mSoundSamples.size(), 3u);
+    EXPECT_EQ(mpGrid->marrayBuildings.Size(), 1u);
+    LoadMission("Hideout", SDSampleMaps::kBrackfellId);
+    Finish();
+}
+
+TEST_F(SampleLevels, TheGameReadsGreymarchAndTheRescue)
+{
+    LoadMap(*spGreymarch);
+    EXPECT_EQ(mulLevelId, SDSampleMaps::kGreymarchId);
+    EXPECT_FALSE(mbForest);
+    EXPECT_EQ(mpGrid->marrayBuildings.Size(), 2u);
+    LoadMission("Rescue", SDSampleMaps::kGreymarchId);
+    Finish();
+}
+
+TEST_F(SampleLevels, FreePlacesOfEveryAreaAreJoinedByWalkablePaths)
+{
+    for (const SDLevel* level : {spBrackfell.get(), spGreymarch.get()}) {
+        LoadMap(*level);
+        Finish();
+        ExpectPathsBetweenFreePlaces(*level);
+        mpPathFinder.reset();
+        mpGrid.reset();
+    }
+    EXPECT_GT(mulRoundabout, 10u);   // the forest and the town make most ways go round
+}
+
+// Every slot, character and script point of the two missions stands strictly inside its own area, on a
+// free place: anything else is refused when the level loads or stalls the one who stands there.
+TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
+{
+    const struct
+    {
+        const SDLevel* mpLevel;
+        SDSampleMissions::Mission mMission;
+    } cases[] = {{spBrackfell.get(), SDSampleMissions::Hideout(*spBrackfell)},
+                 {spGreymarch.get(), SDSampleMissions::Rescue(*spGreymarch)}};
+    for (const auto& c : cases) {
+        LoadMap(*c.mpLevel);
+        Finish();
+        std::vector<SDPlacement> places;
+        for (const SDStartSlot& slot : c.mMission.mFile.mSlots)
+            places.push_back(slot.mPlace);
+        for (const SDCivilian& civilian : c.mMission.mFile.mCivilians)
+            places.push_back(civilian.mPlace);
+        for (const SDSoldier& soldier : c.mMission.mFile.mSoldiers)
+            places.push_back(soldier.mPlace);
+        for (const SDCaptive& captive : c.mMission.mFile.mCaptives)
+            places.push_back(captive.mPlace);
+        for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
+            places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
+        for (const SDPlacement& place : places) {
+            bool found = false;
+            const auto& floor = c.mpLevel->mMap.mFloors[place.muwLayer];
+            for (uint16_t a = 0; a < floor.size(); ++a)
+                if (c.mpLevel->mMap.SerialOfArea(place.muwLayer, a) == place.muwArea) {
+                    found = true;
+                    EXPECT_TRUE(IsFree(floor[a], place.muwLayer, a, 0, ZEGeoPoint2D(place.x, place.y)))
+                        << c.mpLevel->GetName() << " " << place.x << "," << place.y;
+                }
+            EXPECT_TRUE(found) << c.mpLevel->GetName() << " " << place.x << "," << place.y << " area "
+                               << place.muwArea << " layer " << place.muwLayer;
+        }
+        mpPathFinder.reset();
+        mpGrid.reset();
+    }
+}
+
+// The campaign reads every mission's slots at start: the hideout has twenty, the rescue one.
+TEST_F(SampleLevels, TheCampaignCountsTheStartSlotsOfTheMissions)
+{
+    gGlobalOptions.strLevelsFolder = (spFolder->Path() / "Levels").string();
+    OWProfileManager profiles;
+    profiles.ImportFromDirectory((spFolder->Path() / "Configuration").string());
+    const struct
+    {
+        const char* mpFile;
+        uint16_t muwSlots;
+    } cases[] = {{"Hideout", 20}, {"Rescue", 1}};
+    for (const auto& c : cases) {
+        const OWMissionProfile* found = nullptr;
+        for (int32_t i = 0; profiles.GetMission(i) != nullptr; ++i)
+            if (profiles.GetMission(i)->missionFile == c.mpFile)
+                found = profiles.GetMission(i);
+        ASSERT_NE(found, nullptr) << c.mpFile;
+        EXPECT_EQ(found->slotCount, c.muwSlots) << c.mpFile;
+        EXPECT_TRUE(found->requiredActions.empty()) << c.mpFile;
+    }
+}
+
+// Every row of the mission table has its description file, and what it names is in "Level.res".
+TEST_F(SampleLevels, EveryMissionHasItsDescriptionAndItsTexts)
+{
+    ZEResourceManager resources;
+    ASSERT_TRUE(resources.AttachResourceFile((spFolder->Path() / "Text/Level.res").string()));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(spFolder->Path() / "Text");
+    CResDescrManager descriptions;
+    for (const char* id : {"HQ", "S1", "A1", "T1", "DD", "H1", "HI", "EP"}) {
+        const uint32_t level = static_cast<uint32_t>(id[0]) | static_cast<uint32_t>(id[1]) << 8;
+        ASSERT_TRUE(descriptions.Load(level)) << id;
+        const auto* record = descriptions.GetLevel(level);
+        ASSERT_NE(record, nullptr) << id;
+        EXPECT_EQ(resources.GetNumberOfStringOfCollection(static_cast<int32_t>(record->mission.ulTextId)), 3u)
+            << id;
+        EXPECT_GE(record->debriefing.ulSuccessCount, 1u) << id;
+        EXPECT_GE(record->debriefing.ulFailureCount, 1u) << id;
+        EXPECT_EQ(
+            resources.GetNumberOfStringOfCollection(static_cast<int32_t>(record->shortBriefing.ulTextId)),
+            record->shortBriefing.ulCount)
+            << id;
+        for (const auto& dialogue : record->dialogues.aDialogues) {
+            EXPECT_EQ(resources.GetNumberOfStringOfCollection(static_cast<int32_t>(dialogue.ulTextId)),
+                      dialogue.aulPortraits.size())
+                << id;
+            for (uint32_t speaker : dialogue.aulPortraits)
+                EXPECT_LE(speaker, 15u) << id;
+        }
+    }
+    std::filesystem::current_path(before);
+}
+
+// The scripts hold every class that the levels name, and the functions the game must find.
+TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
+{
+    const struct
+    {
+        const char* mpMission;
+        std::vector<std::pair<const char*, const char*>> mFunctions;
+    } cases[] = {
+        {"Hideout", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "ProcessMessage"}}},
+        {"Rescue",
+         {{"StartUp", "CheckVictoryCondition"}, {"YardZone", "EnterZone"}, {"FreeZone", "EnterZone"}}},
+    };
+    for (const auto& c : cases) {
+        VMCodeManager code;
+        ASSERT_TRUE(code.Load(LevelPath(c.mpMission)));
+        for (const auto& [className, function] : c.mFunctions) {
+            const ClassInformations* found = code.SearchClass(className);
+            ASSERT_NE(found, nullptr) << c.mpMission << " " << className;
+            EXPECT_NE(VMCodeManager::SearchFunction(*found, function), nullptr)
+                << className << "::" << function;
+        }
+    }
+}
+
+}   // namespace

@@ -1,0 +1,282 @@
+#include "sampledata/level/SDLevel.h"
+
+#include "sampledata/level/SDLevelShapes.h"
+#include "sampledata/level/SDPathGraphBuilder.h"
+#include "sampledata/level/SDSightObstacleRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr uint32_t kProtoLevelVersion = 2;
+constexpr uint32_t kMiscVersion = 3;
+constexpr uint32_t kSoundsVersion = 2;
+constexpr uint32_t kAnimationsVersion = 2;
+constexpr int kBlockSize = 64;
+// Links join nodes no further apart than this: a search links its start and goal to the nodes near
+// them, and longer ways go from node to node.
+constexpr float kLinkReach = 480;
+
+// A tree's crown stops sight about as wide as its middle; its trunk alone stops walkers.
+constexpr float kCrownObstacleShare = 0.55f;
+constexpr float kCrownTopShare = 0.8f;
+
+uint8_t MaterialByte(SDMaterial material)
+{
+    return static_cast<uint8_t>(material);
+}
+
+}   // namespace
+
+SDLevel::SDLevel(std::string name, uint32_t levelId, int16_t width, int16_t height)
+    : mstrName(std::move(name)), mulLevelId(levelId), mwWidth(width), mwHeight(height)
+{}
+
+void SDLevel::AddFire(int16_t x, int16_t y)
+{
+    constexpr int16_t kRingRadius = 22;
+    constexpr int16_t kRingHeight = 8;
+    SDBlock ring;
+    ring.mFootprint = SDLevelShapes::Octagon(x, y, kRingRadius);
+    ring.mwHeight = kRingHeight;
+    ring.mLook = SDBlockLook::Rock;
+    ring.mbStopsSight = false;
+    ring.mbStopsArrows = false;
+    mBlocks.push_back(ring);
+    mFires.push_back({x, y});
+}
+
+void SDLevel::Derive()
+{
+    mMap.SetFloorCount(kFloors);
+    if (mGroundAreas.empty())
+        mGroundAreas.push_back(SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
+                                              static_cast<int16_t>(mwHeight - kBorder)));
+    for (const SDOutline& outline : mGroundAreas)
+        mMap.AddArea(kGroundFloor, outline);
+    auto& areas = mMap.mFloors[kGroundFloor];
+    const auto areaHolding = [&areas](float x, float y) -> SDMotionArea* {
+        for (SDMotionArea& area : areas)
+            if (SDLevelShapes::IsInside(area.mOutline, x, y))
+                return &area;
+        return nullptr;
+    };
+    for (const SDBlock& block : mBlocks) {
+        if (!block.mbStopsWalkers || block.mwBottom != 0)
+            continue;
+        float x = 0, y = 0;
+        for (const auto& point : block.mFootprint.mPoints) {
+            x += point.x;
+            y += point.y;
+        }
+        const auto corners = static_cast<float>(block.mFootprint.mPoints.size());
+        if (SDMotionArea* area = areaHolding(x / corners, y / corners))
+            area->mObstacles.push_back({0, block.mFootprint});
+    }
+    for (const SDTree& tree : mTrees)
+        if (SDMotionArea* area = areaHolding(tree.x, tree.y))
+            area->mObstacles.push_back({0, SDLevelShapes::Octagon(tree.x, tree.y, tree.mwTrunk)});
+
+    maiTopAreas.assign(mBlocks.size(), -1);
+    for (size_t b = 0; b < mBlocks.size(); ++b) {
+        if (!mBlocks[b].mbWalkableTop)
+            continue;
+        maiTopAreas[b] = static_cast<int>(mMap.mFloors[kRaisedFloor].size());
+        mMap.AddArea(kRaisedFloor, SDLevelShapes::Raised(mBlocks[b].mFootprint, mBlocks[b].mwHeight));
+    }
+
+    for (const SDGroundPatch& patch : mGrounds) {
+        mMap.mGroundMaterials.push_back(static_cast<uint16_t>(mMap.mMaterials.size()));
+        mMap.mMaterials.push_back({MaterialByte(patch.mMaterial), patch.mOutline});
+    }
+    DeriveSightObstacles();
+    DeriveMasks();
+}
+
+uint16_t SDLevel::TopArea(size_t block) const
+{
+    if (block >= maiTopAreas.size() || maiTopAreas[block] < 0)
+        throw std::logic_error("a block without a walkable top has no area on it");
+    return static_cast<uint16_t>(maiTopAreas[block]);
+}
+
+uint16_t SDLevel::TopSerial(size_t block) const
+{
+    return mMap.SerialOfArea(kRaisedFloor, TopArea(block));
+}
+
+uint16_t SDLevel::AddLiftArea(const SDOutline& outline)
+{
+    const auto place = static_cast<uint16_t>(mMap.mFloors[kLiftFloor].size());
+    mMap.AddArea(kLiftFloor, outline, true);
+    return place;
+}
+
+namespace {
+
+struct Front
+{
+    int16_t mwLeft, mwRight, mwTop, mwBottom;
+};
+
+Front FrontOf(const SDBlock& block)
+{
+    Front front{block.mFootprint.mPoints.front().x, block.mFootprint.mPoints.front().x,
+                block.mFootprint.mPoints.front().y, block.mFootprint.mPoints.front().y};
+    for (const auto& point : block.mFootprint.mPoints) {
+        front.mwLeft = std::min(front.mwLeft, point.x);
+        front.mwRight = std::max(front.mwRight, point.x);
+        front.mwTop = std::min(front.mwTop, point.y);
+        front.mwBottom = std::max(front.mwBottom, point.y);
+    }
+    return front;
+}
+
+constexpr int16_t kLiftHalfWidth = 16;
+constexpr int16_t kLiftStep = 24;   // from a lift's door to where its side A point stands
+constexpr int16_t kLiftInside = 12;
+constexpr uint8_t kLiftDoorUp = 4;
+constexpr uint8_t kLiftDoor = 5;
+constexpr uint16_t kFacingUp = 0;
+constexpr int16_t kDoorHalfWidth = 16;
+constexpr int16_t kDoorHeight = 56;
+// A building door needs 30 to 93 pixels of free ground before it.
+constexpr int16_t kBeforeDoor = 40;
+
+}   // namespace
+
+void SDLevel::AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t kind)
+{
+    const Front front = FrontOf(mBlocks[block]);
+    const auto top = static_cast<int16_t>(front.mwBottom - mBlocks[block].mwHeight);
+    const SDOutline outline = SDOutline::Box(static_cast<int16_t>(x - kLiftHalfWidth), top,
+                                             static_cast<int16_t>(x + kLiftHalfWidth), front.mwBottom);
+    const uint16_t lift = mMap.SerialOfArea(kLiftFloor, AddLiftArea(outline));
+    SDLiftSettings settings;
+    settings.muwSerial = lift;
+    settings.mubKind = kind;
+    settings.mAssociated = outline;
+    settings.muwFacing = kFacingUp;
+    SDDoor foot;
+    foot.mubType = kLiftDoorUp;
+    foot.mA = {x, static_cast<int16_t>(front.mwBottom + kLiftStep)};
+    foot.muwAreaA = GroundSerial(groundArea);
+    foot.muwLayerA = kGroundFloor;
+    foot.mDoor = {x, front.mwBottom};
+    foot.mB = {x, static_cast<int16_t>(front.mwBottom - kLiftInside)};
+    foot.muwAreaB = lift;
+    foot.muwLayerB = kLiftFloor;
+    SDDoor head = foot;
+    head.mubType = kLiftDoor;
+    head.mA = {x, static_cast<int16_t>(top - kLiftStep)};
+    head.muwAreaA = TopSerial(block);
+    head.muwLayerA = kRaisedFloor;
+    head.mDoor = {x, top};
+    head.mB = {x, static_cast<int16_t>(top + kLiftInside)};
+    settings.mDoors = {foot, head};
+    mMap.mLifts.push_back(settings);
+    AddLadder(x, front.mwBottom, top, kind);
+}
+
+void SDLevel::AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType)
+{
+    const Front front = FrontOf(mBlocks[block]);
+    SDDoor door;
+    door.mubType = doorType;
+    door.mZone = SDOutline::Box(static_cast<int16_t>(x - kDoorHalfWidth),
+                                static_cast<int16_t>(front.mwBottom - kDoorHeight),
+                                static_cast<int16_t>(x + kDoorHalfWidth), front.mwBottom);
+    door.mA = {x, static_cast<int16_t>(front.mwBottom + kBeforeDoor)};
+    door.muwAreaA = GroundSerial(groundArea);
+    door.muwLayerA = kGroundFloor;
+    door.mDoor = {x, front.mwBottom};
+    door.mB = {x, static_cast<int16_t>(front.mwBottom - kBeforeDoor)};
+    door.muwLayerB = kLiftFloor;
+    mMap.mBuildings.push_back({{door}});
+    mDoorways.push_back({x, front.mwBottom});
+}
+
+void SDLevel::DeriveSightObstacles()
+{
+    for (size_t b = 0; b < mBlocks.size(); ++b) {
+        const SDBlock& block = mBlocks[b];
+        if (!block.mbStopsSight && !block.mbStopsArrows && !block.mbWalkableTop)
+            continue;
+        SDSightObstacleRecord record;
+        record.mCorners = block.mFootprint;
+        record.mfBottom = block.mwBottom;
+        record.mfTop = block.mwHeight;
+        record.mbStopsSight = block.mbStopsSight;
+        record.mbStopsArrows = block.mbStopsArrows;
+        record.mubMaterial = MaterialByte(block.mMaterial);
+        if (block.mbWalkableTop) {
+            record.mbGround = true;
+            record.muwMotionArea = TopSerial(b);
+            record.muwLayer = kRaisedFloor;
+        }
+        mMap.mSightObstacleRecords.push_back(record.Bytes());
+    }
+    for (const SDTree& tree : mTrees) {
+        SDSightObstacleRecord record;
+        record.mCorners =
+            SDLevelShapes::Octagon(tree.x, tree.y, static_cast<int16_t>(tree.mwCrown * kCrownObstacleShare));
+        record.mfTop = static_cast<float>(tree.mwHeight) + tree.mwCrown * kCrownTopShare;
+        record.mubMaterial = MaterialByte(SDMaterial::Leaves);
+        mMap.mSightObstacleRecords.push_back(record.Bytes());
+    }
+}
+
+void SDLevel::DeriveMasks()
+{
+    uint16_t obstacle = 0;
+    for (const SDBlock& block : mBlocks) {
+        if (!block.mbStopsSight && !block.mbStopsArrows && !block.mbWalkableTop)
+            continue;
+        mMap.mMasks.push_back(
+            SDLevelShapes::BlockMask(block.mFootprint, block.mwBottom, block.mwHeight, obstacle++));
+    }
+    for (const SDTree& tree : mTrees)
+        mMap.mMasks.push_back(
+            SDLevelShapes::TreeMask(tree.x, tree.y, tree.mwTrunk, tree.mwCrown, tree.mwHeight, obstacle++));
+}
+
+std::vector<uint8_t> SDLevel::ProtoLevelBytes() const
+{
+    const SDPathGraph graph =
+        SDPathGraphBuilder::MakeForLevel(mMap, static_cast<uint16_t>(mwWidth / kBlockSize),
+                                         static_cast<uint16_t>(mwHeight / kBlockSize), kLinkReach);
+    SDChunkWriter out;
+    out.Begin("MEUH", kProtoLevelVersion);
+    out.Begin("SPOK", kMiscVersion);
+    out.U32(mulLevelId);
+    out.U8(mbForest ? 1 : 0);
+    out.U32(MaterialByte(mGroundMaterial));
+    out.End();
+    out.Begin("STAT", 2);
+    mMap.WriteMotionGridPart(out);
+    graph.Write(out);
+    out.End();
+    mMap.WriteMaterials(out);
+    mMap.WriteSightObstacles(out);
+    mMap.WriteMasks(out);
+    mMap.WriteElevationLines(out);
+    mMap.WriteLifts(out);
+    mMap.WriteBuildings(out);
+    mMap.WriteLights(out);
+    mMap.WriteJumps(out);
+    const auto payload = [&out](const char* tag, uint32_t version, const std::vector<uint8_t>& bytes) {
+        out.Begin(tag, version);
+        if (bytes.empty())
+            out.U16(0);
+        else
+            out.Bytes(bytes);
+        out.End();
+    };
+    payload("LOUD", kSoundsVersion, maubSoundSources);
+    payload("FLIM", kAnimationsVersion, maubAnimations);
+    mMap.WritePatches(out);
+    out.End();
+    return out.GetBytes();
+}

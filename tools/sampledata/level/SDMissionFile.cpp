@@ -1,0 +1,183 @@
+#include "sampledata/level/SDMissionFile.h"
+
+#include "sampledata/resources/SDOutputFile.h"
+
+namespace {
+
+constexpr uint32_t kMissionVersion = 2;
+constexpr uint32_t kHeaderVersion = 4;
+constexpr uint32_t kPathsVersion = 3;
+constexpr uint32_t kActorsVersion = 3;
+constexpr uint32_t kSlotsVersion = 4;
+constexpr uint32_t kCiviliansVersion = 3;
+constexpr uint32_t kSoldiersVersion = 4;
+constexpr uint32_t kCaptivesVersion = 2;
+constexpr uint32_t kTargetsVersion = 5;
+constexpr uint32_t kScrollsVersion = 4;
+constexpr uint32_t kBonusesVersion = 2;
+constexpr uint32_t kTenantsVersion = 3;
+constexpr uint32_t kCartsVersion = 3;
+constexpr uint16_t kActorParts = 5;
+constexpr size_t kScrollGroups = 10;
+
+void Text(SDChunkWriter& out, const std::string& text)
+{
+    out.U16(static_cast<uint16_t>(text.size()));
+    out.Bytes({text.begin(), text.end()});
+}
+
+void Script(SDChunkWriter& out, const std::string& scriptClass)
+{
+    out.U8(scriptClass.empty() ? 0 : 1);
+    if (!scriptClass.empty())
+        Text(out, scriptClass);
+}
+
+// Where an NPC or a captive stands, as their records begin: point, facing, then after the first
+// 32-bit value of their own, the walkable top, area, floor and ground material.
+void PlaceStart(SDChunkWriter& out, const SDPlacement& place)
+{
+    out.I16(place.x);
+    out.I16(place.y);
+    out.U32(place.muwFacing);
+}
+
+void PlaceRest(SDChunkWriter& out, const SDPlacement& place)
+{
+    out.U16(place.muwObstacle);
+    out.U16(place.muwArea);
+    out.U16(place.muwLayer);
+    out.U32(kSDDefaultMaterial);
+}
+
+void WriteSlot(SDChunkWriter& out, const SDStartSlot& slot)
+{
+    out.U16(static_cast<uint16_t>(slot.mPlace.x));
+    out.U16(static_cast<uint16_t>(slot.mPlace.y));
+    out.U32(slot.mPlace.muwFacing);
+    out.U32(slot.mulAnimation);
+    out.U16(slot.mPlace.muwObstacle);
+    out.U16(slot.mPlace.muwArea);
+    out.U16(slot.mPlace.muwLayer);
+    out.U32(kSDDefaultMaterial);
+    for (bool asked : slot.mbAsks)
+        out.U8(asked ? 1 : 0);
+    Script(out, slot.mstrScriptClass);
+    out.U8(slot.mubRequiredHero);
+}
+
+void WriteCivilian(SDChunkWriter& out, const SDCivilian& civilian)
+{
+    PlaceStart(out, civilian.mPlace);
+    out.U32(static_cast<uint32_t>(civilian.mAction));
+    PlaceRest(out, civilian.mPlace);
+    out.U32(civilian.mulProfile);
+    out.U16(civilian.muwPatrolPath);
+    out.U32(civilian.mulMoney);
+    if (civilian.mbBeggar)
+        for (size_t g = 0; g < kScrollGroups; ++g) {
+            const std::vector<uint16_t> none;
+            const auto& group = g < civilian.mScrollGroups.size() ? civilian.mScrollGroups[g] : none;
+            out.U16(static_cast<uint16_t>(group.size()));
+            for (uint16_t scroll : group)
+                out.U16(scroll);
+        }
+    Script(out, civilian.mstrScriptClass);
+}
+
+void WriteSoldier(SDChunkWriter& out, const SDSoldier& soldier)
+{
+    PlaceStart(out, soldier.mPlace);
+    out.U32(static_cast<uint32_t>(soldier.mAction));
+    PlaceRest(out, soldier.mPlace);
+    out.U32(soldier.mulProfile);
+    out.U8(soldier.mbTowerGuard ? 1 : 0);
+    out.U32(soldier.mulCompany);
+    out.U32(soldier.mulBloodAlcohol);
+    out.U32(soldier.mulMoney);
+    out.U16(static_cast<uint16_t>(soldier.muwPatrolMembers.size()));
+    for (uint16_t member : soldier.muwPatrolMembers)
+        out.U16(member);
+    out.U16(soldier.muwPatrolPath);
+    out.U16(soldier.muwAlertPath);
+    Script(out, soldier.mstrScriptClass);
+}
+
+void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
+{
+    PlaceStart(out, captive.mPlace);
+    out.U32(captive.mulAnimation);
+    PlaceRest(out, captive.mPlace);
+    out.U32(captive.mulProfile);
+    out.U32(0);
+    Script(out, captive.mstrScriptClass);
+}
+
+template <class Record, class WriteOne>
+void Part(SDChunkWriter& out, const char* tag, uint32_t version, const std::vector<Record>& records,
+          WriteOne write)
+{
+    out.Begin(tag, version);
+    out.U16(static_cast<uint16_t>(records.size()));
+    for (const Record& record : records)
+        write(out, record);
+    out.End();
+}
+
+void Empty(SDChunkWriter& out, const char* tag, uint32_t version)
+{
+    out.Begin(tag, version);
+    out.U16(0);
+    out.End();
+}
+
+}   // namespace
+
+std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
+{
+    SDChunkWriter out;
+    out.Begin("DUTY", kMissionVersion);
+    out.Begin("FOOT", kHeaderVersion);
+    out.U32(mulLevelId);
+    out.U32(static_cast<uint32_t>(mAmbiance));
+    Text(out, mstrBackground);
+    out.U32(0);
+    out.End();
+    Empty(out, "RAIL", kPathsVersion);
+    map.WriteScriptStuff(out);
+    map.WriteTactics(out);
+    map.WriteMissionPatches(out);
+
+    out.Begin("BOYZ", kActorsVersion);
+    out.U16(kActorParts);
+    Part(out, "SCOT", kSlotsVersion, mSlots, WriteSlot);
+    Part(out, "OILE", kCiviliansVersion, mCivilians, WriteCivilian);
+    Part(out, "BORG", kSoldiersVersion, mSoldiers, WriteSoldier);
+    Part(out, "TOTO", kCaptivesVersion, mCaptives, WriteCaptive);
+    Empty(out, "BOOM", kTargetsVersion);
+    out.End();
+
+    Empty(out, "SKRO", kScrollsVersion);
+    Empty(out, "ZORG", kBonusesVersion);
+    out.Begin("CAVE", kTenantsVersion);
+    out.U16(static_cast<uint16_t>(map.mBuildings.size()));
+    for (size_t b = 0; b < map.mBuildings.size(); ++b) {
+        const std::vector<uint16_t> none;
+        const auto& tenants = b < mTenants.size() ? mTenants[b] : none;
+        out.U16(static_cast<uint16_t>(tenants.size()));
+        for (uint16_t tenant : tenants)
+            out.U16(tenant);
+        out.U8(0);
+    }
+    out.End();
+    Empty(out, "TING", kCartsVersion);
+    out.End();
+    return out.GetBytes();
+}
+
+bool SDMissionFile::Write(const std::filesystem::path& path, const SDLevelMap& map) const
+{
+    SDOutputFile out(path);
+    out.PutBytes(Bytes(map));
+    return out.Finish();
+}

@@ -1,0 +1,127 @@
+// The mission file of a level (".owm"): what one mission places on its map. The header names the level,
+// the ambiance and the background; then the patrol paths, the script points and zones, the tactical
+// points and the mission's patches come from the map; then the actors: the start slots of the gang,
+// civilians, soldiers, the gang members waiting to be freed; then the tenants of the buildings. The
+// records are written in the order that the game numbers its elements by (civilians, soldiers, then
+// the captives), which a script's actor ids follow.
+#pragma once
+
+#include "sampledata/level/SDLevelMap.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+inline constexpr uint16_t kSDNone = 0xFFFF;
+// A material above the last one: the level's own ground.
+inline constexpr uint32_t kSDDefaultMaterial = 9;
+
+// The ambiance of a mission, one bit.
+enum class SDAmbiance : uint32_t
+{
+    Day = 1,
+    Fog = 2,
+    Night = 4,
+};
+
+// Where a character stands: the map point, its facing (0 up, clockwise in sixteenths), its motion area and
+// floor, and the walkable top that holds it (none on the ground).
+struct SDPlacement
+{
+    int16_t x = 0, y = 0;
+    uint16_t muwFacing = 0;
+    uint16_t muwArea = 0;
+    uint16_t muwLayer = 0;
+    uint16_t muwObstacle = kSDNone;
+};
+
+// A start slot of the gang: the actions it asks of whoever stands there (climb, jump, lockpick, bow,
+// carry, tie, hit, lever, eat, search), the script class of the PC and the hero it requires (0 none).
+struct SDStartSlot
+{
+    SDPlacement mPlace;
+    uint32_t mulAnimation = 3;
+    std::vector<bool> mbAsks = std::vector<bool>(10, false);
+    std::string mstrScriptClass;
+    uint8_t mubRequiredHero = 0;
+};
+
+// The mission actions an NPC starts with.
+enum class SDNpcAction : uint32_t
+{
+    OnPost = 0,
+    Dead = 45,
+    DeadOnBack = 47,
+    Unconscious = 48,
+    Sitting = 159,
+    Asleep = 162,
+    Leaning = 270,
+};
+
+struct SDCivilian
+{
+    SDPlacement mPlace;
+    SDNpcAction mAction = SDNpcAction::OnPost;
+    uint32_t mulProfile = 0;   // row of the civilian table
+    uint16_t muwPatrolPath = kSDNone;
+    uint32_t mulMoney = 0;
+    bool mbBeggar = false;
+    std::vector<std::vector<uint16_t>> mScrollGroups;   // a beggar's ten groups of scroll numbers
+    std::string mstrScriptClass;
+};
+
+struct SDSoldier
+{
+    SDPlacement mPlace;
+    SDNpcAction mAction = SDNpcAction::OnPost;
+    uint32_t mulProfile = 0;   // row of the soldier table
+    bool mbTowerGuard = false;
+    uint32_t mulCompany = 0;
+    uint32_t mulBloodAlcohol = 0;
+    uint32_t mulMoney = 0;
+    std::vector<uint16_t> muwPatrolMembers;
+    uint16_t muwPatrolPath = kSDNone;
+    uint16_t muwAlertPath = kSDNone;
+    std::string mstrScriptClass;
+};
+
+// A gang member held in the level, to be freed and taken into the gang.
+struct SDCaptive
+{
+    SDPlacement mPlace;
+    uint32_t mulAnimation = 3;
+    uint32_t mulProfile = 0;   // row of the character table
+    std::string mstrScriptClass;
+};
+
+class SDMissionFile
+{
+public:
+    uint32_t mulLevelId = 0;
+    SDAmbiance mAmbiance = SDAmbiance::Day;
+    std::string mstrBackground;
+    std::vector<SDStartSlot> mSlots;
+    std::vector<SDCivilian> mCivilians;
+    std::vector<SDSoldier> mSoldiers;
+    std::vector<SDCaptive> mCaptives;
+    // Per building of the map, the element indexes of the NPCs inside it.
+    std::vector<std::vector<uint16_t>> mTenants;
+
+    // The element index of civilian c, soldier s, captive k, in load order after the map's own
+    // elements (its animations and patch effects).
+    uint16_t CivilianElement(size_t c) const { return static_cast<uint16_t>(muwMapElements + c); }
+    uint16_t SoldierElement(size_t s) const
+    {
+        return static_cast<uint16_t>(muwMapElements + mCivilians.size() + s);
+    }
+    uint16_t CaptiveElement(size_t k) const
+    {
+        return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
+    }
+    uint16_t muwMapElements = 0;
+
+    // The mission's script points and zones, tactical points and patches come from the map.
+    std::vector<uint8_t> Bytes(const SDLevelMap& map) const;
+    bool Write(const std::filesystem::path& path, const SDLevelMap& map) const;
+};

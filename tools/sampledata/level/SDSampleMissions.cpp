@@ -1,0 +1,199 @@
+#include "sampledata/level/SDSampleMissions.h"
+
+#include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/script/SDSampleScripts.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Rows of the profile tables.
+constexpr uint32_t kGuard = 0;
+constexpr uint32_t kOfficer = 1;
+constexpr uint32_t kArcher = 2;
+constexpr uint32_t kAlly = 7;
+constexpr std::array<uint32_t, 5> kFriends = {2, 3, 4, 5, 6};   // Bramlet, Dunmolt, Quellin, Penwick, Ysmere
+constexpr uint32_t kCivilianRows = 7;
+constexpr uint32_t kBeggarRow = 4;
+constexpr uint32_t kHostileManRow = 6;
+
+// Facings, in sixteenths of a turn from straight up.
+constexpr uint16_t kUp = 0;
+constexpr uint16_t kRight = 4;
+constexpr uint16_t kDown = 8;
+constexpr uint16_t kLeft = 12;
+
+// The hideout: twenty places for the gang round the fire; twelve workshops of three places each and
+// the relics' shelf of seven, all on the road that crosses the camp.
+constexpr size_t kHideoutSlots = 20;
+constexpr size_t kSlotsPerRow = 10;
+constexpr int16_t kSlotLeft = 740;
+constexpr int16_t kSlotStep = 46;
+constexpr std::array<int16_t, 2> kSlotRows = {570, 660};
+constexpr size_t kWorkshops = 12;
+constexpr size_t kPointsPerWorkshop = 3;
+constexpr size_t kRelicPoints = 7;
+constexpr int16_t kWorkshopLeft = 30;
+constexpr int16_t kWorkshopStep = 152;
+constexpr int16_t kWorkshopWidth = 128;
+constexpr int16_t kWorkshopTop = 690;
+constexpr int16_t kWorkshopBottom = 772;
+constexpr int16_t kWorkshopPointsY = 731;
+constexpr SDMapPoint kTrainer = {1260, 600};
+
+constexpr uint32_t kDrunk = 80;
+
+SDPlacement At(int16_t x, int16_t y, uint16_t facing, uint16_t area, uint16_t layer = SDLevel::kGroundFloor,
+               uint16_t obstacle = kSDNone)
+{
+    return {x, y, facing, area, layer, obstacle};
+}
+
+int32_t Id(size_t value)
+{
+    return static_cast<int32_t>(value);
+}
+
+SDMissionFile Header(const SDLevel& level, SDAmbiance ambiance, uint32_t levelId)
+{
+    SDMissionFile file;
+    file.mulLevelId = levelId;
+    file.mAmbiance = ambiance;
+    file.mstrBackground = level.GetName();
+    return file;
+}
+
+}   // namespace
+
+SDSampleMissions::Mission SDSampleMissions::Hideout(const SDLevel& brackfell)
+{
+    Mission mission{Header(brackfell, SDAmbiance::Day, SDSampleMaps::kBrackfellId), brackfell.mMap, {}};
+    const uint16_t ground = brackfell.GroundSerial();
+    for (size_t s = 0; s < kHideoutSlots; ++s) {
+        SDStartSlot slot;
+        slot.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * (s % kSlotsPerRow)),
+                         kSlotRows[s / kSlotsPerRow], kDown, ground);
+        mission.mFile.mSlots.push_back(slot);
+    }
+
+    SDSoldier trainer;
+    trainer.mPlace = At(kTrainer.x, kTrainer.y, kLeft, ground);
+    trainer.mulProfile = kAlly;
+    mission.mFile.mSoldiers.push_back(trainer);
+
+    // The points come first among the locations, then the zones.
+    SDSampleScripts::HideoutPlaces places;
+    places.mTrainer = mission.mFile.SoldierElement(0);
+    for (size_t z = 0; z <= kWorkshops; ++z) {
+        const auto left = static_cast<int16_t>(kWorkshopLeft + kWorkshopStep * z);
+        const size_t points = z < kWorkshops ? kPointsPerWorkshop : kRelicPoints;
+        std::vector<int32_t>& ids = places.mPoints.emplace_back();
+        for (size_t p = 0; p < points; ++p) {
+            const auto x = static_cast<int16_t>(left + kWorkshopWidth * (2 * p + 1) / (2 * points));
+            ids.push_back(Id(mission.mMap.mScriptPoints.size()));
+            mission.mMap.mScriptPoints.push_back({x, kWorkshopPointsY, ground, SDLevel::kGroundFloor});
+        }
+    }
+    for (size_t z = 0; z <= kWorkshops; ++z) {
+        const auto left = static_cast<int16_t>(kWorkshopLeft + kWorkshopStep * z);
+        places.mZones.push_back(Id(mission.mMap.mScriptPoints.size() + mission.mMap.mScriptZones.size()));
+        mission.mMap.mScriptZones.push_back(
+            {SDOutline::Box(left, kWorkshopTop, static_cast<int16_t>(left + kWorkshopWidth), kWorkshopBottom),
+             ground, SDLevel::kGroundFloor, ""});
+    }
+    mission.mScript = SDSampleScripts::Hideout(places);
+    return mission;
+}
+
+SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
+{
+    Mission mission{Header(greymarch, SDAmbiance::Day, SDSampleMaps::kGreymarchId), greymarch.mMap, {}};
+    SDMissionFile& file = mission.mFile;
+    const uint16_t yard = greymarch.GroundSerial(0);
+    const uint16_t street = greymarch.GroundSerial(1);
+    constexpr size_t kRampart = 0;
+
+    SDStartSlot hero;
+    hero.mPlace = At(SDSampleMaps::kGreymarchStreet.x, SDSampleMaps::kGreymarchStreet.y, kUp, street);
+    file.mSlots.push_back(hero);
+
+    // The town's people along the street, well away from where the gang goes.
+    for (uint32_t row = 0; row < kCivilianRows; ++row) {
+        SDCivilian& civilian = file.mCivilians.emplace_back();
+        civilian.mPlace = At(static_cast<int16_t>(1000 + 140 * row), 1300, kLeft, street);
+        civilian.mulProfile = row;
+        civilian.mbBeggar = row == kBeggarRow;
+        civilian.mulMoney = row == kHostileManRow ? 20 : 0;
+    }
+
+    // The yard's guards: one on his post, one sitting, one asleep by the stocks, one drunk, the archer on
+    // the rampart, and a dead man left lying.
+    const auto guard = [&](SDPlacement place, SDNpcAction action, uint32_t profile) -> SDSoldier& {
+        SDSoldier& soldier = file.mSoldiers.emplace_back();
+        soldier.mPlace = place;
+        soldier.mAction = action;
+        soldier.mulProfile = profile;
+        soldier.mulMoney = 10;
+        return soldier;
+    };
+    guard(At(1850, 600, kLeft, yard), SDNpcAction::OnPost, kGuard);
+    guard(At(700, 400, kDown, yard), SDNpcAction::Sitting, kGuard);
+    guard(At(1480, 420, kLeft, yard), SDNpcAction::Asleep, kGuard);
+    guard(At(200, 400, kRight, yard), SDNpcAction::OnPost, kGuard).mulBloodAlcohol = kDrunk;
+    guard(At(800, 80, kUp, greymarch.TopSerial(kRampart), SDLevel::kRaisedFloor,
+             static_cast<uint16_t>(kRampart)),
+          SDNpcAction::OnPost, kArcher)
+        .mbTowerGuard = true;
+    guard(At(1650, 300, kDown, yard), SDNpcAction::Dead, kGuard);
+    // The stone house's tenants: an officer and three guards.
+    std::vector<uint16_t> tenants;
+    for (uint32_t profile : {kOfficer, kGuard, kGuard, kGuard}) {
+        tenants.push_back(file.SoldierElement(file.mSoldiers.size()));
+        guard(At(static_cast<int16_t>(1500 + 30 * tenants.size()), 1200, kDown, street), SDNpcAction::OnPost,
+              profile);
+    }
+    file.mTenants = {{}, tenants};
+
+    SDSampleScripts::RescuePlaces places;
+    for (size_t k = 0; k < kFriends.size(); ++k) {
+        SDCaptive captive;
+        captive.mPlace = At(static_cast<int16_t>(1240 + 30 * k), 372, kDown, yard);
+        captive.mulProfile = kFriends[k];
+        file.mCaptives.push_back(captive);
+        places.mCaptives.push_back(file.CaptiveElement(k));
+    }
+
+    auto& points = mission.mMap.mScriptPoints;
+    auto& zones = mission.mMap.mScriptZones;
+    places.mStocksPoint = Id(points.size());
+    points.push_back({SDSampleMaps::kGreymarchStocks.x, 400, yard, SDLevel::kGroundFloor});
+    places.mStartPoint = Id(points.size());
+    points.push_back(
+        {SDSampleMaps::kGreymarchStreet.x, SDSampleMaps::kGreymarchStreet.y, street, SDLevel::kGroundFloor});
+    places.mYardZone = Id(points.size() + zones.size());
+    zones.push_back(
+        {SDOutline::Box(500, 700, 1900, 815), yard, SDLevel::kGroundFloor, SDSampleScripts::kYardZoneClass});
+    places.mFreeZone = Id(points.size() + zones.size());
+    zones.push_back(
+        {SDOutline::Box(1200, 355, 1400, 460), yard, SDLevel::kGroundFloor, SDSampleScripts::kFreeZoneClass});
+    places.mExitZone = Id(points.size() + zones.size());
+    zones.push_back({SDOutline::Box(200, 1200, 560, 1360), street, SDLevel::kGroundFloor, ""});
+    mission.mScript = SDSampleScripts::Rescue(places);
+    return mission;
+}
+
+bool SDSampleMissions::Write(const std::filesystem::path& levels, const SDLevel& brackfell,
+                             const SDLevel& greymarch)
+{
+    const struct
+    {
+        const char* mpName;
+        Mission mMission;
+    } missions[] = {{"Hideout", Hideout(brackfell)}, {"Rescue", Rescue(greymarch)}};
+    for (const auto& [name, mission] : missions)
+        if (!mission.mFile.Write(levels / (std::string(name) + ".owm"), mission.mMap) ||
+            !mission.mScript.Write((levels / name).string()))
+            return false;
+    return true;
+}

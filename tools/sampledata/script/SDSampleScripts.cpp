@@ -1,0 +1,128 @@
+#include "sampledata/script/SDSampleScripts.h"
+
+#include "sampledata/text/SDMissionTexts.h"
+
+namespace {
+
+// The message by which the campaign asks the hideout for its workshops.
+constexpr int32_t kRegisterProduction = 1001;
+constexpr int32_t kProductionValue = 100;
+constexpr int32_t kGoOn = 0;
+constexpr int32_t kWon = 1;
+// The rescue's globals: whether the captives are free, whether the yard's popup was shown.
+constexpr int32_t kFreedGlobal = 0;
+constexpr int32_t kYardSeenGlobal = 1;
+constexpr int32_t kActiveBriefing = 0;
+// The peasants who join with the freed friends: kind, then their two capacities.
+constexpr int32_t kPeasantKinds = 3;
+constexpr int32_t kPeasantFighting = 50;
+constexpr int32_t kPeasantShooting = 40;
+
+SDValue Location(SDScriptFunction& f, int32_t id)
+{
+    return f.Native("GetLocationScript", {f.Constant(id)});
+}
+
+void CheckNeverWon(SDScriptClass& level)
+{
+    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
+    check.ReturnVal(check.Constant(kGoOn));
+}
+
+// EnterZone (actor) that does its work once, the first time a player character comes in.
+SDScriptFunction& OnceForAPlayer(SDScriptClass& zone, int32_t global, SDLabel& done)
+{
+    SDScriptFunction& enter = zone.AddFunction("EnterZone", 1);
+    const SDValue actor = enter.Argument(0);
+    done = enter.NewLabel();
+    enter.IfZeroGoto(enter.Native("IsActorPC", {actor}), done);
+    enter.IfNotZeroGoto(enter.Native("GetGlobal", {enter.Constant(global)}), done);
+    enter.Native("SetGlobal", {enter.Constant(global), enter.Constant(1)});
+    return enter;
+}
+
+}   // namespace
+
+SDScriptAssembler SDSampleScripts::Hideout(const HideoutPlaces& places)
+{
+    SDScriptAssembler script;
+    SDScriptClass& level = script.AddClass("StartUp");
+    CheckNeverWon(level);
+
+    SDScriptFunction& post = level.AddFunction("PostInitialize");
+    post.Native("DeclareAsCombatTrainer", {post.Native("GetActorScript", {post.Constant(places.mTrainer)})});
+    post.Native("DisplayBrackfellReport");
+    post.Return();
+
+    SDScriptFunction& message = level.AddFunction("ProcessMessage", 3);
+    const SDValue code = message.Argument(0);
+    const SDLabel other = message.NewLabel();
+    message.IfNotZeroGoto(
+        message.Apply(VMopcode::Affect2IntegerSub, code, message.Constant(kRegisterProduction)), other);
+    for (size_t s = 0; s < places.mZones.size(); ++s) {
+        const SDValue sector = message.Constant(static_cast<int32_t>(s));
+        message.Native("RegisterAsProductionSector",
+                       {sector, Location(message, places.mZones[s]), message.Constant(kProductionValue)});
+        for (int32_t point : places.mPoints[s])
+            message.Native("AddProductionPoint", {sector, Location(message, point)});
+    }
+    message.Mark(other);
+    message.Return();
+    return script;
+}
+
+SDScriptAssembler SDSampleScripts::Rescue(const RescuePlaces& places)
+{
+    SDScriptAssembler script;
+    SDScriptClass& level = script.AddClass("StartUp");
+
+    SDScriptFunction& initialize = level.AddFunction("Initialize");
+    initialize.Native("InitGlobal", {initialize.Constant(kFreedGlobal), initialize.Constant(0)});
+    initialize.Native("InitGlobal", {initialize.Constant(kYardSeenGlobal), initialize.Constant(0)});
+    initialize.Return();
+
+    // The opening: the camera on the stocks while the captives call, then back to the gang.
+    SDScriptFunction& post = level.AddFunction("PostInitialize");
+    post.Native("JumpCameraTo", {Location(post, places.mStocksPoint)});
+    post.Native("StartDialog", {post.Constant(SDRescueTexts::kOpeningDialogue)});
+    post.Native("JumpCameraTo", {Location(post, places.mStartPoint)});
+    post.Native("DisplayPopupText", {post.Constant(SDRescueTexts::kWelcomePopup)});
+    for (int32_t briefing :
+         {SDRescueTexts::kIntoTheYard, SDRescueTexts::kFreeThem, SDRescueTexts::kBackToTheStreet})
+        post.Native("AddShortBriefing", {post.Constant(briefing), post.Constant(kActiveBriefing)});
+    post.Return();
+
+    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
+    const SDLabel goOn = check.NewLabel();
+    check.IfZeroGoto(check.Native("GetGlobal", {check.Constant(kFreedGlobal)}), goOn);
+    check.IfZeroGoto(check.Native("AreAllPCsInside", {Location(check, places.mExitZone)}), goOn);
+    check.ReturnVal(check.Constant(kWon));
+    check.Mark(goOn);
+    check.ReturnVal(check.Constant(kGoOn));
+
+    SDScriptClass& yard = script.AddClass(kYardZoneClass);
+    SDLabel yardDone;
+    SDScriptFunction& enterYard = OnceForAPlayer(yard, kYardSeenGlobal, yardDone);
+    enterYard.Native("DoneShortBriefing", {enterYard.Constant(SDRescueTexts::kIntoTheYard)});
+    enterYard.Native("DisplayPopupText", {enterYard.Constant(SDRescueTexts::kYardPopup)});
+    enterYard.Mark(yardDone);
+    enterYard.Return();
+
+    SDScriptClass& stocks = script.AddClass(kFreeZoneClass);
+    SDLabel freeDone;
+    SDScriptFunction& enterStocks = OnceForAPlayer(stocks, kFreedGlobal, freeDone);
+    for (int32_t captive : places.mCaptives) {
+        const SDValue friendFreed = enterStocks.Native("GetActorScript", {enterStocks.Constant(captive)});
+        enterStocks.Native("Activate", {friendFreed});
+        enterStocks.Native("AddPCToGang", {friendFreed});
+    }
+    for (int32_t kind = 1; kind <= kPeasantKinds; ++kind)
+        enterStocks.Native("AddFarmerToGang",
+                           {enterStocks.Constant(kind), enterStocks.Constant(kPeasantFighting),
+                            enterStocks.Constant(kPeasantShooting)});
+    enterStocks.Native("DoneShortBriefing", {enterStocks.Constant(SDRescueTexts::kFreeThem)});
+    enterStocks.Native("DisplayPopupText", {enterStocks.Constant(SDRescueTexts::kFreedPopup)});
+    enterStocks.Mark(freeDone);
+    enterStocks.Return();
+    return script;
+}

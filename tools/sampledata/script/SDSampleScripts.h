@@ -1,0 +1,37 @@
+// The compiled scripts of the sample missions. The hideout registers its workshops when the campaign
+// asks and shows its report; the rescue opens with the camera on the stocks, a word from the captives and
+// a popup, teaches the player with popups as the gang goes, frees the captives in the zone by the stocks
+// and is won when everybody stands in the street again.
+#pragma once
+
+#include "sampledata/script/SDScriptAssembler.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace SDSampleScripts {
+
+// The places the hideout's script names: the production zones, each with its points, as location ids.
+struct HideoutPlaces
+{
+    std::vector<int32_t> mZones;
+    std::vector<std::vector<int32_t>> mPoints;   // per zone
+    int32_t mTrainer = 0;                        // the actor id of the combat trainer
+};
+SDScriptAssembler Hideout(const HideoutPlaces& places);
+
+struct RescuePlaces
+{
+    int32_t mStocksPoint = 0;   // where the camera looks first
+    int32_t mStartPoint = 0;    // and where it comes back to
+    int32_t mYardZone = 0;
+    int32_t mFreeZone = 0;
+    int32_t mExitZone = 0;
+    std::vector<int32_t> mCaptives;   // actor ids
+};
+// The zone classes that the mission file names.
+inline constexpr const char* kYardZoneClass = "YardZone";
+inline constexpr const char* kFreeZoneClass = "FreeZone";
+SDScriptAssembler Rescue(const RescuePlaces& places);
+
+}   // namespace SDSampleScripts
