@@ -178,8 +178,6 @@ protected:
                 mpGrid->InitializeScriptStuffFromMissionStream(file);
             else if (tag == "HIRN")
                 mpGrid->InitializeTacticalInfosFromMissionStream(file);
-            else if (tag == "RAIL")
-                ReadEmpty(file, tag, 3);
             else if (tag == "POUF")
                 ReadEmpty(file, tag, 3);
             else
@@ -323,6 +321,18 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
             places.push_back(captive.mPlace);
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
+        for (const auto& path : c.mMission.mFile.mPaths) {
+            ASSERT_LE(path.size(), 256u);
+            for (size_t w = 0; w < path.size(); ++w) {
+                places.push_back({path[w].x, path[w].y, 0, path[w].muwArea, path[w].muwLayer});
+                // Walkers go straight from one waypoint to the next.
+                if (w > 0) {
+                    EXPECT_TRUE(OWPathFinder::IsReachableGrid(ZEGeoPoint2D(path[w - 1].x, path[w - 1].y),
+                                                              ZEGeoPoint2D(path[w].x, path[w].y)))
+                        << "waypoint " << w;
+                }
+            }
+        }
         for (const SDPlacement& place : places) {
             bool found = false;
             const auto& floor = c.mpLevel->mMap.mFloors[place.muwLayer];

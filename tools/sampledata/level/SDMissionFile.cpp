@@ -133,6 +133,12 @@ void Empty(SDChunkWriter& out, const char* tag, uint32_t version)
 
 }   // namespace
 
+std::vector<uint8_t> SDWaitASecond()
+{
+    // One command: wait 25 ticks.
+    return {0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x64, 0x0A, 0x00, 0x03, 0x00, 0x04, 0x19, 0x00};
+}
+
 std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
 {
     SDChunkWriter out;
@@ -143,7 +149,26 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
     Text(out, mstrBackground);
     out.U32(0);
     out.End();
-    Empty(out, "RAIL", kPathsVersion);
+    out.Begin("RAIL", kPathsVersion);
+    out.U16(static_cast<uint16_t>(mPaths.size()));
+    for (const std::vector<SDWaypoint>& path : mPaths) {
+        out.U16(static_cast<uint16_t>(path.size()));
+        for (const SDWaypoint& waypoint : path) {
+            out.I16(waypoint.x);
+            out.I16(waypoint.y);
+            out.U16(waypoint.muwArea);
+            out.U16(waypoint.muwLayer);
+            const bool scripted = !waypoint.mstrScriptClass.empty();
+            out.U8(scripted ? 1 : 0);
+            if (scripted)
+                Text(out, waypoint.mstrScriptClass);
+            else {
+                out.U16(static_cast<uint16_t>(waypoint.maubCommands.size()));
+                out.Bytes(waypoint.maubCommands);
+            }
+        }
+    }
+    out.End();
     map.WriteScriptStuff(out);
     map.WriteTactics(out);
     map.WriteMissionPatches(out);

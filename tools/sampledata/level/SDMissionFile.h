@@ -95,6 +95,20 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
+// A waypoint of a patrol path: where it lies, and what the walker does there: the commands of its data,
+// or the events of a script class.
+struct SDWaypoint
+{
+    int16_t x = 0, y = 0;
+    uint16_t muwArea = 0;
+    uint16_t muwLayer = 0;
+    std::string mstrScriptClass;
+    std::vector<uint8_t> maubCommands;
+};
+
+// The commands of a waypoint where the walker waits a second before going on.
+std::vector<uint8_t> SDWaitASecond();
+
 class SDMissionFile
 {
 public:
@@ -105,6 +119,8 @@ public:
     std::vector<SDCivilian> mCivilians;
     std::vector<SDSoldier> mSoldiers;
     std::vector<SDCaptive> mCaptives;
+    // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
+    std::vector<std::vector<SDWaypoint>> mPaths;
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
 

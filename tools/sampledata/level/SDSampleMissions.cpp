@@ -137,7 +137,7 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
         soldier.mulMoney = 10;
         return soldier;
     };
-    guard(At(1850, 600, kLeft, yard), SDNpcAction::OnPost, kGuard);
+    guard(At(1900, 300, kLeft, yard), SDNpcAction::OnPost, kGuard);
     guard(At(700, 400, kDown, yard), SDNpcAction::Sitting, kGuard);
     guard(At(1480, 420, kLeft, yard), SDNpcAction::Asleep, kGuard);
     guard(At(200, 400, kRight, yard), SDNpcAction::OnPost, kGuard).mulBloodAlcohol = kDrunk;
@@ -146,6 +146,12 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
           SDNpcAction::OnPost, kArcher)
         .mbTowerGuard = true;
     guard(At(1650, 300, kDown, yard), SDNpcAction::Dead, kGuard);
+    // The officer walks his round in the far corner of the yard, stopping at every corner.
+    std::vector<SDWaypoint>& round = file.mPaths.emplace_back();
+    for (const SDMapPoint corner : {SDMapPoint{1600, 500}, SDMapPoint{1850, 500}, SDMapPoint{1850, 750},
+                                    SDMapPoint{1600, 750}, SDMapPoint{1600, 500}})
+        round.push_back({corner.x, corner.y, yard, SDLevel::kGroundFloor, "", SDWaitASecond()});
+    guard(At(1600, 500, kRight, yard), SDNpcAction::OnPost, kOfficer).muwPatrolPath = 0;
     // The stone house's tenants: an officer and three guards.
     std::vector<uint16_t> tenants;
     for (uint32_t profile : {kOfficer, kGuard, kGuard, kGuard}) {
