@@ -188,13 +188,18 @@ protected:
 
     // Whether a box of the size class stands free at the point of the area: inside its outline, outside
     // its obstacle zones and clear of every line.
-    static bool IsFree(const SDMotionArea& area, uint16_t layer, uint16_t areaIndex, uint16_t sizeClass,
-                       const ZEGeoPoint2D& p)
+    static void Aim(uint16_t layer, uint16_t areaIndex, uint16_t sizeClass)
     {
         OWPathFinder::muwCurrentLayer = layer;
         OWPathFinder::muwCurrentHalfDiagonal = sizeClass;
         OWPathFinder::mCurrentHalfDiagonal = OWPathFinder::mListHalfDiagonals[sizeClass];
         OWPathFinder::mlpCurrentMotionArea = OWPathFinder::mlpListMoveLayers[layer][areaIndex].get();
+    }
+
+    static bool IsFree(const SDMotionArea& area, uint16_t layer, uint16_t areaIndex, uint16_t sizeClass,
+                       const ZEGeoPoint2D& p)
+    {
+        Aim(layer, areaIndex, sizeClass);
         if (!SDLevelShapes::IsInside(area.mOutline, p.x, p.y) || !OWPathFinder::ObjectPositionAutorized(p))
             return false;
         for (const SDObstacleZone& zone : area.mObstacles)
@@ -327,6 +332,10 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
                 places.push_back({path[w].x, path[w].y, 0, path[w].muwArea, path[w].muwLayer});
                 // Walkers go straight from one waypoint to the next.
                 if (w > 0) {
+                    const auto& floor = c.mpLevel->mMap.mFloors[path[w].muwLayer];
+                    for (uint16_t a = 0; a < floor.size(); ++a)
+                        if (c.mpLevel->mMap.SerialOfArea(path[w].muwLayer, a) == path[w].muwArea)
+                            Aim(path[w].muwLayer, a, 0);
                     EXPECT_TRUE(OWPathFinder::IsReachableGrid(ZEGeoPoint2D(path[w - 1].x, path[w - 1].y),
                                                               ZEGeoPoint2D(path[w].x, path[w].y)))
                         << "waypoint " << w;
