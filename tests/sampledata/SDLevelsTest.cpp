@@ -324,6 +324,11 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
             places.push_back(soldier.mPlace);
         for (const SDCaptive& captive : c.mMission.mFile.mCaptives)
             places.push_back(captive.mPlace);
+        for (const SDScroll& scroll : c.mMission.mFile.mScrolls)
+            if (scroll.mPlace.muwArea != kSDNone)   // else carried
+                places.push_back(scroll.mPlace);
+        for (const SDBonus& bonus : c.mMission.mFile.mBonuses)
+            places.push_back(bonus.mPlace);
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
         for (const auto& path : c.mMission.mFile.mPaths) {
@@ -423,7 +428,10 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
     } cases[] = {
         {"Hideout", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "ProcessMessage"}}},
         {"Rescue",
-         {{"StartUp", "CheckVictoryCondition"}, {"YardZone", "EnterZone"}, {"FreeZone", "EnterZone"}}},
+         {{"StartUp", "CheckVictoryCondition"},
+          {"YardZone", "EnterZone"},
+          {"FreeZone", "EnterZone"},
+          {"Scroll", "IsTaken"}}},
     };
     for (const auto& c : cases) {
         VMCodeManager code;
