@@ -2,6 +2,8 @@
 // missions, the pictures and the description files; the path graph finds a way between free places.
 #include "game/core/OWGlobalOptions.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWGate.h"
+#include "game/map/OWLineJump.h"
 #include "game/map/OWSector.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
@@ -288,6 +290,23 @@ TEST_F(SampleLevels, TheGameReadsGreymarchAndTheRescue)
     EXPECT_EQ(mpGrid->marrayBuildings.Size(), 2u);
     LoadMission("Rescue", SDSampleMaps::kGreymarchId);
     Finish();
+    // Four jump pairs, each line with the far side toward its clockwise normal and its zone there.
+    int jumps = 0;
+    for (const OWGate* gate : mpGrid->marrayGates) {
+        const auto* jump = dynamic_cast<const OWGateJump*>(gate);
+        if (jump == nullptr)
+            continue;
+        ++jumps;
+        for (const OWLineJump* line : {jump->mpLine1, jump->mpLine2}) {
+            const ZEGeoVector2D normal = (line->p1 - line->p0).GetNormal(true);
+            const float acrossX =
+                (line->mpPartner->p0.x + line->mpPartner->p1.x - line->p0.x - line->p1.x) / 2;
+            const float acrossY =
+                (line->mpPartner->p0.y + line->mpPartner->p1.y - line->p0.y - line->p1.y) / 2;
+            EXPECT_GT(normal.x * acrossX + normal.y * acrossY, 0) << line->p0.x << "," << line->p0.y;
+        }
+    }
+    EXPECT_EQ(jumps, 4);
 }
 
 TEST_F(SampleLevels, FreePlacesOfEveryAreaAreJoinedByWalkablePaths)

@@ -25,6 +25,9 @@ constexpr size_t kLockedGate = 1;
 constexpr int16_t kGateStep = 40;   // from the gate to where each side's point stands
 
 constexpr size_t kRampartBlock = 0;
+constexpr int16_t kRampartRight = 1050;
+constexpr int16_t kTowerLeft = 1100;
+constexpr uint16_t kCrawlway = 2;   // the third area of the ground
 constexpr std::array<int16_t, 3> kLiftColumns = {300, 620, 940};
 constexpr std::array<uint8_t, 3> kLiftKinds = {1, 2, 3};
 constexpr size_t kHouseBlock = 1;
@@ -46,6 +49,7 @@ SDLevel SDSampleMaps::Greymarch()
         SDOutline::Box(SDLevel::kBorder, SDLevel::kBorder, kWidth - SDLevel::kBorder, kWallTop));
     level.AddGroundArea(
         SDOutline::Box(SDLevel::kBorder, kWallBottom, kWidth - SDLevel::kBorder, kHeight - SDLevel::kBorder));
+    level.AddGroundArea(SDOutline::Box(180, kWallTop + 2, 236, kWallBottom - 2), true);
 
     // Every ground of the game somewhere in the yard, and the street's gutter.
     level.AddGround({SDOutline::Box(1100, 480, 1260, 600), SDMaterial::Ground, SDGroundLook::Road});
@@ -78,7 +82,10 @@ SDLevel SDSampleMaps::Greymarch()
 
     // The stocks, a table, a washing line that only hides, a lattice that only stops arrows, a beam.
     level.AddBlock({SDOutline::Box(1220, 330, 1380, 350), 30, SDBlockLook::Table, SDMaterial::Wood});
-    level.AddBlock({SDOutline::Box(600, 560, 700, 620), 35, SDBlockLook::Table, SDMaterial::Wood});
+    const size_t table = level.mBlocks.size();
+    SDBlock tableBlock{SDOutline::Box(600, 560, 700, 620), 35, SDBlockLook::Table, SDMaterial::Wood};
+    tableBlock.mbWalkableTop = true;
+    level.AddBlock(tableBlock);
     SDBlock sheets{SDOutline::Box(300, 520, 460, 526), 70, SDBlockLook::TimberHut, SDMaterial::Wood};
     sheets.mwBottom = 24;
     sheets.mbStopsWalkers = false;
@@ -92,12 +99,64 @@ SDLevel SDSampleMaps::Greymarch()
     beam.mbStopsWalkers = false;
     level.AddBlock(beam);
 
+    // A tower beside the rampart, a gap's jump away; a ledge in the street, and a higher one that only a
+    // climber on a friend's shoulders reaches.
+    const size_t tower = level.mBlocks.size();
+    SDBlock towerBlock{SDOutline::Box(kTowerLeft, 120, 1180, 220), 90, SDBlockLook::Rampart,
+                       SDMaterial::Stone};
+    towerBlock.mbWalkableTop = true;
+    level.AddBlock(towerBlock);
+    const size_t ledge = level.mBlocks.size();
+    SDBlock ledgeBlock{SDOutline::Box(1760, 1180, 1900, 1260), 80, SDBlockLook::StoneWall, SDMaterial::Stone};
+    ledgeBlock.mbWalkableTop = true;
+    level.AddBlock(ledgeBlock);
+    const size_t highLedge = level.mBlocks.size();
+    SDBlock highBlock{SDOutline::Box(1920, 1180, 2030, 1260), 130, SDBlockLook::StoneWall, SDMaterial::Stone};
+    highBlock.mbWalkableTop = true;
+    level.AddBlock(highBlock);
+
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});
 
     level.Derive();
     for (size_t lift = 0; lift < kLiftColumns.size(); ++lift)
         level.AddLiftUp(kRampartBlock, kLiftColumns[lift], kYard, kLiftKinds[lift]);
+    level.AddJumpUp(table, kYard, 610, 690);
+    level.AddJumpUp(ledge, kStreet, 1770, 1890);
+    level.AddJumpUp(highLedge, kStreet, 1930, 2020);
+    // Across the gap from the rampart's top to the tower's: the lines run up and down their edges.
+    constexpr int16_t kGapTop = 40, kGapBottom = 120, kZoneWidth = 24;
+    SDLevel::JumpSide rampartEdge;
+    rampartEdge.mFrom = {kRampartRight, kGapBottom};
+    rampartEdge.mTo = {kRampartRight, kGapTop};
+    rampartEdge.mwHeight = 90;
+    rampartEdge.mZone = SDOutline::Box(kTowerLeft, kGapTop, kTowerLeft + kZoneWidth, kGapBottom);
+    rampartEdge.muwArea = level.TopSerial(kRampartBlock);
+    rampartEdge.muwLayer = SDLevel::kRaisedFloor;
+    SDLevel::JumpSide towerEdge;
+    towerEdge.mFrom = {kTowerLeft, kGapTop};
+    towerEdge.mTo = {kTowerLeft, kGapBottom};
+    towerEdge.mwHeight = 90;
+    towerEdge.mZone = SDOutline::Box(kRampartRight - kZoneWidth, kGapTop, kRampartRight, kGapBottom);
+    towerEdge.muwArea = level.TopSerial(tower);
+    towerEdge.muwLayer = SDLevel::kRaisedFloor;
+    level.AddJumpPair(rampartEdge, towerEdge);
+
+    // A crawl-way through the foot of the wall, from the street to the yard.
+    level.AddHole(208, kWallBottom);
+    const uint16_t crawlway = level.mMap.SerialOfArea(SDLevel::kGroundFloor, kCrawlway);
+    for (const bool fromStreet : {true, false}) {
+        SDDoor hole;
+        hole.mubType = 0;
+        hole.mZone = SDOutline::Box(188, kWallTop - 10, 228, kWallBottom);
+        hole.mA = {208, static_cast<int16_t>(fromStreet ? kWallBottom + kGateStep : kWallTop - kGateStep)};
+        hole.muwAreaA = level.GroundSerial(fromStreet ? kStreet : kYard);
+        hole.mDoor = {208, fromStreet ? kWallBottom : kWallTop};
+        hole.mB = {208, static_cast<int16_t>((kWallTop + kWallBottom) / 2)};
+        hole.muwAreaB = crawlway;
+        level.mMap.mOutsideDoors.push_back(hole);
+    }
+
     level.AddBuilding(kHouseBlock, 385, kStreet, kBuildingDoor);
     level.AddBuilding(kStoneHouseBlock, 1540, kStreet, kGuardedBuildingDoor);
 

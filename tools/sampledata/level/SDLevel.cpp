@@ -52,10 +52,10 @@ void SDLevel::Derive()
 {
     mMap.SetFloorCount(kFloors);
     if (mGroundAreas.empty())
-        mGroundAreas.push_back(SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
-                                              static_cast<int16_t>(mwHeight - kBorder)));
-    for (const SDOutline& outline : mGroundAreas)
-        mMap.AddArea(kGroundFloor, outline);
+        AddGroundArea(SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
+                                     static_cast<int16_t>(mwHeight - kBorder)));
+    for (size_t a = 0; a < mGroundAreas.size(); ++a)
+        mMap.AddArea(kGroundFloor, mGroundAreas[a]).mbRestricted = mbRestrictedAreas[a];
     auto& areas = mMap.mFloors[kGroundFloor];
     const auto areaHolding = [&areas](float x, float y) -> SDMotionArea* {
         for (SDMotionArea& area : areas)
@@ -178,6 +178,49 @@ void SDLevel::AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t ki
     settings.mDoors = {foot, head};
     mMap.mLifts.push_back(settings);
     AddLadder(x, front.mwBottom, top, kind);
+}
+
+void SDLevel::AddJumpPair(const JumpSide& near, const JumpSide& far)
+{
+    // The zone beyond each line lies on the other side and leads to the area there.
+    const auto zone = static_cast<uint16_t>(mMap.mJumpZones.size());
+    mMap.mJumpZones.push_back({near.mZone, far.muwArea, far.muwLayer, false});
+    mMap.mJumpZones.push_back({far.mZone, near.muwArea, near.muwLayer, false});
+    SDJumpPair pair;
+    pair.mA = {near.mFrom.x, near.mFrom.y, near.mwHeight, near.mTo.x, near.mTo.y, near.mwHeight, zone};
+    pair.mB = {far.mFrom.x,
+               far.mFrom.y,
+               far.mwHeight,
+               far.mTo.x,
+               far.mTo.y,
+               far.mwHeight,
+               static_cast<uint16_t>(zone + 1)};
+    mMap.mJumpPairs.push_back(pair);
+}
+
+void SDLevel::AddJumpUp(size_t block, uint16_t groundArea, int16_t left, int16_t right)
+{
+    constexpr int16_t kZoneDepth = 24;
+    const Front front = FrontOf(mBlocks[block]);
+    const int16_t height = mBlocks[block].mwHeight;
+    const auto topFront = static_cast<int16_t>(front.mwBottom - height);
+    // On the ground the line runs right to left, its clockwise normal up the screen onto the block; on
+    // the top it runs back, its normal down to the ground.
+    JumpSide ground;
+    ground.mFrom = {right, front.mwBottom};
+    ground.mTo = {left, front.mwBottom};
+    ground.mZone = SDOutline::Box(left, static_cast<int16_t>(topFront - kZoneDepth), right, topFront);
+    ground.muwArea = GroundSerial(groundArea);
+    ground.muwLayer = kGroundFloor;
+    JumpSide top;
+    top.mFrom = {left, topFront};
+    top.mTo = {right, topFront};
+    top.mwHeight = height;
+    top.mZone =
+        SDOutline::Box(left, front.mwBottom, right, static_cast<int16_t>(front.mwBottom + kZoneDepth));
+    top.muwArea = TopSerial(block);
+    top.muwLayer = kRaisedFloor;
+    AddJumpPair(ground, top);
 }
 
 void SDLevel::AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType)

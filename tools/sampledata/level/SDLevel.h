@@ -109,7 +109,14 @@ public:
     // Walkable ground of its own on the ground floor, joined to the others only by doors; without any,
     // the whole map inside its border is one area. A block or a tree belongs to the area that holds its
     // centre, and one that lies in none is drawn and hides but makes no obstacle zone.
-    void AddGroundArea(const SDOutline& outline) { mGroundAreas.push_back(outline); }
+    // A restricted area is a crawl-way, which walkers pass only creeping.
+    void AddGroundArea(const SDOutline& outline, bool restricted = false)
+    {
+        mGroundAreas.push_back(outline);
+        mbRestrictedAreas.push_back(restricted);
+    }
+    // A low hole at the foot of a wall, painted dark; a crawl-way goes through it.
+    void AddHole(int16_t x, int16_t foot) { mHoles.push_back({x, foot}); }
     void AddBlock(const SDBlock& block) { mBlocks.push_back(block); }
     void AddTree(const SDTree& tree) { mTrees.push_back(tree); }
     // A ladder painted up a block's front, from the ground to the block's top.
@@ -135,6 +142,20 @@ public:
     // area, its settings and its two doors, the lower one going up. Kind 1 takes everybody, 2 the gang
     // and the soldiers, 3 is a wall that only climbers go up.
     void AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t kind);
+    // A pair of jump lines across an edge: the first line lies on the edge of the area jumped from and
+    // runs so that its clockwise normal points across; its partner runs the other way on the edge of the
+    // area landed on. Each names a zone on the far side that refers to the area there.
+    struct JumpSide
+    {
+        SDMapPoint mFrom, mTo;   // the line
+        int16_t mwHeight = 0;    // of the ground along it
+        SDOutline mZone;         // beyond the line, on the other side's area
+        uint16_t muwArea = 0;    // the serial of the area this side stands on
+        uint16_t muwLayer = 0;
+    };
+    void AddJumpPair(const JumpSide& near, const JumpSide& far);
+    // Jumps up the front of a block with a walkable top, from the ground area, between two columns.
+    void AddJumpUp(size_t block, uint16_t groundArea, int16_t left, int16_t right);
     // Makes a building of a block with one door on its front at column x, entered from the ground area.
     void AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType);
 
@@ -165,6 +186,8 @@ public:
     SDLevelMap mMap;
     std::vector<SDGroundPatch> mGrounds;
     std::vector<SDOutline> mGroundAreas;
+    std::vector<bool> mbRestrictedAreas;
+    std::vector<SDMapPoint> mHoles;
     std::vector<SDBlock> mBlocks;
     std::vector<SDTree> mTrees;
     struct Ladder

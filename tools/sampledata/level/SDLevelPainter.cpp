@@ -325,6 +325,8 @@ SDCanvas SDLevel::Paint() const
                                   [&](SDPoint q) { return SDMaterials::DarkWood(noise, q, true); });
         canvas.FillCircle({x + 8, y - 26}, 2, SDPalette::kGold);
     }
+    for (const SDMapPoint& hole : mHoles)
+        canvas.FillEllipse({float(hole.x), float(hole.y) - 14}, 22, 14, SDPalette::kWoodDeep);
     for (const SDMapPoint& fire : mFires)
         PaintFlames(canvas, noise, fire.x, fire.y);
     for (const Ladder& ladder : mLadders)
