@@ -17,6 +17,7 @@
 #include <vector>
 
 class VMCodeManager;
+class ZEFile;
 
 class VMCore
 {
@@ -45,6 +46,8 @@ public:
     bool HasFunction(std::string_view functionName) const;
 
     const ClassInformations* GetBoundClass() const { return mpBoundClass; }
+    // The instance members in a saved game, both ways; false at once when the machine is unbound.
+    bool SerializeMemberVariable(ZEFile& file);
     // The state that a saved game keeps of a machine.
     VMArray& GetInstanceMembers() { return mInstanceMembers; }
     const VMStack& GetStack() const { return mStack; }

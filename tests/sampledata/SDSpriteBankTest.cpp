@@ -1,12 +1,14 @@
 #include "sampledata/bank/SDSpriteBank.h"
 
 #include "game/sprites/OWFrameDecoding.h"
+#include "game/sprites/OWFrameDictionary.h"
 #include "game/sprites/OWFrameHolder.h"
-#include "sampledata/bank/SDWriteSpriteBank.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/graphics/ZEPicture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,24 +73,62 @@ TEST_F(SpriteBank, TheGameDecodesEveryFrameAsItWasDrawn)
     }
 }
 
-TEST_F(SpriteBank, TheStartUpBankHoldsADrawableFrame)
+TEST_F(SpriteBank, FramesAreCutToWhatTheyShowAndStoredOnce)
 {
+    // A 6 x 4 picture whose only opaque pixels lie in a 2 x 2 box at (3, 1).
+    std::vector<uint16_t> pixels(24, kClear);
+    pixels[1 * 6 + 3] = kLeaf;
+    pixels[2 * 6 + 4] = kShade;
+    const SDBankFrame cut = SDSpriteBank::EncodeCropped(PictureOf(6, pixels));
+    EXPECT_EQ(cut.mswLeft, 3);
+    EXPECT_EQ(cut.mswTop, 1);
+    EXPECT_EQ(cut.muwWidth, 2);
+    EXPECT_EQ(cut.muwHeight, 2);
+    const SDBankFrame empty = SDSpriteBank::EncodeCropped(PictureOf(6, std::vector<uint16_t>(24, kClear)));
+    EXPECT_EQ(empty.muwWidth, 1) << "an empty picture is the frame the game takes for empty";
+    EXPECT_EQ(empty.muwHeight, 1);
+
     EXPECT_FALSE(SDSpriteBank().Write("Data")) << "a bank without a frame cannot be mapped";
-    ASSERT_TRUE(SDWriteSpriteBank("Data"));
-    const std::string bank = mFolder.Read("Data/tarlenkestrow.bks");
-    const std::string index = mFolder.Read("Data/tarlenkestrow.dic");
-    ASSERT_TRUE(SDWriteSpriteBank("Data"));
-    EXPECT_EQ(mFolder.Read("Data/tarlenkestrow.bks"), bank) << "the same bytes on every run";
-    EXPECT_EQ(mFolder.Read("Data/tarlenkestrow.dic"), index);
+    SDSpriteBank bank;
+    const uint32_t first = bank.Add(cut);
+    EXPECT_EQ(bank.Add(cut), first) << "the same frame twice";
+    EXPECT_NE(bank.Add(empty), first);
+    ASSERT_TRUE(bank.Write("Data"));
+    OWFrameHolder holder;
+    ASSERT_TRUE(holder.InitializeSpriteBank());
+    ASSERT_EQ(holder.mPackedSprites.size(), 2u);
+    std::vector<uint16_t> decoded(4);
+    AsmUncompressFrame(holder.GetPackedData(first), decoded.data(), 0, 2, 2, kClear);
+    EXPECT_EQ(decoded, (std::vector<uint16_t>{kLeaf, kClear, kClear, kShade}));
+}
+
+TEST_F(SpriteBank, VectorFramesShareOneDictionary)
+{
+    const std::vector<uint16_t> a = {kLeaf, kLeaf, kClear, kClear, 0x1234, 0x1234, 0x1234, 0x1234};
+    const std::vector<uint16_t> b = {0x1234, 0x1234, 0x1234, 0x1234, kLeaf, kLeaf, kClear, kClear};
+    SDSpriteBank bank;
+    bank.AddFrame(PictureOf(2, {kLeaf, kLeaf}));   // an RLE frame first
+    const uint16_t slot = bank.AddDictionary({});
+    uint32_t frameA = 0, frameB = 0;
+    ASSERT_TRUE(bank.AddVectorFrame(PictureOf(4, a), slot, frameA));
+    ASSERT_TRUE(bank.AddVectorFrame(PictureOf(4, b), slot, frameB));
+    uint32_t refused = 0;
+    EXPECT_FALSE(bank.AddVectorFrame(PictureOf(2, {kLeaf, kLeaf}), slot, refused))
+        << "width not a multiple of 4";
+    ASSERT_TRUE(bank.Write("Data"));
 
     OWFrameHolder holder;
     ASSERT_TRUE(holder.InitializeSpriteBank());
-    ASSERT_GE(holder.mPackedSprites.size(), 1u);
-    const uint16_t width = holder.GetSpriteWidth(0);
-    const uint16_t height = holder.GetSpriteHeight(0);
-    std::vector<uint16_t> decoded(size_t(width) * height);
-    AsmUncompressFrame(holder.GetPackedData(0), decoded.data(), 0, width, height, kClear);
-    const auto count = [&](uint16_t value) { return std::count(decoded.begin(), decoded.end(), value); };
-    EXPECT_GT(count(kShade), 0) << "the tuft casts a shadow";
-    EXPECT_GT(long(decoded.size()) - count(kShade) - count(kClear), 10) << "and has blades";
+    ASSERT_EQ(holder.mPackedSprites.size(), 3u);
+    EXPECT_EQ(holder.GetDictionaryForSprite(0), nullptr);
+    const OWFrameDictionary* dictionary = holder.GetDictionaryForSprite(frameA);
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary, holder.GetDictionaryForSprite(frameB));
+    EXPECT_EQ(dictionary->muwEntryCount, 2) << "each group of four pixels is stored once";
+    for (const auto& [frame, expected] : {std::pair{frameA, a}, std::pair{frameB, b}}) {
+        std::vector<uint16_t> decoded(expected.size());
+        holder.UncompressVectorFrame(holder.GetPackedData(frame), decoded.data(), 0, 4, 2,
+                                     holder.GetDictionnary(frame), OWSpriteVariant::Day);
+        EXPECT_EQ(decoded, expected) << frame;
+    }
 }

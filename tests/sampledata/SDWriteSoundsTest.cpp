@@ -4,6 +4,7 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "sampledata/sound/SDMenuMusic.h"
+#include "sampledata/sound/SDMissionMusic.h"
 #include "sampledata/sound/SDSoundBank.h"
 #include "sampledata/sound/SDSoundDesigns.h"
 #include "sampledata/tables/SDVoices.h"
@@ -145,6 +146,46 @@ TEST_F(Sounds, TheMenuMusicIsAQuietLoopTheMixerPlays)
             loudest = std::max(loudest, std::fabs(sample));
         EXPECT_LE(loudest, 0.51f);
         EXPECT_GT(loudest, 0.2f);
+    }
+}
+
+TEST_F(Sounds, TheMoodLoopsAndTheJinglesPlay)
+{
+    StartEngine();
+    for (const char* loop : {"Quiet", "Alert", "Fight"}) {
+        Mix_Music* music = Mix_LoadMUS((std::string("Data/Musics/") + loop + ".ogg").c_str());
+        EXPECT_NE(music, nullptr) << loop << ": " << Mix_GetError();
+        Mix_FreeMusic(music);
+    }
+    // Opened as the game opens a jingle: by its exact name, as a sample.
+    for (int n = 1; n <= kSDJingleCount; ++n) {
+        const std::string path = "Data/Sounds/jingle_0" + std::to_string(n) + ".ogg";
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+        EXPECT_GT(chunk->alen, 0u) << path;
+        Mix_FreeChunk(chunk);
+    }
+}
+
+TEST(MissionMusic, LoopsRunOnWithoutAStepAndJinglesAreShort)
+{
+    for (const SDMood mood : {SDMood::Quiet, SDMood::Alert, SDMood::Fight}) {
+        const SDStereo loop = SDMoodLoop(mood);
+        EXPECT_GT(loop.mLeft.GetDuration(), 8.0) << int(mood);
+        for (const SDWaveform* side : {&loop.mLeft, &loop.mRight}) {
+            EXPECT_LT(std::fabs((*side)[0] - (*side)[side->GetLength() - 1]), 0.05f) << int(mood);
+            float loudest = 0;
+            for (const float sample : side->GetSamples())
+                loudest = std::max(loudest, std::fabs(sample));
+            EXPECT_LE(loudest, 0.51f) << int(mood);
+        }
+    }
+    for (int n = 0; n < kSDJingleCount; ++n) {
+        const SDStereo jingle = SDJingleSound(static_cast<SDJingle>(n));
+        EXPECT_GT(jingle.mLeft.GetDuration(), 0.2) << n;
+        EXPECT_LT(jingle.mLeft.GetDuration(), 5.0) << n;
+        EXPECT_EQ(jingle.mLeft[0], 0.0f) << n << " starts with a click";
+        EXPECT_EQ(jingle.mRight[jingle.mRight.GetLength() - 1], 0.0f) << n << " ends with a click";
     }
 }
 

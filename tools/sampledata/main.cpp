@@ -4,6 +4,7 @@
 
 #include "sampledata/art/SDContactSheet.h"
 #include "sampledata/art/SDInterfaceResources.h"
+#include "sampledata/art/SDLoadingScreen.h"
 #include "sampledata/art/SDPngWriter.h"
 #include "sampledata/art/SDScreenFiles.h"
 #include "sampledata/bank/SDWriteSpriteBank.h"
@@ -41,20 +42,29 @@ bool Step(const char* what, bool done)
 
 bool WriteTree(const std::string& dataFolder, SDContactSheet* sheet, const std::string& mapPictures)
 {
-    // The films take as long as all the rest, so they are encoded beside it.
+    // The films and the sprite bank take longer than all the rest, so they are made beside it. The
+    // bank's pictures go on a sheet of their own, laid after the others.
     const SDFilms films;
     if (sheet != nullptr)
         films.Show(*sheet);
     auto filmsWritten = std::async(std::launch::async, [&] { return films.Write(dataFolder); });
+    std::unique_ptr<SDContactSheet> figures;
+    if (sheet != nullptr)
+        figures = std::make_unique<SDContactSheet>(kSheetWidth);
+    auto bankWritten =
+        std::async(std::launch::async, [&] { return SDWriteSpriteBank(dataFolder, figures.get()); });
     const bool written =
         Step("the start picture and the slide show", SDScreenFiles::Write(dataFolder, sheet)) &&
+        Step("the loading screen", SDLoadingScreen::Write(dataFolder, sheet)) &&
         Step("the fonts", SDFontSet::Write(dataFolder)) &&
         Step("the interface resources", SDInterfaceResources::Write(dataFolder, sheet)) &&
         Step("the texts", SDWriteTexts(dataFolder)) && Step("the tables", SDWriteTables(dataFolder)) &&
         Step("the sounds", SDWriteSounds(dataFolder)) &&
-        Step("the sprite bank", SDWriteSpriteBank(dataFolder)) &&
         Step("the levels", SDWriteLevels(dataFolder, mapPictures));
-    return Step("the films", filmsWritten.get()) && written;
+    const bool bank = Step("the sprite bank", bankWritten.get());
+    if (sheet != nullptr)
+        sheet->Append(*figures);
+    return Step("the films", filmsWritten.get()) && bank && written;
 }
 
 }   // namespace

@@ -61,6 +61,8 @@ public:
     virtual bool PostProcessPath(OWSequenceElement* element);
     virtual void ChangeLayerAndSector(uint16_t layer, OWSector* sector);
     bool IsInMotion() const;
+    // How far the actor stands from the edge of the material zone under it.
+    float GetDistanceToBoundaryOfMaterialSector() const;
     float GetAverageSpeed() const override;
     bool PerformSeek(OWSequenceElement* element);
     // The sequence that runs once a seek has arrived; the actor owns it.

@@ -12,7 +12,7 @@ public:
     ~OWElementActorAnimal() override;
 
     bool Hourglass() override;
-    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     uint16_t GetAnimalSize() const override;
     bool Serialize(ZEFile& file) override;
 

@@ -54,6 +54,8 @@ public:
     bool IsInsideBuilding() const;
     // Adds life points, up to full life.
     void Heal(int16_t points);
+    virtual int16_t GetLifePoints() const;
+    virtual int16_t GetMaxLifePoints() const;
     bool IsDead() const override;
 
     // Abilities and ammunition.
@@ -74,6 +76,7 @@ public:
 
     // Points of the body, for sight, aim and marks.
     ZEGeoPoint3D ComputeEyesPoint() const;
+    ZEGeoPoint3D ComputeDetectionPoint() const;
     ZEGeoPoint3D ComputeHandPoint() const;
     ZEGeoPoint3D ComputeBowPoint() const;
     ZEGeoPoint3D ComputeBeltPoint() const;

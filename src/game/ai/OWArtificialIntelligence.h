@@ -84,6 +84,8 @@ public:
 
     // Debug display.
     static void DisplayScreenRemarks();
+    // Writes this brain's recent log over the view.
+    void DisplayLog() const;
 
     // The level-wide count of soldiers at each alert level.
     // The mission's tactical points, which the mission's reader empties, deleting them, before it fills

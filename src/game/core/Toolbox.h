@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class VMCoreCustom;
+class ZEFile;
 struct ZEInputKeyboardState;
 
 // Whether the game window is active. Start-up sets it, the game's task-switch handling clears it, and
@@ -14,6 +16,10 @@ struct ZEInputKeyboardState;
 extern std::uint8_t active;
 
 namespace Toolbox {
+
+// A scripted object's reference in a level file: a has-script byte and, when set, the class name. With
+// scripts enabled the machine is bound to the class; answers whether it is.
+bool InitializeScriptFromStream(ZEFile& file, VMCoreCustom& machine);
 
 inline constexpr std::int32_t kMenuTextTable = 1000507;   // the string table of the interface texts
 inline constexpr const char* kBadMenuText = "Bad menu text ID...";

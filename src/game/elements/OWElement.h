@@ -9,6 +9,9 @@
 #include "game/core/OWPointerVocabulary.h"
 #include "game/elements/OWChange.h"
 #include "game/sprites/OWSprite.h"
+#include "game/sprites/OWSpriteVariant.h"
+#include "game/sprites/OWspriteRenderingInfo.h"
+#include "zelibng/containers/ZEArray.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoPoint3D.h"
@@ -18,7 +21,7 @@
 #include <cstdint>
 
 class OWElementActorPC;
-class OWLine;
+class OWElevationLine;
 class OWSector;
 class OWSequenceElement;
 class ZEFile;
@@ -63,33 +66,63 @@ public:
     virtual void RevealBlip();
 
     // Drawing and the pointer.
-    virtual bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags);
+    virtual OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags);
     virtual bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const;
     virtual bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc);
     virtual OWChange* MouseFocus(OWElementActorPC* pc);
     // Outlines the element for one frame.
     void Mark(OWoutlineColour colour = OWoutlineColour::Focus, uint16_t thickness = kDefaultOutlineThickness);
+    // Plays the animation in the row of the present facing; what the profile lacks falls back to
+    // animation 0, or else to the profile's first row.
     void PlayAnimation(OWanimation animation);
-    bool DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags);
+    // The drawing of every element that is not a character: the sound of the frame, then the picture
+    // under the masks of the kind and in the colour variant given, and the outline when one is asked.
+    OWChange* DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view,
+                         OWrenderingMaskKind maskKind, OWSpriteVariant variant);
+    // The surfaces the frames are rendered into, as large as the profile's largest frame.
+    void CreateSurfaces();
+    // Whether the map point falls on a pixel of the element as last drawn.
+    bool IsPixelOfElement(const ZEGeoPoint2D& point) const;
+    // Byte 1 of the graphic configuration: alpha keying of the pictures, taken by the elements made
+    // afterwards and by those of the running level.
     static void SetGraphicConfig(bool alphaKeying);
 
     // Place.
-    float GetActionDistance() const;
+    float GetActionDistance(OWanimation animation) const;
     uint16_t GetSectorNumber() const;
     ZEGeoBoundingBox2D GetBoundingBox() const;
     ZEGeoPoint2D GetPositionGround() const;
     ZEGeoPoint3D GetCenter() const;
     void SetSector(OWSector* sector);
     void CopyPositionMapEtc(const OWElement& source, bool withFacing);
-    void CrossElevationLine(const OWLine& line);
+    // Crossing an elevation line lights it up and puts the element on the ground of its other side.
+    void CrossElevationLine(OWElevationLine* line);
+    // The place record of a level file: map point, motion area by serial and floor. The ground under
+    // the point is the area's.
+    void ReadPlaceFromStream(ZEFile& file, const char* record);
 
     virtual bool Serialize(ZEFile& file);
+    // A saved reference to an element of any kind, through the level's element references.
+    static bool SerializeReference(ZEFile& file, OWElement*& element);
+    template <class Element> static bool SerializeReference(ZEFile& file, Element*& element)
+    {
+        OWElement* any = element;
+        if (!SerializeReference(file, any))
+            return false;
+        element = static_cast<Element*>(any);
+        return true;
+    }
     // A saved reference to an element, as its creation number.
     static OWElement* ConvertToPointer(uint32_t creationNumber);
+    static OWElement* ConvertToPointer(const ZEArray<OWElement*>& elements, uint32_t creationNumber);
 
     static constexpr uint16_t kNoScriptID = 0xFFFF;
     static constexpr uint16_t kDefaultOutlineThickness = 2;
     static constexpr size_t kDotColourCount = 3;
+    static constexpr uint16_t kWhite = 0xFFFF;
+    static constexpr uint16_t kDefaultBlendOpacity = 50;
+    // The outline surface is wider than the frame by the outline on either side.
+    static constexpr uint16_t kOutlineMargin = 4;
 
     OWelementKind mulKind;
     OWrecordCode muwRecordCode = OWrecordCode::None;
@@ -109,9 +142,12 @@ public:
     uint16_t muwOutlineThickness = kDefaultOutlineThickness;
     std::array<uint16_t, kOutlineColourCount> mauwOutlineColours{};
     bool mbAlphaKeying = true;
+    uint16_t muwBlendOpacity = kDefaultBlendOpacity;   // of the shadow colour under alpha keying
     bool mbPendingMap = false;
     ZEGeoPoint2D mPendingMap;
     bool mbPending3D = false;
     ZEGeoPoint3D mPending3D;
     OWChange mChange;
+
+    inline static bool sbAlphaKeying = true;
 };

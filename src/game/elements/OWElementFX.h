@@ -18,7 +18,7 @@ public:
 
     bool Hourglass() override;
     bool Instruct(OWSequenceElement* element) override;
-    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     void SendCondolationCard(OWSequenceElement* element) override;
     bool Serialize(ZEFile& file) override;
 

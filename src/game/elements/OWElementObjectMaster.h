@@ -22,6 +22,8 @@ public:
     // Replaces an earlier prototype of the same type.
     static void AddMasterObject(std::unique_ptr<OWElementObjectMaster> master);
     static OWElementObjectMaster* GetMaster(OWobjectType type);
+    // The prototype of the items saved under the code.
+    static OWElementObjectMaster* GetMaster(OWrecordCode code);
     static void DeleteMasters();
 
 private:

@@ -9,10 +9,13 @@
 #include "game/core/OWCombatVocabulary.h"
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
+#include "game/core/OWMapVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/core/VMCoreCustom.h"
+#include "game/level/OWViewVocabulary.h"
 #include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
+#include "game/sprites/OWSpriteVariant.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -28,9 +31,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CResDescrManager;
 struct OWCharacterProfile;
+class OWChange;
 class OWDoor;
 class OWElement;
 class OWElementActor;
@@ -44,6 +49,7 @@ class OWElementProjectile;
 class OWFastFindGrid;
 class OWGroundMark;
 class OWHikingGuide;
+class OWLineJump;
 class OWMessenger;
 class OWMission;
 class OWMissionStat;
@@ -51,6 +57,7 @@ struct OWPCDescription;
 class OWPatch;
 class OWPathFinder;
 class OWSector;
+class OWSectorJump;
 class OWSelectionMark;
 class OWSequenceElement;
 class OWSequenceElementGeneric;
@@ -59,8 +66,10 @@ class OWShadowPolygon;
 class OWShortBriefings;
 class OWSound;
 class OWTitbits;
+class OWWaypoint;
 class ZEDrawManager;
 class ZEFile;
+class ZEPicture;
 class ZEPictureSixteen;
 class ZEResourceManager;
 class OWFrameHolder;
@@ -126,6 +135,8 @@ public:
     void AcceptMouseEvent(bool leftClick, bool leftDrag);
     ZEGeoPoint2D GetMousePositionMap() const;
     void UpdateMouse();
+    void UpdateMouseLocation(const ZEGeoPoint2D& point);
+    void PerformOrientation();
     void PerformMouseLeftClick();
     void PerformMouseLeftDoubleClick();
     void PerformMouseRightClick();
@@ -160,25 +171,134 @@ public:
     static OWswordStrike ConvertMousePatternToStrike(OWmouseWayPattern pattern);
     void PerformPortraitAction(OWElementActorPC* pc, OWaction action);
     bool IsClimbingOrInBuilding(OWElementActorPC* pc) const;
+    OWLineJump* IsJumpable(OWSectorJump* zone, const ZEGeoPoint2D& point) const;
 
-    // The camera and the view.
+    // The camera and the view. A camera change is only recorded here; the next Draw carries it out, with
+    // as little work as the view operation that the change raised.
     void CenterOn(const ZEGeoPoint2D& point);
+    void CenterOn(const OWElement* element);
+    void SetPointView(const ZEGeoPoint2D& point);
+    // The origin that SetPointView would make of the point.
+    ZEGeoPoint2D GetPointView(const ZEGeoPoint2D& point) const;
+    bool ClipPoint(ZEGeoPoint2D& origin) const;
+    bool PerformCheckScroll();
+    void SetOperation(OWviewOperation operation);
     void SelectViewElement(OWElementActor* actor, bool force);
     void SelectFollowElement(OWElementActor* actor);
     bool MapToScreen(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen) const;
+    bool ScreenToMap(const ZEGeoPoint2D& screen, ZEGeoPoint2D& map) const;
+    // The part of the map shown above the interface bar.
+    ZEGeoBoundingBox2D GetVisibleMapBox() const;
     bool IsZoomPossible() const;
+    bool IsZooming() const;
     bool IsZoomUpPossible() const;
     bool IsZoomDownPossible() const;
+    void Process_MSG_ZOOM_UP(const OWMessage* message);
+    void Process_MSG_ZOOM_DOWN(const OWMessage* message);
+    void Process_MSG_SCROLL_UP(const OWMessage* message);
+    void Process_MSG_SCROLL_DOWN(const OWMessage* message);
+    void Process_MSG_SCROLL_LEFT(const OWMessage* message);
+    void Process_MSG_SCROLL_RIGHT(const OWMessage* message);
+    bool IsEngineReadyToScroll(OWscrollDirection direction) const;
     void Resize(uint16_t width, uint16_t height);
+    void SetFocus();
+    // The camera's own work of the frame: following, scripted zooms, deferred zooms and camera moves.
+    void PerformDirectorWork();
+    // An accepted or running zoom is dropped and the zoom level follows the factor again. A save or a
+    // load shows the final picture of a zoom-out; a change of the background does not.
+    void CancelZoom(bool showFinalPicture);
+    void EndZoomAnimationAtOnce();
+    void SyncZoomLevelToFactor();
+    bool IsViewSettled() const;
+    void ProcessScroll(OWscrollDirection direction);
+    void MoveDebugShadowPoint(OWscrollDirection direction);
+    void PerformFollowCamera(bool& ended);
+    void PerformTargetZoom();
+    void PerformCameraMove();
+    void EndCameraMove();
+    void CompleteCameraSequenceElement();
+    OWMessenger& GetMessenger() const;
 
-    // Drawing.
+    // Drawing the view: the background of the visible map box, then the elements over it.
     bool Draw();
+    void GlideScroll();
+    void StartZoom();
+    void AnimateZoom();
+    // The zoom buttons' states for the game: zoom-in possible in bit 16, zoom-out in bit 0.
+    uint32_t GetZoomButtonStates() const;
+    bool DrawBackground(uint32_t surface);
+    void BlitBackground(const ZEGeoBoundingBox2D& source, uint32_t surface, const ZEGeoBoundingBox2D& target);
+    void RedrawInFull();
+    void DrawScrolling();
+    bool DrawZoomDownBackground();
+    bool DrawZoomUpBackground();
+    void PrepareBackgroundAnimations(const ZEGeoBoundingBox2D& box);
+    bool ForgetDisplay();
+    void PatchRequiringRefresh(OWPatch* patch);
+
+    // Over the view: the counters, the gauges, the selection box, a lightning flash and snapshots.
     void DrawOver();
-    void PerformRefreshAllElements(uint32_t surface);
-    bool PerformSnapshot();
-    bool PerformWideSnapshot();
+    void DisplayStatusBar(OWElementActorHuman* human, float ratio, uint16_t offset, uint8_t red,
+                          uint8_t green, uint8_t blue);
     void DisplayDoubleStatusBar(OWElementActorHuman* human);
+    void DrawMultiSelectionBox();
+    void DisplayStormFrame();
+    bool PerformSnapshot();
+    bool PerformWideSnapshot(ZEPicture& picture);
+
+    // The element drawing pass and its drawing order.
+    void PerformRefreshAllElements(uint32_t surface);
+    void DisplayPointerHints(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom,
+                             OWElement*& patchElement, OWSector*& patchSector);
+    void DisplayDebugOverlays(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    int PerformProcessChange(const OWChange* first, const ZEGeoBoundingBox2D& view, float scale);
+    void SortForDisplay();
+    void SortAnimations();
+    static bool PredDisplayNonAnimation(const OWElement* first, const OWElement* second);
+    static bool PredDisplayAnimations(const OWElementFX* first, const OWElementFX* second);
+    OWSpriteVariant GetDefaultVariant() const;
+    bool SetShadowPolygonPattern(bool pattern);
+
+    // Debug overlays of the simulation, and the stores of what they show.
+    void DisplayFreeShadowPolygon(const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayTrajectory(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayNoise(const OWnoise& noise, uint16_t startRadius, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayScriptZones(const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayActorInfo(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayNPCInfo(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayCheatWarnings();
+    void DisplayPathFindGraph(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom,
+                              uint16_t sizeClass, bool graph, bool nodes);
+    void DisplayCompanyNumbers(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayBadPolyLines(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayDetectionPoints(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayHidePoints(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DrawAdditionnalInfos();
     void AddNoiseToDisplay(const OWnoise* noise);
+    void AddBadPathToDisplay(const std::vector<std::unique_ptr<OWWaypoint>>& waypoints, uint16_t segment);
+    void AddBadBoxToDisplay(const ZEGeoBoundingBox2D& box);
+
+    // Debug overlays of the map's features. Shapes of the map are drawn on the screen clipped to the
+    // view, moved to it and scaled by the zoom.
+    void DrawMapLine(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoPoint2D& from,
+                     const ZEGeoPoint2D& to, uint16_t colour);
+    void FillMapBox(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoBoundingBox2D& box,
+                    uint16_t colour);
+    void DisplayLines(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, uint16_t layer,
+                      OWlineType kind, uint16_t colour);
+    void DisplaySectors(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom, uint16_t layer,
+                        OWsectorType kind, uint16_t colour);
+    void DisplayObstacles(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom,
+                          OWsightObstacleType kind, uint16_t colour);
+    void DisplayAllObstacles(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayProjectionAreas(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayLightZones(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayElevation(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayDoors(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayAnimationLines(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
+    void DisplayAllDoorsAndJumpZones(uint32_t surface, const ZEGeoBoundingBox2D& view, float zoom);
 
     // Queries of the engine's state by number, and the level script's globals.
     int GetState(OWstate state) const;
@@ -298,6 +418,9 @@ public:
     // View, camera and zoom.
     static constexpr size_t kScrollSpeedCount = 32;
     static constexpr size_t kZoomLevelCount = 3;
+    // The interface bar covers the bottom of the screen; the map is shown above it.
+    static constexpr float kInterfaceBarHeight = 80.0f;
+    static constexpr uint16_t kZoomAnimationSteps = 8;
     ZEGeoVector2D mViewSize;
     ZEGeoVector2D mMapSize;
     ZEGeoPoint2D mViewOrigin;

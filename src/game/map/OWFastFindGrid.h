@@ -20,6 +20,7 @@
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoSegment2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <array>
 #include <cstddef>
@@ -29,6 +30,7 @@
 
 class OWDoor;
 class OWElement;
+class OWElementActor;
 class OWGate;
 class OWLine;
 class OWMask;
@@ -36,6 +38,7 @@ class OWObjectScript;
 class OWPatch;
 class OWPathFinder;
 class OWPoint;
+class OWPointScript;
 class OWRepulsiveLine;
 class OWRepulsivePoint;
 class OWSector;
@@ -44,6 +47,13 @@ class OWSectorMaterial;
 class OWSectorMotionArea;
 class OWSightObstacle;
 class ZEFile;
+class ZEGeoPlane3D;
+class ZEGeoVector3D;
+template <typename T> class ZEListUnique;
+
+// Probes of the line-of-sight cache that found their answer, and those that did not.
+extern int32_t giHit;
+extern int32_t giNonHit;
 
 class OWFastFindGrid
 {
@@ -174,8 +184,49 @@ public:
     void GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint16_t layer, const ZEGeoPoint3D& point,
                                 List& out) const;
 
-    // Whether the 3D segment crosses no sight obstacle of the kind.
-    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType kind);
+    // Lines of sight in space, over the obstacles of the ground floor whose kind has every bit of the
+    // mask. Two points on either side of height 0 never see each other. The answers are remembered by a
+    // key made of the two points' coordinate sums alone, whatever the mask, for the rest of the level.
+    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, OWsightObstacleType mask);
+    // The same past the given obstacles only. heightRule applies the rule of height 0 first;
+    // bypassCache neither reads nor fills the cache.
+    bool IsReachable(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to,
+                     const ZEListUnique<OWSightObstacle*>& obstacles, bool heightRule, bool bypassCache);
+    // The segment's height as slope x coordinate + intercept, along x when it answers true, else along y.
+    bool ComputeRayEquation(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, float& slope,
+                            float& intercept) const;
+
+    // Where a segment first enters an obstacle of the mask or the ground (a null obstacle). True, with
+    // the outputs untouched, when it enters nothing.
+    bool IsReachableImpact(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                           OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    // Straight up from a point to a height: the first obstacle bottom met, or the ground.
+    bool IsReachableImpactUp(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                             OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    // Straight down: the highest obstacle top landed on, or the ground.
+    bool IsReachableImpactFall(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                               OWSightObstacle*& obstacle, OWsightObstacleType mask);
+    // The impact search of a bouncing projectile: also the kind of face hit and its unit normal. The
+    // normal is left alone for the ground met by a slanted segment, and its z for a side face.
+    bool IsReachableImpactBounce(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to, ZEGeoPoint3D& impact,
+                                 ZEGeoVector3D& normal, OWimpactType& kind, OWSightObstacle*& obstacle,
+                                 OWsightObstacleType mask);
+
+    // From what the view shows back to space. A point (x, y, z) is drawn at the map point (x, y - z).
+    // A position on a raised walkable ground, as a point in space.
+    ZEGeoPoint3D PositionToPoint3D(const OWposition& position) const;
+    // The point in space seen at a map point of the view, found along the view ray among the
+    // obstacles of the mask; on open ground, the map point itself at height 0.
+    void Convert2DTo3D(ZEGeoPoint3D& point, const ZEGeoPoint2D& view, OWsightObstacleType mask);
+    // The highest ground plane drawn over a map point, with its height there; null and 0 when none.
+    ZEGeoPlane3D* GetPlane(const ZEGeoPoint2D& point, float& height) const;
+
+    // The obstacles of an impact search that lie together along the segment, and the box they cover.
+    struct OWobstacleGroup
+    {
+        ZEList<OWSightObstacle*> mlistObstacles;
+        ZEGeoBoundingBox2D mBox;
+    };
 
     // Where a mover's footprint may stand and go. The box of IsStraightMovementAutorized is relative to
     // the mover; the half size of the others is a footprint's maximum corner.
@@ -199,6 +250,32 @@ public:
                                        uint16_t layer) const;
     bool FindAutorizedPositionApprox(ZEGeoBoundingBox2D& box, uint16_t layer, float maximumDistance,
                                      float distance) const;
+    // The ground under a 3D point: the point comes down onto the top of a ground obstacle within reach,
+    // with the obstacle's floor and the motion area there. The box is not read.
+    bool FindAutorizedPosition(ZEGeoPoint3D& point, ZEGeoBoundingBox2D& box, OWSector*& sector,
+                               uint16_t& layer);
+    // Routes from gate to gate across the motion areas, found best first by the distance walked plus the
+    // distance left. The actor and the flag go to each gate's own test; the layers are not used. A route
+    // is put in front of what the list holds, in walking order, and each gate's search state tells
+    // which way it is crossed. One search at a time, on the main thread.
+    void ResetGraphGates();
+    void AddToListOpenGates(OWGate* gate);
+    bool FindPathGates(ZEList<OWGate*>& route, OWElementActor* actor, const ZEGeoPoint2D& from,
+                       OWSector* fromArea, uint16_t fromLayer, const ZEGeoPoint2D& to, OWSector* goalArea,
+                       uint16_t goalLayer, bool flag);
+    OWGate* FindPathGatesNodes(OWElementActor* actor, const ZEGeoPoint2D& from, OWSector* fromArea,
+                               uint16_t fromLayer, const ZEGeoPoint2D& to, OWSector* goalArea,
+                               uint16_t goalLayer, bool flag);
+    // A route that ends with the door itself.
+    bool FindPathIntoDoor(ZEList<OWGate*>& route, OWElementActor* actor, const ZEGeoPoint2D& from,
+                          OWSector* fromArea, uint16_t fromLayer, OWDoor* door, bool flag);
+    OWDoor* FindPathToDoorNodes(OWElementActor* actor, const ZEGeoPoint2D& from, OWSector* fromArea,
+                                uint16_t fromLayer, OWDoor* door, bool flag);
+    // The route up to the door, without it, and the door's place on the side it is reached from.
+    bool FindPathToDoor(ZEList<OWGate*>& route, ZEGeoPoint2D& approachPoint, OWSector*& approachArea,
+                        uint16_t& approachLayer, OWElementActor* actor, const ZEGeoPoint2D& from,
+                        OWSector* fromArea, uint16_t fromLayer, OWDoor* door, bool flag);
+
     // The repulsive objects that steer walkers: the static points acting on a kind of mover, and the
     // carts near a box with their points and lines. The second answers whether a cart was found.
     bool GetStaticRepulsivePoints(ZEList<OWRepulsivePoint*>& points, uint16_t layer,
@@ -206,6 +283,13 @@ public:
     bool GetMobileRepulsiveObjects(ZEList<OWElement*>& carts, ZEList<OWRepulsivePoint*>& points,
                                    ZEList<OWRepulsiveLine*>& lines, uint16_t layer,
                                    const ZEGeoBoundingBox2D& box) const;
+    // The points the level script places at its own points, for the movers of its choice (a bit set: 1
+    // player characters, 2 soldiers, 4 civilians, 8 animals), and takes away again by the id it got.
+    uint32_t AddStaticRepulsivePoint(OWPointScript* point, float strength, float reach, uint32_t movers);
+    void DeleteStaticRepulsivePoint(uint32_t id);
+    // A cart's walls and outward corners, made from its zone; the caller owns what is appended.
+    void CreateRepulsiveLines(ZEList<OWRepulsiveLine*>& lines, OWSector* zone) const;
+    void CreateRepulsivePoints(ZEList<OWRepulsivePoint*>& points, OWSector* zone) const;
 
     // Picking the zone under a point. The answers are the zone's serial, -1 under an obstacle zone and
     // -2 where there is no zone.

@@ -34,6 +34,18 @@ struct OWlinkGate
 // Every link of the level; the grid deletes them when it ends.
 extern ZEList<OWlinkGate*> glistAllGateLinks;
 
+// What the last route search found for a gate. It holds from that search to the next, so the gates of
+// a route found tell the walker which way to cross them.
+struct OWgateSearch
+{
+    float mfCostSoFar = 0.0f;   // walked from the start to the entry point
+    float mfEstimate = 0.0f;    // straight on from the exit point to the goal
+    float mfTotal = 0.0f;       // the open list's key: crossing cost, estimate and cost so far
+    bool mbVisited = false;
+    bool mbTowardB = false;   // crossed from side A to side B
+    OWlinkGate* mpArrival = nullptr;
+};
+
 class OWGate
 {
 public:
@@ -59,6 +71,7 @@ public:
     float mfCost = 0.0f;
     ZEList<OWlinkGate*> mlistLinksB;
     ZEList<OWlinkGate*> mlistLinksA;
+    OWgateSearch mSearch;
 };
 
 class OWDoor : public OWGate

@@ -74,6 +74,8 @@ public:
     bool mbSecondStateAnimation = false;
     bool mbSwitching = false;
     bool mbLocked = false;   // kept for the level script; switching does not test it
+    // Raised by the view for one frame while the pointer shows the patch: its effect draws highlighted.
+    bool mbHighlighted = false;
     bool mbPathFinderChange = false;
     uint32_t mulPathFinderState = 0;
     uint16_t muwPathFinderSector = 0;

@@ -2,6 +2,9 @@
 // a box off them.
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWRepulsiveLine.h"
+#include "game/map/OWSector.h"
+#include "game/sight/OWSightObstacle.h"
+#include "zelibng/base/ZENarrow.h"
 
 #include <cmath>
 
@@ -17,6 +20,10 @@ constexpr float kPi = 3.14159265358979f;
 const ZEGeoBoundingBox2D kCharacterBox(-50.0f, -70.0f, 50.0f, 20.0f);
 constexpr float kBorderStep = 10.0f;
 constexpr float kFarAway = 1e15f;
+// The ground under a point is looked for from a little above it, along four slanting probes of this
+// reach, and must be nearer than it.
+constexpr float kGroundProbeRise = 5.0f;
+constexpr float kGroundProbeReach = 10.0f;
 
 using Lines = ZEArray<OWLine*>;
 
@@ -164,6 +171,42 @@ bool OWFastFindGrid::FindAutorizedPositionApprox(ZEGeoBoundingBox2D& box, uint16
         }
         if (distance <= 0)
             break;
+    }
+    return false;
+}
+
+bool OWFastFindGrid::FindAutorizedPosition(ZEGeoPoint3D& point, ZEGeoBoundingBox2D&, OWSector*& sector,
+                                           uint16_t& layer)
+{
+    constexpr float r = kGroundProbeReach;
+    const ZEGeoVector3D probes[] = {{r, r, -r}, {r, -r, -r}, {-r, -r, -r}, {-r, r, -r}};
+    point.z += kGroundProbeRise;
+    const int32_t width = static_cast<int32_t>(muwWidth) << kBlockShift;
+    const int32_t height = static_cast<int32_t>(muwHeight) << kBlockShift;
+    for (const ZEGeoVector3D& probe : probes) {
+        ZEGeoPoint3D impact;
+        OWSightObstacle* obstacle = nullptr;
+        if (IsReachableImpact(point, point + probe, impact, obstacle, OWsightObstacleType::Projectiles))
+            continue;
+        const ZEGeoVector3D reach = impact - point;
+        if (!obstacle || !obstacle->HasKind(OWsightObstacleType::Ground) ||
+            reach.x * reach.x + reach.y * reach.y + reach.z * reach.z >= r * r)
+            continue;
+        layer = obstacle->muwLayer;
+        const ZEGeoPoint2D ground(impact.x, impact.y - impact.z);
+        const int32_t x = ZENarrow<int32_t>(ground.x);
+        const int32_t y = ZENarrow<int32_t>(ground.y);
+        // The obstacle's floor must be one of the grid's, and the place on the grid.
+        if (x < 0 || x >= width || y < 0 || y >= height || !HasLayer(layer) || !mbFinalized)
+            continue;
+        ZEArray<OWSector*> areas;
+        GetSectors(GetCellIndex(ground, layer), OWsectorType::Motion, areas);
+        for (OWSector* area : areas)
+            if (area->HasKind(OWsectorType::Walkable) && area->Contains(ground)) {
+                sector = area;
+                point = impact;
+                return true;
+            }
     }
     return false;
 }

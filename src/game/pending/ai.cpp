@@ -1,4 +1,13 @@
-// Inert until the brains are built: what the mission's search points ask of the seek-point table.
+// Inert until the brains are built: what the mission's search points ask of the seek-point table, and
+// the remarks of a brain.
 #include "game/ai/OWArtificialIntelligence.h"
 
 void OWArtificialIntelligence::AddSeekPointDirection(const OWSeekPointDirection*) {}
+
+bool OWArtificialIntelligence::Say(OWremark, uint16_t)
+{
+    return false;
+}
+
+// Until the brains keep a log, there is none to show.
+void OWArtificialIntelligence::DisplayLog() const {}

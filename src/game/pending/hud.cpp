@@ -1,7 +1,12 @@
 // Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
 // splashes that walkers leave in water.
+#include "game/hud/OWGroundMark.h"
+#include "game/hud/OWMinimap.h"
+#include "game/hud/OWShortBriefings.h"
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
+#include "game/sprites/OWSprite.h"
+#include "zelibng/text/ZEFont.h"
 
 bool OWWidgetPortrait::IsActionWidgetEnabled(OWactionPortraitID) const
 {
@@ -13,3 +18,35 @@ uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWEle
 {
     return id;
 }
+
+// Until the marks, the minimap and the titbits are built, the view draws none of them.
+bool OWGroundMark::AddGroundMark(const ZEGeoPoint2D&, uint16_t)
+{
+    return false;
+}
+
+bool OWGroundMark::RefreshMark(uint32_t, float, const ZEGeoBoundingBox2D&)
+{
+    return false;
+}
+
+bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
+{
+    return false;
+}
+
+void OWTitbits::PrepareRefresh() {}
+
+void OWTitbits::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, float) {}
+
+void OWTitbits::RefreshTitbitChain(uint32_t, float, const ZEGeoBoundingBox2D&) {}
+
+void OWTitbits::RenderText(int16_t, int16_t, const wchar_t*, uint16_t) {}
+
+void OWTitbits::RenderTextBackground(const ZEGeoBoundingBox2D&, const wchar_t*, uint16_t) {}
+
+void OWTitbits::ResetBlinking() {}
+
+OWTitbits::~OWTitbits() = default;
+
+OWShortBriefings::~OWShortBriefings() = default;

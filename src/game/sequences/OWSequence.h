@@ -13,6 +13,7 @@ class OWElement;
 class OWElementActor;
 class OWLine;
 class OWSector;
+class OWSectorDoor;
 class OWSequenceElement;
 class ZEFile;
 
@@ -36,19 +37,22 @@ public:
     OWSequenceElement* GetLastMoveElement() const;
     void SplitAndInsert(OWSequenceElement* first, OWSequenceElement* second);
 
-    // Building a walk: one step per element, from the step counter on.
+    // Building a walk: the elements that take the actor from where it stands to a point, a line or a
+    // door, through the gates between the motion areas, each element a step of its own from the step
+    // counter on. False when no route was found; the elements appended so far stay.
     bool AppendMoveToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
                               const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
                               const ZEGeoPoint2D& goal, OWSector* goalSector, uint16_t goalLayer,
-                              OWElement* target, float distance, uint32_t flags);
+                              OWElement* target, float distance, uint32_t flags, float speedFactor);
     bool AppendMoveToLineToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
                                     const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
                                     OWSector*& goalSector, uint16_t& goalLayer, OWElement* target,
                                     OWLine* line, float distance, uint32_t flags);
+    // The place at the door is where the route reaches it.
     bool AppendMoveToDoorToSequence(uint16_t& step, OWElementActor* actor, OWanimation animation,
                                     const ZEGeoPoint2D& start, OWSector* startSector, uint16_t startLayer,
                                     ZEGeoPoint2D& doorPoint, OWSector*& doorSector, uint16_t& doorLayer,
-                                    OWElement* target, uint32_t flags);
+                                    OWElement* target, OWSectorDoor* door, float distance, uint32_t flags);
 
     // Saved games; template sequences that a character keeps are saved without the elements' links.
     bool Serialize(ZEFile& file, bool withLinks);

@@ -108,4 +108,18 @@ TEST_F(Yard, TheBorderPointLiesWhereTheWayLeavesTheMap)
     EXPECT_NEAR(beyond.y, 591.0f, 1e-3f);   // the box reaches 70 above its point
 }
 
+TEST_F(Yard, WithoutAGroundObstacleUnderItAPointFindsNoGround)
+{
+    ZEGeoPoint3D point(100, 100, 0);
+    ZEGeoBoundingBox2D unused;
+    OWSector* sector = nullptr;
+    uint16_t layer = 7;
+    EXPECT_FALSE(mpGrid->FindAutorizedPosition(point, unused, sector, layer));
+    // The probes start 5 above the point, which keeps that height.
+    EXPECT_FLOAT_EQ(point.z, 5.0f);
+    EXPECT_FLOAT_EQ(point.x, 100.0f);
+    EXPECT_EQ(sector, nullptr);
+    EXPECT_EQ(layer, 7);
+}
+
 }   // namespace

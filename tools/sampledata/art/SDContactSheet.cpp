@@ -31,6 +31,11 @@ void SDContactSheet::Add(const std::string& label, const ZEPictureSixteen& pictu
     maEntries.push_back({label, picture});
 }
 
+void SDContactSheet::Append(const SDContactSheet& other)
+{
+    maEntries.insert(maEntries.end(), other.maEntries.begin(), other.maEntries.end());
+}
+
 SDColour SDContactSheet::ColourOf(uint16_t pixel, int x, int y)
 {
     if (pixel == SDPixel565::kTransparent)

@@ -15,6 +15,8 @@ public:
 
     // Pictures wider or taller than the largest cell are shown at a half, a third and so on.
     void Add(const std::string& label, const ZEPictureSixteen& picture);
+    // Every picture of the other sheet, after those of this one.
+    void Append(const SDContactSheet& other);
     SDCanvas Compose() const;
 
     static SDColour ColourOf(uint16_t pixel, int x, int y);

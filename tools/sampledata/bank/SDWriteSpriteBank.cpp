@@ -2,6 +2,9 @@
 
 #include "game/sprites/OWFrameDecoding.h"
 #include "sampledata/bank/SDSpriteBank.h"
+#include "sampledata/figures/SDCharacterSprites.h"
+#include "sampledata/figures/SDItemSprites.h"
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "zelibng/graphics/ZEPicture.h"
 
 #include <cmath>
@@ -48,12 +51,15 @@ ZEPicture Tuft()
 
 }   // namespace
 
-bool SDWriteSpriteBank(const std::filesystem::path& data)
+bool SDWriteSpriteBank(const std::filesystem::path& data, SDContactSheet* sheet)
 {
     SDSpriteBank bank;
     bank.AddFrame(Tuft());
+    bool scripts = SDWriteCharacterSprites(data, bank, sheet);
+    scripts = SDWriteItemSprites(data, bank, sheet) && scripts;
+    scripts = SDWriteLevelAnimations(data, bank, sheet) && scripts;
     if (bank.Write(data))
-        return true;
+        return scripts;
     std::cerr << (data / "tarlenkestrow.bks").string() << ": cannot be written\n";
     return false;
 }

@@ -1,8 +1,12 @@
-// Writes the sprite bank of the start-up: the game maps the bank before it shows a menu, so it holds a
-// frame even before any character is drawn into it; the first frame is a tuft of grass with its shadow.
+// Writes the sprite bank and the sprite scripts that name its frames: the figures of every person,
+// the items and the animations of the levels. The bank's first frame is a tuft of grass with its
+// shadow, so that a bank holds a frame whatever else is drawn into it.
 #pragma once
 
 #include <filesystem>
 
-// False, with the reason on standard error, when the bank cannot be written.
-bool SDWriteSpriteBank(const std::filesystem::path& data);
+class SDContactSheet;
+
+// False, with the reason on standard error, when a file cannot be written. The sheet, when given,
+// gets the figures.
+bool SDWriteSpriteBank(const std::filesystem::path& data, SDContactSheet* sheet);

@@ -3,6 +3,7 @@
 #include "sampledata/resources/SDResourceWriter.h"
 #include "sampledata/sound/SDExclamationFile.h"
 #include "sampledata/sound/SDMenuMusic.h"
+#include "sampledata/sound/SDMissionMusic.h"
 #include "sampledata/sound/SDOggVorbis.h"
 #include "sampledata/sound/SDSoundBank.h"
 #include "sampledata/sound/SDSoundDesigns.h"
@@ -10,7 +11,10 @@
 #include "sampledata/tables/SDVoices.h"
 
 #include <array>
+#include <atomic>
 #include <cctype>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -19,6 +23,7 @@ namespace {
 constexpr uint32_t kSwishVariants = 3;
 constexpr uint32_t kMaterialCount = 9;   // ground to the ninth, "other"
 constexpr float kMusicQuality = 0.3f;
+constexpr size_t kEncodingThreads = 3;
 
 constexpr std::array<const char*, kMaterialCount> kMaterialNames = {
     "ground", "wood", "stone", "grass", "leaves", "water", "bush", "ice", "other"};
@@ -190,6 +195,43 @@ bool WriteMenuMusic(const std::filesystem::path& data)
     return Report(SDWriteOggVorbis(music.mLeft, music.mRight, kMusicQuality, path), path);
 }
 
+// The mood loops of every mission and the jingles, encoded beside one another.
+bool WriteMissionMusic(const std::filesystem::path& data)
+{
+    struct Piece
+    {
+        std::function<SDStereo()> mMake;
+        std::filesystem::path mPath;
+    };
+    std::vector<Piece> pieces = {
+        {[] { return SDMoodLoop(SDMood::Quiet); }, data / "Musics" / "Quiet.ogg"},
+        {[] { return SDMoodLoop(SDMood::Alert); }, data / "Musics" / "Alert.ogg"},
+        {[] { return SDMoodLoop(SDMood::Fight); }, data / "Musics" / "Fight.ogg"},
+    };
+    for (int n = 0; n < kSDJingleCount; ++n) {
+        char name[] = "jingle_00.ogg";
+        name[8] = static_cast<char>('1' + n);
+        pieces.push_back({[n] { return SDJingleSound(static_cast<SDJingle>(n)); }, data / "Sounds" / name});
+    }
+    std::atomic<size_t> next{0};
+    std::vector<std::future<bool>> workers;
+    for (size_t w = 0; w < kEncodingThreads; ++w)
+        workers.push_back(std::async(std::launch::async, [&] {
+            bool all = true;
+            for (size_t i = next++; i < pieces.size(); i = next++) {
+                const SDStereo music = pieces[i].mMake();
+                all = Report(SDWriteOggVorbis(music.mLeft, music.mRight, kMusicQuality, pieces[i].mPath),
+                             pieces[i].mPath) &&
+                      all;
+            }
+            return all;
+        }));
+    bool written = true;
+    for (std::future<bool>& worker : workers)
+        written = worker.get() && written;
+    return written;
+}
+
 }   // namespace
 
 bool SDWriteSounds(const std::filesystem::path& data)
@@ -199,5 +241,6 @@ bool SDWriteSounds(const std::filesystem::path& data)
     written = WriteEffectBank(sounds) && written;
     written = WriteCombatSamples(sounds) && written;
     written = WriteVoices(sounds) && written;
+    written = WriteMissionMusic(data) && written;
     return WriteMenuMusic(data) && written;
 }

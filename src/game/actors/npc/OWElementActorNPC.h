@@ -6,6 +6,7 @@
 #include "game/actors/OWElementActorHuman.h"
 #include "game/core/OWAIVocabulary.h"
 #include "game/core/OWSenseVocabulary.h"
+#include "game/map/OWposition.h"
 #include "game/sight/OWviewParameters.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
@@ -42,7 +43,7 @@ public:
 
     // The tick, the drawing and orders.
     bool Hourglass() override;
-    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     void RevealBlip() override;
     void SendCondolationCard(OWSequenceElement* element) override;
     bool ExecuteImmediately(OWSequenceElement* element) override;
@@ -61,13 +62,20 @@ public:
     void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill);
     void RefreshDetectables();
     void Noise(OWnoiseType type, uint16_t volume);
+    // Asks the comrades to come and see what has become of this NPC, and tells them it is up again.
+    void MyDearFriendsPleasePleaseDetectMe();
+    void InformEveryoneOnMyResurrection();
+    // Makes the element something every NPC may detect, as the kind says.
+    static void AddDetectableForAllNPC(OWElement* element, OWdetectableType type);
+    // A noise made at a place, offered to every NPC that may hear it.
+    static void Noise(OWnoiseType type, OWposition& where, float height, OWElementActor* source);
     void SoundIsFinished(uint16_t exclamation) override;
     void SayRemark(OWremark remark, uint16_t flags);
     void SayOuch() override;
 
     // Life, money and drink.
     void StoreLifePoints(int16_t points);
-    uint16_t GetLifePoints() const { return muwLifePoints; }
+    int16_t GetLifePoints() const override { return static_cast<int16_t>(muwLifePoints); }
     void SetConcussionOfTheBrain(uint16_t length, OWElement* source, bool knockOut);
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;

@@ -26,6 +26,9 @@ public:
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
     OWProfileRank GetRank() const;
+    // An apple that hit the soldier leaves its smell on him, which draws wasps.
+    void SetAppleSmell(bool smell);
+    bool HasAppleSmell() const;
 
     const OWSoldierProfile* mpProfile;
     OWArtificialMalignity* mpMalignity;   // the brain, as a soldier's; owned through the NPC

@@ -24,6 +24,7 @@ class OWMessagePC;
 struct OWPCDescription;
 class OWPCStatus;
 class OWSequence;
+class OWSequenceElementInteraction;
 class OWWidgetPortrait;
 struct OWheroesExpression;
 
@@ -93,7 +94,13 @@ public:
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
     OWChange* MouseFocus(OWElementActorPC* pc) override;
     bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
-    bool Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
+    // Sends the PC to the interaction's target first when it is beyond the reach; the PC owns the
+    // interaction afterwards.
+    bool AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool doubleClick, unsigned int reach,
+                                uint16_t icon, bool addFlag, bool measureAtTarget, uint32_t movementFlags);
+    // Whether the PC, from its eyes, sees the point.
+    bool SeesBlip(const ZEGeoPoint3D& point) const;
     void ShowSelection();
     OWWidgetPortrait* GetPortrait() const { return mpPortrait.get(); }
     void DisplayInterface(bool withBar);

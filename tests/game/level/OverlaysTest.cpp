@@ -1,0 +1,179 @@
+#include "ViewFixture.h"
+
+#include "game/core/OWGlobalOptions.h"
+#include "game/level/OWthunder.h"
+#include "game/level/overlays/OWdisplayPolyLine.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWGate.h"
+#include "game/navigation/OWHikingGuide.h"
+#include "game/sight/OWShadowPolygon.h"
+#include "game/sight/OWnoise.h"
+#include "zelibng/graphics/ZEDrawViewport.h"
+
+#include <memory>
+#include <vector>
+
+class Overlays : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        MakeMap(1500, 1000);
+        mpEngine->mpFastFindGrid = std::make_unique<OWFastFindGrid>();
+        OWFastFindGrid& grid = *mpEngine->mpFastFindGrid;
+        grid.SizeMap(1500 / 64 + 1, 1000 / 64 + 1);
+        grid.SetLayerCount(1);
+        grid.Finalize();
+        mpEngine->Draw();
+    }
+
+    uint16_t ScreenPixel(int x, int y) const
+    {
+        ZEDrawViewport viewport;
+        mpScreen->GetSurfaceViewport(ZEDrawManager::kScreen, viewport, 0);
+        const uint16_t pixel = viewport.GetPixel(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+        mpScreen->ReleaseSurfaceViewport(viewport);
+        return pixel;
+    }
+
+    int CountScreenPixels(uint16_t colour) const
+    {
+        ZEDrawViewport viewport;
+        mpScreen->GetSurfaceViewport(ZEDrawManager::kScreen, viewport, 0);
+        int count = 0;
+        for (int y = 0; y < viewport.muwHeight; ++y)
+            for (int x = 0; x < viewport.muwWidth; ++x)
+                count += viewport.mpPixels[static_cast<size_t>(y) * (viewport.mulPitch / 2) + x] == colour;
+        mpScreen->ReleaseSurfaceViewport(viewport);
+        return count;
+    }
+};
+
+TEST_F(Overlays, FailedPathsAndRejectedBoxes)
+{
+    std::vector<std::unique_ptr<OWWaypoint>> path;
+    for (int16_t k = 0; k < 7; ++k) {
+        path.push_back(std::make_unique<OWWaypoint>());
+        path.back()->mwX = static_cast<int16_t>(10 * k);
+        path.back()->mwY = static_cast<int16_t>(-k);
+    }
+    mpEngine->AddBadPathToDisplay(path, 2);
+    mpEngine->AddBadPathToDisplay(path, 5);
+    mpEngine->AddBadPathToDisplay(path, 6);   // the path has no seventh segment
+    ASSERT_EQ(mpEngine->mlistBadPolyLines.Size(), 1u);
+    const OWdisplayPolyLine& entry = *mpEngine->mlistBadPolyLines.Get(0);
+    EXPECT_EQ(entry.marraySegments.Size(), 6u);
+    EXPECT_EQ(entry.marraySegments.Get(3).p0, ZEGeoPoint2D(30, -3));
+    const std::vector<uint16_t> colours(entry.marrayColours.begin(), entry.marrayColours.end());
+    EXPECT_EQ(colours, (std::vector<uint16_t>{0, 0, 0xF000, 0, 0, 0xF000}));
+
+    mpEngine->AddBadBoxToDisplay(ZEGeoBoundingBox2D(0, 0, 10, 20));
+    ASSERT_EQ(mpEngine->mlistBadPolyLines.Size(), 2u);
+    const OWdisplayPolyLine& box = *mpEngine->mlistBadPolyLines.Get(1);
+    EXPECT_EQ(box.marraySegments.Size(), 4u);
+    EXPECT_EQ(box.mpSource, nullptr);
+    EXPECT_EQ(box.marraySegments.Get(0).p1, ZEGeoPoint2D(0, 20));
+}
+
+// A noise of volume 100 heard with factor 1 is drawn at ages 0 and 67, and gone at 134.
+TEST_F(Overlays, NoisesAgeAway)
+{
+    OWnoise noise;
+    noise.mPosition.x = 300;
+    noise.mPosition.y = 200;
+    noise.muwVolume = 100;
+    mpEngine->AddNoiseToDisplay(&noise);
+    EXPECT_EQ(mpEngine->mlistNoises.Size(), 0u);
+    mpEngine->mbDisplayNoises = true;
+    mpEngine->AddNoiseToDisplay(&noise);
+    ASSERT_EQ(mpEngine->mlistNoises.Size(), 1u);
+    std::vector<uint16_t> ages;
+    for (int frame = 0; frame < 3; ++frame) {
+        mpEngine->Draw();
+        ages.push_back(mpEngine->mlistNoiseAges.Size() != 0 ? mpEngine->mlistNoiseAges.Get(0) : 0xFFFF);
+    }
+    EXPECT_EQ(ages, (std::vector<uint16_t>{67, 134, 0xFFFF}));
+    EXPECT_EQ(mpEngine->mlistNoises.Size(), 0u);
+}
+
+// A thunder is drawn five times; one too near the top of the map has no room for a bolt.
+TEST_F(Overlays, Thunderbolts)
+{
+    const int white = CountScreenPixels(0xFFFF);
+    gGlobalOptions.bThunderboltMode = true;
+    auto* low = new OWthunder;
+    low->mPoint = ZEGeoPoint2D(300, 300);
+    mpEngine->mlistThunders.InsertLast(low);
+    mpEngine->Draw();
+    EXPECT_GT(CountScreenPixels(0xFFFF), white + 100);
+    delete low;
+    mpEngine->mlistThunders.Destroy();
+
+    auto* high = new OWthunder;
+    high->mPoint = ZEGeoPoint2D(300, 20);
+    mpEngine->mlistThunders.InsertLast(high);
+    int frames = 0;
+    while (mpEngine->mlistThunders.Size() != 0 && frames < 10) {
+        mpEngine->Draw();
+        EXPECT_EQ(CountScreenPixels(0xFFFF), white);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+    gGlobalOptions.bThunderboltMode = false;
+}
+
+TEST_F(Overlays, TheSelectionBoxOnceItPassesFortyPixels)
+{
+    const int boxColoured = CountScreenPixels(0x0737);
+    mpEngine->mbMultiSelecting = true;
+    mpEngine->mMultiBoxStart = ZEGeoPoint2D(100, 100);
+    mpEngine->mMultiBoxEnd = ZEGeoPoint2D(130, 100);
+    mpEngine->Draw();
+    EXPECT_FALSE(mpEngine->mbMultiBoxDrawn);
+    EXPECT_EQ(CountScreenPixels(0x0737), boxColoured);
+    mpEngine->mMultiBoxEnd = ZEGeoPoint2D(141, 120);
+    mpEngine->Draw();
+    EXPECT_TRUE(mpEngine->mbMultiBoxDrawn);
+    EXPECT_EQ(ScreenPixel(120, 100), 0x0737);
+    // Shrunk again, it is still drawn; a box partly off the screen is drawn up to its edge.
+    mpEngine->mMultiBoxEnd = ZEGeoPoint2D(-50, 110);
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(0, 110), 0x0737);
+    EXPECT_EQ(ScreenPixel(50, 100), 0x0737);
+}
+
+TEST_F(Overlays, DoorsShowTheirSidePoints)
+{
+    auto* plain = new OWDoor;
+    plain->mDoorType = OWdoorType::Outside;
+    plain->mPointA = ZEGeoPoint2D(100, 100);
+    plain->mPointB = ZEGeoPoint2D(200, 100);
+    plain->mDoorPoint = ZEGeoPoint2D(150, 100);
+    auto* building = new OWDoor;
+    building->mDoorType = OWdoorType::Building;
+    building->mPointA = ZEGeoPoint2D(100, 300);
+    building->mPointB = ZEGeoPoint2D(200, 300);
+    building->mDoorPoint = ZEGeoPoint2D(150, 250);
+    mpEngine->mpFastFindGrid->marrayGates.InsertLast(plain);
+    mpEngine->mpFastFindGrid->marrayGates.InsertLast(building);
+    mpEngine->mbDisplayDoors = true;
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(100, 100), 0x0CC0);
+    EXPECT_EQ(ScreenPixel(200, 100), 0xFA00);
+    EXPECT_EQ(ScreenPixel(150, 100), 0x00FF);   // the line, and no middle box
+    EXPECT_EQ(ScreenPixel(150, 250), 0xFFFF);
+    EXPECT_EQ(ScreenPixel(125, 275), 0x00FF);
+    EXPECT_EQ(ScreenPixel(150, 300), MapPixel(150, 300));
+}
+
+// The free debug point's height over the ground is drawn under it, white while nothing lies between.
+TEST_F(Overlays, TheFreeShadowPointShowsItsHeight)
+{
+    mpEngine->mpShadowPolygon = std::make_unique<OWShadowPolygon>();
+    mpEngine->mbDebugShadowMode = true;
+    mpEngine->mDebugShadowPoint = ZEGeoPoint3D(500, 350, 100);
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(500, 300), 0xFFFF);
+    EXPECT_EQ(ScreenPixel(500, 240), MapPixel(500, 240));
+}
