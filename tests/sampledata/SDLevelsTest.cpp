@@ -10,6 +10,7 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSoundSourceManager.h"
 #include "resdescr/CResDescrManager.h"
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -142,8 +144,11 @@ protected:
                 std::set<uint32_t> samples;
                 ASSERT_TRUE(sources.InitializeSoundSourcesFromProtoStream(file, kDay, samples));
                 mSoundSamples = samples;
-            } else if (tag == "FLIM" || tag == "TUPO") {
-                ReadEmpty(file, tag, tag == "FLIM" ? 2 : 3);
+            } else if (tag == "TUPO") {
+                ReadEmpty(file, tag, 3);
+            } else if (tag == "FLIM") {
+                // Map animations are read by the level engine with the sprites: here their framing only.
+                EXPECT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError);
             } else {
                 ADD_FAILURE() << "a chunk the level engine does not read: " << tag;
                 Toolbox::SkipChunk(file);
@@ -380,6 +385,21 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
         }
         mpPathFinder.reset();
         mpGrid.reset();
+    }
+}
+
+// A map animation names a sprite that the generator writes.
+TEST_F(SampleLevels, MapAnimationsNameSpritesThatExist)
+{
+    const std::vector<SDLevelSprite> sprites = SDAllLevelSprites();
+    for (const SDLevel* level : {spBrackfell.get(), spGreymarch.get()}) {
+        EXPECT_FALSE(level->mAnimations.empty());
+        for (const SDMapAnimation& animation : level->mAnimations) {
+            const bool known = std::any_of(sprites.begin(), sprites.end(), [&](const SDLevelSprite& sprite) {
+                return animation.mstrFile == sprite.mpFile && animation.mstrProfile == sprite.mpProfile;
+            });
+            EXPECT_TRUE(known) << animation.mstrFile;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // walk on, reached by a ladder, a stair and a wall to climb; the stocks where the gang's friends are held;
 // patches of every ground; a washing line that hides, a lattice that stops arrows and a beam overhead. In
 // the street two houses and a smithy.
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSoundSources.h"
@@ -114,6 +115,12 @@ SDLevel SDSampleMaps::Greymarch()
     SDBlock highBlock{SDOutline::Box(1920, 1180, 2030, 1260), 130, SDBlockLook::StoneWall, SDMaterial::Stone};
     highBlock.mbWalkableTop = true;
     level.AddBlock(highBlock);
+
+    // Ripples drawn flat on the gutter's water, and a banner raised on its pole by the smithy.
+    level.mAnimations.push_back({SDLevelSprites::kRipples.mpFile, SDLevelSprites::kRipples.mpProfile, 1000,
+                                 1400, 0, SDOutline::Box(960, 1384, 1040, 1416)});
+    level.mAnimations.push_back({SDLevelSprites::kBanner.mpFile, SDLevelSprites::kBanner.mpProfile, 1100,
+                                 1200, 0, SDOutline::Box(1090, 1110, 1130, 1200)});
 
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});

@@ -318,7 +318,26 @@ std::vector<uint8_t> SDLevel::ProtoLevelBytes() const
         out.End();
     };
     payload("LOUD", kSoundsVersion, maubSoundSources);
-    payload("FLIM", kAnimationsVersion, maubAnimations);
+    out.Begin("FLIM", kAnimationsVersion);
+    out.U16(static_cast<uint16_t>(mAnimations.size()));
+    for (const SDMapAnimation& animation : mAnimations) {
+        for (const std::string* text : {&animation.mstrFile, &animation.mstrProfile}) {
+            out.U16(static_cast<uint16_t>(text->size()));
+            out.Bytes({text->begin(), text->end()});
+        }
+        out.I16(animation.x);
+        out.I16(animation.y);
+        out.U16(animation.muwHeight);
+        out.U8(1);   // active
+        out.U8(0);   // not forced visible
+        out.U8(0);   // drawn plainly
+        out.U16(static_cast<uint16_t>(animation.mZone.mPoints.size()));
+        for (const auto& point : animation.mZone.mPoints) {
+            out.I16(point.x);
+            out.I16(point.y);
+        }
+    }
+    out.End();
     mMap.WritePatches(out);
     out.End();
     return out.GetBytes();

@@ -22,6 +22,17 @@
 
 class SDCanvas;
 
+// A map animation: a looped sprite of "Animations/Day", named by its file and profile, at a map point
+// and a height, with the zone that picks it.
+struct SDMapAnimation
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t x = 0, y = 0;
+    uint16_t muwHeight = 0;
+    SDOutline mZone;
+};
+
 // The ground materials of the game: footsteps, landings and the sounds of falls follow them.
 enum class SDMaterial : uint8_t
 {
@@ -162,10 +173,12 @@ public:
     // The background: the ground, its patches, then blocks and trees from the back forwards with their
     // shadows.
     SDCanvas Paint() const;
-    // The level's own sounds ("LOUD"), map animations ("FLIM") and patches ("TUPO") come as finished
-    // chunk payloads; an empty one is written with a count of 0.
+    // The level's own sounds ("LOUD") come as a finished chunk payload; an empty one is written with a
+    // count of 0.
     std::vector<uint8_t> maubSoundSources;
-    std::vector<uint8_t> maubAnimations;
+    // The first elements of every mission on the map, in this order.
+    std::vector<SDMapAnimation> mAnimations;
+    uint16_t GetElementCount() const { return static_cast<uint16_t>(mAnimations.size()); }
     // The proto-level file's bytes, its path graph made on the game's own grid.
     std::vector<uint8_t> ProtoLevelBytes() const;
     // Writes the ".owp" into the levels folder and the two pictures into its "Day" folder; the painted

@@ -61,6 +61,7 @@ SDMissionFile Header(const SDLevel& level, SDAmbiance ambiance, uint32_t levelId
     file.mulLevelId = levelId;
     file.mAmbiance = ambiance;
     file.mstrBackground = level.GetName();
+    file.muwMapElements = level.GetElementCount();
     return file;
 }
 
