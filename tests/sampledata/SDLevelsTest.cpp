@@ -20,6 +20,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "virtualmachine/VMCodeManager.h"
+#include "zelibng/containers/ZEList.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
@@ -144,10 +145,9 @@ protected:
                 std::set<uint32_t> samples;
                 ASSERT_TRUE(sources.InitializeSoundSourcesFromProtoStream(file, kDay, samples));
                 mSoundSamples = samples;
-            } else if (tag == "TUPO") {
-                ReadEmpty(file, tag, 3);
-            } else if (tag == "FLIM") {
-                // Map animations are read by the level engine with the sprites: here their framing only.
+            } else if (tag == "FLIM" || tag == "TUPO") {
+                // Map animations and the effects of patches are read by the level engine with their
+                // sprites: here their framing only.
                 EXPECT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError);
             } else {
                 ADD_FAILURE() << "a chunk the level engine does not read: " << tag;
@@ -320,6 +320,12 @@ TEST_F(SampleLevels, FreePlacesOfEveryAreaAreJoinedByWalkablePaths)
         LoadMap(*level);
         Finish();
         ExpectPathsBetweenFreePlaces(*level);
+        if (level == spGreymarch.get()) {
+            // With the yard's gate opened the other copy of its nodes leads the way.
+            ZEList<OWSector*> switchedOn;
+            ASSERT_TRUE(OWPathFinder::SetStateAreaField(SDLevel::kGroundFloor, 0, 0, switchedOn));
+            ExpectPathsBetweenFreePlaces(*level);
+        }
         mpPathFinder.reset();
         mpGrid.reset();
     }

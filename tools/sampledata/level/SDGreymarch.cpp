@@ -36,6 +36,11 @@ constexpr size_t kStoneHouseBlock = 2;
 constexpr uint8_t kBuildingDoor = 1;
 constexpr uint8_t kGuardedBuildingDoor = 2;
 constexpr uint32_t kFogAndNight = 2 | 4;
+const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, 170);
+// The wooden gate is the yard's state field 0: there in its first position, gone in the second; its
+// patch names the field as 2i + 1.
+constexpr uint32_t kGateField = 0;
+constexpr uint32_t kPresentBeforeOpening = 1u << (2 * kGateField);
 
 }   // namespace
 
@@ -122,6 +127,13 @@ SDLevel SDSampleMaps::Greymarch()
     level.mAnimations.push_back({SDLevelSprites::kBanner.mpFile, SDLevelSprites::kBanner.mpProfile, 1100,
                                  1200, 0, SDOutline::Box(1090, 1110, 1130, 1200)});
 
+    // A wooden gate across the yard's far corner that a patch opens once and for all.
+    SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};
+    gateBlock.mbStopsSight = false;
+    gateBlock.mbStopsArrows = false;
+    gateBlock.mulCondition = kPresentBeforeOpening;
+    level.AddBlock(gateBlock);
+
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});
 
@@ -183,6 +195,48 @@ SDLevel SDSampleMaps::Greymarch()
         }
         level.mMap.mOutsideDoors.push_back(gate);
     }
+
+    // The patches: the first gate of the wall swings open as it is passed; a trap in the yard springs and
+    // resets when someone steps on it; the wooden gate opens for good, which changes the ways.
+    const auto gateTable = [&level] {
+        size_t doors = 0;
+        for (const SDLiftSettings& lift : level.mMap.mLifts)
+            doors += lift.mDoors.size();
+        for (const SDBuilding& building : level.mMap.mBuildings)
+            doors += building.mDoors.size();
+        return static_cast<uint16_t>(doors);
+    }();
+    SDPatch door;
+    door.maubEffect = SDLevel::AnimationRecord(
+        {SDLevelSprites::kDoor.mpFile, SDLevelSprites::kDoor.mpProfile, kGates[0], kWallBottom, 0,
+         SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight, kGates[0] + kGateHalfWidth,
+                        kWallBottom)});
+    door.mbFirstStateAnimation = door.mbTransitionAnimation = door.mbSecondStateAnimation = true;
+    door.mPoint = {kGates[0], kWallBottom};
+    door.mbDoorMode = true;
+    door.mDoors = {gateTable};   // the first door of no building
+    level.mMap.mPatches.push_back(door);
+
+    SDPatch trap;
+    trap.maubEffect = SDLevel::AnimationRecord({SDLevelSprites::kTrap.mpFile, SDLevelSprites::kTrap.mpProfile,
+                                                1300, 700, 0, SDOutline::Box(1270, 680, 1330, 720)});
+    trap.mbFirstStateAnimation = trap.mbTransitionAnimation = trap.mbSecondStateAnimation = true;
+    trap.mPoint = {1300, 700};
+    trap.mTrigger = SDOutline::Box(1270, 680, 1330, 720);
+    level.mMap.mPatches.push_back(trap);
+
+    SDPatch gate;
+    gate.maubEffect = SDLevel::AnimationRecord(
+        {SDLevelSprites::kGate.mpFile, SDLevelSprites::kGate.mpProfile, 1750, 170, 0, kYardGate});
+    gate.mulPathFinderValue = kGateField + 1;
+    gate.muwPathFinderArea = level.GroundSerial(kYard);
+    gate.muwPathFinderLayer = SDLevel::kGroundFloor;
+    gate.mbFirstStateAnimation = gate.mbTransitionAnimation = gate.mbSecondStateAnimation = true;
+    gate.mPoint = {1750, 170};
+    gate.mbReversible = false;
+    gate.mbBackground = true;
+    gate.mFirst.mObstacleZone = kYardGate;
+    level.mMap.mPatches.push_back(gate);
 
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(8, 860, 2040, 960), kFogAndNight});
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(150, 220, 1050, 320), kFogAndNight});

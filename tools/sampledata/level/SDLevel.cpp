@@ -73,7 +73,7 @@ void SDLevel::Derive()
         }
         const auto corners = static_cast<float>(block.mFootprint.mPoints.size());
         if (SDMotionArea* area = areaHolding(x / corners, y / corners))
-            area->mObstacles.push_back({0, block.mFootprint});
+            area->mObstacles.push_back({block.mulCondition, block.mFootprint});
     }
     for (const SDTree& tree : mTrees)
         if (SDMotionArea* area = areaHolding(tree.x, tree.y))
@@ -285,6 +285,27 @@ void SDLevel::DeriveMasks()
             SDLevelShapes::TreeMask(tree.x, tree.y, tree.mwTrunk, tree.mwCrown, tree.mwHeight, obstacle++));
 }
 
+std::vector<uint8_t> SDLevel::AnimationRecord(const SDMapAnimation& animation)
+{
+    SDChunkWriter out;
+    for (const std::string* text : {&animation.mstrFile, &animation.mstrProfile}) {
+        out.U16(static_cast<uint16_t>(text->size()));
+        out.Bytes({text->begin(), text->end()});
+    }
+    out.I16(animation.x);
+    out.I16(animation.y);
+    out.U16(animation.muwHeight);
+    out.U8(1);   // active
+    out.U8(0);   // not forced visible
+    out.U8(0);   // drawn plainly
+    out.U16(static_cast<uint16_t>(animation.mZone.mPoints.size()));
+    for (const auto& point : animation.mZone.mPoints) {
+        out.I16(point.x);
+        out.I16(point.y);
+    }
+    return out.GetBytes();
+}
+
 std::vector<uint8_t> SDLevel::ProtoLevelBytes() const
 {
     const SDPathGraph graph =
@@ -320,23 +341,8 @@ std::vector<uint8_t> SDLevel::ProtoLevelBytes() const
     payload("LOUD", kSoundsVersion, maubSoundSources);
     out.Begin("FLIM", kAnimationsVersion);
     out.U16(static_cast<uint16_t>(mAnimations.size()));
-    for (const SDMapAnimation& animation : mAnimations) {
-        for (const std::string* text : {&animation.mstrFile, &animation.mstrProfile}) {
-            out.U16(static_cast<uint16_t>(text->size()));
-            out.Bytes({text->begin(), text->end()});
-        }
-        out.I16(animation.x);
-        out.I16(animation.y);
-        out.U16(animation.muwHeight);
-        out.U8(1);   // active
-        out.U8(0);   // not forced visible
-        out.U8(0);   // drawn plainly
-        out.U16(static_cast<uint16_t>(animation.mZone.mPoints.size()));
-        for (const auto& point : animation.mZone.mPoints) {
-            out.I16(point.x);
-            out.I16(point.y);
-        }
-    }
+    for (const SDMapAnimation& animation : mAnimations)
+        out.Bytes(AnimationRecord(animation));
     out.End();
     mMap.WritePatches(out);
     out.End();

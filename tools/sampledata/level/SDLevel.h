@@ -92,6 +92,9 @@ struct SDBlock
     bool mbStopsArrows = true;
     int16_t mwBottom = 0;
     bool mbWalkableTop = false;
+    // The pathfinder's condition of its obstacle zone: a gate that a patch opens is there only in the
+    // first position of its state field (bit 2i), or only in the second (bit 2i + 1).
+    uint32_t mulCondition = 0;
 };
 
 // A tree: a trunk that walkers go round and a crown that hides what stands behind it.
@@ -178,7 +181,13 @@ public:
     std::vector<uint8_t> maubSoundSources;
     // The first elements of every mission on the map, in this order.
     std::vector<SDMapAnimation> mAnimations;
-    uint16_t GetElementCount() const { return static_cast<uint16_t>(mAnimations.size()); }
+    // Then the effects of the patches, one element each.
+    uint16_t GetElementCount() const
+    {
+        return static_cast<uint16_t>(mAnimations.size() + mMap.mPatches.size());
+    }
+    // The record of a map animation, as the animation chunk and a patch's effect hold it.
+    static std::vector<uint8_t> AnimationRecord(const SDMapAnimation& animation);
     // The proto-level file's bytes, its path graph made on the game's own grid.
     std::vector<uint8_t> ProtoLevelBytes() const;
     // Writes the ".owp" into the levels folder and the two pictures into its "Day" folder; the painted
