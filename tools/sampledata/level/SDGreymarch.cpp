@@ -92,12 +92,12 @@ SDLevel SDSampleMaps::Greymarch()
     SDBlock tableBlock{SDOutline::Box(600, 560, 700, 620), 35, SDBlockLook::Table, SDMaterial::Wood};
     tableBlock.mbWalkableTop = true;
     level.AddBlock(tableBlock);
-    SDBlock sheets{SDOutline::Box(300, 520, 460, 526), 70, SDBlockLook::TimberHut, SDMaterial::Wood};
+    SDBlock sheets{SDOutline::Box(300, 520, 460, 526), 70, SDBlockLook::Cloth, SDMaterial::Wood};
     sheets.mwBottom = 24;
     sheets.mbStopsWalkers = false;
     sheets.mbStopsArrows = false;
     level.AddBlock(sheets);
-    SDBlock lattice{SDOutline::Box(300, 680, 460, 690), 60, SDBlockLook::Table, SDMaterial::Wood};
+    SDBlock lattice{SDOutline::Box(300, 680, 460, 690), 60, SDBlockLook::Lattice, SDMaterial::Wood};
     lattice.mbStopsSight = false;
     level.AddBlock(lattice);
     SDBlock beam{SDOutline::Box(1000, 1240, 1300, 1256), 110, SDBlockLook::Table, SDMaterial::Wood};

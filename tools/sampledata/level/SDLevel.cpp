@@ -273,12 +273,15 @@ void SDLevel::DeriveSightObstacles()
 
 void SDLevel::DeriveMasks()
 {
+    // A mask names its block's sight obstacle; what one sees through (a lattice) hides nobody.
     uint16_t obstacle = 0;
     for (const SDBlock& block : mBlocks) {
         if (!block.mbStopsSight && !block.mbStopsArrows && !block.mbWalkableTop)
             continue;
-        mMap.mMasks.push_back(
-            SDLevelShapes::BlockMask(block.mFootprint, block.mwBottom, block.mwHeight, obstacle++));
+        if (block.mbStopsSight || block.mbWalkableTop)
+            mMap.mMasks.push_back(
+                SDLevelShapes::BlockMask(block.mFootprint, block.mwBottom, block.mwHeight, obstacle));
+        ++obstacle;
     }
     for (const SDTree& tree : mTrees)
         mMap.mMasks.push_back(

@@ -69,6 +69,8 @@ enum class SDBlockLook : uint8_t
     Rock,
     Table,
     Rampart,   // a stone wall with a walkway on top
+    Lattice,   // crossed slats that one sees through
+    Cloth,     // washing hung on a line
 };
 
 struct SDGroundPatch
@@ -139,7 +141,8 @@ public:
     {
         mLadders.push_back({x, foot, top, kind});
     }
-    // A camp fire: a ring of stones that walkers go round, flames painted over it.
+    // A camp fire's ring of stones, which walkers go round, with its embers; its flames are a map
+    // animation of their own.
     void AddFire(int16_t x, int16_t y);
 
     // Makes the motion areas, obstacle zones, material zones, sight obstacles and masks of the map.
