@@ -74,7 +74,7 @@ public:
     static ZEListAutoDelete<OWPointScript*> mlistLocationStorage;   // kept until the level ends
     static ZEList<OWElementActor*> mlistMovingActors;
     static ZEList<OWposition> mlistMotionTargets;   // one per moving actor, at the same index
-    static OWElementActor* pScriptThis;             // the actor whose event runs now
+    static OWElement* pScriptThis;                  // the actor or target whose event runs now
     static ZEListUnique<OWElementActorNPC*> mlistRecentlySeenSoldiers;
     static OWElementActor* mpRecentlySeeingActor;
 };

@@ -8,8 +8,11 @@
 #include "game/map/OWLineKinds.h"
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorMotionArea.h"
-#include "zelibng/graphics/ZEDrawManager.h"
+#include "game/profiles/OWGraphicConfig.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEDrawManager.h"
 
 #include <cmath>
 
@@ -27,8 +30,10 @@ bool KeepsDeadPosture(OWposture present, OWposture next)
 
 OWElement::OWElement(OWelementKind kind, bool blip)
     : mulKind(kind), mulCreationNumber(gulCreationCounter++), mbBlip(blip),
-      mSprite(static_cast<uint32_t>(kind)), mbAlphaKeying(sbAlphaKeying)
+      mSprite(static_cast<uint32_t>(kind))
 {
+    if (OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile())
+        SetGraphicConfig(profile->GetGraphicConfig());
     mauwOutlineColours.fill(kWhite);
 }
 
@@ -122,8 +127,8 @@ void OWElement::SetPosture(OWposture posture)
     mSprite.mPreviousPosture = mSprite.mPosture;
     mSprite.mPosture = posture;
     mSprite.mbBodyShifted = false;
-    mSprite.mboxMoveMap = mSprite.GetMoveBox() + ZEGeoVector2D(mSprite.mpointMapPosition.x,
-                                                               mSprite.mpointMapPosition.y);
+    mSprite.mboxMoveMap =
+        mSprite.GetMoveBox() + ZEGeoVector2D(mSprite.mpointMapPosition.x, mSprite.mpointMapPosition.y);
 }
 
 void OWElement::RevealBlip()
@@ -131,13 +136,9 @@ void OWElement::RevealBlip()
     mbBlip = false;
 }
 
-void OWElement::SetGraphicConfig(bool alphaKeying)
+void OWElement::SetGraphicConfig(const OWGraphicConfig& config)
 {
-    sbAlphaKeying = alphaKeying;
-    if (OWEngine::mpEngine == nullptr)
-        return;
-    for (OWElement* element : OWEngine::mpEngine->marrayElements)
-        element->mbAlphaKeying = alphaKeying;
+    mbAlphaKeying = config.UsesAlphaBlending();
 }
 
 float OWElement::GetActionDistance(OWanimation animation) const

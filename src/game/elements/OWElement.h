@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class OWElementActorPC;
+class OWGraphicConfig;
 class OWElevationLine;
 class OWSector;
 class OWSequenceElement;
@@ -83,9 +84,9 @@ public:
     void CreateSurfaces();
     // Whether the map point falls on a pixel of the element as last drawn.
     bool IsPixelOfElement(const ZEGeoPoint2D& point) const;
-    // Byte 1 of the graphic configuration: alpha keying of the pictures, taken by the elements made
-    // afterwards and by those of the running level.
-    static void SetGraphicConfig(bool alphaKeying);
+    // Takes alpha keying of the pictures from the configuration; a new element takes the active
+    // profile's.
+    void SetGraphicConfig(const OWGraphicConfig& config);
 
     // Place.
     float GetActionDistance(OWanimation animation) const;
@@ -148,6 +149,4 @@ public:
     bool mbPending3D = false;
     ZEGeoPoint3D mPending3D;
     OWChange mChange;
-
-    inline static bool sbAlphaKeying = true;
 };

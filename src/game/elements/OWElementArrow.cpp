@@ -52,7 +52,6 @@ void OWElementArrow::InformVictim(OWElementActorNPC& victim)
     Think(victim, OWstimulusType::EventGetArrow, &mThrownFrom, nullptr);
 }
 
-
 bool OWElementArrow::Land()
 {
     if (!OWElementProjectile::Land())

@@ -45,9 +45,11 @@ OWElementBonus* OWElementBonus::CreateBonusFromMissionStream(ZEFile& file)
 {
     const auto code = static_cast<OWrecordCode>(Read<uint16_t>(file));
     const auto quantity = Read<uint16_t>(file);
-    const OWElementObjectMaster* master = IsBonusCode(code) ? OWElementObjectMaster::GetMaster(code) : nullptr;
+    const OWElementObjectMaster* master =
+        IsBonusCode(code) ? OWElementObjectMaster::GetMaster(code) : nullptr;
     if (master == nullptr) {
-        ZEError(true, __FILE__, __LINE__, "VERBOTEN : Unknown bonus code 0x%04X !", static_cast<unsigned>(code));
+        ZEError(true, __FILE__, __LINE__, "VERBOTEN : Unknown bonus code 0x%04X !",
+                static_cast<unsigned>(code));
         return nullptr;
     }
     auto* bonus = new OWElementBonus(master->mObjectType, false, quantity);

@@ -111,10 +111,11 @@ OWChange* OWElement::DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundin
         drawManager->Blit(muiSurface, &source, surface, &destination, keyed);
 
     if (mbOutlineRequested && muiOutlineSurface != 0 && muiOutlineSurface != ZEDrawManager::kNoSurface) {
-        drawManager->Fill(muiOutlineSurface, nullptr, drawManager->GetColorKeyingForSurface(muiOutlineSurface),
-                          ZEBlitFlags());
+        drawManager->Fill(muiOutlineSurface, nullptr,
+                          drawManager->GetColorKeyingForSurface(muiOutlineSurface), ZEBlitFlags());
         ZEGeoVector2D offset;
-        const uint16_t colour = mauwOutlineColours[std::min<size_t>(muwOutlineIndex, kOutlineColourCount - 1)];
+        const uint16_t colour =
+            mauwOutlineColours[std::min<size_t>(muwOutlineIndex, kOutlineColourCount - 1)];
         mSprite.ApplyEdgeMapToCreateOutline(muiOutlineSurface, colour, muwOutlineThickness, offset, 0);
         if (mSprite.GenerateBlitBox(view, zoom, source, destination, offset))
             drawManager->Blit(muiOutlineSurface, &source, 0, &destination, keyed);

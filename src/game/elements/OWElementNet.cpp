@@ -103,7 +103,8 @@ bool OWElementNet::Land()
         if (!IsHuman(actor->GetKind()) || actor->mSprite.muwLayer != mLanding.muwLayer)
             continue;
         auto* human = static_cast<OWElementActorHuman*>(actor);
-        if (CanBeCaught(*human) && GroundDistance(human->mSprite.mpoint3DPosition, mLandingPoint) <= kSpreadRadius)
+        if (CanBeCaught(*human) &&
+            GroundDistance(human->mSprite.mpoint3DPosition, mLandingPoint) <= kSpreadRadius)
             Catch(*human);
     }
     return true;

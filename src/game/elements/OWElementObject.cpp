@@ -122,7 +122,8 @@ bool OWElementObject::Hourglass()
     if (mbActive && !OWSprite::IsWorldFrozen())
         mSprite.PerformVirginIncrement(GetProgression());
     OWEngine* engine = OWEngine::mpEngine;
-    if (!mbBlip || !mbActive || engine == nullptr || (engine->mulFrame + mulCreationNumber) % kBlipTestPeriod != 0)
+    if (!mbBlip || !mbActive || engine == nullptr ||
+        (engine->mulFrame + mulCreationNumber) % kBlipTestPeriod != 0)
         return true;
     ZEGeoPoint3D point = mSprite.mpoint3DPosition;
     point.z += kBlipSightHeight;
@@ -201,8 +202,9 @@ bool OWElementObject::MouseClicked(const ZEGeoPoint2D&, uint32_t clickKind, OWEl
         return false;
     auto* take = new OWSequenceElementInteraction(1, OWcommand::Take, pc, this);
     const float reach = mObjectType == OWobjectType::Net ? GetRadius() + kNetTakeMargin : kTakeDistance;
-    pc->AddInteractionWithSeek(take, (clickKind & static_cast<uint32_t>(OWmouseButton::LeftDoubleClick)) != 0, static_cast<unsigned int>(reach),
-                               static_cast<uint16_t>(OWactionIcon::Search), false, false, 0);
+    pc->AddInteractionWithSeek(take, (clickKind & static_cast<uint32_t>(OWmouseButton::LeftDoubleClick)) != 0,
+                               static_cast<unsigned int>(reach), static_cast<uint16_t>(OWactionIcon::Search),
+                               false, false, 0);
     return true;
 }
 
@@ -223,6 +225,7 @@ void OWElementObject::GetRepulsiveObjects(OWrepulsiveObjects& objects) const
     static_cast<ZEGeoPoint2D&>(point) = mSprite.mpointMapPosition;
     point.SetForce(radius, kRepulsionReach);
     objects.mlistPoints.InsertLast(&point);
+    objects.mlistPointDistances.InsertLast(0.0f);
 }
 
 void OWElementObject::RevealBlip()

@@ -15,7 +15,8 @@ class OWElementObject : public OWElement
 {
 public:
     // Type and action are set at once, so that an item works before it is a copy of its prototype.
-    OWElementObject(OWobjectType type, OWaction action, bool blip, OWelementKind kind = OWelementKind::Object);
+    OWElementObject(OWobjectType type, OWaction action, bool blip,
+                    OWelementKind kind = OWelementKind::Object);
     ~OWElementObject() override;
 
     // Takes the sprite, record code and colour-variant flag of the type's prototype, makes the surfaces

@@ -30,8 +30,9 @@ struct GravityRow
 };
 
 constexpr GravityRow kGravityRows[] = {
-    {OWobjectType::Apple, 0.8f, true}, {OWobjectType::Arrow, 0.9f, false}, {OWobjectType::Stone, 0.1f, true},
-    {OWobjectType::Purse, 0.2f, true}, {OWobjectType::Coin, 0.1f, true},   {OWobjectType::Net, 0.6f, false},
+    {OWobjectType::Apple, 0.8f, true},    {OWobjectType::Arrow, 0.9f, false},
+    {OWobjectType::Stone, 0.1f, true},    {OWobjectType::Purse, 0.2f, true},
+    {OWobjectType::Coin, 0.1f, true},     {OWobjectType::Net, 0.6f, false},
     {OWobjectType::WaspNest, 0.5f, true}, {OWobjectType::Cape, 0.5f, false},
 };
 
@@ -145,7 +146,8 @@ void OWElementProjectile::ComputeTrajectory(const ZEGeoPoint3D& start, const ZEG
         } else if (grid != nullptr) {
             free = bounces ? grid->IsReachableImpactBounce(point, end, impact, normal, kind, obstacle,
                                                            OWsightObstacleType::Projectiles)
-                           : grid->IsReachableImpact(point, end, impact, obstacle, OWsightObstacleType::Projectiles);
+                           : grid->IsReachableImpact(point, end, impact, obstacle,
+                                                     OWsightObstacleType::Projectiles);
         }
         if (free) {
             mTrajectory.push_back({end, kTicksPerStep});
@@ -179,9 +181,8 @@ void OWElementProjectile::AppendFall(const ZEGeoPoint3D& last)
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
     ZEGeoPoint3D landing(last.x, last.y, 0.0f);
     OWSightObstacle* ground = nullptr;
-    if (grid != nullptr &&
-        grid->IsReachableImpactFall(last + ZEGeoVector3D(0.0f, 0.0f, kFallStart), 0.0f, landing, ground,
-                                    OWsightObstacleType::Projectiles))
+    if (grid != nullptr && grid->IsReachableImpactFall(last + ZEGeoVector3D(0.0f, 0.0f, kFallStart), 0.0f,
+                                                       landing, ground, OWsightObstacleType::Projectiles))
         landing = ZEGeoPoint3D(last.x, last.y, 0.0f);
     const float height = std::max(last.z - landing.z, 0.0f);
     mTrajectory.push_back(
@@ -295,8 +296,8 @@ bool OWElementProjectile::WillHit(const OWElement& element) const
     return false;
 }
 
-void OWElementProjectile::DisplayTrajectory(uint32_t, const ZEGeoBoundingBox2D& view, float zoom, uint16_t colour,
-                                            bool) const
+void OWElementProjectile::DisplayTrajectory(uint32_t, const ZEGeoBoundingBox2D& view, float zoom,
+                                            uint16_t colour, bool) const
 {
     const OWDrawManager* drawManager = OWDrawManager::mpDrawManager;
     if (drawManager == nullptr)

@@ -70,8 +70,9 @@ public:
 
     // The velocity that reaches the end of the vector after the given count of steps (none: the count
     // that climbs the rise), leading a walker by its forecast motion.
-    static ZEGeoVector3D ComputeInitialThrowVelocity(const ZEGeoVector3D& vector, float rise, float gravityFactor,
-                                                     uint16_t steps, const OWElementActor* lead);
+    static ZEGeoVector3D ComputeInitialThrowVelocity(const ZEGeoVector3D& vector, float rise,
+                                                     float gravityFactor, uint16_t steps,
+                                                     const OWElementActor* lead);
     // The flight from the start with the velocity, step by step against the map; characters are not
     // looked at. The last point is where the item lands.
     virtual void ComputeTrajectory(const ZEGeoPoint3D& start, const ZEGeoVector3D& velocity);
@@ -133,7 +134,8 @@ protected:
     static void LaunchElement(OWSequenceElement* element);
 
     // A brain's stimulus about a place, or about an element when there is no place.
-    static void Think(OWElementActorNPC& npc, OWstimulusType type, const OWposition* where, OWElement* element);
+    static void Think(OWElementActorNPC& npc, OWstimulusType type, const OWposition* where,
+                      OWElement* element);
     // The length of the way between two points on the ground, the height of the screen set right.
     static float GroundDistance(const ZEGeoPoint3D& a, const ZEGeoPoint3D& b);
 

@@ -47,12 +47,11 @@ bool IsLivingHuman(const OWElement& element)
 
 void OWElementProjectile::LaunchElement(OWSequenceElement* element)
 {
-    OWEngine* engine = OWEngine::mpEngine;
-    if (engine == nullptr || !engine->mpSequenceManager) {
+    if (OWSequenceManager::mpInstance == nullptr) {
         delete element;
         return;
     }
-    engine->mpSequenceManager->LaunchSequenceElement(kLaunchLabel, 1, element);
+    OWSequenceManager::mpInstance->LaunchSequenceElement(kLaunchLabel, 1, element);
 }
 
 void OWElementProjectile::LaunchInteraction(OWcommand command, OWElement* owner, OWElement* other)
@@ -114,18 +113,14 @@ bool OWElementProjectile::Hourglass()
 {
     OWElementObject::Hourglass();
     switch (mubPhase) {
-    case Phase::New:
-        TakeOff();
-        return true;
+    case Phase::New: TakeOff(); return true;
     case Phase::Struck:
         // The damage has had its tick; the victim now learns what hit it, and the item is spent.
         if (mbActive && mpVictim != nullptr && IsNPC(mpVictim->GetKind()))
             InformVictim(*static_cast<OWElementActorNPC*>(mpVictim));
         return false;
-    case Phase::Lying:
-        return mbActive;
-    case Phase::Flying:
-        break;
+    case Phase::Lying: return mbActive;
+    case Phase::Flying: break;
     }
     if (!mbActive)
         return false;
@@ -140,7 +135,8 @@ bool OWElementProjectile::Fly()
         return ComeDown();
     const OWtrajectoryPoint& entry = mTrajectory[muwCursorEntry];
     const ZEGeoPoint3D previous = mSprite.mpoint3DPosition;
-    const auto remaining = static_cast<float>(entry.muwTicks > muwCursorTick ? entry.muwTicks - muwCursorTick : 1);
+    const auto remaining =
+        static_cast<float>(entry.muwTicks > muwCursorTick ? entry.muwTicks - muwCursorTick : 1);
     const ZEGeoPoint3D next = previous + ZEGeoVector3D(previous, entry.mPoint) / remaining;
     if (++muwCursorTick >= entry.muwTicks) {
         ++muwCursorEntry;
@@ -295,7 +291,9 @@ bool OWElementProjectile::SerializePosition(ZEFile& file, OWposition& position)
     return ZERecord(file)
         .Field(position.x)
         .Field(position.y)
-        .With([&](ZEFile& stream) { return grid != nullptr && grid->SerializeSectorPointer(stream, position.mpSector); })
+        .With([&](ZEFile& stream) {
+            return grid != nullptr && grid->SerializeSectorPointer(stream, position.mpSector);
+        })
         .Field(position.muwLayer)
         .Succeeded();
 }

@@ -41,7 +41,8 @@ void OWElementPurse::SpillCoin(uint16_t direction)
 {
     const float angle = kTwoPi * static_cast<float>(direction) / OWPositionInterface::kDirectionCount;
     const ZEGeoPoint3D& here = mLandingPoint;
-    ZEGeoPoint3D aim(here.x + kSpillDistance * std::sin(angle), here.y - kSpillDistance * std::cos(angle), here.z);
+    ZEGeoPoint3D aim(here.x + kSpillDistance * std::sin(angle), here.y - kSpillDistance * std::cos(angle),
+                     here.z);
     const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
     const ZEGeoPoint2D from(here.x, here.y - here.z);
     const ZEGeoPoint2D to(aim.x, aim.y - aim.z);

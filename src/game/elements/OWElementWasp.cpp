@@ -57,8 +57,8 @@ bool OWElementWasp::Qualifies(const OWElementActorSoldier& soldier, float reach)
     if (mpNest != nullptr && GroundDistance(soldier.mSprite.mpoint3DPosition, mpNest->mLandingPoint) > reach)
         return false;
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-    return grid != nullptr &&
-           grid->IsReachable(mSprite.mpoint3DPosition, soldier.ComputeEyesPoint(), OWsightObstacleType::Projectiles);
+    return grid != nullptr && grid->IsReachable(mSprite.mpoint3DPosition, soldier.ComputeEyesPoint(),
+                                                OWsightObstacleType::Projectiles);
 }
 
 OWElementActorSoldier* OWElementWasp::FindVictim() const

@@ -58,7 +58,7 @@ void OWSectorScript::InitializeFromMissionStream(ZEFile& file)
 
 void OWSectorScript::RunEvent(OWElementActor* actor, bool entering)
 {
-    OWElementActor* const previous = OWScript::pScriptThis;
+    OWElement* const previous = OWScript::pScriptThis;
     OWScript::pScriptThis = actor;
     if (entering)
         EnterZone(actor);

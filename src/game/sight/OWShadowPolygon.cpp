@@ -64,7 +64,9 @@ void OWShadowPolygon::InitializeDisplay(const ZEGeoBoundingBox2D& view, float zo
 
     mFan.Delete();
     mFanBox.Reset();
-    const auto between = ZENarrow<uint16_t>(std::floor(aperture / (kArcPerVector / mfRadius)));
+    // A field of radius 0 has no rim to follow.
+    const auto between =
+        mfRadius > 0.0f ? ZENarrow<uint16_t>(std::floor(aperture / (kArcPerVector / mfRadius))) : uint16_t{0};
     const float step = aperture / static_cast<float>(between + 1);
 
     mFan.AddLast(mEye2D);

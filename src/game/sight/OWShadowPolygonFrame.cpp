@@ -80,6 +80,10 @@ void OWShadowPolygon::DisplayDebug(const ZEGeoBoundingBox2D& view, float zoom, O
     BuildBoundaries();
     ClipBoundaries();
     ApplyMasks();
+    // The ground animations under the field are stamped into the background first, so that the field
+    // tints them as they are now.
+    if (OWEngine::mpEngine)
+        OWEngine::mpEngine->PrepareBackgroundAnimations(mDrawBox);
 
     for (const auto& area : mProjectionAreas) {
         CleanUpSlice();

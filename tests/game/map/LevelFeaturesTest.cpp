@@ -1,6 +1,8 @@
 #include "OWFastFindGridFixture.h"
 
+#include "MapRecords.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/core/OWGlobalOptions.h"
 #include "game/elements/OWElementFX.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWLineJump.h"
@@ -14,11 +16,15 @@
 #include "game/map/OWSectorMotionArea.h"
 #include "game/map/OWTacticalPoints.h"
 #include "game/sight/OWSightObstacle.h"
+#include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWSpriteScriptor.h"
+#include "game/sprites/SpriteDataFiles.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,12 +42,31 @@ constexpr uint16_t kJumpGate = 2;
 // A small level with every kind of map feature: a yard with a wall and a garden on the ground, a roof
 // above the yard with a jump down into it, a house, a door to the garden that a gate patch opens, masks,
 // and the soldiers' points of the mission.
+// A patch's effect is a map animation with its own record: the names of its sprite script and profile,
+// where it stands, whether it shows, and no outline.
+std::vector<uint8_t> EffectRecord()
+{
+    MapRecord record;
+    record.U16(4).Text("Gate").U16(4).Text("Open").I16(480).I16(150).U16(0);
+    record.U8(1).U8(0).U8(1).U16(0);
+    const std::string& bytes = record.Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
 class FeatureLevel : public GridTest
 {
 protected:
     void SetUp() override
     {
         GridTest::SetUp();
+        // The effects' pictures come from a sprite bank and a script in the level's data folder.
+        mPrevious = std::filesystem::current_path();
+        std::filesystem::current_path(mFolder.Path());
+        gGlobalOptions.SetStartValues();
+        constexpr uint32_t kStamp = 0x6A7E;
+        WriteBank(mFolder, kStamp, {}, {BankFrame{4, 4, std::vector<uint16_t>(16, 1)}});
+        mHolder.InitializeSpriteBank();
+        WriteScript(mFolder, "Data/Animations/Gate.ows", kStamp, {{"Open", {{0, 0, {{0, 1, 0, 0, 0, 0}}}}}});
         SDMotionArea& yard = mMap.AddArea(0, SDOutline::Box(0, 0, 500, 400));
         yard.mObstacles.push_back({0, SDOutline::Box(200, 100, 260, 160)});
         mMap.AddArea(0, SDOutline::Box(500, 0, 1000, 400));
@@ -111,12 +136,14 @@ protected:
         opening.mTrigger = SDOutline::Box(440, 180, 470, 220);
         opening.mSecondTrigger = SDOutline::Box(530, 180, 560, 220);
         opening.mDoors = {kGardenDoor};
+        opening.maubEffect = EffectRecord();
         mMap.mPatches.push_back(opening);
         SDPatch bridge;
         bridge.mbReversible = false;
         bridge.mbTransitionAnimation = true;
         bridge.mPoint = {700, 300};
         bridge.mTrigger = SDOutline::Box(680, 280, 720, 320);
+        bridge.maubEffect = EffectRecord();
         mMap.mMissionPatches.push_back(bridge);
 
         mMap.mReinforcementPoints.push_back({{900, 300}, 4, SDLevelMap::kNoSerial, 0});
@@ -140,6 +167,8 @@ protected:
         for (OWSectorArchery* zone : OWArtificialIntelligence::marrayArcherySectors)
             delete zone;
         OWArtificialIntelligence::marrayArcherySectors.Destroy();
+        OWSpriteScriptor::DeleteInstance();
+        std::filesystem::current_path(mPrevious);
     }
 
     std::string Write(const char* name, void (*write)(const SDLevelMap&, SDChunkWriter&)) const
@@ -213,6 +242,8 @@ protected:
 
     SDLevelMap mMap;
     TemporaryFolder mFolder;
+    std::filesystem::path mPrevious;
+    OWFrameHolder mHolder;
     uint16_t mYard = 0;
     uint16_t mGarden = 0;
     uint16_t mRoof = 0;

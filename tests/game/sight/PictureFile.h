@@ -1,16 +1,19 @@
-// Writes a 16-bit 5-6-5 picture as a PNG file, so that a painted view field can be looked at.
+// Writes a 16-bit 5-6-5 picture as a PNG file beside the test program, in the build folder, so that a
+// painted view field can be looked at.
 #pragma once
 
 #include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-inline void WritePicture(const std::string& path, const std::vector<uint16_t>& pixels, uint32_t width,
+inline void WritePicture(const std::string& name, const std::vector<uint16_t>& pixels, uint32_t width,
                          uint32_t height)
 {
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
     const auto big = [](std::vector<uint8_t>& out, uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8)
             out.push_back(static_cast<uint8_t>(v >> shift));

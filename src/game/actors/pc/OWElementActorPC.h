@@ -97,8 +97,9 @@ public:
     OWChange* Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, uint32_t flags) override;
     // Sends the PC to the interaction's target first when it is beyond the reach; the PC owns the
     // interaction afterwards.
-    bool AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool doubleClick, unsigned int reach,
-                                uint16_t icon, bool addFlag, bool measureAtTarget, uint32_t movementFlags);
+    bool AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool doubleClick,
+                                unsigned int reach, uint16_t icon, bool addFlag, bool measureAtTarget,
+                                uint32_t movementFlags);
     // Whether the PC, from its eyes, sees the point.
     bool SeesBlip(const ZEGeoPoint3D& point) const;
     void ShowSelection();

@@ -106,7 +106,8 @@ bool OWEngine::ChangeDetailLevel()
     const OWGraphicConfig& config = profile->GetGraphicConfig();
     if (mpShadowPolygon)
         mpShadowPolygon->ChangeAspect(config.PatternsViewFields());
-    OWElement::SetGraphicConfig(config.UsesAlphaBlending());
+    for (OWElement* element : marrayElements)
+        element->SetGraphicConfig(config);
     return true;
 }
 

@@ -210,12 +210,12 @@ void OWEngine::DrawScrolling()
 
 // The view-field display draws over the background picture; the animations on the ground under it
 // are stamped in first so that it shows them as they are now.
-void OWEngine::PrepareBackgroundAnimations(const ZEGeoBoundingBox2D&)
+void OWEngine::PrepareBackgroundAnimations(const ZEGeoBoundingBox2D& box)
 {
     for (OWElement* element : marrayElements) {
         if (element->GetRecordCode() != OWrecordCode::FX || element->mSprite.mpoint3DPosition.z != 0.0f)
             continue;
-        static_cast<OWElementFX*>(element)->BlitToBackground();
+        static_cast<OWElementFX*>(element)->BlitToBackground(muiBackgroundSurface, mfZoom, box, 0);
     }
 }
 
