@@ -78,7 +78,8 @@ public:
     static bool WaitUntilSettled(int milliseconds);
 
     // Requests. The pathfinder takes ownership of every request handed to it and deletes one it refuses;
-    // a collected request passes to the caller with its path.
+    // a collected request whose path is to be used passes to the caller with it, and one whose path is
+    // dropped is deleted here (collected is then null).
     void AddPathRequest(OWpathRequest* request);
     bool ProcessPathRequests(OWpathRequest** collected, ZEGeoPolyLine2DList& path,
                              const ZEGeoBoundingBox2D& view);
@@ -141,6 +142,9 @@ public:
     inline static std::vector<std::vector<uint32_t>> marrayStates;
     inline static std::vector<std::pair<uint16_t, uint16_t>> mListSectorConversion;
     inline static OWFastFindGrid* mlpFastFindGrid = nullptr;
+    // The active and the inactive node lists made for the obstacles; freeing the graph counts them down.
+    inline static int32_t slAllocatedObstacles = 0;
+    inline static int32_t slAllocatedAltObstacles = 0;
 
     // The search state, valid during one search and left as it was afterwards.
     inline static uint16_t muwCurrentLayer = 0;

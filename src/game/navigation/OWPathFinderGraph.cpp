@@ -68,6 +68,9 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
         const auto hx = Read<float>(stream);
         const auto hy = Read<float>(stream);
         mListHalfDiagonals.emplace_back(hx, hy);
+        // The actor kinds size their move boxes from the grid's copy.
+        if (mlpFastFindGrid)
+            mlpFastFindGrid->marrayHalfDiagonals.InsertLast(ZEGeoVector2D(hx, hy));
     }
 
     const auto layers = Read<uint16_t>(stream);
@@ -89,6 +92,8 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
             for (uint16_t o = 0; o < obstacles; ++o) {
                 OWpathGraphObstacle& nodes = area.emplace_back();
                 alternativeArea.emplace_back();
+                ++slAllocatedObstacles;
+                ++slAllocatedAltObstacles;
                 const auto count = Read<uint16_t>(stream);
                 auto& block = listAllNodes.emplace_back(std::make_unique<OWpathGraphNode[]>(count));
                 for (uint16_t n = 0; n < count; ++n) {
@@ -340,6 +345,12 @@ void OWPathFinder::SetObstacles(OWFastFindGrid* grid, std::vector<OWmotionLayer>
 
 void OWPathFinder::FreeGraph()
 {
+    for (const OWpathGraphLayer& layer : mListPathGraphLayers)
+        for (const OWpathGraphArea& area : layer)
+            slAllocatedObstacles -= static_cast<int32_t>(area.size());
+    for (const OWpathGraphLayer& layer : mListAlternativePathGraphLayers)
+        for (const OWpathGraphArea& area : layer)
+            slAllocatedAltObstacles -= static_cast<int32_t>(area.size());
     mListPathGraphLayers.clear();
     mListAlternativePathGraphLayers.clear();
     listAllNodes.clear();

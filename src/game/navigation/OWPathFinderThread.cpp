@@ -232,13 +232,15 @@ bool OWPathFinder::ProcessPathRequests(OWpathRequest** collected, ZEGeoPolyLine2
             return false;
         const bool use = !(*found)->mbDropPath;
         mbIgnoreNextPath = false;
-        *collected = found->release();
+        std::unique_ptr<OWpathRequest> request = std::move(*found);
         mlistRequests.erase(found);
         mlpPathRequest = nullptr;
         if (!mlistRequests.empty()) {
             Regrade(view);
             HandOverHead();
         }
+        // Nobody waits for a dropped path: its request ends here with it.
+        *collected = use ? request.release() : nullptr;
         return use;
     }
     default: return false;

@@ -160,6 +160,23 @@ protected:
         }
         return nullptr;
     }
+
+    // Ticks until the head's path is dropped: the request leaves the queue, and nothing is handed out.
+    bool CollectDropped()
+    {
+        for (int tick = 0; tick < 100; ++tick) {
+            EXPECT_TRUE(OWPathFinder::WaitUntilSettled(kPatience));
+            const size_t before = mpPathFinder->GetRequestCount();
+            bool used = true;
+            ZEGeoPolyLine2DList path;
+            auto collected = Tick(used, path);
+            if (collected)
+                return false;
+            if (mpPathFinder->GetRequestCount() < before)
+                return !used;
+        }
+        return false;
+    }
 };
 
 TEST_F(Worker, APathIsHandedOverInOneTickAndCollectedInTheNext)
@@ -196,10 +213,9 @@ TEST_F(Worker, ACancelledHeadComesBackDroppedAndALaterRequestStays)
     mpPathFinder->CancelPathRequest(nullptr);
     EXPECT_EQ(mpPathFinder->GetRequestCount(), 2u);
     EXPECT_FALSE(mpPathFinder->CheckSequenceElementPresent(0));   // the dropped head does not count
-    auto dropped = Collect(used, path);
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_FALSE(used);
-    EXPECT_EQ(dropped->mGoal, ZEGeoPoint2D(500, 100));
+    ASSERT_TRUE(CollectDropped());
+    ASSERT_EQ(mpPathFinder->GetRequestCount(), 1u);
+    EXPECT_EQ(mpPathFinder->GetRequest(0).mGoal, ZEGeoPoint2D(400, 420));
     auto next = Collect(used, path);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(used);
@@ -217,13 +233,12 @@ TEST_F(Worker, ARestartedHeadIsComputedAgain)
     Tick(used, path);
     mpPathFinder->RestartPathRequests();
     EXPECT_EQ(mpPathFinder->GetRequestCount(), 2u);
-    auto dropped = Collect(used, path);
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_FALSE(used);
+    ASSERT_TRUE(CollectDropped());
     auto again = Collect(used, path);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(used);
-    EXPECT_EQ(again->mGoal, dropped->mGoal);
+    EXPECT_EQ(again->mGoal, ZEGeoPoint2D(500, 100));
+    EXPECT_EQ(mpPathFinder->GetRequestCount(), 0u);
 }
 
 TEST_F(Worker, TurningOffAndOnHandsTheHeadOverAgain)

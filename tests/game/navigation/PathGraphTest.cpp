@@ -46,6 +46,10 @@ TEST_F(TwoAreas, ReadingResolvesNodesLinksAndConfigurations)
     Load(10, 8, false);
     ASSERT_EQ(OWPathFinder::mListHalfDiagonals.size(), 2u);
     EXPECT_EQ(OWPathFinder::mListHalfDiagonals[1], ZEGeoVector2D(14, 9));
+    ASSERT_EQ(mpGrid->marrayHalfDiagonals.Size(), 2u);   // the grid keeps a copy for the movers
+    EXPECT_EQ(OWPathFinder::slAllocatedObstacles, 1);
+    EXPECT_EQ(OWPathFinder::slAllocatedAltObstacles, 1);
+    EXPECT_EQ(mpGrid->marrayHalfDiagonals.Get(1), ZEGeoVector2D(14, 9));
     const OWpathGraphObstacle& nodes = Active();
     ASSERT_EQ(nodes.size(), 3u);   // not yet switched: all active
     const OWpathGraphNode& first = *nodes[0];
@@ -130,6 +134,8 @@ TEST_F(TwoAreas, TheGraphEndsWithThePathFinder)
     EXPECT_TRUE(OWPathFinder::marrayStates.empty());
     EXPECT_TRUE(OWPathFinder::mListSectorConversion.empty());
     EXPECT_TRUE(OWPathFinder::mlpListMoveLayers.empty());
+    EXPECT_EQ(OWPathFinder::slAllocatedObstacles, 0);
+    EXPECT_EQ(OWPathFinder::slAllocatedAltObstacles, 0);
 }
 
 TEST_F(TwoAreas, ADamagedGraphIsFatal)
