@@ -163,4 +163,27 @@ TEST_F(TwoAreas, ADamagedGraphIsFatal)
     }
 }
 
+TEST_F(TwoAreas, ACountBeyondTheEndOfTheStreamIsFatal)
+{
+    // Counts of records that the rest of the chunk cannot hold, each checked before anything is made.
+    const struct
+    {
+        const char* what;
+        std::vector<uint16_t> words;
+    } cases[] = {
+        {"size classes", {40000}},
+        {"obstacle count", {0, 1, 2, 60000}},
+        {"node count", {0, 1, 2, 1, 60000}},
+        {"link count", {0, 1, 2, 0, 0, 50000}},
+        {"configuration count", {0, 1, 2, 0, 0, 0, 60000}},
+    };
+    for (const auto& c : cases) {
+        mWriteGraph = [&c](SDChunkWriter& out) {
+            for (uint16_t word : c.words)
+                out.U16(word);
+        };
+        EXPECT_EXIT(Load(), ::testing::ExitedWithCode(1), c.what) << c.what;
+    }
+}
+
 }   // namespace
