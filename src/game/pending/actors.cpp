@@ -367,6 +367,8 @@ OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*) const
     return OWbowReason::Unable;
 }
 
+OWSword::OWSword(const OWHtHWeaponProfile* profile) : mpProfile(profile) {}
+
 // Until swords are measured, a strike reaches no farther than the striker.
 uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
 {

@@ -2,6 +2,7 @@
 // chosen actions and the throw and jump previews, with real PCs, sequences and messenger.
 #include "LevelFixture.h"
 
+#include "game/actors/combat/OWSword.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
@@ -22,6 +23,8 @@
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -149,6 +152,19 @@ protected:
     std::vector<std::unique_ptr<OWCharacterProfile>> mProfiles;
     std::vector<std::unique_ptr<OWPCDescription>> mDescriptions;
 };
+
+// A sword stroke as a hand draws it on the screen: points along a curve, each shaken a little.
+std::vector<ZEGeoPoint2D> Stroke(const std::function<ZEGeoPoint2D(double)>& curve)
+{
+    constexpr int kPoints = 60;
+    std::vector<ZEGeoPoint2D> trail;
+    for (int i = 0; i < kPoints; ++i) {
+        const ZEGeoPoint2D p = curve(static_cast<double>(i) / (kPoints - 1));
+        const double shake = 1.5 * std::sin(i * 2.7);
+        trail.push_back({static_cast<float>(p.x + shake), static_cast<float>(p.y - shake * 0.7)});
+    }
+    return trail;
+}
 
 void ExpectNear(const ZEGeoPoint2D& actual, const ZEGeoPoint2D& expected, const char* what)
 {
@@ -481,4 +497,60 @@ TEST_F(Commands, ATeleportKeepsTheSelectionsShape)
     ExpectNear(static_cast<OWSequenceElementMovement*>(LaunchedFor(second)[0])->mTargetPoint, {530, 490},
                "second");
     EXPECT_EQ(LaunchedFor(second)[0]->mCommand, OWcommand::Teleport);
+}
+
+TEST_F(Commands, AStrokeStrikesThePrincipalOpponentAndOnlyTheFirstStrokesCloseIn)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    OWElementActorPC* fighter = PC(300, 300);
+    OWElementActorPC* opponent = PC(330, 300, false);
+    fighter->mpSword = std::make_unique<OWSword>(nullptr);
+    fighter->mlistOpponents.InsertLast({opponent, nullptr});
+    const struct
+    {
+        const char* what;
+        std::vector<ZEGeoPoint2D> trail;
+        bool launches;
+        bool approaches;
+        OWcommand strike;
+    } cases[] = {
+        {"a thrust forward closes in first",
+         Stroke([](double t) { return ZEGeoPoint2D(300, static_cast<float>(200 - 120 * t)); }), true, true,
+         OWcommand::StrikeA},
+        {"a circle strikes from where the fighter stands", Stroke([=](double t) {
+             const double angle = 2 * kPi * 0.95 * t;
+             return ZEGeoPoint2D(static_cast<float>(300 + 60 * std::cos(angle)),
+                                 static_cast<float>(200 + 60 * std::sin(angle)));
+         }),
+         true, false, OWcommand::StrikeH},
+        {"a scribble is swallowed", Stroke([=](double t) {
+             return ZEGeoPoint2D(static_cast<float>(300 + 60 * t),
+                                 static_cast<float>(200 + 40 * std::sin(t * 6 * kPi)));
+         }),
+         false, false, OWcommand::None},
+    };
+    for (const auto& c : cases) {
+        for (const ZEGeoPoint2D& point : c.trail)
+            Messenger().ForwardMessage(OWMessageMouse(OWsubTypeMouseMessage::MSG_MOUSE_BUTTONS,
+                                                      static_cast<uint32_t>(OWmouseButton::LeftDrag), point));
+        const size_t before = LaunchedFor(fighter).size();
+        EXPECT_TRUE(mpEngine->PerformSwordfight({330, 300}, 1)) << c.what;
+        const std::vector<OWSequenceElement*> launched = LaunchedFor(fighter);
+        ASSERT_EQ(launched.size(), before + (c.launches ? 1 : 0)) << c.what;
+        if (c.launches) {
+            OWSequenceElement* first = launched.back();
+            if (c.approaches) {
+                ASSERT_EQ(first->mCommand, OWcommand::Seek) << c.what;
+                auto* approach = static_cast<OWSequenceElementMovement*>(first);
+                EXPECT_EQ(approach->mAnimation, OWanimation::RunWithSword) << c.what;
+                EXPECT_EQ(approach->mpTargetElement, opponent) << c.what;
+                ASSERT_NE(approach->mpPostSeekSequence, nullptr) << c.what;
+                first = approach->mpPostSeekSequence->mlistElements[0];
+            }
+            EXPECT_EQ(first->mCommand, c.strike) << c.what;
+            EXPECT_EQ(static_cast<OWSequenceElementInteraction*>(first)->mpTarget, opponent) << c.what;
+        }
+        Messenger().ForwardMessage(OWMessageMouse(OWsubTypeMouseMessage::MSG_MOUSE_BUTTONS,
+                                                  static_cast<uint32_t>(OWmouseButton::LeftClick), {0, 0}));
+    }
 }
