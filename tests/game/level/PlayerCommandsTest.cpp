@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +59,37 @@ public:
     }
 
     std::vector<Sent> mSent;
+};
+
+// Something in the level that takes one kind of focus and keeps the clicks it gets.
+class Clickable : public OWElement
+{
+public:
+    explicit Clickable(OWfocus focus) : OWElement(OWelementKind::Object, false), mFocus(focus) {}
+
+    bool IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus focus) const override
+    {
+        return focus == mFocus;
+    }
+    bool MouseClicked(const ZEGeoPoint2D&, uint32_t clickKind, OWElementActorPC* pc) override
+    {
+        mClicks.push_back({clickKind, pc});
+        return true;
+    }
+
+    OWfocus mFocus;
+    std::vector<std::pair<uint32_t, OWElementActorPC*>> mClicks;
+};
+
+// A character that a recording may take as its target.
+class Recordable : public OWElementActorPC
+{
+public:
+    using OWElementActorPC::OWElementActorPC;
+    bool IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus focus) const override
+    {
+        return focus == OWfocus::Record;
+    }
 };
 
 class Commands : public LevelTest
@@ -553,4 +585,49 @@ TEST_F(Commands, AStrokeStrikesThePrincipalOpponentAndOnlyTheFirstStrokesCloseIn
         Messenger().ForwardMessage(OWMessageMouse(OWsubTypeMouseMessage::MSG_MOUSE_BUTTONS,
                                                   static_cast<uint32_t>(OWmouseButton::LeftClick), {0, 0}));
     }
+}
+
+TEST_F(Commands, AClickUsesWhatIsUnderThePointerInsteadOfWalking)
+{
+    OWElementActorPC* pc = PC(300, 300);
+    auto* lever = new Clickable(OWfocus::Use);
+    mpEngine->AddElement(lever, false, true);
+    mpEngine->marrayDisplayElements.InsertLast(lever);
+    mpEngine->LeftClickNoAction({320, 300}, false);
+    EXPECT_EQ(mpEngine->mpFocusElement, lever);
+    ASSERT_EQ(lever->mClicks.size(), 1u);
+    EXPECT_EQ(lever->mClicks[0], std::make_pair(1u, pc));
+    EXPECT_TRUE(Launched().empty()) << "nobody walks";
+    mpEngine->LeftDoubleClickNoAction({320, 300}, false);
+    ASSERT_EQ(lever->mClicks.size(), 2u);
+    EXPECT_EQ(lever->mClicks[1], std::make_pair(8u, pc)) << "the double click goes to what the click found";
+
+    // Several PCs: each of them uses what is there, and the walk over the elements goes on.
+    lever->mFocus = OWfocus::Sword;
+    lever->mClicks.clear();
+    OWElementActorPC* other = PC(340, 300);
+    mpEngine->LeftClickNoAction({320, 300}, false);
+    ASSERT_EQ(lever->mClicks.size(), 2u);
+    EXPECT_EQ(lever->mClicks[0].second, pc);
+    EXPECT_EQ(lever->mClicks[1].second, other);
+    EXPECT_TRUE(Launched().empty());
+}
+
+TEST_F(Commands, ARecordedClickOnACharacterIsStoredWithItsKind)
+{
+    OWElementActorPC* pc = PC(300, 300);
+    mProfiles.push_back(std::make_unique<OWCharacterProfile>());
+    mDescriptions.push_back(
+        std::make_unique<OWPCDescription>(mProfiles.back().get(), false, OWdifficulty::Easy));
+    auto* target = new Recordable(mDescriptions.back().get());
+    mpEngine->AddElement(target, false, true);
+    mpEngine->marrayDisplayElements.InsertLast(target);
+    StartRecording(1);
+    mpEngine->LeftClickNoAction({320, 300}, true);
+    EXPECT_FALSE(Messenger().IsRecording());
+    EXPECT_EQ(pc->mulQuickActionKind[1], OWquickitos::Click);
+    EXPECT_EQ(pc->mpQuickActionTarget[1], target);
+    EXPECT_EQ(pc->muwQuickActionData[1], 1);
+    EXPECT_EQ(mpEngine->mpFocusElement, target);
+    EXPECT_TRUE(Launched().empty());
 }

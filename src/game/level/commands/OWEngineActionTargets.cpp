@@ -69,54 +69,52 @@ constexpr OWseekAction kLever{OWfocus::Lever, OWcommand::PullLever, OWanimation:
 constexpr OWseekAction kHeal{OWfocus::Heal, OWcommand::Heal, OWanimation::Heal, OWactionIcon::Heal,
                              static_cast<uint32_t>(OWmovementFlag::SeekToTend)};
 
-}   // namespace
-
 // The first selected PC, or null: every action command is its.
-static OWElementActorPC* FirstSelected(const OWEngine& engine)
+OWElementActorPC* FirstSelected(const OWEngine& engine)
 {
     return engine.mlistSelectedPCs.Size() != 0 ? engine.mlistSelectedPCs[0] : nullptr;
 }
 
-static void ForwardPC(OWEngine& engine, PCMessage subType, OWElementActorPC* pc, uint32_t parameter)
+void ForwardPC(OWEngine& engine, PCMessage subType, OWElementActorPC* pc, uint32_t parameter)
 {
     engine.mpMessenger->ForwardMessage(OWMessagePC(subType, pc, parameter));
 }
 
 // The chosen action is used up: the selection falls back to none.
-static void DropAction(OWEngine& engine)
+void DropAction(OWEngine& engine)
 {
     ForwardPC(engine, PCMessage::MSG_SELECT_ACTION, nullptr, 0);
 }
 
 // The elements go into the slot being recorded, with the mark's id.
-static void Store(OWEngine& engine, OWElementActorPC* pc, OWSequenceElement* element, uint32_t id)
+void Store(OWEngine& engine, OWElementActorPC* pc, OWSequenceElement* element, uint32_t id)
 {
     auto* sequence = new OWSequence;
     sequence->Append(element);
     pc->SetQuickActionSequence(sequence, nullptr, engine.mpMessenger->GetRecordedSlot(), id);
 }
 
-static uint32_t MarkOn(OWEngine& engine, OWElementActorPC* pc, OWElement* element, OWactionIcon icon)
+uint32_t MarkOn(OWEngine& engine, OWElementActorPC* pc, OWElement* element, OWactionIcon icon)
 {
     return engine.mpTitbits->AddTitbit(ZEGeoPoint3D(), 0, OWtitbitKind::ActionMark, element, Icon(icon), pc,
                                        false);
 }
 
-static uint32_t MarkAt(OWEngine& engine, OWElementActorPC* pc, const ZEGeoPoint3D& point, uint16_t layer,
-                       OWactionIcon icon, bool running)
+uint32_t MarkAt(OWEngine& engine, OWElementActorPC* pc, const ZEGeoPoint3D& point, uint16_t layer,
+                OWactionIcon icon, bool running)
 {
     return engine.mpTitbits->AddTitbit(point, layer, OWtitbitKind::ActionMark, nullptr, Icon(icon), pc,
                                        running);
 }
 
-static void Launch(OWEngine& engine, OWSequenceElement* element)
+void Launch(OWEngine& engine, OWSequenceElement* element)
 {
     engine.mpSequenceManager->LaunchSequenceElement("", 0, element);
 }
 
 // The PC walks to the element found under the point when it is beyond the action's reach, then acts.
-static bool SeekAndAct(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, bool doubleClick,
-                       const OWseekAction& action, OWElement* target)
+bool SeekAndAct(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, bool doubleClick,
+                const OWseekAction& action, OWElement* target)
 {
     OWElementActorPC* pc = FirstSelected(engine);
     if (!pc)
@@ -132,8 +130,8 @@ static bool SeekAndAct(OWEngine& engine, const ZEGeoPoint2D& point, bool recordi
 }
 
 // A throw at an element: made only while its preview holds, or recorded.
-static void ThrowAt(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, OWfocus focus,
-                    OWcommand command, OWactionIcon icon)
+void ThrowAt(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, OWfocus focus, OWcommand command,
+             OWactionIcon icon)
 {
     OWElementActorPC* pc = FirstSelected(engine);
     if (!pc || (!engine.mbTrajectoryShown && !recording))
@@ -151,8 +149,8 @@ static void ThrowAt(OWEngine& engine, const ZEGeoPoint2D& point, bool recording,
 }
 
 // A throw at the place under the point. True when it was thrown rather than recorded.
-static bool ThrowTo(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, OWcommand command,
-                    OWfield field, OWactionIcon icon, uint16_t markLayer)
+bool ThrowTo(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, OWcommand command, OWfield field,
+             OWactionIcon icon, uint16_t markLayer)
 {
     OWElementActorPC* pc = FirstSelected(engine);
     if (!pc || (!engine.mbTrajectoryShown && !recording))
@@ -171,7 +169,7 @@ static bool ThrowTo(OWEngine& engine, const ZEGeoPoint2D& point, bool recording,
 }
 
 // An action the PC does on itself. True when it was done rather than recorded.
-static bool ActOnSelf(OWEngine& engine, bool recording, OWcommand command, OWactionIcon icon)
+bool ActOnSelf(OWEngine& engine, bool recording, OWcommand command, OWactionIcon icon)
 {
     OWElementActorPC* pc = FirstSelected(engine);
     if (!pc)
@@ -188,8 +186,8 @@ static bool ActOnSelf(OWEngine& engine, bool recording, OWcommand command, OWact
 
 // Helping to climb and begging are held postures: the first click takes it up, and while it is held a
 // click is a click without action.
-static void HeldPostureAction(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, bool doubleClick,
-                              OWcommand command, OWactionIcon icon, OWposture held, OWposture heldAlternate)
+void HeldPostureAction(OWEngine& engine, const ZEGeoPoint2D& point, bool recording, bool doubleClick,
+                       OWcommand command, OWactionIcon icon, OWposture held, OWposture heldAlternate)
 {
     OWElementActorPC* pc = FirstSelected(engine);
     if (!pc)
@@ -215,6 +213,8 @@ static void HeldPostureAction(OWEngine& engine, const ZEGeoPoint2D& point, bool 
         pc->MakeFast();
     }
 }
+
+}   // namespace
 
 void OWEngine::ManageInputActionHit(const ZEGeoPoint2D& point, bool recording, bool doubleClick)
 {

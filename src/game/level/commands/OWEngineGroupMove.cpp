@@ -97,11 +97,9 @@ bool HasKind(const OWSector* sector, OWsectorType kind)
     return sector && sector->HasKind(kind);
 }
 
-}   // namespace
-
 // A PC chosen by a click: a recording under way is broken off, and the click state saved as an ignored
 // click saves it.
-static void SelectClickedPC(OWEngine& engine, OWElement* element)
+void SelectClickedPC(OWEngine& engine, OWElement* element)
 {
     OWMessenger& messenger = *engine.mpMessenger;
     auto* pc = static_cast<OWElementActorPC*>(element);
@@ -115,8 +113,8 @@ static void SelectClickedPC(OWEngine& engine, OWElement* element)
 }
 
 // The element becomes the target of the quick action being recorded for the PC.
-static void RecordClickTarget(OWEngine& engine, OWElementActorPC* pc, OWElement* target, bool running,
-                              uint16_t clickKind)
+void RecordClickTarget(OWEngine& engine, OWElementActorPC* pc, OWElement* target, bool running,
+                       uint16_t clickKind)
 {
     const uint16_t icon =
         static_cast<uint16_t>(IsPCElement(target) ? OWactionIcon::ClickPC : OWactionIcon::ClickElement);
@@ -125,6 +123,8 @@ static void RecordClickTarget(OWEngine& engine, OWElementActorPC* pc, OWElement*
     pc->SetQuickActionSequence(OWquickitos::Click, engine.mpMessenger->GetRecordedSlot(), id, target,
                                clickKind);
 }
+
+}   // namespace
 
 void OWEngine::LeftClickNoAction(const ZEGeoPoint2D& point, bool recording)
 {

@@ -21,6 +21,24 @@ namespace {
 constexpr float kApproachShare = 0.9f;
 constexpr uint16_t kClick = static_cast<uint16_t>(OWmouseButton::LeftClick);
 
+// The strike on the opponent; in the same motion area the PC first closes in to the strike's reach.
+void AttackWithApproach(OWSequenceManager& manager, OWElementActorPC* pc, OWElementActorHuman* opponent,
+                        OWcommand command, OWswordStrike strike)
+{
+    auto* interaction = new OWSequenceElementInteraction(1, command, pc, opponent);
+    if (opponent->mSprite.mpSector != pc->mSprite.mpSector || !pc->mpSword) {
+        manager.LaunchSequenceElement("", 0, interaction);
+        return;
+    }
+    const float reach = static_cast<float>(pc->mpSword->GetStrikeMaximalDistance(strike)) * kApproachShare;
+    auto strikeSequence = std::make_unique<OWSequence>();
+    strikeSequence->Append(interaction);
+    auto* approach =
+        new OWSequenceElementMovement(1, OWcommand::Seek, pc, OWanimation::RunWithSword, opponent, reach, {});
+    approach->mpPostSeekSequence = std::move(strikeSequence);
+    manager.LaunchSequenceElement("", 0, approach);
+}
+
 }   // namespace
 
 OWcommand OWEngine::ConvertMousePatternToCommand(OWmouseWayPattern pattern)
@@ -43,24 +61,6 @@ bool OWEngine::IsSelectedPCSwordfighting() const
         if (pc->mlistOpponents.Size() != 0)
             return true;
     return false;
-}
-
-// The strike on the opponent; in the same motion area the PC first closes in to the strike's reach.
-static void AttackWithApproach(OWSequenceManager& manager, OWElementActorPC* pc,
-                               OWElementActorHuman* opponent, OWcommand command, OWswordStrike strike)
-{
-    auto* interaction = new OWSequenceElementInteraction(1, command, pc, opponent);
-    if (opponent->mSprite.mpSector != pc->mSprite.mpSector || !pc->mpSword) {
-        manager.LaunchSequenceElement("", 0, interaction);
-        return;
-    }
-    const float reach = static_cast<float>(pc->mpSword->GetStrikeMaximalDistance(strike)) * kApproachShare;
-    auto strikeSequence = std::make_unique<OWSequence>();
-    strikeSequence->Append(interaction);
-    auto* approach =
-        new OWSequenceElementMovement(1, OWcommand::Seek, pc, OWanimation::RunWithSword, opponent, reach, {});
-    approach->mpPostSeekSequence = std::move(strikeSequence);
-    manager.LaunchSequenceElement("", 0, approach);
 }
 
 bool OWEngine::PerformSwordfight(const ZEGeoPoint2D& point, uint32_t clickKind)
