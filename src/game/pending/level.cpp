@@ -19,11 +19,6 @@
 #include "resdescr/CResDescrManager.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 
-bool OWEngine::IsSelectedPCSwordfighting() const
-{
-    return false;
-}
-
 void OWEngine::RandomizePosition(OWElement*) {}
 
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
@@ -45,7 +40,22 @@ void OWEngine::UpdateMouseLocation(const ZEGeoPoint2D&) {}
 
 void OWEngine::PerformOrientation() {}
 
-OWLineJump* OWEngine::IsJumpable(OWSectorJump*, const ZEGeoPoint2D&) const
+// Until the pointer's focus tests are built, nothing is found under the pointer.
+bool OWEngine::IsFocusableGeneric(const ZEGeoPoint2D&, OWfocus, OWElement** element) const
+{
+    if (element)
+        *element = nullptr;
+    return false;
+}
+
+bool OWEngine::IsPCFocusable(const ZEGeoPoint2D&, OWfocus, OWElementActorPC**) const
+{
+    return false;
+}
+
+OWElement* OWEngine::IsFocusableClickAndDrag(OWfocus, const ZEGeoPoint2D&, bool, bool)
 {
     return nullptr;
 }
+
+void OWEngine::IgnoreMouseEvent(bool, bool, bool) {}
