@@ -1,8 +1,18 @@
 #include "LevelFixture.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/elements/OWElementAle.h"
+#include "game/elements/OWElementApple.h"
+#include "game/elements/OWElementArrow.h"
 #include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementCape.h"
+#include "game/elements/OWElementCoin.h"
 #include "game/elements/OWElementFX.h"
+#include "game/elements/OWElementNet.h"
+#include "game/elements/OWElementPurse.h"
+#include "game/elements/OWElementStone.h"
+#include "game/elements/OWElementWasp.h"
+#include "game/elements/OWElementWaspNest.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPointScript.h"
 #include "game/map/OWRepulsivePoint.h"
@@ -11,6 +21,9 @@
 
 #include <functional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -137,6 +150,58 @@ TEST_F(LevelState, TheEngineComesBackAsItWasSaved)
     EXPECT_EQ(engine.marrayElements.Size(), 1u);
     // The slot's entry, empty, stays where the script finds it.
     EXPECT_EQ(OWScript::marrayElementsScript.Get(engine.muiFirstSlotScriptIndex), nullptr);
+}
+
+TEST_F(LevelState, ThrownAndDroppedItemsAreMadeAgainOfTheirKind)
+{
+    OWEngine& engine = *mpEngine;
+    auto* arrow = new OWElementArrow;
+    auto* nest = new OWElementWaspNest;
+    auto* wasp = new OWElementWasp(nest);
+    const std::vector<OWElementObject*> items = {
+        arrow, new OWElementApple, new OWElementPurse, new OWElementStone, nest,
+        wasp,  new OWElementNet,   new OWElementCoin,  new OWElementAle,   new OWElementCape};
+    struct Made
+    {
+        uint32_t number;
+        OWrecordCode code;
+        std::type_index kind;
+    };
+    std::vector<Made> made;
+    for (OWElementObject* item : items) {
+        item->Create(true);
+        engine.AddElement(item, false, true);
+        made.push_back({item->GetCreationNumber(), item->GetRecordCode(), std::type_index(typeid(*item))});
+    }
+    // The arrow is in flight when the game is saved.
+    arrow->mbIgnoreObstacles = true;
+    const ZEGeoPoint3D start(100, 100, 20);
+    arrow->ComputeTrajectory(start, OWElementProjectile::ComputeInitialThrowVelocity(
+                                        ZEGeoVector3D(start, ZEGeoPoint3D(400, 100, 0)), 0.0f,
+                                        arrow->GetGravityFactor(), 3, nullptr));
+    for (int tick = 0; tick < 5; ++tick)
+        arrow->Hourglass();
+    const ZEGeoPoint3D flying = arrow->mSprite.mpoint3DPosition;
+    const uint16_t entry = arrow->muwCursorEntry;
+    ASSERT_EQ(arrow->mubPhase, OWElementProjectile::Phase::Flying);
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Restore());
+
+    ASSERT_EQ(engine.marrayElements.Size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        const uint16_t code = static_cast<uint16_t>(made[i].code);
+        EXPECT_EQ(code, static_cast<uint16_t>(OWrecordCode::Arrow) + i) << "prototypes in record order";
+        const OWElement* remade = engine.FindElement(made[i].number);
+        ASSERT_NE(remade, nullptr) << code;
+        EXPECT_EQ(std::type_index(typeid(*remade)), made[i].kind) << code;
+        EXPECT_EQ(remade->GetRecordCode(), made[i].code) << code;
+    }
+    const auto* remadeArrow = static_cast<const OWElementArrow*>(engine.FindElement(made[0].number));
+    EXPECT_EQ(remadeArrow->mubPhase, OWElementProjectile::Phase::Flying);
+    EXPECT_EQ(remadeArrow->muwCursorEntry, entry);
+    EXPECT_EQ(remadeArrow->mSprite.mpoint3DPosition, flying);
+    const auto* remadeWasp = static_cast<const OWElementWasp*>(engine.FindElement(made[5].number));
+    EXPECT_EQ(remadeWasp->mpNest, engine.FindElement(made[4].number)) << "its nest, made again too";
 }
 
 TEST_F(LevelState, ValuesThatCannotBeTheEnginesFailTheLoad)
