@@ -228,6 +228,28 @@ TEST_F(LevelState, ValuesThatCannotBeTheEnginesFailTheLoad)
     }
 }
 
+TEST_F(LevelState, ARecordOfAnElementTheListDoesNotNameFailsTheLoad)
+{
+    const OWElementBonus* given = Made(OWrecordCode::BonusNets);
+    ASSERT_TRUE(Save());
+    std::string bytes = mFolder.Read("level.sav");
+    // The element's header, as both passes of the list write it: its code, then its number.
+    std::string header(6, '\0');
+    const auto code = static_cast<uint16_t>(OWrecordCode::BonusNets);
+    const uint32_t number = given->GetCreationNumber();
+    for (size_t k = 0; k < 2; ++k)
+        header[k] = static_cast<char>(code >> (8 * k));
+    for (size_t k = 0; k < 4; ++k)
+        header[2 + k] = static_cast<char>(number >> (8 * k));
+    const size_t first = bytes.find(header);
+    ASSERT_NE(first, std::string::npos);
+    const size_t second = bytes.find(header, first + header.size());
+    ASSERT_NE(second, std::string::npos);
+    bytes[second + 2] = static_cast<char>(bytes[second + 2] ^ 0x40);   // a number that no element has
+    mFolder.Write("level.sav", bytes);
+    EXPECT_FALSE(Restore());
+}
+
 TEST_F(LevelState, ATruncatedSaveFailsAndSaysSo)
 {
     // A global to find in the middle of the file; a file that ends in a record's signature is fatal.
