@@ -144,7 +144,7 @@ bool OWPath::TestIfPathIsFine(const ZEGeoBoundingBox2D& moveBox)
                     "Path too near to obstacle between waypoints (%u, %u) and (%u, %u).", ax, ay, bx, by);
         else
             continue;
-        // The level shows the steps that cannot be walked among its debug displays.
+        // The debug display shows the steps that failed.
         if (OWEngine::mpEngine)
             OWEngine::mpEngine->AddBadPathToDisplay(waypoints, static_cast<uint16_t>(i));
         fine = false;

@@ -2,11 +2,6 @@
 // messenger, the draw manager, the sequences and the patches reach of them.
 #include "game/level/OWEngine.h"
 
-bool OWEngine::IsSelectedPCSwordfighting() const
-{
-    return false;
-}
-
 void OWEngine::RandomizePosition(OWElement*) {}
 
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
@@ -24,7 +19,22 @@ void OWEngine::UpdateMouseLocation(const ZEGeoPoint2D&) {}
 
 void OWEngine::PerformOrientation() {}
 
-OWLineJump* OWEngine::IsJumpable(OWSectorJump*, const ZEGeoPoint2D&) const
+// Until the pointer's focus tests are built, nothing is found under the pointer.
+bool OWEngine::IsFocusableGeneric(const ZEGeoPoint2D&, OWfocus, OWElement** element) const
+{
+    if (element)
+        *element = nullptr;
+    return false;
+}
+
+bool OWEngine::IsPCFocusable(const ZEGeoPoint2D&, OWfocus, OWElementActorPC**) const
+{
+    return false;
+}
+
+OWElement* OWEngine::IsFocusableClickAndDrag(OWfocus, const ZEGeoPoint2D&, bool, bool)
 {
     return nullptr;
 }
+
+void OWEngine::IgnoreMouseEvent(bool, bool, bool) {}

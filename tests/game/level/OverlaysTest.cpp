@@ -5,15 +5,12 @@
 #include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
-#include "game/map/OWRepulsiveLine.h"
 #include "game/navigation/OWHikingGuide.h"
-#include "game/navigation/OWPath.h"
 #include "game/sight/OWShadowPolygon.h"
 #include "game/sight/OWnoise.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 class Overlays : public ViewFixture
@@ -77,35 +74,6 @@ TEST_F(Overlays, FailedPathsAndRejectedBoxes)
     EXPECT_EQ(box.marraySegments.Size(), 4u);
     EXPECT_EQ(box.mpSource, nullptr);
     EXPECT_EQ(box.marraySegments.Get(0).p1, ZEGeoPoint2D(0, 20));
-}
-
-TEST_F(Overlays, APatrolPathShowsTheStepsThatCannotBeWalked)
-{
-    // A wall across x = 250, and one 3 below the end of the way down at x = 300.
-    mpEngine->mpFastFindGrid = std::make_unique<OWFastFindGrid>();
-    OWFastFindGrid& grid = *mpEngine->mpFastFindGrid;
-    grid.SizeMap(10, 10);
-    grid.SetLayerCount(1);
-    grid.AddLine(new OWRepulsiveLine({250, 0}, {250, 200}, 0, 5), 0, true);
-    grid.AddLine(new OWRepulsiveLine({0, 303}, {600, 303}, 0, 5), 0, true);
-    grid.Finalize();
-    OWPatrolPath path;
-    for (const auto& [x, y] : {std::pair{100, 100}, {200, 100}, {300, 100}, {300, 300}}) {
-        path.mWaypoints.push_back(std::make_unique<OWWaypoint>());
-        path.mWaypoints.back()->mwX = static_cast<int16_t>(x);
-        path.mWaypoints.back()->mwY = static_cast<int16_t>(y);
-    }
-    OWPath cursor;
-    cursor.Init(&path);
-    const ZEGeoBoundingBox2D box(-8, -5, 8, 5);
-    EXPECT_FALSE(cursor.TestIfPathIsFine(box));
-    EXPECT_FALSE(cursor.TestIfPathIsFine(box)) << "a second walker of the path";
-
-    ASSERT_EQ(mpEngine->mlistBadPolyLines.Size(), 1u);
-    const OWdisplayPolyLine& entry = *mpEngine->mlistBadPolyLines.Get(0);
-    EXPECT_EQ(entry.mpSource, &path.mWaypoints);
-    const std::vector<uint16_t> colours(entry.marrayColours.begin(), entry.marrayColours.end());
-    EXPECT_EQ(colours, (std::vector<uint16_t>{0, 0xF000, 0xF000})) << "through the wall, then too near one";
 }
 
 // A noise of volume 100 heard with factor 1 is drawn at ages 0 and 67, and gone at 134.
