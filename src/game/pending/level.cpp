@@ -1,31 +1,10 @@
-// Inert until the level engine is built: what the messenger, the draw manager and the patches reach of
-// it.
-#include "game/campaign/OWMissionStat.h"
-#include "game/elements/OWElementProjectile.h"
-#include "game/hud/OWGroundMark.h"
-#include "game/hud/OWShortBriefings.h"
-#include "game/hud/OWTitbits.h"
+// Inert until the level engine's world tick, message dispatch, pointer and commands are built: what the
+// messenger, the draw manager, the sequences and the patches reach of them.
 #include "game/level/OWEngine.h"
-#include "game/level/OWthunder.h"
-#include "game/level/overlays/OWdisplayPolyLine.h"
-#include "game/map/OWFastFindGrid.h"
-#include "game/navigation/OWHikingGuide.h"
-#include "game/navigation/OWPathFinder.h"
-#include "game/navigation/OWpathRequest.h"
-#include "game/sequences/OWSequenceManager.h"
-#include "game/sight/OWShadowPolygon.h"
-#include "game/sight/OWnoise.h"
-#include "game/sprites/OWSelectionMark.h"
-#include "resdescr/CResDescrManager.h"
-#include "zelibng/graphics/ZEPictureSixteen.h"
 
 void OWEngine::RandomizePosition(OWElement*) {}
 
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
-
-#pragma GCC diagnostic ignored "-Wdelete-incomplete"
-// Inert until the level engine is built: what the messenger, the draw manager and the patches reach of
-// it.
 
 void OWEngine::ReceiveMessage(const OWMessage&) {}
 
