@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kSource = "src/OWsightobstacle";
 // A foot lower than this is taken for the ground itself.
 constexpr float kGroundedBottom = 0.1f;
+// The planes pass through the first corners of the outline.
+constexpr uint16_t kPlaneCorners = 3;
 
 template <typename T> T Read(ZEFile& file)
 {
@@ -34,9 +36,11 @@ struct OWcornerFrame
 void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, bool boxYBeforeZ)
 {
     const uint16_t count = Read<uint16_t>(file);
+    const bool spansPlanes = count >= kPlaneCorners;
     float leastRise = ZEGeoBoundingBox3D::kEmptyMinimum;
     float greatestRise = ZEGeoBoundingBox3D::kEmptyMaximum;
-    // A record with fewer than three corners keeps these defaults: a flat frame at height 0.
+    // A record with fewer than three corners spans no plane and keeps the whole of this default: a
+    // flat frame at height 0. Mixed with one or two of its corners it could be a vertical plane.
     OWcornerFrame frame{{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
                         {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}};
     for (uint16_t k = 0; k < count; ++k) {
@@ -53,7 +57,7 @@ void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, b
         obstacle.mPolygon.AddLast({point.mfX, point.mfY});
         leastRise = std::min(leastRise, point.mfY - point.mfTop);
         greatestRise = std::max(greatestRise, point.mfY - point.mfTop);
-        if (k < 3) {
+        if (spansPlanes && k < kPlaneCorners) {
             frame.mTops[k] = {point.mfX, point.mfY, point.mfTop};
             frame.mBottoms[k] = {point.mfX, point.mfY, point.mfBottom};
         }

@@ -234,7 +234,10 @@ TEST_F(SightObstacleRecord, AnUnknownMaterialEndsTheLevel)
 
 TEST_F(SightObstacleRecord, AFewCornersStillGiveDefinedPlanes)
 {
-    for (const std::vector<Corner>& corners : {std::vector<Corner>{}, std::vector<Corner>{{10, 10, 0, 40}}}) {
+    // The two corners lie on a line with a point of the default frame: mixed with it, they would
+    // stand the planes on end.
+    for (const std::vector<Corner>& corners : {std::vector<Corner>{}, std::vector<Corner>{{10, 10, 0, 40}},
+                                               std::vector<Corner>{{0, 0, 0, 40}, {0, 2, 0, 40}}}) {
         OWSightObstacle obstacle;
         const int32_t bytes = Read(obstacle, LevelRecord(corners, {}));
         EXPECT_EQ(bytes, static_cast<int32_t>(2 + 16 * corners.size() + 24 + 6 + 2));
