@@ -1,5 +1,6 @@
 // The obstacle's level records, in the current and the earlier form, and its saved-game record.
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWLevelReferences.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/sight/OWSightObstacle.h"
 #include "zelibng/base/ZEError.h"
@@ -8,6 +9,7 @@
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -16,12 +18,22 @@ constexpr const char* kSource = "src/OWsightobstacle";
 constexpr float kGroundedBottom = 0.1f;
 // The planes pass through the first corners of the outline.
 constexpr uint16_t kPlaneCorners = 3;
+constexpr int kCornerBytes = 4 * 4;
+constexpr int kZoneIndexBytes = 2;
+constexpr const char* kRecord = "a sight obstacle";
 
 template <typename T> T Read(ZEFile& file)
 {
     T value{};
     file.Serialize(value);
     return value;
+}
+
+// A count that promises more than the stream holds comes from a damaged file: nothing is made for it.
+void CheckRoom(ZEFile& file, uint16_t count, int bytesEach)
+{
+    if (static_cast<int64_t>(count) * bytesEach > file.GetSize() - file.GetPosition())
+        OWLevelReferences::ReportTruncated(kRecord);
 }
 
 // The corners' heights give the planes; the first three corners span them.
@@ -36,6 +48,7 @@ struct OWcornerFrame
 void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, bool boxYBeforeZ)
 {
     const uint16_t count = Read<uint16_t>(file);
+    CheckRoom(file, count, kCornerBytes);
     const bool spansPlanes = count >= kPlaneCorners;
     float leastRise = ZEGeoBoundingBox3D::kEmptyMinimum;
     float greatestRise = ZEGeoBoundingBox3D::kEmptyMaximum;
@@ -122,6 +135,7 @@ int32_t OWSightObstacle::InitializeFromProtoStream(ZEFile& file, const ZEArray<O
     mMaterial = static_cast<OWmaterial>(Read<uint8_t>(file));
 
     const uint16_t zoneCount = Read<uint16_t>(file);
+    CheckRoom(file, zoneCount, kZoneIndexBytes);
     for (uint16_t i = 0; i < zoneCount; ++i) {
         const uint16_t index = Read<uint16_t>(file);
         if (index >= materials.Size())

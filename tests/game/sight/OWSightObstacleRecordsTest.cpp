@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -230,6 +231,27 @@ TEST_F(SightObstacleRecord, AnUnknownMaterialEndsTheLevel)
     OWSightObstacle obstacle;
     EXPECT_EXIT(Read(obstacle, LevelRecord(Square(0), {}, {0, 5})), testing::ExitedWithCode(1),
                 "non-existing material with sight obstacle");
+}
+
+TEST_F(SightObstacleRecord, ACountBeyondTheStreamEndsTheLevel)
+{
+    AddMaterial();
+    OWSightObstacle obstacle;
+    MapRecord corners;
+    corners.U16(1000);
+    F32(F32(F32(F32(corners, 10), 10), 0), 40);
+    EXPECT_EXIT(Read(obstacle, corners), testing::ExitedWithCode(1), "ends inside a sight obstacle");
+    RecordFile old(corners);
+    EXPECT_EXIT(obstacle.InitializeFromOldLevelFile(*old), testing::ExitedWithCode(1),
+                "ends inside a sight obstacle");
+
+    // The zone count promises 0xFFFF indexes and one follows.
+    std::string zones = LevelRecord(Square(0), {}).Bytes();
+    zones.replace(zones.size() - 2, 2, "\xFF\xFF");
+    zones.append(2, '\0');
+    RecordFile file(zones);
+    EXPECT_EXIT(obstacle.InitializeFromProtoStream(*file, mTable, mGrid), testing::ExitedWithCode(1),
+                "ends inside a sight obstacle");
 }
 
 TEST_F(SightObstacleRecord, AFewCornersStillGiveDefinedPlanes)
