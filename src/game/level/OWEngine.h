@@ -10,6 +10,7 @@
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWMapVocabulary.h"
+#include "game/core/OWPointerVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/core/VMCoreCustom.h"
 #include "game/level/OWViewVocabulary.h"
@@ -41,6 +42,7 @@ class OWChange;
 class OWDoor;
 class OWElement;
 class OWElementActor;
+class OWElementActorAnimal;
 class OWElementActorHuman;
 class OWElementActorNPC;
 class OWElementActorPC;
@@ -52,8 +54,12 @@ class OWFastFindGrid;
 class OWGroundMark;
 class OWHikingGuide;
 class OWLineJump;
+class OWMessageMouse;
+class OWMessagePC;
+class OWMessageSimple;
 class OWMessenger;
 class OWMission;
+struct OWMissionProfile;
 class OWMissionStat;
 struct OWPCDescription;
 class OWPatch;
@@ -144,6 +150,29 @@ public:
     void Win(bool announce);
     void QuitMission();
 
+    // Around the tick: guarded PCs, carts running people over, corpses lying on one another, and the
+    // engine's debug services.
+    bool IsPCGarded() const;
+    void CheckForCollision();
+    void UpdateIntersectingCorpses(OWElementActorHuman* human, bool lying);
+    static void CalculateRandomPoint(const ZEGeoBoundingBox2D& box, ZEGeoPoint2D& point);
+    bool OhLordChangeYourMind();
+    void ThouShaltFeelTheHolyFuryOfThyLord(OWElementActor* actor);
+    void AddAnimalAlertInfo(OWElementActorAnimal* animal, OWElementActorNPC* npc, uint16_t value);
+    void ApplyAnimalAlert(const ZEGeoPoint3D& point, uint16_t radius);
+    void ProjectileRain(OWobjectType type);
+    void MarkPCInMissionTeam();
+    // A sequence element that is destroyed is forgotten by the timers and the camera.
+    void ForgetSequenceElement(const OWSequenceElement* element);
+    // The pieces of the tick.
+    OWGameOperationType LoseMission(const OWElement* shown);
+    OWGameOperationType CheckDefeat();
+    void ShowRequestedTexts();
+    void UnselectPCsOutOfAction();
+    void CountDownTimedSequenceElements();
+    static uint16_t PeasantsGained(const OWMissionProfile* profile, int32_t alive, int32_t dead,
+                                   OWdifficulty difficulty);
+
     // Path requests.
     void TurnPathFinderOn();
     void TurnPathFinderOff();
@@ -154,6 +183,9 @@ public:
 
     // Messages and the mouse.
     void ReceiveMessage(const OWMessage& message) override;
+    void ReceiveSimpleMessage(const OWMessageSimple& message);
+    void ReceiveMouseMessage(const OWMessageMouse& message);
+    void ReceivePCMessage(const OWMessagePC& message);
     void IgnoreMouseEvent(bool leftClick, bool leftDrag, bool doubleClickAsClick);
     void AcceptMouseEvent(bool leftClick, bool leftDrag);
     ZEGeoPoint2D GetMousePositionMap() const;
@@ -165,6 +197,78 @@ public:
     void PerformMouseRightClick();
     void PerformMouseLeftDrag();
     void PerformMouseRightDrag();
+    void Process_MSG_UI_HAS_FOCUS(const OWMessage* message);
+    void Process_MSG_DO_TETRIS_ON_MACRO(const OWMessage* message);
+
+    // The pieces of the button handlers.
+    void DispatchLeftClick(const ZEGeoPoint2D& point, bool recording);
+    void DispatchRightClick(const ZEGeoPoint2D& point);
+    void DragSelectionBox(const ZEGeoPoint2D& point);
+    void ReleaseShield(OWElementActorPC* pc);
+    void ClearBoxFlags();
+    void ForwardActionOff();
+    void StopRecordingOnDoubleClick();
+    OWElementActorPC* GetFirstSelectedPC() const;
+
+    // The element under a map point for a kind of focus; the first found, front-most first.
+    bool IsFocusableGeneric(const ZEGeoPoint2D& point, OWfocus focus, OWElement** element = nullptr) const;
+    bool IsPCFocusable(const ZEGeoPoint2D& point, OWfocus focus, OWElementActorPC** pc = nullptr) const;
+    bool IsNPCFocusable(const ZEGeoPoint2D& point, OWfocus focus, OWElementActorNPC** npc = nullptr) const;
+    bool IsElementFocusable(const ZEGeoPoint2D& point, OWElement** element = nullptr) const;
+    // The target of an action that a drag may carry across several targets: each is given once.
+    OWElement* IsFocusableClickAndDrag(OWfocus focus, const ZEGeoPoint2D& point, bool reuse, bool ignoreDrag);
+
+    // The pointer: what a click would do, the PC popup, and the stature of the selection.
+    OWcursor ChooseMousePointerForNoAction(bool& animated, const ZEGeoPoint2D& point);
+    OWcursor ChooseMousePointerForDoor(bool& animated, const ZEGeoPoint2D& point, OWDoor* door);
+    void UpdatePCPopupInformation(const ZEGeoPoint2D& point);
+    // 0 no stature, 1 upright, 2 low, 3 both.
+    uint16_t RetrieveStature(OWElementActorPC* pc) const;
+    void SwitchStandUp(bool crouch, bool recording);
+    // The pieces of the pointer choice.
+    bool IsFirstPCHindered() const;
+    OWcursor ChoosePointerForAction(bool& animated, const ZEGeoPoint2D& point, uint16_t& shadowLevel,
+                                    uint16_t& shadowColour);
+    OWcursor ChooseThrowAtPointPointer(const ZEGeoPoint2D& point, OWobjectType type, bool testSector,
+                                       OWcursor valid, OWcursor invalid);
+    OWcursor ChooseThrowAtElementPointer(const ZEGeoPoint2D& point, OWfocus focus, OWobjectType type,
+                                         OWcursor valid, OWcursor invalid, bool target);
+    OWcursor ChooseBowPointer(const ZEGeoPoint2D& point, uint16_t& shadowLevel, uint16_t& shadowColour);
+    bool ChooseElementPointer(const ZEGeoPoint2D& point, bool sword, OWcursor& cursor);
+    static OWcursor CursorOf(const OWChange* change);
+    void AddJumpMark(const OWLineJump& line);
+    void OrientBows(const ZEGeoPoint2D& point);
+
+    // The player's commands that the mouse handlers hand clicks to.
+    void LeftClickNoAction(const ZEGeoPoint2D& point, bool recording);
+    void LeftDoubleClickNoAction(const ZEGeoPoint2D& point, bool recording);
+    void RightClickNoAction(const ZEGeoPoint2D& point, bool unused);
+    void SelectAction(OWElementActorPC* pc, uint16_t action);
+    void UnSelectAction(OWElementActorPC* pc);
+    bool ManageInputProcessTeleport(const ZEGeoPoint2D& point);
+    bool IsLockpickSelected() const;
+    void ManageInputActionBow(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionHit(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionPurse(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionStone(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionShield(const ZEGeoPoint2D& point, bool recording, bool doubleClick,
+                                 OWElementActorPC* pc);
+    void ManageInputActionStrangle(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionLever(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionHelpClimb(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionApple(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionAle(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionEat(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionListen(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionHeal(const ZEGeoPoint2D& point, bool recording, bool doubleClick,
+                               OWElementActorPC* pc);
+    void ManageInputActionNet(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionBeggar(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionWasp(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionWhistle(const ZEGeoPoint2D& point, bool recording);
+    // Throws and jumps.
+    bool IsValidTrajectory(const ZEGeoPoint2D& point, const ZEGeoPoint3D& target, OWElement* element);
+    bool CanClimbWalls(OWElementActorPC* pc);
 
     // The selection, in selection order; the hero always first.
     bool SelectPC(OWElementActorPC* pc, bool add, bool speak);
@@ -548,6 +652,9 @@ public:
     static constexpr uint32_t kScriptGlobalLimit = 0x10000;
     ZEArray<int> marrayScriptGlobals;
 };
+
+// The PCs' shared pause between two spoken lines, in ticks.
+extern uint16_t guwChorusTimer;
 
 // Set once a saved level's elements exist again, for the readers that come after them.
 extern bool gbElementsSerialized;

@@ -16,9 +16,10 @@
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
 
+// Until the PCs know when they are out of order, one may be selected while it is in play and available.
 bool OWElementActorPC::IsSelectable() const
 {
-    return false;
+    return IsActive() && mbAvailable;
 }
 
 void OWElementActorPC::SetCurrentAction(OWaction action)
@@ -556,3 +557,85 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 }
 
 void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
+
+// Until the actors carry out orders and the PCs keep their status, the level engine's tick and pointer
+// find no order, no coma, no reinforcement due and no shot, and a PC cannot throw or crouch.
+OWOrder* OWElementActor::GetCurrentOrder() const
+{
+    return nullptr;
+}
+
+OWanimation OWElementActor::GetAnimation() const
+{
+    return OWanimation::None;
+}
+
+void OWElementActor::MakeCrouched() {}
+
+void OWElementActor::MakeUpright() {}
+
+void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
+
+OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*, uint16_t& shotKind) const
+{
+    shotKind = 0;
+    return OWbowReason::Unable;
+}
+
+bool OWElementActorHuman::ClearShootList()
+{
+    const bool held = mlistShots.Size() != 0;
+    mlistShots.Destroy();
+    return held;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+void OWElementActorHuman::DisableAnticollisionIffBlockingDoor() {}
+
+uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
+{
+    return 0;
+}
+
+bool OWElementActorPC::HasAction(OWaction) const
+{
+    return false;
+}
+
+void OWElementActorPC::HideInterface(bool) {}
+
+bool OWElementActorPC::IsInComa() const
+{
+    return false;
+}
+
+void OWElementActorPC::ResetComa() {}
+
+bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReinforcementTime() const
+{
+    return false;
+}
+
+void OWElementActorPC::SetQuickActionSequence(OWquickitos, uint16_t, uint32_t, OWElement*, uint32_t) {}
+
+void OWElementActorPC::DisableAllActionsTemp() {}
+
+void OWElementActorPC::EnableAllActionsTemp() {}
+
+void OWElementActorPC::DoTetris(uint16_t) {}
+
+void OWElementActorPC::AbortQuickAction(uint16_t) {}
+
+bool OWElementActorPC::StartQuickAction(uint16_t)
+{
+    return false;
+}

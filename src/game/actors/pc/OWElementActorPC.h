@@ -114,6 +114,16 @@ public:
 
     void SetGuard(OWElementActorSoldier* guard) { mpGuard = guard; }
 
+    // What the level engine's pointer and commands ask of a PC: the throwing range, the strength of an
+    // aimed shot, and a recorded click or stature change put in a quick-action slot.
+    bool IsInRangeForProjectile(OWobjectType type, ZEGeoPoint3D& point, const OWElement* element) const;
+    uint16_t CalculateShootingLevel(const OWElement* target, const ZEGeoPoint2D& point, uint16_t shotKind,
+                                    bool night) const;
+    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t titbitID, OWElement* element,
+                                uint32_t clickKind);
+    // Scripts may take a PC away from the player for a while.
+    bool mbAvailable = true;
+
     std::array<std::unique_ptr<OWMessagePC>, kPortraitMessageCount> mpPortraitMessages;
     bool mbPlayable = true;
     uint16_t muwBeamMeIndex = 0xFFFF;
