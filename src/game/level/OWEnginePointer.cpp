@@ -127,7 +127,6 @@ OWcursor OWEngine::ChoosePointerForAction(bool& animated, const ZEGeoPoint2D& po
                                           uint16_t& shadowColour)
 {
     const OWMessenger& messenger = GetMessenger();
-    const bool recording = messenger.IsRecording();
     OWElementActorPC* first = GetFirstSelectedPC();
     OWElement* element = nullptr;
     switch (messenger.GetCurrentAction()) {
