@@ -1,4 +1,8 @@
 #include "Worker.h"
+#include "game/actors/OWElementActor.h"
+#include "game/level/OWEngine.h"
+#include "game/navigation/OWPathFinder.h"
+#include "game/navigation/OWpathRequest.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementDamage.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
@@ -19,6 +23,12 @@ OWOrder* MakeOrder(A animation, ZEGeoPoint2D point)
     order->mPoint = point;
     return order;
 }
+
+class Walker : public OWElementActor
+{
+public:
+    Walker() : OWElementActor(OWelementKind::Soldier, false) {}
+};
 
 std::vector<A> Animations(const OWSequenceElement& element)
 {
@@ -98,7 +108,10 @@ TEST(MovementElement, PostponingAndStoppingGiveTheWalkUp)
     element.SetState(OWsequenceState::Postponed, OWstateFlag::FromNextStep);
     EXPECT_EQ(element.mCommand, OWcommand::Move);
 
-    // The owner stands at (0, 0): at 25 units the goal comes back to 10, at 8 it stays.
+    // The owner stands at (0, 0) on the map, on ground raised 40 above it: measured from the map
+    // position, at 25 units the goal comes back to 10, at 8 it stays.
+    walker.mSprite.mpointMapPosition = {0, 0};
+    walker.mSprite.mpoint3DPosition = {0, 40, 40};
     const struct
     {
         float distance;
@@ -122,6 +135,26 @@ TEST(MovementElement, PostponingAndStoppingGiveTheWalkUp)
     waiting.InsertOrderAsLast(MakeOrder(A::WaitForPath, {}));
     waiting.StopMovement();
     EXPECT_EQ(waiting.mState, OWsequenceState::Stopped);
+}
+
+// A walk waiting for its path that ends in any way gives its request up: none may outlive it.
+TEST(MovementElement, EveryEndGivesThePathRequestUp)
+{
+    const auto engine = std::make_unique<OWEngine>(nullptr, nullptr);
+    Walker walker;
+    for (OWsequenceState state : {OWsequenceState::Done, OWsequenceState::Refused, OWsequenceState::Stopped,
+                                  OWsequenceState::Postponed}) {
+        engine->mpPathFinder = std::make_unique<OWPathFinder>();
+        OWSequenceElementMovement walk(1, OWcommand::WaitForPath, &walker, A::Walk, OWmovementFlags{});
+        walk.SetState(OWsequenceState::Running, OWstateFlag::FromNextStep);
+        auto* request = new OWpathRequest;
+        request->mpActor = &walker;
+        engine->mpPathFinder->AddPathRequest(request);
+        walk.SetState(state, OWstateFlag::FromNextStep);
+        EXPECT_EQ(walk.mCommand, OWcommand::Move) << static_cast<int>(state);
+        ASSERT_EQ(engine->mpPathFinder->GetRequestCount(), 1u);
+        EXPECT_TRUE(engine->mpPathFinder->GetRequest(0).mbDropPath) << static_cast<int>(state);
+    }
 }
 
 TEST(MovementElement, PaceAndPostureChangeTheOrdersOnceStarted)
