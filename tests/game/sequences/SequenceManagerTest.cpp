@@ -137,29 +137,91 @@ TEST(SequenceManager, ReferencesToNothingAreNotRemembered)
     EXPECT_EQ(sequence, nullptr);
 }
 
-TEST(SequenceManager, AnUnknownElementKindEndsTheLoad)
+TEST(SequenceManager, ACorruptRecordEndsTheLoad)
 {
+    // The element count follows the signature and the header fields, the next index sits just before
+    // the identifier.
+    constexpr long kNextIndexOffset = 16 + 1 + 2 + 2;
+    constexpr long kCountOffset = kNextIndexOffset + 2 + 4;
+    const struct
+    {
+        const char* what;
+        long offset;
+        uint32_t value;
+        int width;
+    } cases[] = {
+        {"an element of kind 5", kCountOffset, 1, 4},
+        {"a next index beyond the elements", kNextIndexOffset, 1, 2},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        OWSequenceManager manager;
+        {
+            OWSequence empty;
+            ZEFile file(stream.get(), false);
+            ASSERT_TRUE(empty.Serialize(file, true));
+        }
+        std::fflush(stream.get());
+        std::fseek(stream.get(), c.offset, SEEK_SET);
+        std::fwrite(&c.value, static_cast<size_t>(c.width), 1, stream.get());
+        // The first byte after the count is the kind code of the first element.
+        std::fseek(stream.get(), kCountOffset + 4, SEEK_SET);
+        const uint8_t padding[64] = {5};
+        std::fwrite(padding, 1, sizeof padding, stream.get());
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+
+        OWSequence read;
+        ZEFile file(stream.get(), true);
+        EXPECT_FALSE(read.Serialize(file, true)) << c.what;
+        EXPECT_EQ(read.mlistElements.Size(), 0u) << c.what;
+    }
+
+    // A start queue that names no element.
     const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
     ASSERT_TRUE(stream);
-    OWSequenceManager manager;
     {
-        OWSequence empty;
+        OWSequenceManager manager;
         ZEFile file(stream.get(), false);
-        ASSERT_TRUE(empty.Serialize(file, true));
+        ASSERT_TRUE(manager.Serialize(file));
     }
-    std::fflush(stream.get());
-    // The element count follows the signature and the header fields; one element of kind 5 follows.
-    constexpr long kCountOffset = 16 + 1 + 2 + 2 + 2 + 4;
-    const uint32_t one = 1;
-    std::fseek(stream.get(), kCountOffset, SEEK_SET);
-    std::fwrite(&one, 4, 1, stream.get());
-    const uint8_t padding[64] = {5};
-    std::fwrite(padding, 1, sizeof padding, stream.get());
+    const uint32_t queue[] = {1, 0xFFFFFFFF};
+    std::fseek(stream.get(), -4, SEEK_END);
+    std::fwrite(queue, 4, 2, stream.get());
     std::fflush(stream.get());
     std::rewind(stream.get());
-
-    OWSequence read;
+    OWSequenceManager manager;
     ZEFile file(stream.get(), true);
-    EXPECT_FALSE(read.Serialize(file, true));
-    EXPECT_EQ(read.mlistElements.Size(), 0u);
+    EXPECT_FALSE(manager.Serialize(file));
+    EXPECT_EQ(manager.mlistToGo.Size(), 0u);
+}
+
+TEST(SequenceManager, CleanUpUnlinksAFinishedSequenceFromTheWaitingChains)
+{
+    OWSequenceManager manager;
+    Worker worker;
+    const auto launch = [&] {
+        auto* element = new OWSequenceElement(1, OWcommand::Move, &worker);
+        manager.LaunchSequenceElement("", 0, element);
+        manager.Hourglass();
+        return element;
+    };
+    OWSequenceElement* current = launch();
+    worker.mReply = Worker::Reply::PostponeBehindCurrent;
+    OWSequenceElement* first = launch();
+    OWSequenceElement* second = launch();   // behind the first waiting one
+    ASSERT_EQ(current->mpPostponed, first);
+    ASSERT_EQ(first->mpPostponed, second);
+
+    // The first waiting element is stopped where it waits: its sequence is finished.
+    first->SetState(OWsequenceState::Stopped, OWstateFlag::FromNextStep);
+    manager.FridayEveningCleanUp();
+    EXPECT_EQ(manager.mlistSequences.Size(), 2u);
+    EXPECT_EQ(current->mpPostponed, second);
+
+    worker.mReply = Worker::Reply::Accept;
+    worker.Finish();
+    manager.Hourglass();
+    EXPECT_EQ(second->mState, OWsequenceState::Running);
 }
