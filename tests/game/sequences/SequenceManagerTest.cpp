@@ -225,3 +225,38 @@ TEST(SequenceManager, CleanUpUnlinksAFinishedSequenceFromTheWaitingChains)
     manager.Hourglass();
     EXPECT_EQ(second->mState, OWsequenceState::Running);
 }
+
+TEST(SequenceManager, PendingReferencesFindTheFirstHolderOfTheirIdentifier)
+{
+    OWSequenceManager manager;
+    Worker worker;
+    OWSequence* sequences[2] = {new OWSequence, new OWSequence};
+    for (OWSequence* sequence : sequences) {
+        sequence->Append(new OWSequenceElement(1, OWcommand::Move, &worker));
+        sequence->Append(new OWSequenceElement(2, OWcommand::Move, &worker));
+        sequence->mlistElements[1]->mulID = 77;   // the same in both
+        auto* order = new OWOrder;
+        order->mAnimation = OWanimation::Walk;
+        sequence->mlistElements[0]->InsertOrderAsLast(order);
+        manager.mlistSequences.InsertLast(sequence);
+    }
+    sequences[1]->mlistElements[0]->mpNext = nullptr;   // a broken chain is mended
+
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+    ASSERT_TRUE(stream);
+    const uint32_t ids[] = {sequences[1]->mulID, 77, sequences[1]->mlistElements[0]->mlistOrders[0]->mulID};
+    std::fwrite(ids, 4, 3, stream.get());
+    std::rewind(stream.get());
+    ZEFile file(stream.get(), true);
+    OWSequence* sequence = nullptr;
+    OWSequenceElement* element = nullptr;
+    OWOrder* order = nullptr;
+    ASSERT_TRUE(manager.PreSerializePointer(file, sequence));
+    ASSERT_TRUE(manager.PreSerializePointer(file, element, true));
+    ASSERT_TRUE(manager.PreSerializePointer(file, order));
+    EXPECT_TRUE(manager.SetAllPreSerializedPointers());
+    EXPECT_EQ(sequence, sequences[1]);
+    EXPECT_EQ(element, sequences[0]->mlistElements[1]);
+    EXPECT_EQ(order, sequences[1]->mlistElements[0]->mlistOrders[0]);
+    EXPECT_EQ(sequences[1]->mlistElements[0]->mpNext, sequences[1]->mlistElements[1]);
+}
