@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 struct FileCloser
@@ -139,62 +140,48 @@ TEST(SequenceManager, ReferencesToNothingAreNotRemembered)
 
 TEST(SequenceManager, ACorruptRecordEndsTheLoad)
 {
-    // The element count follows the signature and the header fields, the next index sits just before
-    // the identifier.
-    constexpr long kNextIndexOffset = 16 + 1 + 2 + 2;
-    constexpr long kCountOffset = kNextIndexOffset + 2 + 4;
+    // A level with one empty sequence: the manager's signatures and counters, the sequence count, the
+    // sequence (signature, header, element count, running count), the queue count.
+    constexpr long kSequence = 16 + 16 + 4 + 16 + 4 + 16 + 4 + 4;
+    constexpr long kNextIndex = kSequence + 16 + 1 + 2 + 2;
+    constexpr long kElementCount = kNextIndex + 2 + 4;
+    constexpr long kQueueCount = kElementCount + 4 + 2;
     const struct
     {
         const char* what;
         long offset;
-        uint32_t value;
-        int width;
+        std::vector<uint8_t> bytes;
     } cases[] = {
-        {"an element of kind 5", kCountOffset, 1, 4},
-        {"a next index beyond the elements", kNextIndexOffset, 1, 2},
+        {"an element of kind 5", kElementCount, {1, 0, 0, 0, 5}},
+        {"a next index beyond the elements", kNextIndex, {1, 0}},
+        {"a queue entry that names no element", kQueueCount, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
         ASSERT_TRUE(stream);
-        OWSequenceManager manager;
         {
-            OWSequence empty;
+            OWSequenceManager manager;
+            manager.LaunchSequence("", 0, new OWSequence);
             ZEFile file(stream.get(), false);
-            ASSERT_TRUE(empty.Serialize(file, true));
+            ASSERT_TRUE(manager.Serialize(file));
         }
         std::fflush(stream.get());
+        ASSERT_EQ(std::ftell(stream.get()), kQueueCount + 4);
+        const std::vector<uint8_t> padding(64);
+        std::fwrite(padding.data(), 1, padding.size(), stream.get());
         std::fseek(stream.get(), c.offset, SEEK_SET);
-        std::fwrite(&c.value, static_cast<size_t>(c.width), 1, stream.get());
-        // The first byte after the count is the kind code of the first element.
-        std::fseek(stream.get(), kCountOffset + 4, SEEK_SET);
-        const uint8_t padding[64] = {5};
-        std::fwrite(padding, 1, sizeof padding, stream.get());
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream.get());
         std::fflush(stream.get());
         std::rewind(stream.get());
 
-        OWSequence read;
-        ZEFile file(stream.get(), true);
-        EXPECT_FALSE(read.Serialize(file, true)) << c.what;
-        EXPECT_EQ(read.mlistElements.Size(), 0u) << c.what;
-    }
-
-    // A start queue that names no element.
-    const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
-    ASSERT_TRUE(stream);
-    {
         OWSequenceManager manager;
-        ZEFile file(stream.get(), false);
-        ASSERT_TRUE(manager.Serialize(file));
+        ZEFile file(stream.get(), true);
+        EXPECT_FALSE(manager.Serialize(file)) << c.what;
+        EXPECT_EQ(manager.mlistToGo.Size(), 0u) << c.what;
+        if (manager.mlistSequences.Size() != 0) {
+            EXPECT_EQ(manager.mlistSequences[0]->mlistElements.Size(), 0u) << c.what;
+        }
     }
-    const uint32_t queue[] = {1, 0xFFFFFFFF};
-    std::fseek(stream.get(), -4, SEEK_END);
-    std::fwrite(queue, 4, 2, stream.get());
-    std::fflush(stream.get());
-    std::rewind(stream.get());
-    OWSequenceManager manager;
-    ZEFile file(stream.get(), true);
-    EXPECT_FALSE(manager.Serialize(file));
-    EXPECT_EQ(manager.mlistToGo.Size(), 0u);
 }
 
 TEST(SequenceManager, CleanUpUnlinksAFinishedSequenceFromTheWaitingChains)
