@@ -48,6 +48,8 @@ public:
     void SetBrainOwner(OWElementActorNPC* owner) { mpBrainOwner = owner; }
     OWElementActorNPC* GetBrainOwner() const { return mpBrainOwner; }
     static void InitAI();
+    // Every NPC's brain in the level state of saved games.
+    static bool SerializeAllAI(ZEFile& file);
     // Gives the direction to the newest seek point near it, or makes a new seek point of it.
     static void AddSeekPointDirection(const OWSeekPointDirection* direction);
     bool InitState();

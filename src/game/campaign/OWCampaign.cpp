@@ -173,6 +173,13 @@ int32_t OWCampaign::GetDescriptionIndex(const OWPCDescription* description) cons
     return kNoCharacter;
 }
 
+OWPCDescription* OWCampaign::GetDescriptionAt(int32_t index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= mCharacters.size())
+        return nullptr;
+    return mCharacters[static_cast<size_t>(index)].get();
+}
+
 uint32_t OWCampaign::GetNumberOfMissionsDone() const
 {
     return static_cast<uint32_t>(

@@ -129,6 +129,8 @@ public:
     bool IsInCharacters(const OWPCDescription* description) const;
     OWPCDescription* GetCharacter(const OWCharacterProfile* profile) const;
     int32_t GetDescriptionIndex(const OWPCDescription* description) const;
+    // The description at that place of the list of all characters; null outside it.
+    OWPCDescription* GetDescriptionAt(int32_t index) const;
     static bool FindCharacter(const OWCharacterProfile* profile, const CharacterList& list);
     static bool FindAction(OWaction action, const CharacterList& list);
     OWPCDescription* GetRandomPeasantFromGang(const OWCharacterProfile* profile) const;

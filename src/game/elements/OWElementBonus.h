@@ -14,7 +14,6 @@ public:
     OWElementBonus(OWaction action, bool blip, uint16_t quantity);
     OWElementBonus(OWobjectType type, bool blip, uint16_t quantity);
     ~OWElementBonus() override;
-
     // One record of the mission's bonus chunk; an item code that is no bonus is fatal.
     static OWElementBonus* CreateBonusFromMissionStream(ZEFile& file);
 

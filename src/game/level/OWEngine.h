@@ -16,6 +16,7 @@
 #include "game/script/IEngineScript.h"
 #include "game/sight/OWviewParameters.h"
 #include "game/sprites/OWSpriteVariant.h"
+#include "resdescr/CResDescrManager.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/containers/ZEListAutoDelete.h"
@@ -29,11 +30,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-class CResDescrManager;
 struct OWCharacterProfile;
 class OWChange;
 class OWDoor;
@@ -56,6 +58,7 @@ class OWMissionStat;
 struct OWPCDescription;
 class OWPatch;
 class OWPathFinder;
+class OWPointScript;
 class OWSector;
 class OWSectorJump;
 class OWSelectionMark;
@@ -73,6 +76,7 @@ class ZEPicture;
 class ZEPictureSixteen;
 class ZEResourceManager;
 class OWFrameHolder;
+struct OWbeamMe;
 struct OWanimalAlertInfo;
 struct OWdisplayPolyLine;
 struct OWnoise;
@@ -98,9 +102,27 @@ public:
     void PreloadAnimation();
     static void CreateMasters();
     void InitializeBackgroundFromMapFile(const std::string& name);
-    void PopulateBeamMes();
+    void PopulateBeamMes(std::vector<OWbeamMe>& slots);
     bool ChangeDetailLevel();
     bool LoadRestartSavegame();
+
+    // The readers of the level files' chunks: each reads one whole chunk, header included.
+    void InitializeHeaderFromMissionStream(ZEFile& file, OWMission* mission, uint32_t& levelId,
+                                           std::string& background);
+    void InitializeMiscFromProtoStream(ZEFile& file, uint32_t levelId);
+    void InitializePatchFromProtoStream(ZEFile& file, bool proto);
+    void InitializeAnimationFromProtoStream(ZEFile& file);
+    void InitializeMotionFromProtoStream(ZEFile& file);
+    void InitializeActorsFromMissionStream(ZEFile& file, std::vector<OWbeamMe>& slots);
+    void InitializeCiviliansFromMissionStream(ZEFile& file);
+    void InitializeSoldiersFromMissionStream(ZEFile& file);
+    void InitializeBeamMeFromMissionStream(ZEFile& file, std::vector<OWbeamMe>& slots);
+    void InitializeTargetFromMissionStream(ZEFile& file);
+    void InitializePCToRescueFromMissionStream(ZEFile& file);
+    void InitializeScrollsFromMissionStream(ZEFile& file);
+    void InitializeBonusFromMissionStream(ZEFile& file);
+    void InitializeMobileElementsFromProtoStream(ZEFile& file);
+    void InitializeBuildingTenantsFromMissionStream(ZEFile& file);
 
     // The elements. The engine owns them all from AddElement until it is destroyed: none is deleted
     // during play, RemoveElement only takes one out of the lists and deactivates it.
@@ -128,6 +150,7 @@ public:
     void ProcessPathRequests(const ZEGeoBoundingBox2D& visibleBox);
     void RemoveFailedPathRequest(OWElementActor* actor);
     void PerformPathFinderStateChange(uint16_t layer, uint16_t sectorIndex, uint32_t state, bool crush);
+    int GetNumberOfPathFinderIndices() const;
 
     // Messages and the mouse.
     void ReceiveMessage(const OWMessage& message) override;
@@ -311,11 +334,29 @@ public:
     // The level state in saved games.
     bool Serialize(ZEFile& file);
     bool SerializeElements(ZEFile& file);
+    void StopZoomForSaving();
+    void AlignZoomLevel();
+    bool SerializeViewBlock(ZEFile& file);
+    bool SerializePCList(ZEFile& file, ZEList<OWElementActorPC*>& list);
+    bool SerializeFailedPathRequests(ZEFile& file);
+    bool SerializeScriptGlobals(ZEFile& file);
+    bool SerializeTimedElements(ZEFile& file);
+    void RestoreAfterLoading();
+    OWElement* FindElement(uint32_t creationNumber, bool fromFront = true) const;
+    // An element as its creation number; a number that no element of the level has reads as none.
     static bool SerializeElementPointer(ZEFile& file, OWElement*& element);
+    // The same for a pointer of one kind of element: an element of another kind reads as none.
+    template <class Element> static bool SerializeElementPointer(ZEFile& file, Element*& element);
+    // The records of the level script's variables that hold an element (an actor or a scroll) and a
+    // location: an element of the level as its creation number, a location as its fields. A location
+    // read back is new and belongs to the script interface's location storage.
+    static bool SerializeActor(ZEFile& file, OWElement*& element);
+    static bool SerializeLocation(ZEFile& file, OWPointScript*& location);
 
     OWShortBriefings& GetShortBriefings() { return *mpShortBriefings; }
     OWMissionStat& GetMissionStat() { return *mpMissionStat; }
-    CResDescrManager* GetDynResources(uint32_t missionId);
+    // The text description of a mission (0: the current one), read on first use; null when it has none.
+    CResDescrManager::SResDescLevel* GetDynResources(uint32_t missionId);
     void LoadDynRes(uint32_t missionId);
 
     // Links to the rest of the game.
@@ -386,6 +427,8 @@ public:
 
     // Path requests that found no path; owned here until given up or cancelled.
     ZEListAutoDelete<OWpathRequest*> mlistFailedPathRequests;
+    // While a saved level is read: the movement each of them waits for, known once the sequences are.
+    std::list<std::pair<OWpathRequest*, OWSequenceElement*>> mlistPendingPathElements;
 
     // Selection and mouse.
     ZEList<OWElementActorPC*> mlistSelectedPCs;
@@ -501,6 +544,29 @@ public:
     ZEList<uint16_t> mlistNoiseAges;
     ZEListAutoDelete<OWdisplayPolyLine*> mlistBadPolyLines;
 
-    // The level script's global integers.
+    // The level script's global integers. A script cannot make more than this many.
+    static constexpr uint32_t kScriptGlobalLimit = 0x10000;
     ZEArray<int> marrayScriptGlobals;
 };
+
+// Set once a saved level's elements exist again, for the readers that come after them.
+extern bool gbElementsSerialized;
+
+// The element references of every kind of element share one form.
+template <class Element> bool SerializeElementPointerForEngine(ZEFile& file, Element** element)
+{
+    OWElement* any = *element;
+    if (!OWEngine::SerializeElementPointer(file, any))
+        return false;
+    *element = dynamic_cast<Element*>(any);
+    return true;
+}
+
+template <class Element> bool OWEngine::SerializeElementPointer(ZEFile& file, Element*& element)
+{
+    return SerializeElementPointerForEngine(file, &element);
+}
+
+// The orders of the element list: both put the element made first before the other.
+bool WasCreatedBefore(const OWElement* first, const OWElement* second);
+bool PredHourglassEngine(const OWElement* first, const OWElement* second);

@@ -11,3 +11,11 @@ bool OWArtificialIntelligence::Say(OWremark, uint16_t)
 
 // Until the brains keep a log, there is none to show.
 void OWArtificialIntelligence::DisplayLog() const {}
+
+// Until the brains are built, the NPCs have nothing to prepare or to save.
+void OWArtificialIntelligence::InitAI() {}
+
+bool OWArtificialIntelligence::SerializeAllAI(ZEFile&)
+{
+    return true;
+}

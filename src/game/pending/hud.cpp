@@ -1,6 +1,7 @@
 // Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
 // splashes that walkers leave in water.
 #include "game/hud/OWGroundMark.h"
+#include "game/hud/OWLoadingScreen.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWShortBriefings.h"
 #include "game/hud/OWTitbits.h"
@@ -50,3 +51,58 @@ void OWTitbits::ResetBlinking() {}
 OWTitbits::~OWTitbits() = default;
 
 OWShortBriefings::~OWShortBriefings() = default;
+
+// Until the loading screen is built, loading shows nothing but keeps count of its progress.
+OWLoadingScreen gLoadingScreen;
+
+void OWLoadingScreen::Initialize(const OWMission*, uint32_t, float)
+{
+    mulText = 0;
+    mfProgress = 0.0f;
+}
+
+void OWLoadingScreen::Refresh() {}
+
+void OWLoadingScreen::Close() {}
+
+// Until the marks, the titbits, the short briefings and the minimap are built they hold nothing, so a
+// saved game keeps nothing of them.
+OWGroundMark::OWGroundMark() = default;
+
+OWGroundMark::~OWGroundMark() = default;
+
+int OWGroundMark::LoadFromResource()
+{
+    return 0;
+}
+
+bool OWGroundMark::Serialize(ZEFile&)
+{
+    return true;
+}
+
+OWTitbits::OWTitbits() = default;
+
+int OWTitbits::LoadFromResource()
+{
+    return 0;
+}
+
+bool OWTitbits::Serialize(ZEFile&)
+{
+    return true;
+}
+
+OWShortBriefings::OWShortBriefings(bool) {}
+
+bool OWShortBriefings::Serialize(ZEFile&)
+{
+    return true;
+}
+
+OWMinimap* OWMinimap::mpMinimap = nullptr;
+
+bool OWMinimap::Serialize(ZEFile&)
+{
+    return true;
+}

@@ -19,52 +19,18 @@
 #include "resdescr/CResDescrManager.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 
-OWEngine* OWEngine::mpEngine = nullptr;
-
 bool OWEngine::IsSelectedPCSwordfighting() const
-{
-    return false;
-}
-
-// Until the level can write and read its state, a save of it fails rather than losing it.
-bool OWEngine::Serialize(ZEFile&)
 {
     return false;
 }
 
 void OWEngine::RandomizePosition(OWElement*) {}
 
-bool OWEngine::SerializeElementPointer(ZEFile&, OWElement*&)
-{
-    return false;
-}
-
-void OWEngine::PerformPathFinderStateChange(uint16_t, uint16_t, uint32_t, bool) {}
-
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
-
-void OWEngine::RemoveFailedPathRequest(OWElementActor*) {}
-
-// No engine can be made before it is built, so nothing is ever filed here.
-void OWEngine::AddElement(OWElement*, bool, bool) {}
 
 #pragma GCC diagnostic ignored "-Wdelete-incomplete"
 // Inert until the level engine is built: what the messenger, the draw manager and the patches reach of
 // it.
-
-// Until the engine's construction, its pointer and its selection are built: an engine that holds
-// nothing, a pointer that shows nothing and a selection that never turns.
-OWEngine::OWEngine(ZEDrawManager* drawManager, OWSound* sound)
-    : IEngineScript(this), mpDrawManager(drawManager), mpSound(sound)
-{
-    mpEngine = this;
-}
-
-OWEngine::~OWEngine()
-{
-    if (mpEngine == this)
-        mpEngine = nullptr;
-}
 
 void OWEngine::ReceiveMessage(const OWMessage&) {}
 

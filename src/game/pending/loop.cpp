@@ -50,3 +50,13 @@ void OWGameInputTranslator::ReflectActiveKeyConfig() {}
 OWGameInputTranslator::~OWGameInputTranslator() = default;
 
 OWGamePad::~OWGamePad() = default;
+
+// Until the game keeps a state of its own in saved games, it has nothing to write or read.
+bool OWGame::Serialize(ZEFile&)
+{
+    return true;
+}
+
+void OWGame::ResetPortraits() {}
+
+void OWGame::UpdatePortraitsDelayed() {}

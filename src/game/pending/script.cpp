@@ -6,6 +6,9 @@
 #include "game/core/IZoneScript.h"
 #include "game/core/VMCoreCustom.h"
 #include "game/level/OWEngine.h"
+#include "game/map/OWPointScript.h"
+#include "game/map/OWposition.h"
+#include "game/script/IEngineScript.h"
 #include "game/script/OWScriptOperations.h"
 
 OWElement* OWScript::pScriptThis = nullptr;
@@ -115,8 +118,59 @@ bool VMCore::SerializeMemberVariable(ZEFile&)
     return true;
 }
 
-// Until the script interface is built, the camera stays where it is.
-ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2D&)
+// Until the script interface is built: the script id table and the run-time locations, which the level
+// engine keeps in step with its elements and empties when the level ends, and the level's events, which
+// run nothing.
+OWEngine* OWScript::mpEngine = nullptr;
+ZEArray<OWElement*> OWScript::marrayElementsScript;
+ZEArray<std::string> OWScript::marrayString;
+ZEListAutoDelete<OWPointScript*> OWScript::mlistLocationStorage;
+ZEList<OWElementActor*> OWScript::mlistMovingActors;
+ZEList<OWposition> OWScript::mlistMotionTargets;
+ZEListUnique<OWElementActorNPC*> OWScript::mlistRecentlySeenSoldiers;
+
+int OWScript::AddElement(OWElement* element)
 {
-    return OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mViewOrigin : ZEGeoPoint2D();
+    marrayElementsScript.InsertLast(element);
+    return static_cast<int>(marrayElementsScript.Size()) - 1;
+}
+
+void OWScript::RemoveElement(OWElement* element)
+{
+    const int index = marrayElementsScript.Find(element);
+    if (index >= 0)
+        marrayElementsScript.Delete(static_cast<unsigned int>(index));
+}
+
+void OWScript::UpdateElement(OWElement* element, uint32_t id)
+{
+    if (id < marrayElementsScript.Size())
+        marrayElementsScript.Set(element, id);
+}
+
+void OWScript::ClearLevelTables()
+{
+    marrayElementsScript.Destroy();
+    marrayString.Destroy();
+    for (OWPointScript* point : mlistLocationStorage)
+        delete point;
+    mlistLocationStorage.Destroy();
+    mlistMotionTargets.Destroy();
+    mlistMovingActors.Destroy();
+    mlistRecentlySeenSoldiers.Destroy();
+}
+
+int IEngineScript::Initialize()
+{
+    return 0;
+}
+
+// Until the camera natives are built, a point to centre on gives the origin that centres it, wherever it
+// lies.
+ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2D& mapPoint)
+{
+    const OWEngine* engine = OWEngine::mpEngine;
+    if (!engine)
+        return mapPoint;
+    return mapPoint - engine->mViewSize * 0.5f * (1.0f / engine->mfZoom);
 }

@@ -9,6 +9,7 @@
 #include "game/map/MapRecords.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
+#include "game/sprites/ItemSprites.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "game/sprites/OWSpriteScriptor.h"
 #include "game/sprites/SpriteDataFiles.h"
@@ -55,50 +56,6 @@ inline std::vector<uint8_t> WallRecord()
     return {bytes.begin(), bytes.end()};
 }
 
-// Every profile the items and the level's animations are made from gets three rows: 0 at rest, 1 in
-// flight, 2 spread; each row one frame of the bank.
-inline ScriptProfile ItemProfile(const std::string& name)
-{
-    ScriptProfile profile{name, {}, 8, 8, 0, 0};
-    for (uint16_t animation = 0; animation < 3; ++animation)
-        profile.rows.push_back({animation, 0, {{0, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}});
-    return profile;
-}
-
-// The sprite scripts of the prototypes, by file and profile.
-inline const std::vector<std::pair<std::string, std::string>> kItemScripts{
-    {"ACCESSORIES_Arrow", "ACCESSOIRES Fleche"},
-    {"ACCESSORIES_Stone", "ACCESSOIRES Cailloux"},
-    {"ACCESSORIES_Ale", "ACCESSOIRES Ale"},
-    {"ACCESSORIES_Apple", "ACCESSOIRES Pomme"},
-    {"ACCESSORIES_MoneyBag", "ACCESSOIRES Bourse d'argent"},
-    {"ACCESSORIES_Wasp", "ACCESSOIRES Guepes"},
-    {"ACCESSORIES_Coat", "Manteau"},
-    {"ACCESSORIES_Net", "ACCESSOIRES Filet"},
-    {"ACCESSORIES_Coin", "ACCESSOIRES Piece d'or"},
-    {"ACCESSORIES_WaspSting", "Guepe"},
-    {"BONUS_Ale", "BONUS Ale"},
-    {"BONUS_FourLeavedClover", "BONUS Trefle"},
-    {"BONUS_Apples", "BONUS Pommes"},
-    {"BONUS_Arrows", "BONUS Fleches"},
-    {"BONUS_Shield", "Shield"},
-    {"BONUS_LegOfLamb", "BONUS Gigots"},
-    {"BONUS_Nets", "BONUS Filets"},
-    {"BONUS_Plants", "BONUS Plantes"},
-    {"BONUS_MoneyBag", "BONUS Bourses d'argent"},
-    {"BONUS_Stones", "BONUS Cailloux"},
-    {"BONUS_WaspsNest", "BONUS Guepes"},
-    {"BONUS_Parchment", "BONUS Parchemin"},
-    {"BONUS_GoldBagsRansom", "BONUS Sac d'or rancon"},
-    {"RELIC_Ampulla", "Huile"},
-    {"RELIC_Spoon", "Cuillere"},
-    {"RELIC_Crown", "Couronne"},
-    {"RELIC_Stamp", "Sceau"},
-    {"RELIC_Sceptre", "Sceptre"},
-    {"RELIC_Book", "Registre"},
-    {"RELIC_Sword", "Epee"},
-};
-
 class ElementLevel : public InDataFolder
 {
 protected:
@@ -108,12 +65,8 @@ protected:
         gGlobalOptions.SetStartValues();
         gGlobalOptions.bScriptsEnabled = false;
         gswTotalNumberOfSectors = 0;
-        WriteBank(mFolder, kStamp, {},
-                  std::vector<BankFrame>(4, BankFrame{8, 8, std::vector<uint16_t>(64, 1)}));
+        WriteItemSprites(mFolder, kStamp);
         ASSERT_TRUE(mHolder.InitializeSpriteBank());
-        for (const auto& [file, profile] : kItemScripts)
-            WriteScript(mFolder, std::string("Data/Characters/") + file + ".ows", kStamp,
-                        {ItemProfile(profile)});
         WriteScript(mFolder, "Data/Animations/Mill.ows", kStamp, {ItemProfile("Sails")});
 
         mMap.AddArea(0, SDOutline::Box(0, 0, kYardWidth, kYardHeight));

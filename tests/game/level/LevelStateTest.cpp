@@ -1,0 +1,304 @@
+#include "LevelFixture.h"
+
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementFX.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWPointScript.h"
+#include "game/map/OWRepulsivePoint.h"
+#include "game/navigation/OWpathRequest.h"
+#include "zelibng/files/ZEFile.h"
+
+#include <functional>
+
+namespace {
+
+constexpr uint32_t kSaveVersion = 48;
+
+class LevelState : public LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        WriteDayPictures();
+        WriteProto();
+        WriteMission(1, [](SDChunkWriter& out) { Actors(out, {Slots({TestSlot{}})}); });
+        Load();
+    }
+
+    bool Save()
+    {
+        ZEFile file(mFolder / "level.sav", ZEfileMode::Write);
+        file.SetVersion(kSaveVersion);
+        return mpEngine->Serialize(file);
+    }
+
+    bool Restore()
+    {
+        ZEFile file(mFolder / "level.sav", ZEfileMode::Read);
+        file.SetVersion(kSaveVersion);
+        return mpEngine->Serialize(file);
+    }
+
+    // An element made during play, as a thrown item or a bonus given by a script is.
+    OWElementBonus* Made(OWrecordCode code)
+    {
+        auto* bonus = new OWElementBonus(OWobjectType::BonusAle, false, 1);
+        bonus->muwRecordCode = code;
+        mpEngine->AddElement(bonus, false, true);
+        return bonus;
+    }
+};
+
+}   // namespace
+
+TEST_F(LevelState, TheEngineComesBackAsItWasSaved)
+{
+    OWEngine& engine = *mpEngine;
+    engine.mulFrame = 1234;
+    engine.mulCheatFlags = 2;
+    engine.mbFrozen = true;
+    engine.mbWon = true;
+    engine.mbLost = true;
+    engine.mViewOrigin = ZEGeoPoint2D(64.0f, 32.0f);
+    engine.mfZoom = 2.0f;
+    engine.muwZoomLevel = 2;
+    engine.mCameraStart = ZEGeoPoint2D(5.0f, 6.0f);
+    engine.muwScrollVerticalStep = 7;
+    engine.mShieldVector = ZEGeoVector3D(1.0f, 2.0f, 3.0f);
+    engine.InitScriptGlobal(3, -9);
+    engine.InitScriptGlobal(40, 12);
+    auto* failed = new OWpathRequest;
+    failed->muwLayer = 1;
+    failed->muwSector = 4;
+    failed->mGoal = ZEGeoPoint2D(10.0f, 20.0f);
+    failed->mStart = ZEGeoPoint2D(30.0f, 40.0f);
+    failed->mulFailureTick = 1200;
+    failed->mfDistance = 0.75f;
+    failed->mbExtracted = true;
+    engine.mlistFailedPathRequests.InsertLast(failed);
+    OWElementBonus* given = Made(OWrecordCode::BonusBlazon);
+    const uint32_t givenNumber = given->GetCreationNumber();
+    // A reinforcement, say, that the script knows by its place in the table.
+    const int scriptId = OWScript::AddElement(given);
+    engine.mpGameOverElement = given;
+    const uint32_t counter = gulCreationCounter;
+    const uint32_t repulsiveCounter = gulRepulsivePointCounter;
+    ASSERT_TRUE(Save());
+
+    engine.mulFrame = 1;
+    engine.mulCheatFlags = 0;
+    engine.mbFrozen = false;
+    engine.mViewOrigin = ZEGeoPoint2D(0.0f, 0.0f);
+    engine.mfZoom = 1.0f;
+    engine.muwScrollVerticalStep = 0;
+    engine.mShieldVector = ZEGeoVector3D(0.0f, 0.0f, 0.0f);
+    engine.marrayScriptGlobals.Destroy();
+    engine.mpGameOverElement = nullptr;
+    Made(OWrecordCode::BonusAle);   // made after the save: gone after loading
+    ASSERT_TRUE(Restore());
+
+    EXPECT_EQ(engine.mulFrame, 1234u);
+    EXPECT_EQ(engine.mulCheatFlags, 2u);
+    EXPECT_TRUE(engine.mbFrozen);
+    EXPECT_TRUE(engine.mbWon);
+    EXPECT_FALSE(engine.mbLost);   // the ends of a mission are decided anew
+    EXPECT_EQ(engine.mfZoom, 2.0f);
+    EXPECT_EQ(engine.mViewOrigin, ZEGeoPoint2D(64.0f, 32.0f));
+    EXPECT_EQ(engine.muwZoomLevel, 2);
+    EXPECT_EQ(engine.muwScrollVerticalStep, 7);
+    EXPECT_EQ(engine.mShieldVector.z, 3.0f);
+    EXPECT_EQ(gulCreationCounter, counter);
+    EXPECT_EQ(gulRepulsivePointCounter, repulsiveCounter);
+    ASSERT_EQ(engine.marrayScriptGlobals.Size(), 56u);
+    EXPECT_EQ(engine.GetScriptGlobal(3), -9);
+    EXPECT_EQ(engine.GetScriptGlobal(40), 12);
+    ASSERT_EQ(engine.mlistFailedPathRequests.Size(), 1u);
+    const OWpathRequest* request = engine.mlistFailedPathRequests.Get(0);
+    EXPECT_EQ(request->muwLayer, 1);
+    EXPECT_EQ(request->muwSector, 4);
+    EXPECT_EQ(request->mGoal, ZEGeoPoint2D(10.0f, 20.0f));
+    EXPECT_EQ(request->mStart, ZEGeoPoint2D(30.0f, 40.0f));
+    EXPECT_EQ(request->mulFailureTick, 1200u);
+    EXPECT_EQ(request->mfDistance, 0.75f);
+    EXPECT_TRUE(request->mbExtracted);
+
+    // The element made in play is made again, a blazon of its number, and what pointed at it does so
+    // again.
+    auto* remade = dynamic_cast<OWElementBonus*>(engine.FindElement(givenNumber));
+    ASSERT_NE(remade, nullptr);
+    EXPECT_EQ(remade->GetObjectType(), OWobjectType::BonusBlazon);
+    EXPECT_EQ(engine.mpGameOverElement, remade);
+    EXPECT_EQ(OWScript::marrayElementsScript.Get(static_cast<unsigned int>(scriptId)), remade);
+    EXPECT_EQ(engine.marrayElements.Size(), 1u);
+    // The slot's entry, empty, stays where the script finds it.
+    EXPECT_EQ(OWScript::marrayElementsScript.Get(engine.muiFirstSlotScriptIndex), nullptr);
+}
+
+TEST_F(LevelState, ValuesThatCannotBeTheEnginesFailTheLoad)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(OWEngine&)> spoil;
+    } cases[] = {
+        {"zoom level beyond the table", [](OWEngine& e) { e.muwZoomLevel = 3; }},
+        {"scroll step beyond the ramp", [](OWEngine& e) { e.muwScrollHorizontalStep = 32; }},
+        {"camera ramp beyond the ramp", [](OWEngine& e) { e.muwCameraRamp = 40; }},
+        {"zoom of nothing", [](OWEngine& e) { e.mfZoom = 0.0f; }},
+        {"a zoom factor of nothing", [](OWEngine& e) { e.mafZoomLevels[0] = 0.0f; }},
+        {"an element no code makes again", [this](OWEngine&) { Made(static_cast<OWrecordCode>(0x7777)); }},
+    };
+    for (const auto& c : cases) {
+        mpEngine.reset();
+        OWScript::ClearLevelTables();
+        Load();
+        c.spoil(*mpEngine);
+        ASSERT_TRUE(Save()) << c.what;
+        EXPECT_FALSE(Restore()) << c.what;
+    }
+}
+
+TEST_F(LevelState, ATruncatedSaveFailsAndSaysSo)
+{
+    ASSERT_TRUE(Save());
+    const std::string bytes = mFolder.Read("level.sav");
+    for (size_t length : {size_t(0), size_t(3), size_t(60), bytes.size() / 2, bytes.size() - 1}) {
+        mFolder.Write("level.sav", bytes.substr(0, length));
+        EXPECT_FALSE(Restore()) << length;
+    }
+}
+
+TEST_F(LevelState, ElementReferencesAreCreationNumbers)
+{
+    OWEngine& engine = *mpEngine;
+    OWElementBonus* bonus = Made(OWrecordCode::BonusAle);
+    auto* animation = new OWElementFX(OWelementKind::FX);
+    engine.AddElement(animation, false, true);
+    {
+        ZEFile file(mFolder / "refs", ZEfileMode::Write);
+        OWElement* none = nullptr;
+        OWElement* any = bonus;
+        OWElementFX* fx = animation;
+        ASSERT_TRUE(OWEngine::SerializeElementPointer(file, none));
+        ASSERT_TRUE(OWEngine::SerializeElementPointer(file, any));
+        ASSERT_TRUE(OWEngine::SerializeElementPointer(file, fx));
+        uint32_t unknown = 0x00BADBAD;
+        file.Serialize(unknown);
+    }
+    const std::string bytes = mFolder.Read("refs");
+    ASSERT_EQ(bytes.size(), 16u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\xFF'));
+
+    ZEFile file(mFolder / "refs", ZEfileMode::Read);
+    OWElement* none = bonus;
+    OWElement* any = nullptr;
+    OWElementBonus* wrongKind = bonus;   // the animation's number, read into a bonus
+    OWElement* unknown = bonus;
+    ASSERT_TRUE(OWEngine::SerializeElementPointer(file, none));
+    ASSERT_TRUE(OWEngine::SerializeElementPointer(file, any));
+    ASSERT_TRUE(OWEngine::SerializeElementPointer(file, wrongKind));
+    ASSERT_TRUE(OWEngine::SerializeElementPointer(file, unknown));
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(any, bonus);
+    EXPECT_EQ(wrongKind, nullptr);
+    EXPECT_EQ(unknown, nullptr);
+    OWElement* past = bonus;
+    EXPECT_FALSE(OWEngine::SerializeElementPointer(file, past));
+}
+
+TEST_F(LevelState, ScriptVariablesKeepTheirElementsAndLocations)
+{
+    OWEngine& engine = *mpEngine;
+    OWElementBonus* bonus = Made(OWrecordCode::BonusAle);
+    OWElementBonus stray(OWobjectType::BonusAle, false, 1);   // never filed with the level
+    OWPointScript point;
+    point.x = 12.5f;
+    point.y = 30.0f;
+    point.muwLayer = 0;
+    point.mbActive = false;
+    point.mpMotionArea = engine.mpFastFindGrid->marraySectors.Get(mMap.SerialOfArea(0, 0));
+    {
+        ZEFile file(mFolder / "vars", ZEfileMode::Write);
+        OWElement* filed = bonus;
+        OWElement* gone = &stray;
+        OWPointScript* none = nullptr;
+        OWPointScript* location = &point;
+        ASSERT_TRUE(OWEngine::SerializeActor(file, filed));
+        ASSERT_TRUE(OWEngine::SerializeActor(file, gone));
+        ASSERT_TRUE(OWEngine::SerializeLocation(file, none));
+        ASSERT_TRUE(OWEngine::SerializeLocation(file, location));
+    }
+    const std::string bytes = mFolder.Read("vars");
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\xFF'));
+    EXPECT_EQ(bytes[8], '\0');   // a location of none is one byte
+
+    ZEFile file(mFolder / "vars", ZEfileMode::Read);
+    OWElement* filed = nullptr;
+    OWElement* gone = bonus;
+    OWPointScript* none = &point;
+    OWPointScript* location = nullptr;
+    ASSERT_TRUE(OWEngine::SerializeActor(file, filed));
+    ASSERT_TRUE(OWEngine::SerializeActor(file, gone));
+    ASSERT_TRUE(OWEngine::SerializeLocation(file, none));
+    ASSERT_TRUE(OWEngine::SerializeLocation(file, location));
+    EXPECT_EQ(filed, bonus);
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_EQ(none, nullptr);
+    ASSERT_NE(location, nullptr);
+    EXPECT_NE(location, &point);
+    EXPECT_EQ(static_cast<ZEGeoPoint2D>(*location), ZEGeoPoint2D(12.5f, 30.0f));
+    EXPECT_FALSE(location->mbActive);
+    EXPECT_EQ(location->mpMotionArea, point.mpMotionArea);
+    // The storage owns what was read, none included, until the level ends.
+    ASSERT_EQ(OWScript::mlistLocationStorage.Size(), 2u);
+    EXPECT_EQ(OWScript::mlistLocationStorage.Get(1), location);
+}
+
+TEST_F(LevelState, AZoomDroppedBySavingLeavesTheLevelOfItsFactor)
+{
+    const struct
+    {
+        const char* what;
+        bool pending;
+        bool zooming;
+    } cases[] = {{"accepted, not started", true, false}, {"under way", false, true}};
+    for (const auto& c : cases) {
+        OWEngine& engine = *mpEngine;
+        engine.mfZoom = 1.0f;
+        engine.muwZoomLevel = 2;   // an accepted zoom moves the level first
+        engine.mbZoomInPending = c.pending;
+        engine.mbZoomingIn = c.zooming;
+        ASSERT_TRUE(Save()) << c.what;
+        EXPECT_EQ(engine.muwZoomLevel, 1) << c.what;
+        EXPECT_FALSE(engine.mbZoomInPending || engine.mbZoomingIn) << c.what;
+        ASSERT_TRUE(Restore()) << c.what;
+        EXPECT_EQ(engine.muwZoomLevel, 1) << c.what;
+        EXPECT_EQ(engine.mfZoom, 1.0f) << c.what;
+    }
+}
+
+TEST_F(LevelState, TheFollowCameraHoldsItsActorWhereItStandsAfterLoading)
+{
+    OWEngine& engine = *mpEngine;
+    auto* guard = new OWElementActorCivilian(false, nullptr);
+    guard->mSprite.mpointMapPosition = ZEGeoPoint2D(300.0f, 200.0f);
+    engine.AddElement(guard, false, true);
+    engine.mulFirstPCCreationNumber = gulCreationCounter;   // as if the level files had brought it
+    engine.mViewOrigin = ZEGeoPoint2D(100.0f, 50.0f);
+    engine.mbFollowing = true;
+    engine.mpFollowElement = guard;
+    ASSERT_TRUE(Save());
+    engine.mFollowPoint = ZEGeoPoint2D(-7.0f, -7.0f);
+    engine.mFollowSpeed = ZEGeoVector2D(3.0f, 3.0f);
+    engine.muwFollowCountdown = 9;
+    // What the script's run-time locations held belongs to the level being replaced.
+    OWScript::mlistLocationStorage.InsertLast(new OWPointScript);
+    ASSERT_TRUE(Restore());
+    EXPECT_EQ(engine.mpFollowElement, guard);
+    EXPECT_EQ(engine.mFollowPoint, ZEGeoPoint2D(200.0f, 150.0f));
+    EXPECT_EQ(engine.mFollowSpeed.x, 0.0f);
+    EXPECT_EQ(engine.muwFollowCountdown, 0);
+    EXPECT_EQ(OWScript::mlistLocationStorage.Size(), 0u);
+}
