@@ -145,6 +145,7 @@ TEST(MovementElement, EveryEndGivesThePathRequestUp)
     for (OWsequenceState state : {OWsequenceState::Done, OWsequenceState::Refused, OWsequenceState::Stopped,
                                   OWsequenceState::Postponed}) {
         engine->mpPathFinder = std::make_unique<OWPathFinder>();
+        OWPathFinder::mlpFastFindGrid = nullptr;   // the queue on its own: no level is loaded
         OWSequenceElementMovement walk(1, OWcommand::WaitForPath, &walker, A::Walk, OWmovementFlags{});
         walk.SetState(OWsequenceState::Running, OWstateFlag::FromNextStep);
         auto* request = new OWpathRequest;
