@@ -1,5 +1,6 @@
 #include "Worker.h"
 #include "game/actors/OWElementActor.h"
+#include "game/elements/OWElementArrow.h"
 #include "game/level/OWEngine.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/navigation/OWpathRequest.h"
@@ -81,7 +82,8 @@ TEST(DamageElement, ConstructorsPlaceTheirAmounts)
     Worker attacker;
     const OWSequenceElementDamage hardHit(1, OWcommand::None, nullptr, &attacker, 12, OWaction::HitHard);
     const OWSequenceElementDamage hit(1, OWcommand::None, nullptr, &attacker, 12, OWaction::Hit);
-    const OWSequenceElementDamage arrow(1, OWcommand::None, nullptr, &attacker, &attacker, uint16_t{9});
+    OWElementArrow shot;
+    const OWSequenceElementDamage arrow(1, OWcommand::None, nullptr, &attacker, &shot, uint16_t{9});
     EXPECT_TRUE(hardHit.IsHitHarder());
     EXPECT_FALSE(hit.IsHitHarder());
     EXPECT_EQ(hit.muwConcussion, 12);
@@ -94,7 +96,7 @@ TEST(DamageElement, ConstructorsPlaceTheirAmounts)
     const auto copy = arrow.CreateCopy();
     const auto& damage = static_cast<const OWSequenceElementDamage&>(*copy);
     EXPECT_EQ(damage.GetOrigin(), &attacker);
-    EXPECT_EQ(damage.GetArrow(), &attacker);
+    EXPECT_EQ(damage.GetArrow(), &shot);
     EXPECT_EQ(damage.muwWound, 9);
     EXPECT_NE(damage.mulID, arrow.mulID);
 }
