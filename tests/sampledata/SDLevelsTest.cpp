@@ -2,12 +2,15 @@
 // missions, the pictures and the description files; the path graph finds a way between free places.
 #include "game/core/OWGlobalOptions.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWGate.h"
+#include "game/map/OWLineJump.h"
 #include "game/map/OWSector.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSoundSourceManager.h"
 #include "resdescr/CResDescrManager.h"
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
@@ -17,6 +20,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "virtualmachine/VMCodeManager.h"
+#include "zelibng/containers/ZEList.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -141,7 +146,9 @@ protected:
                 ASSERT_TRUE(sources.InitializeSoundSourcesFromProtoStream(file, kDay, samples));
                 mSoundSamples = samples;
             } else if (tag == "FLIM" || tag == "TUPO") {
-                ReadEmpty(file, tag, tag == "FLIM" ? 2 : 3);
+                // Map animations and the effects of patches are read by the level engine with their
+                // sprites: here their framing only.
+                EXPECT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError);
             } else {
                 ADD_FAILURE() << "a chunk the level engine does not read: " << tag;
                 Toolbox::SkipChunk(file);
@@ -178,8 +185,6 @@ protected:
                 mpGrid->InitializeScriptStuffFromMissionStream(file);
             else if (tag == "HIRN")
                 mpGrid->InitializeTacticalInfosFromMissionStream(file);
-            else if (tag == "RAIL")
-                ReadEmpty(file, tag, 3);
             else if (tag == "POUF")
                 ReadEmpty(file, tag, 3);
             else
@@ -190,13 +195,18 @@ protected:
 
     // Whether a box of the size class stands free at the point of the area: inside its outline, outside
     // its obstacle zones and clear of every line.
-    static bool IsFree(const SDMotionArea& area, uint16_t layer, uint16_t areaIndex, uint16_t sizeClass,
-                       const ZEGeoPoint2D& p)
+    static void Aim(uint16_t layer, uint16_t areaIndex, uint16_t sizeClass)
     {
         OWPathFinder::muwCurrentLayer = layer;
         OWPathFinder::muwCurrentHalfDiagonal = sizeClass;
         OWPathFinder::mCurrentHalfDiagonal = OWPathFinder::mListHalfDiagonals[sizeClass];
         OWPathFinder::mlpCurrentMotionArea = OWPathFinder::mlpListMoveLayers[layer][areaIndex].get();
+    }
+
+    static bool IsFree(const SDMotionArea& area, uint16_t layer, uint16_t areaIndex, uint16_t sizeClass,
+                       const ZEGeoPoint2D& p)
+    {
+        Aim(layer, areaIndex, sizeClass);
         if (!SDLevelShapes::IsInside(area.mOutline, p.x, p.y) || !OWPathFinder::ObjectPositionAutorized(p))
             return false;
         for (const SDObstacleZone& zone : area.mObstacles)
@@ -285,6 +295,23 @@ TEST_F(SampleLevels, TheGameReadsGreymarchAndTheRescue)
     EXPECT_EQ(mpGrid->marrayBuildings.Size(), 2u);
     LoadMission("Rescue", SDSampleMaps::kGreymarchId);
     Finish();
+    // Four jump pairs, each line with the far side toward its clockwise normal and its zone there.
+    int jumps = 0;
+    for (const OWGate* gate : mpGrid->marrayGates) {
+        const auto* jump = dynamic_cast<const OWGateJump*>(gate);
+        if (jump == nullptr)
+            continue;
+        ++jumps;
+        for (const OWLineJump* line : {jump->mpLine1, jump->mpLine2}) {
+            const ZEGeoVector2D normal = (line->p1 - line->p0).GetNormal(true);
+            const float acrossX =
+                (line->mpPartner->p0.x + line->mpPartner->p1.x - line->p0.x - line->p1.x) / 2;
+            const float acrossY =
+                (line->mpPartner->p0.y + line->mpPartner->p1.y - line->p0.y - line->p1.y) / 2;
+            EXPECT_GT(normal.x * acrossX + normal.y * acrossY, 0) << line->p0.x << "," << line->p0.y;
+        }
+    }
+    EXPECT_EQ(jumps, 4);
 }
 
 TEST_F(SampleLevels, FreePlacesOfEveryAreaAreJoinedByWalkablePaths)
@@ -293,6 +320,12 @@ TEST_F(SampleLevels, FreePlacesOfEveryAreaAreJoinedByWalkablePaths)
         LoadMap(*level);
         Finish();
         ExpectPathsBetweenFreePlaces(*level);
+        if (level == spGreymarch.get()) {
+            // With the yard's gate opened the other copy of its nodes leads the way.
+            ZEList<OWSector*> switchedOn;
+            ASSERT_TRUE(OWPathFinder::SetStateAreaField(SDLevel::kGroundFloor, 0, 0, switchedOn));
+            ExpectPathsBetweenFreePlaces(*level);
+        }
         mpPathFinder.reset();
         mpGrid.reset();
     }
@@ -321,8 +354,29 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
             places.push_back(soldier.mPlace);
         for (const SDCaptive& captive : c.mMission.mFile.mCaptives)
             places.push_back(captive.mPlace);
+        for (const SDScroll& scroll : c.mMission.mFile.mScrolls)
+            if (scroll.mPlace.muwArea != kSDNone)   // else carried
+                places.push_back(scroll.mPlace);
+        for (const SDBonus& bonus : c.mMission.mFile.mBonuses)
+            places.push_back(bonus.mPlace);
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
+        for (const auto& path : c.mMission.mFile.mPaths) {
+            ASSERT_LE(path.size(), 256u);
+            for (size_t w = 0; w < path.size(); ++w) {
+                places.push_back({path[w].x, path[w].y, 0, path[w].muwArea, path[w].muwLayer});
+                // Walkers go straight from one waypoint to the next.
+                if (w > 0) {
+                    const auto& floor = c.mpLevel->mMap.mFloors[path[w].muwLayer];
+                    for (uint16_t a = 0; a < floor.size(); ++a)
+                        if (c.mpLevel->mMap.SerialOfArea(path[w].muwLayer, a) == path[w].muwArea)
+                            Aim(path[w].muwLayer, a, 0);
+                    EXPECT_TRUE(OWPathFinder::IsReachableGrid(ZEGeoPoint2D(path[w - 1].x, path[w - 1].y),
+                                                              ZEGeoPoint2D(path[w].x, path[w].y)))
+                        << "waypoint " << w;
+                }
+            }
+        }
         for (const SDPlacement& place : places) {
             bool found = false;
             const auto& floor = c.mpLevel->mMap.mFloors[place.muwLayer];
@@ -337,6 +391,21 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
         }
         mpPathFinder.reset();
         mpGrid.reset();
+    }
+}
+
+// A map animation names a sprite that the generator writes.
+TEST_F(SampleLevels, MapAnimationsNameSpritesThatExist)
+{
+    const std::vector<SDLevelSprite> sprites = SDAllLevelSprites();
+    for (const SDLevel* level : {spBrackfell.get(), spGreymarch.get()}) {
+        EXPECT_FALSE(level->mAnimations.empty());
+        for (const SDMapAnimation& animation : level->mAnimations) {
+            const bool known = std::any_of(sprites.begin(), sprites.end(), [&](const SDLevelSprite& sprite) {
+                return animation.mstrFile == sprite.mpFile && animation.mstrProfile == sprite.mpProfile;
+            });
+            EXPECT_TRUE(known) << animation.mstrFile;
+        }
     }
 }
 
@@ -404,7 +473,10 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
     } cases[] = {
         {"Hideout", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "ProcessMessage"}}},
         {"Rescue",
-         {{"StartUp", "CheckVictoryCondition"}, {"YardZone", "EnterZone"}, {"FreeZone", "EnterZone"}}},
+         {{"StartUp", "CheckVictoryCondition"},
+          {"YardZone", "EnterZone"},
+          {"FreeZone", "EnterZone"},
+          {"Scroll", "IsTaken"}}},
     };
     for (const auto& c : cases) {
         VMCodeManager code;

@@ -1,4 +1,6 @@
 #include "game/core/OWGlobalOptions.h"
+#include "game/elements/OWElementObjectMaster.h"
+#include "game/level/OWEngine.h"
 #include "game/sprites/OWFrameDecoding.h"
 #include "game/sprites/OWFrameDictionary.h"
 #include "game/sprites/OWFrameHolder.h"
@@ -296,6 +298,19 @@ TEST_F(SampleSprites, ItemsAndLevelSpritesHaveTheAnimationsTheirElementsPlay)
         dictionaries.insert(mpHolder->GetDictionnary(frame));
     ASSERT_EQ(dictionaries.size(), 1u);
     EXPECT_NE(*dictionaries.begin(), SDSpriteBank::kNoDictionary);
+}
+
+TEST_F(SampleSprites, TheEngineMakesEveryItemPrototypeFromTheseSprites)
+{
+    OWEngine::CreateMasters();
+    for (uint32_t type = uint32_t(OWobjectType::Ale); type <= uint32_t(OWobjectType::RelicSword); ++type) {
+        const OWElementObjectMaster* master = OWElementObjectMaster::GetMaster(OWobjectType(type));
+        ASSERT_NE(master, nullptr) << type;
+        EXPECT_GT(master->mSprite.GetMaxWidth(), 0) << type;
+        ASSERT_NE(master->mSprite.mpMainConversion, nullptr) << type;
+        EXPECT_NE((*master->mSprite.mpMainConversion)[0], kNoAnimationRow) << type;
+    }
+    OWElementObjectMaster::DeleteMasters();
 }
 
 TEST_F(SampleSprites, TheSameBytesOnEveryRun)

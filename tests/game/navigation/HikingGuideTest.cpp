@@ -1,4 +1,6 @@
 #include "game/core/OWGlobalOptions.h"
+#include "game/level/OWEngine.h"
+#include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWRepulsiveLine.h"
@@ -316,6 +318,23 @@ TEST_F(Patrols, EveryStepBetweenWaypointsOfOneAreaIsTested)
         cursor.Init(uint16_t{0});
         EXPECT_EQ(cursor.TestIfPathIsFine(box), c.fine) << c.what;
     }
+
+    // The steps that fail go to the engine's display of bad paths, and only those.
+    OWEngine engine(nullptr, nullptr);
+    Load({{{100, 100, 0}, {200, 100, 0}, {300, 100, 0}}, {{100, 300, 0}, {200, 300, 0}}});
+    for (uint16_t index : {0, 1}) {
+        OWPath cursor;
+        cursor.Init(index);
+        EXPECT_FALSE(cursor.TestIfPathIsFine(box));
+    }
+    ASSERT_EQ(engine.mlistBadPolyLines.Size(), 2u);
+    const auto colours = [&](unsigned int entry) {
+        const OWdisplayPolyLine& shown = *engine.mlistBadPolyLines.Get(entry);
+        EXPECT_EQ(shown.mpSource, &mpGuide->mPaths[entry]->mWaypoints);
+        return std::vector<bool>(shown.marrayColours.begin(), shown.marrayColours.end());
+    };
+    EXPECT_EQ(colours(0), (std::vector<bool>{false, true}));   // through the wall
+    EXPECT_EQ(colours(1), (std::vector<bool>{true}));          // too near it
 }
 
 TEST_F(Patrols, ACursorIsSavedWithItsHistory)

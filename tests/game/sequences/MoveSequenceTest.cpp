@@ -55,7 +55,7 @@ protected:
                 item.point = movement->mTargetPoint;
                 item.flags = movement->mulFlags.GetBits();
             } else if (auto* generic = dynamic_cast<OWSequenceElementGeneric*>(element)) {
-                if (generic->HasProperty(OWfield::Ticks))
+                if (generic->mmapProperties.count(OWfield::Ticks) != 0)
                     item.ticks = generic->GetPropertyAsInteger(OWfield::Ticks);
             }
             seen.push_back(item);
@@ -127,6 +127,7 @@ TEST_F(Walks, ADoorIntoALadderLiftIsRiddenAndPassed)
     EXPECT_EQ(seen[6].point, kGoal);
     EXPECT_EQ(At<OWSequenceElementMovement>(0)->mpSector, yard);
     EXPECT_EQ(At<OWSequenceElementMovement>(0)->mpTargetElement, &mWalker);
+    EXPECT_EQ(At<OWSequenceElementMovement>(0)->mAnimation, OWanimation{});   // none was given
     EXPECT_EQ(At<OWSequenceElementMovement>(3)->mpGate, door);
     EXPECT_EQ(At<OWSequenceElementMovement>(3)->mpSector, lift);
     EXPECT_EQ(At<OWSequenceElementMovement>(4)->mpGate, door);

@@ -15,8 +15,8 @@ constexpr uint16_t kCycleAction = 3;
 constexpr int16_t kWalkDistance = 2;
 constexpr int16_t kRunDistance = 5;
 constexpr int16_t kCreepDistance = 1;   // also up and down walls and ladders
-constexpr uint8_t kFirstStep = 0;       // the two frames of a stride on which a foot comes down
-constexpr uint8_t kSecondStep = 4;
+constexpr uint8_t kFirstStep = 2;       // the two frames of a stride on which a foot comes down
+constexpr uint8_t kSecondStep = 6;
 
 // Strikes, parries and the armed hurt run to the fighting's timing.
 constexpr uint16_t kStrikeWait = 1;
@@ -169,11 +169,26 @@ struct Single
     SDPoseKind mKind;
 };
 constexpr Single kSingles[] = {
-    {219, SDPoseKind::Tied},     {240, SDPoseKind::ReachLow},       {243, SDPoseKind::Throw},
-    {244, SDPoseKind::Strangle}, {249, SDPoseKind::OfferShoulders}, {250, SDPoseKind::Weep},
-    {251, SDPoseKind::Listen},   {252, SDPoseKind::Listen},         {253, SDPoseKind::Listen},
-    {254, SDPoseKind::Whistle},  {264, SDPoseKind::Wave},           {265, SDPoseKind::Wave},
-    {268, SDPoseKind::Wave},     {270, SDPoseKind::Wave},
+    {219, SDPoseKind::Tied},   {237, SDPoseKind::ShootBow}, {240, SDPoseKind::ReachLow},
+    {243, SDPoseKind::Throw},  {244, SDPoseKind::Strangle}, {249, SDPoseKind::OfferShoulders},
+    {250, SDPoseKind::Weep},   {251, SDPoseKind::Listen},   {252, SDPoseKind::Listen},
+    {253, SDPoseKind::Listen}, {254, SDPoseKind::Whistle},  {264, SDPoseKind::Wave},
+    {265, SDPoseKind::Wave},   {268, SDPoseKind::Wave},     {270, SDPoseKind::Wave},
+};
+
+// Animations that hold one drawing of their pose, as a steady state between the changes around it.
+struct Held
+{
+    uint16_t muwAnimation;
+    uint8_t mubSample;
+};
+constexpr Held kHeld[] = {
+    {31, 0},                                           // ready to jump
+    {32, 1},                                           // in the air
+    {33, 2},                                           // landed
+    {89, 1},                                           // aiming, the string drawn
+    {92, 1},  {97, 0},  {98, 2},  {99, 1}, {130, 2},   // standing on another's shoulders
+    {236, 1}, {276, 1}, {279, 1},
 };
 
 SDPoseKind KindOf(uint16_t animation)
@@ -260,5 +275,8 @@ SDRowPlan SDPlanOf(uint16_t animation)
         return plan;
     }
     plan.maSamples = Spread(plan.mKind, frames, backward);
+    for (const Held& held : kHeld)
+        if (held.muwAnimation == animation)
+            plan.maSamples.assign(plan.maSamples.size(), held.mubSample);
     return plan;
 }

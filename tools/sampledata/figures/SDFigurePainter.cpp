@@ -40,7 +40,7 @@ constexpr float kShinWidth = 4.4f;
 constexpr float kArmWidth = 3.8f;
 constexpr float kTorsoRounding = 5;
 constexpr float kHandRadius = 1.7f;
-constexpr float kOutline = 1.4f;
+constexpr float kRim = 0.7f;   // the dark rim round every part, so that limbs read against the body
 constexpr float kOutlineShade = 0.38f;
 constexpr float kFarShade = 0.82f;
 
@@ -153,26 +153,44 @@ SDPoint ShadowOf(const V3& p)
     return Screen({p.x + kShadowEast * height, p.y - kShadowSouth * height, 0});
 }
 
+// Paints the shape, and when an ink is given a dark rim round it, in one pass over its pixels: the
+// distance to the shape decides both. A stroke's width, a disc's radius and a polygon's rounding are
+// in width.
 void Draw(SDCanvas& canvas, Shape shape, const std::vector<SDPoint>& points, float width,
-          const SDColour& colour)
+          const SDColour& colour, const SDColour* ink)
 {
-    switch (shape) {
-    case Shape::Stroke:
-        if (points.size() == 1)
-            canvas.FillCircle(points[0], width * 0.5f, colour);
-        else
-            canvas.Polyline(points, width, colour);
-        return;
-    case Shape::Disc: canvas.FillCircle(points[0], width, colour); return;
-    case Shape::Polygon: {
-        canvas.FillPolygon(points, colour);
-        std::vector<SDPoint> closed = points;
-        closed.push_back(points.front());
-        if (width > 0)
-            canvas.Polyline(closed, width, colour);
-        return;
-    }
-    }
+    const float reach = (shape == Shape::Disc ? width : width * 0.5f) + kRim + 1;
+    const SDRect bounds = SDCanvas::BoundsOf(points).Inset(-reach);
+    const float half = shape == Shape::Disc ? width : width * 0.5f;
+    const auto distance = [&](SDPoint p) {
+        switch (shape) {
+        case Shape::Stroke: {
+            float nearest = SDLength(p.x - points[0].x, p.y - points[0].y);
+            for (size_t i = 1; i < points.size(); ++i)
+                nearest = std::min(nearest, SDDistanceToSegment(p, points[i - 1], points[i]));
+            return nearest - half;
+        }
+        case Shape::Disc: return SDLength(p.x - points[0].x, p.y - points[0].y) - half;
+        case Shape::Polygon: return SDDistanceToPolygon(p, points) - half;
+        }
+        return 1e9f;
+    };
+    const int left = std::max(0, int(std::floor(bounds.x0)));
+    const int top = std::max(0, int(std::floor(bounds.y0)));
+    const int right = std::min(canvas.GetWidth(), int(std::ceil(bounds.x1)));
+    const int bottom = std::min(canvas.GetHeight(), int(std::ceil(bounds.y1)));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const float d = distance({float(x) + 0.5f, float(y) + 0.5f});
+            if (ink != nullptr) {
+                const float rim = SDCoverage(d - kRim);
+                if (rim > 0)
+                    canvas.Blend(x, y, *ink, rim);
+            }
+            const float fill = SDCoverage(d);
+            if (fill > 0)
+                canvas.Blend(x, y, colour, fill);
+        }
 }
 
 // The figure being built: its joints in the world and the parts laid over them.
@@ -218,19 +236,15 @@ public:
             std::vector<SDPoint> points;
             for (const V3& p : part.mPoints)
                 points.push_back(ShadowOf(p));
-            Draw(shadow, part.mShape, points, part.mShape == Shape::Polygon ? 0 : part.mfWidth, kShadowInk);
+            Draw(shadow, part.mShape, points, part.mShape == Shape::Polygon ? 0 : part.mfWidth, kShadowInk,
+                 nullptr);
         }
         for (const Part& part : mParts) {
             std::vector<SDPoint> points;
             for (const V3& p : part.mPoints)
                 points.push_back(Screen(p));
-            if (part.mbOutline) {
-                const SDColour ink = part.mColour.Shade(kOutlineShade);
-                const float grown =
-                    part.mShape == Shape::Disc ? part.mfWidth + kOutline * 0.5f : part.mfWidth + kOutline;
-                Draw(canvas, part.mShape, points, grown, ink);
-            }
-            Draw(canvas, part.mShape, points, part.mfWidth, part.mColour);
+            const SDColour ink = part.mColour.Shade(kOutlineShade);
+            Draw(canvas, part.mShape, points, part.mfWidth, part.mColour, part.mbOutline ? &ink : nullptr);
         }
     }
 

@@ -1,6 +1,7 @@
 // Brackfell, the camp in the greenwood: trees all round a clearing with the gang's hut and its fire, a
 // rock with a ladder to look out from, a road from edge to edge, a stream that the road fords and a bush
 // to hide in.
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSoundSources.h"
@@ -101,6 +102,9 @@ SDLevel SDSampleMaps::Brackfell()
     rock.mbWalkableTop = true;
     level.AddBlock(rock);
     level.AddFire(kBrackfellFire.x, kBrackfellFire.y);
+    level.mAnimations.push_back({SDLevelSprites::kFire.mpFile, SDLevelSprites::kFire.mpProfile,
+                                 kBrackfellFire.x, kBrackfellFire.y, 0,
+                                 SDLevelShapes::Octagon(kBrackfellFire.x, kBrackfellFire.y, 22)});
 
     for (int row = 0; row * kTreeSpacing < kHeight; ++row)
         for (int column = 0; column * kTreeSpacing < kWidth; ++column) {

@@ -3,6 +3,7 @@
 // walk on, reached by a ladder, a stair and a wall to climb; the stocks where the gang's friends are held;
 // patches of every ground; a washing line that hides, a lattice that stops arrows and a beam overhead. In
 // the street two houses and a smithy.
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSoundSources.h"
@@ -25,6 +26,9 @@ constexpr size_t kLockedGate = 1;
 constexpr int16_t kGateStep = 40;   // from the gate to where each side's point stands
 
 constexpr size_t kRampartBlock = 0;
+constexpr int16_t kRampartRight = 1050;
+constexpr int16_t kTowerLeft = 1100;
+constexpr uint16_t kCrawlway = 2;   // the third area of the ground
 constexpr std::array<int16_t, 3> kLiftColumns = {300, 620, 940};
 constexpr std::array<uint8_t, 3> kLiftKinds = {1, 2, 3};
 constexpr size_t kHouseBlock = 1;
@@ -32,6 +36,11 @@ constexpr size_t kStoneHouseBlock = 2;
 constexpr uint8_t kBuildingDoor = 1;
 constexpr uint8_t kGuardedBuildingDoor = 2;
 constexpr uint32_t kFogAndNight = 2 | 4;
+const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, 170);
+// The wooden gate is the yard's state field 0: there in its first position, gone in the second; its
+// patch names the field as 2i + 1.
+constexpr uint32_t kGateField = 0;
+constexpr uint32_t kPresentBeforeOpening = 1u << (2 * kGateField);
 
 }   // namespace
 
@@ -46,6 +55,7 @@ SDLevel SDSampleMaps::Greymarch()
         SDOutline::Box(SDLevel::kBorder, SDLevel::kBorder, kWidth - SDLevel::kBorder, kWallTop));
     level.AddGroundArea(
         SDOutline::Box(SDLevel::kBorder, kWallBottom, kWidth - SDLevel::kBorder, kHeight - SDLevel::kBorder));
+    level.AddGroundArea(SDOutline::Box(180, kWallTop + 2, 236, kWallBottom - 2), true);
 
     // Every ground of the game somewhere in the yard, and the street's gutter.
     level.AddGround({SDOutline::Box(1100, 480, 1260, 600), SDMaterial::Ground, SDGroundLook::Road});
@@ -78,13 +88,16 @@ SDLevel SDSampleMaps::Greymarch()
 
     // The stocks, a table, a washing line that only hides, a lattice that only stops arrows, a beam.
     level.AddBlock({SDOutline::Box(1220, 330, 1380, 350), 30, SDBlockLook::Table, SDMaterial::Wood});
-    level.AddBlock({SDOutline::Box(600, 560, 700, 620), 35, SDBlockLook::Table, SDMaterial::Wood});
-    SDBlock sheets{SDOutline::Box(300, 520, 460, 526), 70, SDBlockLook::TimberHut, SDMaterial::Wood};
+    const size_t table = level.mBlocks.size();
+    SDBlock tableBlock{SDOutline::Box(600, 560, 700, 620), 35, SDBlockLook::Table, SDMaterial::Wood};
+    tableBlock.mbWalkableTop = true;
+    level.AddBlock(tableBlock);
+    SDBlock sheets{SDOutline::Box(300, 520, 460, 526), 70, SDBlockLook::Cloth, SDMaterial::Wood};
     sheets.mwBottom = 24;
     sheets.mbStopsWalkers = false;
     sheets.mbStopsArrows = false;
     level.AddBlock(sheets);
-    SDBlock lattice{SDOutline::Box(300, 680, 460, 690), 60, SDBlockLook::Table, SDMaterial::Wood};
+    SDBlock lattice{SDOutline::Box(300, 680, 460, 690), 60, SDBlockLook::Lattice, SDMaterial::Wood};
     lattice.mbStopsSight = false;
     level.AddBlock(lattice);
     SDBlock beam{SDOutline::Box(1000, 1240, 1300, 1256), 110, SDBlockLook::Table, SDMaterial::Wood};
@@ -92,12 +105,77 @@ SDLevel SDSampleMaps::Greymarch()
     beam.mbStopsWalkers = false;
     level.AddBlock(beam);
 
+    // A tower beside the rampart, a gap's jump away; a ledge in the street, and a higher one that only a
+    // climber on a friend's shoulders reaches.
+    const size_t tower = level.mBlocks.size();
+    SDBlock towerBlock{SDOutline::Box(kTowerLeft, 120, 1180, 220), 90, SDBlockLook::Rampart,
+                       SDMaterial::Stone};
+    towerBlock.mbWalkableTop = true;
+    level.AddBlock(towerBlock);
+    const size_t ledge = level.mBlocks.size();
+    SDBlock ledgeBlock{SDOutline::Box(1760, 1180, 1900, 1260), 80, SDBlockLook::StoneWall, SDMaterial::Stone};
+    ledgeBlock.mbWalkableTop = true;
+    level.AddBlock(ledgeBlock);
+    const size_t highLedge = level.mBlocks.size();
+    SDBlock highBlock{SDOutline::Box(1920, 1180, 2030, 1260), 130, SDBlockLook::StoneWall, SDMaterial::Stone};
+    highBlock.mbWalkableTop = true;
+    level.AddBlock(highBlock);
+
+    // Ripples drawn flat on the gutter's water, and a banner raised on its pole by the smithy.
+    level.mAnimations.push_back({SDLevelSprites::kRipples.mpFile, SDLevelSprites::kRipples.mpProfile, 1000,
+                                 1400, 0, SDOutline::Box(960, 1384, 1040, 1416)});
+    level.mAnimations.push_back({SDLevelSprites::kBanner.mpFile, SDLevelSprites::kBanner.mpProfile, 1100,
+                                 1200, 0, SDOutline::Box(1090, 1110, 1130, 1200)});
+
+    // A wooden gate across the yard's far corner that a patch opens once and for all.
+    SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};
+    gateBlock.mbStopsSight = false;
+    gateBlock.mbStopsArrows = false;
+    gateBlock.mulCondition = kPresentBeforeOpening;
+    level.AddBlock(gateBlock);
+
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});
 
     level.Derive();
     for (size_t lift = 0; lift < kLiftColumns.size(); ++lift)
         level.AddLiftUp(kRampartBlock, kLiftColumns[lift], kYard, kLiftKinds[lift]);
+    level.AddJumpUp(table, kYard, 610, 690);
+    level.AddJumpUp(ledge, kStreet, 1770, 1890);
+    level.AddJumpUp(highLedge, kStreet, 1930, 2020);
+    // Across the gap from the rampart's top to the tower's: the lines run up and down their edges.
+    constexpr int16_t kGapTop = 40, kGapBottom = 120, kZoneWidth = 24;
+    SDLevel::JumpSide rampartEdge;
+    rampartEdge.mFrom = {kRampartRight, kGapBottom};
+    rampartEdge.mTo = {kRampartRight, kGapTop};
+    rampartEdge.mwHeight = 90;
+    rampartEdge.mZone = SDOutline::Box(kTowerLeft, kGapTop, kTowerLeft + kZoneWidth, kGapBottom);
+    rampartEdge.muwArea = level.TopSerial(kRampartBlock);
+    rampartEdge.muwLayer = SDLevel::kRaisedFloor;
+    SDLevel::JumpSide towerEdge;
+    towerEdge.mFrom = {kTowerLeft, kGapTop};
+    towerEdge.mTo = {kTowerLeft, kGapBottom};
+    towerEdge.mwHeight = 90;
+    towerEdge.mZone = SDOutline::Box(kRampartRight - kZoneWidth, kGapTop, kRampartRight, kGapBottom);
+    towerEdge.muwArea = level.TopSerial(tower);
+    towerEdge.muwLayer = SDLevel::kRaisedFloor;
+    level.AddJumpPair(rampartEdge, towerEdge);
+
+    // A crawl-way through the foot of the wall, from the street to the yard.
+    level.AddHole(208, kWallBottom);
+    const uint16_t crawlway = level.mMap.SerialOfArea(SDLevel::kGroundFloor, kCrawlway);
+    for (const bool fromStreet : {true, false}) {
+        SDDoor hole;
+        hole.mubType = 0;
+        hole.mZone = SDOutline::Box(188, kWallTop - 10, 228, kWallBottom);
+        hole.mA = {208, static_cast<int16_t>(fromStreet ? kWallBottom + kGateStep : kWallTop - kGateStep)};
+        hole.muwAreaA = level.GroundSerial(fromStreet ? kStreet : kYard);
+        hole.mDoor = {208, fromStreet ? kWallBottom : kWallTop};
+        hole.mB = {208, static_cast<int16_t>((kWallTop + kWallBottom) / 2)};
+        hole.muwAreaB = crawlway;
+        level.mMap.mOutsideDoors.push_back(hole);
+    }
+
     level.AddBuilding(kHouseBlock, 385, kStreet, kBuildingDoor);
     level.AddBuilding(kStoneHouseBlock, 1540, kStreet, kGuardedBuildingDoor);
 
@@ -117,6 +195,48 @@ SDLevel SDSampleMaps::Greymarch()
         }
         level.mMap.mOutsideDoors.push_back(gate);
     }
+
+    // The patches: the first gate of the wall swings open as it is passed; a trap in the yard springs and
+    // resets when someone steps on it; the wooden gate opens for good, which changes the ways.
+    const auto gateTable = [&level] {
+        size_t doors = 0;
+        for (const SDLiftSettings& lift : level.mMap.mLifts)
+            doors += lift.mDoors.size();
+        for (const SDBuilding& building : level.mMap.mBuildings)
+            doors += building.mDoors.size();
+        return static_cast<uint16_t>(doors);
+    }();
+    SDPatch door;
+    door.maubEffect = SDLevel::AnimationRecord(
+        {SDLevelSprites::kDoor.mpFile, SDLevelSprites::kDoor.mpProfile, kGates[0], kWallBottom, 0,
+         SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight, kGates[0] + kGateHalfWidth,
+                        kWallBottom)});
+    door.mbFirstStateAnimation = door.mbTransitionAnimation = door.mbSecondStateAnimation = true;
+    door.mPoint = {kGates[0], kWallBottom};
+    door.mbDoorMode = true;
+    door.mDoors = {gateTable};   // the first door of no building
+    level.mMap.mPatches.push_back(door);
+
+    SDPatch trap;
+    trap.maubEffect = SDLevel::AnimationRecord({SDLevelSprites::kTrap.mpFile, SDLevelSprites::kTrap.mpProfile,
+                                                1300, 700, 0, SDOutline::Box(1270, 680, 1330, 720)});
+    trap.mbFirstStateAnimation = trap.mbTransitionAnimation = trap.mbSecondStateAnimation = true;
+    trap.mPoint = {1300, 700};
+    trap.mTrigger = SDOutline::Box(1270, 680, 1330, 720);
+    level.mMap.mPatches.push_back(trap);
+
+    SDPatch gate;
+    gate.maubEffect = SDLevel::AnimationRecord(
+        {SDLevelSprites::kGate.mpFile, SDLevelSprites::kGate.mpProfile, 1750, 170, 0, kYardGate});
+    gate.mulPathFinderValue = kGateField + 1;
+    gate.muwPathFinderArea = level.GroundSerial(kYard);
+    gate.muwPathFinderLayer = SDLevel::kGroundFloor;
+    gate.mbFirstStateAnimation = gate.mbTransitionAnimation = gate.mbSecondStateAnimation = true;
+    gate.mPoint = {1750, 170};
+    gate.mbReversible = false;
+    gate.mbBackground = true;
+    gate.mFirst.mObstacleZone = kYardGate;
+    level.mMap.mPatches.push_back(gate);
 
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(8, 860, 2040, 960), kFogAndNight});
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(150, 220, 1050, 320), kFogAndNight});

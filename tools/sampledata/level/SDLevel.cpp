@@ -52,10 +52,10 @@ void SDLevel::Derive()
 {
     mMap.SetFloorCount(kFloors);
     if (mGroundAreas.empty())
-        mGroundAreas.push_back(SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
-                                              static_cast<int16_t>(mwHeight - kBorder)));
-    for (const SDOutline& outline : mGroundAreas)
-        mMap.AddArea(kGroundFloor, outline);
+        AddGroundArea(SDOutline::Box(kBorder, kBorder, static_cast<int16_t>(mwWidth - kBorder),
+                                     static_cast<int16_t>(mwHeight - kBorder)));
+    for (size_t a = 0; a < mGroundAreas.size(); ++a)
+        mMap.AddArea(kGroundFloor, mGroundAreas[a]).mbRestricted = mbRestrictedAreas[a];
     auto& areas = mMap.mFloors[kGroundFloor];
     const auto areaHolding = [&areas](float x, float y) -> SDMotionArea* {
         for (SDMotionArea& area : areas)
@@ -73,7 +73,7 @@ void SDLevel::Derive()
         }
         const auto corners = static_cast<float>(block.mFootprint.mPoints.size());
         if (SDMotionArea* area = areaHolding(x / corners, y / corners))
-            area->mObstacles.push_back({0, block.mFootprint});
+            area->mObstacles.push_back({block.mulCondition, block.mFootprint});
     }
     for (const SDTree& tree : mTrees)
         if (SDMotionArea* area = areaHolding(tree.x, tree.y))
@@ -180,6 +180,49 @@ void SDLevel::AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t ki
     AddLadder(x, front.mwBottom, top, kind);
 }
 
+void SDLevel::AddJumpPair(const JumpSide& near, const JumpSide& far)
+{
+    // The zone beyond each line lies on the other side and leads to the area there.
+    const auto zone = static_cast<uint16_t>(mMap.mJumpZones.size());
+    mMap.mJumpZones.push_back({near.mZone, far.muwArea, far.muwLayer, false});
+    mMap.mJumpZones.push_back({far.mZone, near.muwArea, near.muwLayer, false});
+    SDJumpPair pair;
+    pair.mA = {near.mFrom.x, near.mFrom.y, near.mwHeight, near.mTo.x, near.mTo.y, near.mwHeight, zone};
+    pair.mB = {far.mFrom.x,
+               far.mFrom.y,
+               far.mwHeight,
+               far.mTo.x,
+               far.mTo.y,
+               far.mwHeight,
+               static_cast<uint16_t>(zone + 1)};
+    mMap.mJumpPairs.push_back(pair);
+}
+
+void SDLevel::AddJumpUp(size_t block, uint16_t groundArea, int16_t left, int16_t right)
+{
+    constexpr int16_t kZoneDepth = 24;
+    const Front front = FrontOf(mBlocks[block]);
+    const int16_t height = mBlocks[block].mwHeight;
+    const auto topFront = static_cast<int16_t>(front.mwBottom - height);
+    // On the ground the line runs right to left, its clockwise normal up the screen onto the block; on
+    // the top it runs back, its normal down to the ground.
+    JumpSide ground;
+    ground.mFrom = {right, front.mwBottom};
+    ground.mTo = {left, front.mwBottom};
+    ground.mZone = SDOutline::Box(left, static_cast<int16_t>(topFront - kZoneDepth), right, topFront);
+    ground.muwArea = GroundSerial(groundArea);
+    ground.muwLayer = kGroundFloor;
+    JumpSide top;
+    top.mFrom = {left, topFront};
+    top.mTo = {right, topFront};
+    top.mwHeight = height;
+    top.mZone =
+        SDOutline::Box(left, front.mwBottom, right, static_cast<int16_t>(front.mwBottom + kZoneDepth));
+    top.muwArea = TopSerial(block);
+    top.muwLayer = kRaisedFloor;
+    AddJumpPair(ground, top);
+}
+
 void SDLevel::AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType)
 {
     const Front front = FrontOf(mBlocks[block]);
@@ -230,16 +273,40 @@ void SDLevel::DeriveSightObstacles()
 
 void SDLevel::DeriveMasks()
 {
+    // A mask names its block's sight obstacle; what one sees through (a lattice) hides nobody.
     uint16_t obstacle = 0;
     for (const SDBlock& block : mBlocks) {
         if (!block.mbStopsSight && !block.mbStopsArrows && !block.mbWalkableTop)
             continue;
-        mMap.mMasks.push_back(
-            SDLevelShapes::BlockMask(block.mFootprint, block.mwBottom, block.mwHeight, obstacle++));
+        if (block.mbStopsSight || block.mbWalkableTop)
+            mMap.mMasks.push_back(
+                SDLevelShapes::BlockMask(block.mFootprint, block.mwBottom, block.mwHeight, obstacle));
+        ++obstacle;
     }
     for (const SDTree& tree : mTrees)
         mMap.mMasks.push_back(
             SDLevelShapes::TreeMask(tree.x, tree.y, tree.mwTrunk, tree.mwCrown, tree.mwHeight, obstacle++));
+}
+
+std::vector<uint8_t> SDLevel::AnimationRecord(const SDMapAnimation& animation)
+{
+    SDChunkWriter out;
+    for (const std::string* text : {&animation.mstrFile, &animation.mstrProfile}) {
+        out.U16(static_cast<uint16_t>(text->size()));
+        out.Bytes({text->begin(), text->end()});
+    }
+    out.I16(animation.x);
+    out.I16(animation.y);
+    out.U16(animation.muwHeight);
+    out.U8(1);   // active
+    out.U8(0);   // not forced visible
+    out.U8(0);   // drawn plainly
+    out.U16(static_cast<uint16_t>(animation.mZone.mPoints.size()));
+    for (const auto& point : animation.mZone.mPoints) {
+        out.I16(point.x);
+        out.I16(point.y);
+    }
+    return out.GetBytes();
 }
 
 std::vector<uint8_t> SDLevel::ProtoLevelBytes() const
@@ -275,7 +342,11 @@ std::vector<uint8_t> SDLevel::ProtoLevelBytes() const
         out.End();
     };
     payload("LOUD", kSoundsVersion, maubSoundSources);
-    payload("FLIM", kAnimationsVersion, maubAnimations);
+    out.Begin("FLIM", kAnimationsVersion);
+    out.U16(static_cast<uint16_t>(mAnimations.size()));
+    for (const SDMapAnimation& animation : mAnimations)
+        out.Bytes(AnimationRecord(animation));
+    out.End();
     mMap.WritePatches(out);
     out.End();
     return out.GetBytes();

@@ -22,6 +22,17 @@
 
 class SDCanvas;
 
+// A map animation: a looped sprite of "Animations/Day", named by its file and profile, at a map point
+// and a height, with the zone that picks it.
+struct SDMapAnimation
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t x = 0, y = 0;
+    uint16_t muwHeight = 0;
+    SDOutline mZone;
+};
+
 // The ground materials of the game: footsteps, landings and the sounds of falls follow them.
 enum class SDMaterial : uint8_t
 {
@@ -58,6 +69,8 @@ enum class SDBlockLook : uint8_t
     Rock,
     Table,
     Rampart,   // a stone wall with a walkway on top
+    Lattice,   // crossed slats that one sees through
+    Cloth,     // washing hung on a line
 };
 
 struct SDGroundPatch
@@ -81,6 +94,9 @@ struct SDBlock
     bool mbStopsArrows = true;
     int16_t mwBottom = 0;
     bool mbWalkableTop = false;
+    // The pathfinder's condition of its obstacle zone: a gate that a patch opens is there only in the
+    // first position of its state field (bit 2i), or only in the second (bit 2i + 1).
+    uint32_t mulCondition = 0;
 };
 
 // A tree: a trunk that walkers go round and a crown that hides what stands behind it.
@@ -109,7 +125,14 @@ public:
     // Walkable ground of its own on the ground floor, joined to the others only by doors; without any,
     // the whole map inside its border is one area. A block or a tree belongs to the area that holds its
     // centre, and one that lies in none is drawn and hides but makes no obstacle zone.
-    void AddGroundArea(const SDOutline& outline) { mGroundAreas.push_back(outline); }
+    // A restricted area is a crawl-way, which walkers pass only creeping.
+    void AddGroundArea(const SDOutline& outline, bool restricted = false)
+    {
+        mGroundAreas.push_back(outline);
+        mbRestrictedAreas.push_back(restricted);
+    }
+    // A low hole at the foot of a wall, painted dark; a crawl-way goes through it.
+    void AddHole(int16_t x, int16_t foot) { mHoles.push_back({x, foot}); }
     void AddBlock(const SDBlock& block) { mBlocks.push_back(block); }
     void AddTree(const SDTree& tree) { mTrees.push_back(tree); }
     // A ladder painted up a block's front, from the ground to the block's top.
@@ -118,7 +141,8 @@ public:
     {
         mLadders.push_back({x, foot, top, kind});
     }
-    // A camp fire: a ring of stones that walkers go round, flames painted over it.
+    // A camp fire's ring of stones, which walkers go round, with its embers; its flames are a map
+    // animation of their own.
     void AddFire(int16_t x, int16_t y);
 
     // Makes the motion areas, obstacle zones, material zones, sight obstacles and masks of the map.
@@ -135,16 +159,38 @@ public:
     // area, its settings and its two doors, the lower one going up. Kind 1 takes everybody, 2 the gang
     // and the soldiers, 3 is a wall that only climbers go up.
     void AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t kind);
+    // A pair of jump lines across an edge: the first line lies on the edge of the area jumped from and
+    // runs so that its clockwise normal points across; its partner runs the other way on the edge of the
+    // area landed on. Each names a zone on the far side that refers to the area there.
+    struct JumpSide
+    {
+        SDMapPoint mFrom, mTo;   // the line
+        int16_t mwHeight = 0;    // of the ground along it
+        SDOutline mZone;         // beyond the line, on the other side's area
+        uint16_t muwArea = 0;    // the serial of the area this side stands on
+        uint16_t muwLayer = 0;
+    };
+    void AddJumpPair(const JumpSide& near, const JumpSide& far);
+    // Jumps up the front of a block with a walkable top, from the ground area, between two columns.
+    void AddJumpUp(size_t block, uint16_t groundArea, int16_t left, int16_t right);
     // Makes a building of a block with one door on its front at column x, entered from the ground area.
     void AddBuilding(size_t block, int16_t x, uint16_t groundArea, uint8_t doorType);
 
     // The background: the ground, its patches, then blocks and trees from the back forwards with their
     // shadows.
     SDCanvas Paint() const;
-    // The level's own sounds ("LOUD"), map animations ("FLIM") and patches ("TUPO") come as finished
-    // chunk payloads; an empty one is written with a count of 0.
+    // The level's own sounds ("LOUD") come as a finished chunk payload; an empty one is written with a
+    // count of 0.
     std::vector<uint8_t> maubSoundSources;
-    std::vector<uint8_t> maubAnimations;
+    // The first elements of every mission on the map, in this order.
+    std::vector<SDMapAnimation> mAnimations;
+    // Then the effects of the patches, one element each.
+    uint16_t GetElementCount() const
+    {
+        return static_cast<uint16_t>(mAnimations.size() + mMap.mPatches.size());
+    }
+    // The record of a map animation, as the animation chunk and a patch's effect hold it.
+    static std::vector<uint8_t> AnimationRecord(const SDMapAnimation& animation);
     // The proto-level file's bytes, its path graph made on the game's own grid.
     std::vector<uint8_t> ProtoLevelBytes() const;
     // Writes the ".owp" into the levels folder and the two pictures into its "Day" folder; the painted
@@ -165,6 +211,8 @@ public:
     SDLevelMap mMap;
     std::vector<SDGroundPatch> mGrounds;
     std::vector<SDOutline> mGroundAreas;
+    std::vector<bool> mbRestrictedAreas;
+    std::vector<SDMapPoint> mHoles;
     std::vector<SDBlock> mBlocks;
     std::vector<SDTree> mTrees;
     struct Ladder

@@ -87,6 +87,11 @@ void ThrowShadow(SDCanvas& shadows, const std::vector<SDPoint>& footprint, float
 SDColour WallColour(SDBlockLook look, const SDValueNoise& noise, SDPoint p)
 {
     switch (look) {
+    case SDBlockLook::Lattice: return SDMaterials::Wood(noise, p);
+    case SDBlockLook::Cloth: {
+        const float fold = 0.5f + 0.5f * std::sin(p.x * 0.35f);
+        return SDMix(SDPalette::kParchmentLight, SDPalette::kParchmentDark, fold * 0.5f);
+    }
     case SDBlockLook::TimberHut: return SDMaterials::Wood(noise, p, true);
     case SDBlockLook::Table: return SDMaterials::DarkWood(noise, p);
     case SDBlockLook::Rock: return SDMaterials::Stone(noise, p).Shade(0.9f);
@@ -109,6 +114,8 @@ SDColour WallColour(SDBlockLook look, const SDValueNoise& noise, SDPoint p)
 SDColour TopColour(SDBlockLook look, const SDValueNoise& noise, SDPoint p)
 {
     switch (look) {
+    case SDBlockLook::Lattice: return SDMaterials::Wood(noise, p);
+    case SDBlockLook::Cloth: return SDPalette::kParchmentLight;
     case SDBlockLook::TimberHut: {
         const float straw = noise.Smooth(p.x * 0.5f, p.y * 0.05f);
         return SDMix(kThatchDark, kThatch, straw);
@@ -121,8 +128,33 @@ SDColour TopColour(SDBlockLook look, const SDValueNoise& noise, SDPoint p)
     return SDPalette::kStone;
 }
 
+// Slats crossing on the block's front, with the ground showing between them.
+void PaintLattice(SDCanvas& canvas, const SDValueNoise& noise, const SDBlock& block)
+{
+    constexpr float kPitch = 14;
+    const SDRect box = SDCanvas::BoundsOf(Corners(block.mFootprint));
+    const float top = box.y1 - block.mwHeight;
+    for (float x = box.x0 - block.mwHeight; x < box.x1; x += kPitch)
+        for (const float slope : {1.0f, -1.0f}) {
+            const float x0 = slope > 0 ? x : x + block.mwHeight;
+            const float x1 = slope > 0 ? x + block.mwHeight : x;
+            // Clip each slat to the front face.
+            const float from = std::max(box.x0, std::min(x0, x1));
+            const float to = std::min(box.x1, std::max(x0, x1));
+            if (from >= to)
+                continue;
+            const auto yAt = [&](float at) { return box.y1 - (at - x0) / (x1 - x0) * block.mwHeight; };
+            canvas.Line({from, yAt(from)}, {to, yAt(to)}, 2.5f,
+                        SDMaterials::Wood(noise, {from, top}).Shade(0.8f));
+        }
+    canvas.Line({box.x0, top}, {box.x1, top}, 3, SDPalette::kWoodDark);
+    canvas.Line({box.x0, box.y1}, {box.x1, box.y1}, 3, SDPalette::kWoodDark);
+}
+
 void PaintBlock(SDCanvas& canvas, const SDValueNoise& noise, const SDBlock& block)
 {
+    if (block.mLook == SDBlockLook::Lattice)
+        return PaintLattice(canvas, noise, block);
     const auto& p = block.mFootprint.mPoints;
     const size_t n = p.size();
     // The faces turned towards the viewer: edges whose outside lies down the screen. The outline runs
@@ -217,19 +249,14 @@ void PaintLadder(SDCanvas& canvas, float x, float foot, float top, uint8_t kind)
         canvas.Line({x - kHalfWidth, y}, {x + kHalfWidth, y}, 2.5f, SDPalette::kWoodLight);
 }
 
-void PaintFlames(SDCanvas& canvas, const SDValueNoise& noise, float x, float y)
+// The bed of embers in a fire's ring; the flames are the fire's own animation.
+void PaintEmbers(SDCanvas& canvas, const SDValueNoise& noise, float x, float y)
 {
-    constexpr SDColour kEmber = SDColour::FromBytes(200, 60, 20);
-    constexpr SDColour kFlame = SDColour::FromBytes(250, 170, 40);
-    constexpr SDColour kCore = SDColour::FromBytes(255, 236, 150);
-    canvas.FillEllipse({x, y - 8}, 14, 7, kEmber);
-    for (int k = 0; k < 5; ++k) {
-        const float dx = (float(k) - 2) * 5;
-        const float h = 16 + noise.Cell(k, 3) * 14;
-        canvas.FillPolygon({{x + dx - 5, y - 8}, {x + dx + 5, y - 8}, {x + dx, y - 8 - h}},
-                           kFlame.WithAlpha(0.9f));
-    }
-    canvas.FillEllipse({x, y - 12}, 6, 5, kCore);
+    constexpr SDColour kAsh = SDColour::FromBytes(70, 60, 52);
+    constexpr SDColour kEmber = SDColour::FromBytes(200, 70, 24);
+    canvas.FillEllipse({x, y - 8}, 15, 8, kAsh);
+    for (int k = 0; k < 7; ++k)
+        canvas.FillCircle({x - 10 + 3.2f * float(k), y - 8 + (noise.Cell(k, 5) - 0.5f) * 8}, 2.2f, kEmber);
 }
 
 // Round bushes filling the patch, lit from the upper left.
@@ -325,8 +352,10 @@ SDCanvas SDLevel::Paint() const
                                   [&](SDPoint q) { return SDMaterials::DarkWood(noise, q, true); });
         canvas.FillCircle({x + 8, y - 26}, 2, SDPalette::kGold);
     }
+    for (const SDMapPoint& hole : mHoles)
+        canvas.FillEllipse({float(hole.x), float(hole.y) - 14}, 22, 14, SDPalette::kWoodDeep);
     for (const SDMapPoint& fire : mFires)
-        PaintFlames(canvas, noise, fire.x, fire.y);
+        PaintEmbers(canvas, noise, fire.x, fire.y);
     for (const Ladder& ladder : mLadders)
         PaintLadder(canvas, ladder.x, ladder.mwFoot, ladder.mwTop, ladder.mubKind);
     return canvas;

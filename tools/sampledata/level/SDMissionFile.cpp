@@ -113,6 +113,33 @@ void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
     Script(out, captive.mstrScriptClass);
 }
 
+// A lying element's place: map point, area and floor.
+void Place(SDChunkWriter& out, const SDPlacement& place)
+{
+    out.I16(place.x);
+    out.I16(place.y);
+    out.U16(place.muwArea);
+    out.U16(place.muwLayer);
+}
+
+void WriteScroll(SDChunkWriter& out, const SDScroll& scroll)
+{
+    Place(out, scroll.mPlace);
+    out.U8(scroll.mbActive ? 1 : 0);
+    out.U8(scroll.mbRevealed ? 1 : 0);
+    out.U8(scroll.mbAmulet ? 1 : 0);
+    Script(out, scroll.mstrScriptClass);
+}
+
+void WriteBonus(SDChunkWriter& out, const SDBonus& bonus)
+{
+    out.U16(bonus.muwKind);
+    out.U16(bonus.muwQuantity);
+    Place(out, bonus.mPlace);
+    out.U8(bonus.mbActive ? 1 : 0);
+    out.U8(bonus.mbBlip ? 1 : 0);
+}
+
 template <class Record, class WriteOne>
 void Part(SDChunkWriter& out, const char* tag, uint32_t version, const std::vector<Record>& records,
           WriteOne write)
@@ -133,6 +160,12 @@ void Empty(SDChunkWriter& out, const char* tag, uint32_t version)
 
 }   // namespace
 
+std::vector<uint8_t> SDWaitASecond()
+{
+    // One command: wait 25 ticks.
+    return {0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x64, 0x0A, 0x00, 0x03, 0x00, 0x04, 0x19, 0x00};
+}
+
 std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
 {
     SDChunkWriter out;
@@ -143,7 +176,26 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
     Text(out, mstrBackground);
     out.U32(0);
     out.End();
-    Empty(out, "RAIL", kPathsVersion);
+    out.Begin("RAIL", kPathsVersion);
+    out.U16(static_cast<uint16_t>(mPaths.size()));
+    for (const std::vector<SDWaypoint>& path : mPaths) {
+        out.U16(static_cast<uint16_t>(path.size()));
+        for (const SDWaypoint& waypoint : path) {
+            out.I16(waypoint.x);
+            out.I16(waypoint.y);
+            out.U16(waypoint.muwArea);
+            out.U16(waypoint.muwLayer);
+            const bool scripted = !waypoint.mstrScriptClass.empty();
+            out.U8(scripted ? 1 : 0);
+            if (scripted)
+                Text(out, waypoint.mstrScriptClass);
+            else {
+                out.U16(static_cast<uint16_t>(waypoint.maubCommands.size()));
+                out.Bytes(waypoint.maubCommands);
+            }
+        }
+    }
+    out.End();
     map.WriteScriptStuff(out);
     map.WriteTactics(out);
     map.WriteMissionPatches(out);
@@ -157,8 +209,8 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
     Empty(out, "BOOM", kTargetsVersion);
     out.End();
 
-    Empty(out, "SKRO", kScrollsVersion);
-    Empty(out, "ZORG", kBonusesVersion);
+    Part(out, "SKRO", kScrollsVersion, mScrolls, WriteScroll);
+    Part(out, "ZORG", kBonusesVersion, mBonuses, WriteBonus);
     out.Begin("CAVE", kTenantsVersion);
     out.U16(static_cast<uint16_t>(map.mBuildings.size()));
     for (size_t b = 0; b < map.mBuildings.size(); ++b) {

@@ -95,6 +95,57 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
+// A scroll: lying on the map, or carried by an NPC (then its area and floor are none, and the script
+// hands it over); hidden ones are revealed by beggars. A scroll without a script class is never taken.
+struct SDScroll
+{
+    SDPlacement mPlace;
+    bool mbActive = true;
+    bool mbRevealed = true;
+    bool mbAmulet = false;
+    std::string mstrScriptClass;
+};
+
+// What a bonus holds, by its record code.
+enum class SDBonusKind : uint16_t
+{
+    Ale = 0x4001,
+    Clover = 0x4002,   // the amulet
+    Arrows = 0x4003,
+    Apples = 0x4004,
+    LegOfLamb = 0x4006,
+    Nets = 0x4007,
+    Plants = 0x4008,
+    MoneyBag = 0x4009,
+    Stones = 0x400A,
+    WaspsNest = 0x400B,
+    Gold = 0x400D,
+    FirstRelic = 0x400E,
+};
+
+struct SDBonus
+{
+    uint16_t muwKind = 0;
+    uint16_t muwQuantity = 1;
+    SDPlacement mPlace;
+    bool mbActive = true;
+    bool mbBlip = false;
+};
+
+// A waypoint of a patrol path: where it lies, and what the walker does there: the commands of its data,
+// or the events of a script class.
+struct SDWaypoint
+{
+    int16_t x = 0, y = 0;
+    uint16_t muwArea = 0;
+    uint16_t muwLayer = 0;
+    std::string mstrScriptClass;
+    std::vector<uint8_t> maubCommands;
+};
+
+// The commands of a waypoint where the walker waits a second before going on.
+std::vector<uint8_t> SDWaitASecond();
+
 class SDMissionFile
 {
 public:
@@ -105,6 +156,10 @@ public:
     std::vector<SDCivilian> mCivilians;
     std::vector<SDSoldier> mSoldiers;
     std::vector<SDCaptive> mCaptives;
+    std::vector<SDScroll> mScrolls;
+    std::vector<SDBonus> mBonuses;
+    // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
+    std::vector<std::vector<SDWaypoint>> mPaths;
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
 
@@ -118,6 +173,14 @@ public:
     uint16_t CaptiveElement(size_t k) const
     {
         return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
+    }
+    uint16_t ScrollElement(size_t k) const
+    {
+        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + k);
+    }
+    uint16_t BonusElement(size_t k) const
+    {
+        return static_cast<uint16_t>(ScrollElement(mScrolls.size()) + k);
     }
     uint16_t muwMapElements = 0;
 

@@ -61,6 +61,7 @@ SDMissionFile Header(const SDLevel& level, SDAmbiance ambiance, uint32_t levelId
     file.mulLevelId = levelId;
     file.mAmbiance = ambiance;
     file.mstrBackground = level.GetName();
+    file.muwMapElements = level.GetElementCount();
     return file;
 }
 
@@ -137,7 +138,7 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
         soldier.mulMoney = 10;
         return soldier;
     };
-    guard(At(1850, 600, kLeft, yard), SDNpcAction::OnPost, kGuard);
+    guard(At(1900, 300, kLeft, yard), SDNpcAction::OnPost, kGuard);
     guard(At(700, 400, kDown, yard), SDNpcAction::Sitting, kGuard);
     guard(At(1480, 420, kLeft, yard), SDNpcAction::Asleep, kGuard);
     guard(At(200, 400, kRight, yard), SDNpcAction::OnPost, kGuard).mulBloodAlcohol = kDrunk;
@@ -146,6 +147,12 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
           SDNpcAction::OnPost, kArcher)
         .mbTowerGuard = true;
     guard(At(1650, 300, kDown, yard), SDNpcAction::Dead, kGuard);
+    // The officer walks his round in the far corner of the yard, stopping at every corner.
+    std::vector<SDWaypoint>& round = file.mPaths.emplace_back();
+    for (const SDMapPoint corner : {SDMapPoint{1600, 500}, SDMapPoint{1850, 500}, SDMapPoint{1850, 750},
+                                    SDMapPoint{1600, 750}, SDMapPoint{1600, 500}})
+        round.push_back({corner.x, corner.y, yard, SDLevel::kGroundFloor, "", SDWaitASecond()});
+    guard(At(1600, 500, kRight, yard), SDNpcAction::OnPost, kOfficer).muwPatrolPath = 0;
     // The stone house's tenants: an officer and three guards.
     std::vector<uint16_t> tenants;
     for (uint32_t profile : {kOfficer, kGuard, kGuard, kGuard}) {
@@ -163,6 +170,37 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
         file.mCaptives.push_back(captive);
         places.mCaptives.push_back(file.CaptiveElement(k));
     }
+
+    // A scroll lying in the yard, one the hostile man carries, one hidden in the street that the beggar
+    // tells of; every ammunition, the amulet, the ransom's gold and three relics.
+    file.mScrolls.push_back({At(1000, 500, kUp, yard), true, true, false, SDSampleScripts::kScrollClass});
+    file.mScrolls.push_back(
+        {At(0, 0, kUp, kSDNone, kSDNone), true, true, false, SDSampleScripts::kScrollClass});
+    file.mScrolls.push_back({At(1300, 1460, kUp, street), true, false, false, SDSampleScripts::kScrollClass});
+    file.mCivilians[kBeggarRow].mScrollGroups = {{2}};
+    places.mCarriedScroll = file.ScrollElement(1);
+    places.mScrollCarrier = file.CivilianElement(kHostileManRow);
+    const struct
+    {
+        SDBonusKind mKind;
+        uint16_t muwQuantity;
+        SDMapPoint mAt;
+        uint16_t muwArea;
+    } bonuses[] = {
+        {SDBonusKind::Ale, 6, {700, 1460}, street},        {SDBonusKind::Arrows, 12, {760, 1460}, street},
+        {SDBonusKind::Apples, 6, {820, 1460}, street},     {SDBonusKind::Nets, 6, {880, 1460}, street},
+        {SDBonusKind::Stones, 6, {940, 1460}, street},     {SDBonusKind::WaspsNest, 6, {1000, 1460}, street},
+        {SDBonusKind::LegOfLamb, 6, {1060, 1460}, street}, {SDBonusKind::Plants, 6, {1120, 1460}, street},
+        {SDBonusKind::MoneyBag, 6, {1180, 1460}, street},  {SDBonusKind::Clover, 1, {1240, 1460}, street},
+        {SDBonusKind::Gold, 300, {150, 500}, yard},
+    };
+    for (const auto& bonus : bonuses)
+        file.mBonuses.push_back({static_cast<uint16_t>(bonus.mKind), bonus.muwQuantity,
+                                 At(bonus.mAt.x, bonus.mAt.y, kUp, bonus.muwArea)});
+    constexpr size_t kRelics = 3;
+    for (size_t r = 0; r < kRelics; ++r)
+        file.mBonuses.push_back({static_cast<uint16_t>(static_cast<uint16_t>(SDBonusKind::FirstRelic) + r), 1,
+                                 At(static_cast<int16_t>(1900 + 50 * r), 150, kUp, yard)});
 
     auto& points = mission.mMap.mScriptPoints;
     auto& zones = mission.mMap.mScriptZones;

@@ -79,6 +79,9 @@ SDScriptAssembler SDSampleScripts::Rescue(const RescuePlaces& places)
     SDScriptFunction& initialize = level.AddFunction("Initialize");
     initialize.Native("InitGlobal", {initialize.Constant(kFreedGlobal), initialize.Constant(0)});
     initialize.Native("InitGlobal", {initialize.Constant(kYardSeenGlobal), initialize.Constant(0)});
+    initialize.Native("AttachScrollToNPC",
+                      {initialize.Native("GetActorScript", {initialize.Constant(places.mScrollCarrier)}),
+                       initialize.Native("GetActorScript", {initialize.Constant(places.mCarriedScroll)})});
     initialize.Return();
 
     // The opening: the camera on the stocks while the captives call, then back to the gang.
@@ -99,6 +102,10 @@ SDScriptAssembler SDSampleScripts::Rescue(const RescuePlaces& places)
     check.ReturnVal(check.Constant(kWon));
     check.Mark(goOn);
     check.ReturnVal(check.Constant(kGoOn));
+
+    SDScriptClass& scroll = script.AddClass(kScrollClass);
+    SDScriptFunction& taken = scroll.AddFunction("IsTaken", 1);
+    taken.ReturnVal(taken.Constant(1));
 
     SDScriptClass& yard = script.AddClass(kYardZoneClass);
     SDLabel yardDone;

@@ -28,7 +28,11 @@ struct RescuePlaces
     int32_t mFreeZone = 0;
     int32_t mExitZone = 0;
     std::vector<int32_t> mCaptives;   // actor ids
+    int32_t mCarriedScroll = 0;       // the scroll that the carrier has on him from the start
+    int32_t mScrollCarrier = 0;
 };
+// The class of the mission's scrolls, which anyone of the gang takes.
+inline constexpr const char* kScrollClass = "Scroll";
 // The zone classes that the mission file names.
 inline constexpr const char* kYardZoneClass = "YardZone";
 inline constexpr const char* kFreeZoneClass = "FreeZone";
