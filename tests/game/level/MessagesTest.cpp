@@ -150,8 +150,8 @@ TEST_F(Messages, ADragActsOnceOnEachTargetItCrosses)
         ZEGeoPoint2D at;
         OWElement* given;
     } steps[] = {
-        {onFirst, first}, {onFirst, nullptr}, {onSecond, second}, {onSecond, nullptr},
-        {onNothing, nullptr}, {onSecond, second},
+        {onFirst, first},    {onFirst, nullptr},   {onSecond, second},
+        {onSecond, nullptr}, {onNothing, nullptr}, {onSecond, second},
     };
     for (size_t i = 0; i < std::size(steps); ++i)
         EXPECT_EQ(engine.IsFocusableClickAndDrag(OWfocus::Hit, steps[i].at, false, false), steps[i].given)
