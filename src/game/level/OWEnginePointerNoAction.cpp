@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr float kGridBlock = 64.0f;
 constexpr float kJumpIconScale = 1.0f;
 
 bool IsInGrid(const OWFastFindGrid* grid, const ZEGeoPoint2D& point)
@@ -28,8 +27,10 @@ bool IsInGrid(const OWFastFindGrid* grid, const ZEGeoPoint2D& point)
         return false;
     const auto x = static_cast<float>(ZENarrow<int16_t>(point.x));
     const auto y = static_cast<float>(ZENarrow<int16_t>(point.y));
-    return x >= 0.0f && y >= 0.0f && x < static_cast<float>(grid->muwWidth) * kGridBlock &&
-           y < static_cast<float>(grid->muwHeight) * kGridBlock;
+    // The grid keeps a few rows below the map that hold no ground.
+    const int rows = static_cast<int>(grid->muwHeight) - static_cast<int>(OWFastFindGrid::kExtraRows);
+    return x >= 0.0f && y >= 0.0f && x < static_cast<float>(grid->muwWidth) * OWFastFindGrid::kBlockSize &&
+           y < static_cast<float>(rows) * OWFastFindGrid::kBlockSize;
 }
 
 bool HasNoGates(const OWSector* sector)
