@@ -17,7 +17,8 @@ constexpr uint16_t kShieldReleaseStep = 1;
 ZEGeoPoint2D OWEngine::GetMousePositionMap() const
 {
     const ZEGeoPoint2D& mouse = GetMessenger().GetMousePosition();
-    const float scale = 1.0f / mfZoom;
+    // A level state refused while it is read may leave no zoom factor behind.
+    const float scale = mfZoom > 0.0f ? 1.0f / mfZoom : 1.0f;
     return {mViewOrigin.x + mouse.x * scale, mViewOrigin.y + mouse.y * scale};
 }
 
