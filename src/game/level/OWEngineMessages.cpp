@@ -227,7 +227,7 @@ void OWEngine::ReceivePCMessage(const OWMessagePC& message)
         if (pc != nullptr && pc->IsVIP())
             mpGameOverElement = pc;
         return;
-    case OWsubTypePCMessage::MSG_SELECT_ACTION: return SelectAction(pc, slot);
+    case OWsubTypePCMessage::MSG_SELECT_ACTION: return SelectAction(pc, static_cast<OWaction>(slot));
     case OWsubTypePCMessage::MSG_UNSELECT_ACTION:
         if (pc != nullptr)
             UnSelectAction(pc);

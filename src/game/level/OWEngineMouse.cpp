@@ -102,7 +102,7 @@ void OWEngine::DispatchLeftClick(const ZEGeoPoint2D& point, bool recording)
     case OWaction::Hit:
     case OWaction::HitHard: return ManageInputActionHit(point, recording, false);
     case OWaction::Purse: return ManageInputActionPurse(point, recording);
-    case OWaction::Stone: return ManageInputActionStone(point, recording);
+    case OWaction::Stone: return ManageInputActionStone(point, recording, false);
     case OWaction::Shield:
     case OWaction::BigShield: return ManageInputActionShield(point, recording, false, nullptr);
     case OWaction::Strangle: return ManageInputActionStrangle(point, recording, false);
@@ -111,7 +111,7 @@ void OWEngine::DispatchLeftClick(const ZEGeoPoint2D& point, bool recording)
         if (boxReady)
             return PerformMultiSelection();
         return ManageInputActionHelpClimb(point, recording, false);
-    case OWaction::Apple: return ManageInputActionApple(point, recording);
+    case OWaction::Apple: return ManageInputActionApple(point, recording, false);
     case OWaction::Ale: return ManageInputActionAle(point, recording, false);
     case OWaction::Eat:
     case OWaction::Guzzle: return ManageInputActionEat(point, recording);
@@ -233,7 +233,7 @@ void OWEngine::PerformMouseLeftDrag()
     case OWaction::None: return DragSelectionBox(point);
     case OWaction::Hit:
     case OWaction::HitHard: return ManageInputActionHit(point, recording, false);
-    case OWaction::Stone: return ManageInputActionStone(point, recording);
+    case OWaction::Stone: return ManageInputActionStone(point, recording, false);
     case OWaction::Strangle: return ManageInputActionStrangle(point, recording, false);
     case OWaction::Lever: return ManageInputActionLever(point, recording, false);
     case OWaction::HelpToClimb:
@@ -242,7 +242,7 @@ void OWEngine::PerformMouseLeftDrag()
             mlistSelectedPCs.Get(0)->mSprite.mPosture == OWposture::OfferingShoulders)
             DragSelectionBox(point);
         return;
-    case OWaction::Apple: return ManageInputActionApple(point, recording);
+    case OWaction::Apple: return ManageInputActionApple(point, recording, false);
     case OWaction::Heal: return ManageInputActionHeal(point, recording, false, nullptr);
     default: return;
     }

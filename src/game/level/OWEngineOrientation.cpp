@@ -166,7 +166,7 @@ void OWEngine::SwitchStandUp(bool crouch, bool recording)
             mpTitbits ? mpTitbits->AddTitbit(pc->mSprite.mpoint3DPosition, 0, OWtitbitKind::ActionMark, pc,
                                              static_cast<uint16_t>(icon), pc, false)
                       : OWTitbits::kNoID;
-        pc->SetQuickActionSequence(kind, messenger.GetRecordedSlot(), titbit, nullptr, 0);
+        pc->SetQuickActionSequence(kind, messenger.GetRecordedSlot(), titbit);
     }
     if (recording)
         messenger.ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_STOP_RECORDING_MACRO, nullptr));

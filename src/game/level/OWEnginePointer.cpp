@@ -76,10 +76,9 @@ void OWEngine::UpdateMouseLocation(const ZEGeoPoint2D& point)
         OWPatch* patch = static_cast<OWSectorPatch*>(sector)->mpPatch;
         if (patch != nullptr && grid != nullptr) {
             mpMousePatch = patch;
-            // The word before the patch's layer names its motion area.
-            mpMouseSector = patch->muwUnused == OWSector::kNoSerial
+            mpMouseSector = patch->muwDestinationSector == OWSector::kNoSerial
                                 ? grid->mpDefaultMotionArea
-                                : grid->GetSectorBySerial(patch->muwUnused);
+                                : grid->GetSectorBySerial(patch->muwDestinationSector);
             muwMouseLayer = patch->muwLayer;
         }
     }

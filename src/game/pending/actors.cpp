@@ -1,5 +1,5 @@
-// Inert until the player characters are built: what the messenger asks of them, and what the
-// pathfinder asks of an actor it cannot free from an obstacle.
+// Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
+// player characters, and what the core asks of a human's wounds.
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
@@ -9,6 +9,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
+#include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
@@ -46,22 +47,6 @@ bool OWElementActorPC::HasContextualAction(OWaction) const
     return false;
 }
 
-void OWElementActor::Stop(OWpriority) {}
-
-void OWElementActor::Wait(OWpriority) {}
-
-// Until the actors weigh their work, every element counts as an ordinary action and a newcomer waits
-// behind what already waits.
-OWpriority OWElementActor::DeterminePriority(const OWSequenceElement*) const
-{
-    return OWpriority::Normal;
-}
-
-OWpriorityDecision OWElementActor::DecidePriorities(OWSequenceElement*, OWSequenceElement*)
-{
-    return OWpriorityDecision::Postpone;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
@@ -89,11 +74,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-bool OWElementActorHuman::IsInsideBuilding() const
-{
-    return false;
-}
-
 bool OWElementActorHuman::IsHurtableByArrow() const
 {
     return true;
@@ -112,92 +92,8 @@ bool OWElementActorSoldier::HasAppleSmell() const
     return false;
 }
 
-// Inert until the actor core is built: an actor that takes no element, carries out no order and draws
-// nothing, so that the builders of walks have an owner for their elements.
-OWElementActor::OWElementActor(OWelementKind kind, bool blip) : OWElement(kind, blip), IActorScript(this) {}
-
-OWElementActor::~OWElementActor() = default;
-
-bool OWElementActor::Hourglass()
-{
-    return false;
-}
-
-bool OWElementActor::Instruct(OWSequenceElement*)
-{
-    return false;
-}
-
-bool OWElementActor::CheckSequenceElementValidity(const OWSequenceElement*, bool) const
-{
-    return false;
-}
-
-void OWElementActor::SendCondolationCard(OWSequenceElement*) {}
-
-void OWElementActor::GetTransitionFlags(const OWSequenceElement*, uint32_t& action, uint32_t& posture,
-                                        uint32_t& final) const
-{
-    action = 0;
-    posture = 0;
-    final = 0;
-}
-
-bool OWElementActor::MakeActionTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::MakePostureTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::MakeFinalActionTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::Translate(OWSequenceElement*)
-{
-    return false;
-}
-
-bool OWElementActor::ExecuteImmediately(OWSequenceElement*)
-{
-    return false;
-}
-
-OWorderResult OWElementActor::Execute(OWOrder*)
-{
-    return OWorderResult::Failed;
-}
-
-OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement*) const
-{
-    return OWanimation::Walk;
-}
-
-bool OWElementActor::PostProcessPath(OWSequenceElement*)
-{
-    return false;
-}
-
-void OWElementActor::ChangeLayerAndSector(uint16_t, OWSector*) {}
-
-float OWElementActor::GetAverageSpeed() const
-{
-    return 0.0f;
-}
-
-void OWElementActor::SoundIsFinished(uint16_t) {}
-
-uint32_t OWElementActor::GetCamp() const
-{
-    return 0;
-}
-
-bool OWElementActor::Serialize(ZEFile&)
+// Until humans can be wounded, none dies.
+bool OWElementActorHuman::IsDead() const
 {
     return false;
 }
@@ -213,12 +109,7 @@ int16_t OWElementActorHuman::GetMaxLifePoints() const
     return 0;
 }
 
-// Until the actors are built, what the view's debug displays and marks ask of them.
-float OWElementActor::GetDistanceToBoundaryOfMaterialSector() const
-{
-    return 0.0f;
-}
-
+// Until the NPCs and player characters are built, what the view's debug displays and marks ask of them.
 ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 {
     return mSprite.mpoint3DPosition;
@@ -231,10 +122,6 @@ void OWElementActorPC::ShowSelection() {}
 // What a hero says and shows, until the heroes speak.
 struct OWheroesExpression
 {};
-
-OWElementActorHuman::OWElementActorHuman(OWelementKind kind, bool blip, OWHumanStatus*)
-    : OWElementActor(kind, blip)
-{}
 
 OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
                                      std::unique_ptr<OWArtificialIntelligence> brain)
@@ -252,118 +139,6 @@ OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
 OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
 {}
-
-void OWElementActor::InvalidateMovements() {}
-
-OWElementActorHuman::~OWElementActorHuman() {}
-
-bool OWElementActorHuman::Hourglass()
-{
-    return {};
-}
-
-bool OWElementActorHuman::Translate(OWSequenceElement*)
-{
-    return {};
-}
-
-OWorderResult OWElementActorHuman::Execute(OWOrder*)
-{
-    return {};
-}
-
-void OWElementActorHuman::SetPosture(OWposture) {}
-
-bool OWElementActorHuman::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorHuman::IsRider() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsHeavy() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsVIP() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsTarlen() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsAbleToFight() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsAbleToHelp() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsInLineFormation() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsSoldierObservingSwordfight() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsDead() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetFightingAbility() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetShootingAbility() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetEndurance() const
-{
-    return {};
-}
-
-uint8_t OWElementActorHuman::GetBloodAlcohol() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorHuman::SetAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorHuman::IncreaseAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorHuman::DecreaseAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorHuman::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
-
-void OWElementActorHuman::SayOuch() {}
-
-void OWElementActorHuman::WarnForStrike() {}
-
-void OWElementActorHuman::SendBeforeDoorToFight() {}
-
-void OWElementActorHuman::RefreshProducedNoise() {}
 
 OWElementActorNPC::~OWElementActorNPC() {}
 
@@ -390,7 +165,7 @@ bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement*)
 
 void OWElementActorNPC::Kill(OWElement*) {}
 
-bool OWElementActorNPC::Translate(OWSequenceElement*)
+bool OWElementActorNPC::Translate(OWSequenceElement*, OWcommand)
 {
     return {};
 }
@@ -558,22 +333,80 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 
 void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
 
-// Until the actors carry out orders and the PCs keep their status, the level engine's tick and pointer
-// find no order, no coma, no reinforcement due and no shot, and a PC cannot throw or crouch.
-OWOrder* OWElementActor::GetCurrentOrder() const
+// Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
+ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
 {
-    return nullptr;
+    return mSprite.mpoint3DPosition;
 }
 
-OWanimation OWElementActor::GetAnimation() const
+ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
 {
-    return OWanimation::None;
+    return mSprite.mpoint3DPosition;
 }
 
-void OWElementActor::MakeCrouched() {}
+ZEGeoPoint3D OWElementActorHuman::ComputeHandPoint(uint16_t, OWanimation, OWposture) const
+{
+    return mSprite.mpoint3DPosition;
+}
 
-void OWElementActor::MakeUpright() {}
+ZEGeoPoint3D OWElementActorHuman::ComputeBowPoint(OWBowShootType, uint16_t) const
+{
+    return mSprite.mpoint3DPosition;
+}
 
+bool OWElementActorHuman::HasAsOpponent(const OWElementActorHuman* other) const
+{
+    for (const OWSwordfightOpponent& opponent : mlistOpponents)
+        if (opponent.mpOpponent == other)
+            return true;
+    return false;
+}
+
+// Until the bow is built, no shot can be taken.
+OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*) const
+{
+    return OWbowReason::Unable;
+}
+
+OWSword::OWSword(const OWHtHWeaponProfile* profile) : mpProfile(profile) {}
+
+// Until swords are measured, a strike reaches no farther than the striker.
+uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
+{
+    return 0;
+}
+
+// Until the quick actions run, a recorded slot only keeps what it is given.
+void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
+                                              uint32_t value)
+{
+    if (slot >= kQuickActionSlotCount) {
+        delete sequence;
+        delete postSeek;
+        return;
+    }
+    mulQuickActionKind[slot] = OWquickitos::Sequences;
+    mpQuickActionSequence[slot].reset(sequence);
+    mpQuickActionPostSeekSequence[slot].reset(postSeek);
+    mulQuickActionValue[slot] = value;
+}
+
+void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
+                                              OWElement* target, uint16_t data)
+{
+    if (slot >= kQuickActionSlotCount)
+        return;
+    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
+    mulQuickActionKind[slot] = kind;
+    mulQuickActionValue[slot] = value;
+    mpQuickActionTarget[slot] = target;
+    muwQuickActionData[slot] = data;
+}
+
+void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
+
+// Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
+// coma, no reinforcement due and no shot, and a PC cannot throw.
 void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
 
 OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*, uint16_t& shotKind) const
@@ -588,13 +421,6 @@ bool OWElementActorHuman::ClearShootList()
     mlistShots.Destroy();
     return held;
 }
-
-ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
-{
-    return mSprite.mpoint3DPosition;
-}
-
-void OWElementActorHuman::DisableAnticollisionIffBlockingDoor() {}
 
 uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
 {
@@ -624,8 +450,6 @@ bool OWElementActorPC::IsReinforcementTime() const
 {
     return false;
 }
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos, uint16_t, uint32_t, OWElement*, uint32_t) {}
 
 void OWElementActorPC::DisableAllActionsTemp() {}
 

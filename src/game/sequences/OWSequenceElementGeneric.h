@@ -55,6 +55,8 @@ public:
     void UpdateProperty(OWfield key, bool value);
     void UpdateProperty(OWfield key, unsigned int value);
 
+    bool HasProperty(OWfield key) const { return mmapProperties.count(key) != 0; }
+
     // An absent key reads as none, zero or false.
     OWDoor* GetPropertyAsDoor(OWfield key) const;
     OWLine* GetPropertyAsLine(OWfield key) const;

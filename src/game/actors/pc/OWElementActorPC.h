@@ -85,6 +85,15 @@ public:
     // Quick actions.
     bool HasQuickAction(uint16_t slot) const;
     void SetQuickActionSequence(uint16_t slot, std::unique_ptr<OWSequence> sequence);
+    // A recorded walk or action, with the sequence that runs once the walk has arrived; the slot owns
+    // both and keeps the id of the mark that shows it.
+    virtual void SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
+                                        uint32_t value);
+    // A recorded click on an element, or a change of stature (no target).
+    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value, OWElement* target = nullptr,
+                                uint16_t data = 0);
+    // Appends what brings the PC back to its own posture once the sequence is done.
+    void AppendPostureRecovery(OWSequence* sequence);
     bool StartQuickAction(uint16_t slot);
     void AbortQuickAction(uint16_t slot);
     // The slots from slot on take over the next one; the last is emptied.
@@ -114,13 +123,10 @@ public:
 
     void SetGuard(OWElementActorSoldier* guard) { mpGuard = guard; }
 
-    // What the level engine's pointer and commands ask of a PC: the throwing range, the strength of an
-    // aimed shot, and a recorded click or stature change put in a quick-action slot.
+    // What the level engine's pointer asks of a PC: the throwing range and the strength of an aimed shot.
     bool IsInRangeForProjectile(OWobjectType type, ZEGeoPoint3D& point, const OWElement* element) const;
     uint16_t CalculateShootingLevel(const OWElement* target, const ZEGeoPoint2D& point, uint16_t shotKind,
                                     bool night) const;
-    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t titbitID, OWElement* element,
-                                uint32_t clickKind);
     // Scripts may take a PC away from the player for a while.
     bool mbAvailable = true;
 
