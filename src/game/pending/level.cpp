@@ -49,3 +49,30 @@ OWLineJump* OWEngine::IsJumpable(OWSectorJump*, const ZEGeoPoint2D&) const
 {
     return nullptr;
 }
+
+// Until the world tick is built, a frame of play changes nothing and ends nothing.
+OWGameOperationType OWEngine::PerformHourglass()
+{
+    return OWGameOperationType::None;
+}
+
+// Until the selection and the group moves are built, nobody is selected and the pad sends no one off.
+bool OWEngine::IsSelectable(OWElementActorPC*) const
+{
+    return false;
+}
+
+bool OWEngine::IsSelected(OWElementActorPC*) const
+{
+    return false;
+}
+
+OWElementActorPC* OWEngine::GetSelectedPC(uint16_t) const
+{
+    return nullptr;
+}
+
+bool OWEngine::PerformPadMove(const ZEGeoPoint2D&, OWanimation, uint16_t, OWSector*, OWPatch*)
+{
+    return false;
+}

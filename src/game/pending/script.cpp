@@ -174,3 +174,6 @@ ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2
         return mapPoint;
     return mapPoint - engine->mViewSize * 0.5f * (1.0f / engine->mfZoom);
 }
+
+// Until the level's script events are built, the level's "PostInitialize" does not run.
+void IEngineScript::PostInitialize() {}
