@@ -21,8 +21,10 @@ class OWGate;
 class OWLine;
 class OWOrder;
 class OWSector;
+class OWSectorLift;
 class OWSequence;
 class OWSequenceElement;
+class OWSequenceElementMovement;
 
 class OWElementActor : public OWElement, public VMCoreCustom, public IActorScript
 {
@@ -49,7 +51,9 @@ public:
     virtual bool MakeFinalActionTransition(OWSequenceElement* element, uint32_t flags);
 
     // Elements into orders, and orders carried out.
-    virtual bool Translate(OWSequenceElement* element);
+    // With a command, that command's orders are appended to the element, which is never ended for
+    // having none; otherwise the element's own command is translated.
+    virtual bool Translate(OWSequenceElement* element, OWcommand command = OWcommand::None);
     bool ExecuteImmediately(OWSequenceElement* element) override;
     virtual OWorderResult Execute(OWOrder* order);
     OWOrder* GetCurrentOrder() const;
@@ -64,16 +68,23 @@ public:
     // How far the actor stands from the edge of the material zone under it.
     float GetDistanceToBoundaryOfMaterialSector() const;
     float GetAverageSpeed() const override;
-    bool PerformSeek(OWSequenceElement* element);
+    // One step of a walk of a seek's route, which may find the seek arrived or its goal moved.
+    OWorderResult PerformSeek(OWOrder* order, OWOrder* next, OWanimation animation, OWmotionMethod method,
+                              float speed);
     // The sequence that runs once a seek has arrived; the actor owns it.
     void SetPostSeekSequence(std::unique_ptr<OWSequence> sequence);
     void InvalidateMovements();
+    // A carried actor is moved by its carrier, whom the zones and lines follow instead.
+    virtual bool IsCarried() const { return false; }
     void CheckForLineCrossing();
     void UpdateScriptSectorsAfterFlight();
 
     // Doors, buildings and lifts.
     bool IsPassingDoor() const;
     bool PassDoor(OWGate* gate, bool towardB);
+    // Each lift mark is given once and taken back once: by leaving the lift, or by a fall from it.
+    void OccupyLift(OWSector* lift, bool upwards);
+    void ReleaseLift();
 
     // Plain commands.
     void Stop(OWpriority priority);
@@ -81,9 +92,16 @@ public:
     void MakeUpright();
     void MakeCrouched();
     void MakeFast();
+    void MakeSlow();
+    void FreezeExecution() { mbExecutionFrozen = true; }
     void SetActionState(OWactionState state) { mActionState = state; }
     OWactionState GetActionState() const { return mActionState; }
+    // The posture through the virtual SetPosture, then the action state.
+    void SetStates(OWposture posture, OWactionState state);
     bool IsVeryVeryBusy() const;
+    // Whether the active profile has a row for the animation.
+    bool HasAnimation(OWanimation animation) const;
+    virtual void ShowDetectionPolygon(ZEGeoBoundingBox2D& view, float zoom, uint32_t surface, bool full);
 
     // Scripts.
     bool InitializeScript(const std::string& className);
@@ -111,4 +129,40 @@ public:
     std::string mstrScriptClass;
     bool mbScriptSet = false;
     bool mbFirstTick = true;
+
+    // Beyond this many ticks a route is built anew when its goal has moved away.
+    static constexpr uint16_t kSeekRouteAge = 10;
+    static constexpr float kSeekGoalDrift = 20.0f;
+    static constexpr float kSeekArrivalTolerance = 4.0f;
+    static constexpr float kSeekGoalTolerance = 10.0f;
+
+protected:
+    // The order that the actor turns an element of no movement into while it idles.
+    OWanimation GetIdleAnimation(const OWSequenceElement* element) const;
+    void Face(const ZEGeoPoint2D& point);
+    ZEGeoPoint2D Snap(const ZEGeoPoint2D& point) const;
+    bool IsCurrent(const OWSequenceElement* element, uint32_t orderID) const;
+    // An order that does not move.
+    void AppendOrder(OWSequenceElement* element, OWanimation animation);
+
+private:
+    void DoNextOrder();
+    void RunWaitAtEnd();
+    bool IsIdleWait(const OWSequenceElement* element) const;
+    void TakeTransitions(OWSequenceElement* element, bool& refused);
+    // Translations of the commands that the actor handles itself.
+    bool TranslateMove(OWSequenceElementMovement* element);
+    bool TranslateSeek(OWSequenceElementMovement* element);
+    bool TranslatePassDoor(OWSequenceElementMovement* element);
+    bool TranslateTurn(OWSequenceElement* element);
+    // The seek: its goal, whether it has arrived, and the route that walks for it.
+    bool ComputeSeekGoal(const OWSequenceElementMovement* seek, OWposition& goal, bool& snapped) const;
+    bool HasSeekArrived(const OWSequenceElementMovement* seek) const;
+    bool StartSeekRoute(OWSequenceElementMovement* seek);
+    void EndSeek(OWSequenceElementMovement* seek);
+    void OnSeekRouteCard(OWSequenceElement* element);
+    bool ExecuteImmediatelyTeleport(OWSequenceElement* element);
+    void AskLift();
+    OWorderResult ExecuteWalk(OWOrder* order, OWanimation animation, OWmotionMethod method, float speed);
+    OWorderResult ExecuteLift(OWOrder* order, OWanimation animation, float speed);
 };

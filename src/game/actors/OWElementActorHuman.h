@@ -6,6 +6,7 @@
 #include "game/core/OWCombatVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWSenseVocabulary.h"
+#include "game/sight/OWnoise.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint3D.h"
@@ -37,10 +38,20 @@ public:
     ~OWElementActorHuman() override;
 
     bool Hourglass() override;
-    bool Translate(OWSequenceElement* element) override;
+    bool Translate(OWSequenceElement* element, OWcommand command = OWcommand::None) override;
     OWorderResult Execute(OWOrder* order) override;
     void SetPosture(OWposture posture) override;
     bool Serialize(ZEFile& file) override;
+    bool CheckSequenceElementValidity(const OWSequenceElement* element, bool askDistance) const override;
+    void GetRepulsiveObjects(OWrepulsiveObjects& objects) const override;
+    bool IsCarried() const override { return mpCarrier != nullptr; }
+    uint16_t GetAnimalSize() const override;
+
+    // What a human must put away or get up from before an element starts.
+    void GetTransitionFlags(const OWSequenceElement* element, uint32_t& action, uint32_t& posture,
+                            uint32_t& final) const override;
+    bool MakeActionTransition(OWSequenceElement* element, uint32_t flags) override;
+    bool MakePostureTransition(OWSequenceElement* element, uint32_t flags) override;
 
     // What a human is.
     virtual bool IsRider() const;
@@ -92,13 +103,14 @@ public:
     bool IsHurtableByArrow() const;
 
     // The body left when a human falls, and how it fades.
-    void StartHulk();
-    void ShowHulk();
+    // The outline slot and thickness, whether it fades, and for how many seconds of its length.
+    void StartHulk(uint16_t colour, uint16_t thickness, bool fading, float seconds);
+    void ShowHulk(const ZEGeoBoundingBox2D& view, float zoom, bool full);
     void RefreshHulk();
 
     // Movement rules of humans.
     void DisableAnticollisionIffBlockingDoor();
-    OWposition ForecastDestinationForIA() const;
+    void ForecastDestinationForIA(OWposition& position, uint16_t& direction) const;
     void RefreshProducedNoise();
 
     OWHumanStatus* mpHumanStatus;   // the campaign's or the mission's; not owned
@@ -130,8 +142,11 @@ public:
     bool mbHulkFading = true;
     float mfHulkFactor = 1.0f;
     uint16_t muwHulkIntensity = 100;
-    OWnoiseType mNoise = OWnoiseType::None;
+    OWnoise mNoise;   // what its steps make heard; not saved
     ZEGeoBoundingBox2D mboxNoise;
 
     static constexpr uint16_t kHulkLength = 25;
+    // Only inside this reach of the noise does an NPC forget that it heard it.
+    static constexpr float kNoiseBoxReach = 250.0f;
+    static constexpr float kRangeOfTargetCheck = 60.0f;
 };

@@ -65,7 +65,8 @@ bool IsUsable(const OWElementActorPC& pc)
 }   // namespace
 
 OWElementObject::OWElementObject(OWobjectType type, OWaction action, bool blip, OWelementKind kind)
-    : OWElement(kind, blip), mObjectType(type), mAction(action)
+    : OWElement(kind, blip), mObjectType(type), mAction(action),
+      mpRepulsivePoint(std::make_unique<OWRepulsivePoint>())
 {
     if (blip)
         muwMinimapCode = 0;
@@ -218,10 +219,7 @@ void OWElementObject::GetRepulsiveObjects(OWrepulsiveObjects& objects) const
     const float radius = GetRadius();
     if (!mbActive || radius == 0.0f)
         return;
-    auto& self = const_cast<OWElementObject&>(*this);
-    if (!self.mpRepulsivePoint)
-        self.mpRepulsivePoint = std::make_unique<OWRepulsivePoint>();
-    OWRepulsivePoint& point = *self.mpRepulsivePoint;
+    OWRepulsivePoint& point = *mpRepulsivePoint;
     static_cast<ZEGeoPoint2D&>(point) = mSprite.mpointMapPosition;
     point.SetForce(radius, kRepulsionReach);
     objects.mlistPoints.InsertLast(&point);
@@ -238,8 +236,6 @@ bool OWElementObject::Serialize(ZEFile& file)
 {
     if (!OWElement::Serialize(file))
         return false;
-    if (!mpRepulsivePoint)
-        mpRepulsivePoint = std::make_unique<OWRepulsivePoint>();
     return ZERecord(file, "OWElementObject")
         .Field(mObjectType)
         .Field(mAction)

@@ -69,5 +69,7 @@ public:
     bool mbTaken = false;
     bool mbHiddenFromNPCs = false;   // a coin thrown to a beggar, or thrown at all
     bool mbColourVariant = false;
-    std::unique_ptr<OWRepulsivePoint> mpRepulsivePoint;   // placed again whenever asked for
+    // Numbered when the item is made, so that saving and loading leave the level's count of points alone;
+    // placed again whenever asked for.
+    std::unique_ptr<OWRepulsivePoint> mpRepulsivePoint;
 };

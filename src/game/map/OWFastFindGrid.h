@@ -369,7 +369,8 @@ public:
     ZEArray<OWSightObstacle*> marraySightObstacles;
     OWSectorMotionArea* mpDefaultMotionArea = nullptr;   // in the sector table
     OWmaterial mDefaultMaterial = OWmaterial::Ground;
-    ZEList<OWGate*> mlistOpenGates;   // scratch of the gate-route search
+    ZEArray<ZEGeoVector2D> marrayHalfDiagonals;   // the size classes of movers, read with the path graph
+    ZEList<OWGate*> mlistOpenGates;               // scratch of the gate-route search
     uint32_t mulRouteStamp = 0;
     std::vector<OWRepulsivePoint> mStaticRepulsivePoints;   // owned by the navigation
     std::vector<uint16_t> mStaticRepulsivePointLayers;

@@ -181,8 +181,8 @@ bool OWFastFindGrid::FindAutorizedPosition(ZEGeoPoint3D& point, ZEGeoBoundingBox
     constexpr float r = kGroundProbeReach;
     const ZEGeoVector3D probes[] = {{r, r, -r}, {r, -r, -r}, {-r, -r, -r}, {-r, r, -r}};
     point.z += kGroundProbeRise;
-    const int32_t width = static_cast<int32_t>(muwWidth) << kBlockShift;
-    const int32_t height = static_cast<int32_t>(muwHeight) << kBlockShift;
+    const int64_t width = static_cast<int64_t>(muwWidth) << kBlockShift;
+    const int64_t height = static_cast<int64_t>(muwHeight) << kBlockShift;
     for (const ZEGeoVector3D& probe : probes) {
         ZEGeoPoint3D impact;
         OWSightObstacle* obstacle = nullptr;
@@ -194,8 +194,9 @@ bool OWFastFindGrid::FindAutorizedPosition(ZEGeoPoint3D& point, ZEGeoBoundingBox
             continue;
         layer = obstacle->muwLayer;
         const ZEGeoPoint2D ground(impact.x, impact.y - impact.z);
-        const int32_t x = ZENarrow<int32_t>(ground.x);
-        const int32_t y = ZENarrow<int32_t>(ground.y);
+        // Wide enough that a far-off point cannot wrap back onto the grid.
+        const int64_t x = ZENarrow<int64_t>(ground.x);
+        const int64_t y = ZENarrow<int64_t>(ground.y);
         // The obstacle's floor must be one of the grid's, and the place on the grid.
         if (x < 0 || x >= width || y < 0 || y >= height || !HasLayer(layer) || !mbFinalized)
             continue;

@@ -98,7 +98,11 @@ int OWWaypoint::LoadDataFromFile(ZEFile& file)
 
 bool OWWaypoint::Serialize(ZEFile& file)
 {
-    return ZERecord(file, "OWWayPoint").Succeeded();
+    ZERecord record(file, "OWWayPoint");
+    // A scripted waypoint of no class name was never bound, and its machine has no variables.
+    if (record.Succeeded() && gGlobalOptions.bScriptsEnabled && mbScripted && IsBound())
+        record.With([this](ZEFile& stream) { return SerializeMemberVariable(stream); });
+    return record.Succeeded();
 }
 
 OWHikingGuide::OWHikingGuide()

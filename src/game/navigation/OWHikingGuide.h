@@ -3,8 +3,8 @@
 // part of the level engine and ends with it.
 #pragma once
 
-#include "game/core/VMCoreCustom.h"
 #include "game/core/IWaypointScript.h"
+#include "game/core/VMCoreCustom.h"
 
 #include <cstdint>
 #include <memory>

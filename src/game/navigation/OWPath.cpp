@@ -1,6 +1,7 @@
 #include "game/navigation/OWPath.h"
 
 #include "game/actors/OWElementActor.h"
+#include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "zelibng/base/ZEError.h"
@@ -143,6 +144,9 @@ bool OWPath::TestIfPathIsFine(const ZEGeoBoundingBox2D& moveBox)
                     "Path too near to obstacle between waypoints (%u, %u) and (%u, %u).", ax, ay, bx, by);
         else
             continue;
+        // The debug display shows the steps that failed.
+        if (OWEngine::mpEngine)
+            OWEngine::mpEngine->AddBadPathToDisplay(waypoints, static_cast<uint16_t>(i));
         fine = false;
     }
     return fine;

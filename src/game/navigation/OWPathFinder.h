@@ -6,6 +6,7 @@
 #include "game/core/OWMapVocabulary.h"
 #include "game/navigation/OWPathGraph.h"
 #include "game/navigation/OWpathRequest.h"
+#include "zelibng/base/ZEEvent.h"
 #include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPolyLine2DList.h"
@@ -13,10 +14,8 @@
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -78,7 +77,8 @@ public:
     static bool WaitUntilSettled(int milliseconds);
 
     // Requests. The pathfinder takes ownership of every request handed to it and deletes one it refuses;
-    // a collected request passes to the caller with its path.
+    // a collected request whose path is to be used passes to the caller with it, and one whose path is
+    // dropped is deleted here (collected is then null).
     void AddPathRequest(OWpathRequest* request);
     bool ProcessPathRequests(OWpathRequest** collected, ZEGeoPolyLine2DList& path,
                              const ZEGeoBoundingBox2D& view);
@@ -141,6 +141,9 @@ public:
     inline static std::vector<std::vector<uint32_t>> marrayStates;
     inline static std::vector<std::pair<uint16_t, uint16_t>> mListSectorConversion;
     inline static OWFastFindGrid* mlpFastFindGrid = nullptr;
+    // The active and the inactive node lists made for the obstacles; freeing the graph counts them down.
+    inline static int32_t slAllocatedObstacles = 0;
+    inline static int32_t slAllocatedAltObstacles = 0;
 
     // The search state, valid during one search and left as it was afterwards.
     inline static uint16_t muwCurrentLayer = 0;
@@ -161,8 +164,12 @@ public:
     inline static std::atomic<OWpathfinderStatus> mubStatus = OWpathfinderStatus::Off;
 
 private:
-    static void MainLoop();
-    static bool SetStatusFrom(OWpathfinderStatus from, OWpathfinderStatus to);
+    // The worker's body; the argument is not used.
+    static int MainLoop(void* argument);
+    static void Search();
+    static void WaitForWakeUp(bool (*isReady)());
+    // No request in the worker's hands that it has yet to answer.
+    static bool IsSettled();
     void HandOverHead();
     void Regrade(const ZEGeoBoundingBox2D& view);
     OWpathRequest* FindFirstRequest(const OWElementActor* actor) const;
@@ -173,10 +180,10 @@ private:
     inline static std::unique_ptr<OWpathGraphLink[]> pAllLinks;
     inline static std::unique_ptr<OWpathGraphLinkConfiguration[]> pAllLinkConfigurations;
 
-    // Guards the status, the hand-over copy and the worker's searching flag; the worker waits on it.
-    inline static std::mutex mMutex;
-    inline static std::condition_variable mWakeUp;
-    inline static bool mbSearching = false;
+    // Wakes the worker, and whoever waits for its search to end; it exists while the pathfinder is on.
+    inline static std::unique_ptr<ZEEvent> meventWakeUp;
+    // The worker holds a request in a search; changed with the status, under the pathfinder's lock.
+    inline static std::atomic<bool> mbSearching = false;
 
     std::thread mThread;
     std::vector<std::unique_ptr<OWpathRequest>> mlistRequests;   // by ascending priority, then arrival

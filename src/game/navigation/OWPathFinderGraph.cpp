@@ -25,6 +25,21 @@ template <typename T> T Read(ZEFile& file)
     std::abort();
 }
 
+// The least that one record of each kind takes in the stream: a node without places or links, a link
+// without configurations, a configuration of no passage.
+constexpr int64_t kNodeBytes = 2 + 4 + 4 + 4 + 4 + 2;
+constexpr int64_t kLinkBytes = 8 + 8 + 4 + 4 + 2;
+constexpr int64_t kConfigurationBytes = 1;
+
+// A count of records that must all still be in the stream, each of at least the given size.
+uint16_t ReadCount(ZEFile& file, int64_t bytesEach, const char* what)
+{
+    const auto count = Read<uint16_t>(file);
+    if (count * bytesEach > int64_t{file.GetSize()} - file.GetPosition())
+        Damaged(what);
+    return count;
+}
+
 bool IsMet(uint32_t condition, uint32_t state)
 {
     return (condition & state) == condition;
@@ -63,11 +78,15 @@ struct PendingLink
 
 void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
 {
-    const auto sizeClasses = Read<uint16_t>(stream);
+    constexpr int64_t kHalfDiagonalBytes = 8;
+    const auto sizeClasses = ReadCount(stream, kHalfDiagonalBytes, "size classes");
     for (uint16_t s = 0; s < sizeClasses; ++s) {
         const auto hx = Read<float>(stream);
         const auto hy = Read<float>(stream);
         mListHalfDiagonals.emplace_back(hx, hy);
+        // The actor kinds size their move boxes from the grid's copy.
+        if (mlpFastFindGrid)
+            mlpFastFindGrid->marrayHalfDiagonals.InsertLast(ZEGeoVector2D(hx, hy));
     }
 
     const auto layers = Read<uint16_t>(stream);
@@ -85,16 +104,18 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
             OWpathGraphArea& area = layer.emplace_back();
             OWpathGraphArea& alternativeArea = alternative.emplace_back();
             states.push_back(0);
-            const auto obstacles = Read<uint16_t>(stream);
+            const auto obstacles = ReadCount(stream, 2, "obstacle count");
             for (uint16_t o = 0; o < obstacles; ++o) {
                 OWpathGraphObstacle& nodes = area.emplace_back();
                 alternativeArea.emplace_back();
-                const auto count = Read<uint16_t>(stream);
+                ++slAllocatedObstacles;
+                ++slAllocatedAltObstacles;
+                const auto count = ReadCount(stream, kNodeBytes, "node count");
                 auto& block = listAllNodes.emplace_back(std::make_unique<OWpathGraphNode[]>(count));
                 for (uint16_t n = 0; n < count; ++n) {
                     OWpathGraphNode& node = block[n];
                     nodes.push_back(&node);
-                    const auto places = Read<uint16_t>(stream);
+                    const auto places = ReadCount(stream, 1, "place masks");
                     if (places != sizeClasses)
                         Damaged("place masks");
                     for (uint16_t p = 0; p < places; ++p)
@@ -109,7 +130,7 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
                     node.mWedgeA = readVector();
                     node.mulCondition = Read<uint32_t>(stream);
                     auto& links = nodeLinks.emplace_back(&node, std::vector<uint16_t>()).second;
-                    const auto linkCount = Read<uint16_t>(stream);
+                    const auto linkCount = ReadCount(stream, 2, "link index");
                     for (uint16_t k = 0; k < linkCount; ++k)
                         links.push_back(Read<uint16_t>(stream));
                 }
@@ -127,7 +148,7 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
             Damaged("node reference");
         return mListPathGraphLayers[l][a][o][n];
     };
-    const auto linkCount = Read<uint16_t>(stream);
+    const auto linkCount = ReadCount(stream, kLinkBytes, "link count");
     pAllLinks = std::make_unique<OWpathGraphLink[]>(linkCount);
     std::vector<PendingLink> pending(linkCount);
     for (uint16_t i = 0; i < linkCount; ++i) {
@@ -136,14 +157,14 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
         link.mlpFrom = readNode();
         link.mfCost = Read<float>(stream);
         link.mulCondition = Read<uint32_t>(stream);
-        const auto configurations = Read<uint16_t>(stream);
+        const auto configurations = ReadCount(stream, 2, "link configurations");
         if (configurations != sizeClasses)
             Damaged("link configurations");
         for (uint16_t c = 0; c < configurations; ++c)
             pending[i].mConfigurations.push_back(Read<uint16_t>(stream));
     }
 
-    const auto configurationCount = Read<uint16_t>(stream);
+    const auto configurationCount = ReadCount(stream, kConfigurationBytes, "configuration count");
     pAllLinkConfigurations = std::make_unique<OWpathGraphLinkConfiguration[]>(configurationCount);
     for (uint16_t i = 0; i < configurationCount; ++i) {
         OWpathGraphLinkConfiguration& configuration = pAllLinkConfigurations[i];
@@ -151,10 +172,10 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
         if (configuration.mubMarker == OWpathGraphLinkConfiguration::kNoPassage)
             continue;
         configuration.mubArrivalPlaces = Read<uint8_t>(stream);
-        const auto from = Read<uint16_t>(stream);
+        const auto from = ReadCount(stream, 1, "place pairs");
         for (uint16_t p = 0; p < from; ++p)
             configuration.mListFromPlaces.push_back(Read<uint8_t>(stream));
-        const auto to = Read<uint16_t>(stream);
+        const auto to = ReadCount(stream, 1, "place pairs");
         if (to != from)
             Damaged("place pairs");
         for (uint16_t p = 0; p < to; ++p)
@@ -340,6 +361,12 @@ void OWPathFinder::SetObstacles(OWFastFindGrid* grid, std::vector<OWmotionLayer>
 
 void OWPathFinder::FreeGraph()
 {
+    for (const OWpathGraphLayer& layer : mListPathGraphLayers)
+        for (const OWpathGraphArea& area : layer)
+            slAllocatedObstacles -= static_cast<int32_t>(area.size());
+    for (const OWpathGraphLayer& layer : mListAlternativePathGraphLayers)
+        for (const OWpathGraphArea& area : layer)
+            slAllocatedAltObstacles -= static_cast<int32_t>(area.size());
     mListPathGraphLayers.clear();
     mListAlternativePathGraphLayers.clear();
     listAllNodes.clear();

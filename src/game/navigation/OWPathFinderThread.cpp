@@ -1,15 +1,21 @@
 #include "game/actors/OWElementActor.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/navigation/CriticalSection.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "zelibng/base/ZEError.h"
 
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 namespace {
 
 using Status = OWpathfinderStatus;
+
+// Held for single changes of the worker's status, together with the hand-over copy and the searching
+// flag that go with them. Nothing else is locked while it is held.
+CriticalSection pathfinder;
 
 bool IsInWorkersHands(Status status)
 {
@@ -21,7 +27,26 @@ bool IsRegraded(uint8_t priority)
     return priority >= OWpathRequest::kPriorityOnScreen;
 }
 
+// What ends the worker's wait while it is idle or its path waits to be collected.
+bool HasWorkToDo()
+{
+    const Status status = OWPathFinder::GetStatus();
+    return status == Status::Off || status == Status::RequestHandedOver || status == Status::Asleep;
+}
+
+bool IsAwake()
+{
+    return OWPathFinder::GetStatus() != Status::Asleep;
+}
+
 }   // namespace
+
+bool OWPathFinder::IsSettled()
+{
+    const CriticalSection::Guard guard(pathfinder);
+    const Status status = mubStatus;
+    return !mbSearching && status != Status::RequestHandedOver && status != Status::Computing;
+}
 
 OWPathFinder::OWPathFinder()
 {
@@ -46,22 +71,26 @@ bool OWPathFinder::TurnOn()
         ZEError(false, __FILE__, __LINE__, "PATHFINDER : already turned on !");
         return true;
     }
+    meventWakeUp = std::make_unique<ZEEvent>("");
     ZEError(false, __FILE__, __LINE__, "PATHFINDER : Turned on !");
     mbIgnoreNextPath = false;
     if (mlistRequests.empty()) {
-        const std::lock_guard lock(mMutex);
+        const CriticalSection::Guard guard(pathfinder);
         mubStatus = Status::Idle;
     } else {
         HandOverHead();
     }
     mbThreadDone = false;
     try {
-        mThread = std::thread(&OWPathFinder::MainLoop);
+        mThread = std::thread(&OWPathFinder::MainLoop, nullptr);
     } catch (const std::system_error&) {
         ZEError(false, __FILE__, __LINE__, "Pathfinder error : Cannot create thread.");
-        const std::lock_guard lock(mMutex);
-        mubStatus = Status::Off;
+        {
+            const CriticalSection::Guard guard(pathfinder);
+            mubStatus = Status::Off;
+        }
         mbThreadDone = true;
+        meventWakeUp.reset();
         return false;
     }
     return true;
@@ -75,90 +104,110 @@ void OWPathFinder::TurnOff()
     }
     ZEError(false, __FILE__, __LINE__, "PATHFINDER : Turned off (status %d)!", static_cast<int>(GetStatus()));
     {
-        const std::lock_guard lock(mMutex);
+        const CriticalSection::Guard guard(pathfinder);
         mubStatus = Status::Off;
         mbIgnoreNextPath = true;
     }
-    mWakeUp.notify_all();
+    meventWakeUp->TriggerEvent();
     // A search gives up at its next node, so the worker leaves soon; it is always joined.
     mThread.join();
+    meventWakeUp.reset();
 }
 
-void OWPathFinder::MainLoop()
+// The worker reads the status only under the event's lock before it sleeps, and every change of the
+// status is followed by a trigger, so no wake-up is lost between the two.
+void OWPathFinder::WaitForWakeUp(bool (*isReady)())
 {
-    std::unique_lock lock(mMutex);
-    while (mubStatus != Status::Off) {
-        switch (mubStatus.load()) {
-        case Status::RequestHandedOver: {
-            mubStatus = Status::Computing;
-            mbSearching = true;
-            const OWpathRequest request = mSearchRequest;
-            lock.unlock();
-            FindPath(request.muwLayer, request.muwSector, request.muwSizeClass, request.mStart,
-                     request.mGoal);
-            lock.lock();
-            mbSearching = false;
-            // Put to sleep, turned off or restarted meanwhile: this path answers nobody.
-            if (mubStatus == Status::Computing)
-                mubStatus = Status::PathReady;
-            mWakeUp.notify_all();
-            break;
-        }
+    if (!meventWakeUp->WaitForEvent(ZEEvent::kWaitForever, isReady))
+        ZEError(false, __FILE__, __LINE__, "Pathfinder error : WaitForEvent failed");
+}
+
+int OWPathFinder::MainLoop(void*)
+{
+    mbThreadDone = false;
+    for (Status status = GetStatus(); status != Status::Off; status = GetStatus()) {
+        switch (status) {
+        case Status::RequestHandedOver: Search(); break;
         case Status::Asleep:
             ZEError(false, __FILE__, __LINE__, "Pathfinder: entering sleep mode");
-            mWakeUp.wait(lock, [] { return mubStatus != Status::Asleep; });
+            while (GetStatus() == Status::Asleep)
+                WaitForWakeUp(&IsAwake);
             ZEError(false, __FILE__, __LINE__, "Pathfinder: exiting sleep mode");
             break;
-        default:
-            mWakeUp.wait(lock, [] {
-                return mubStatus == Status::Off || mubStatus == Status::RequestHandedOver ||
-                       mubStatus == Status::Asleep;
-            });
-            break;
+        default: WaitForWakeUp(&HasWorkToDo); break;
         }
     }
     ZEError(false, __FILE__, __LINE__, "COOL : Leaving pathfinder main loop");
     mbThreadDone = true;
+    return 0;
+}
+
+void OWPathFinder::Search()
+{
+    OWpathRequest request;
+    {
+        const CriticalSection::Guard guard(pathfinder);
+        // Put to sleep or turned off since the status was read: nothing to compute.
+        if (mubStatus != Status::RequestHandedOver)
+            return;
+        mubStatus = Status::Computing;
+        mbSearching = true;
+        request = mSearchRequest;
+    }
+    FindPath(request.muwLayer, request.muwSector, request.muwSizeClass, request.mStart, request.mGoal);
+    {
+        const CriticalSection::Guard guard(pathfinder);
+        mbSearching = false;
+        // Put to sleep or turned off meanwhile: this path answers nobody.
+        if (mubStatus == Status::Computing)
+            mubStatus = Status::PathReady;
+    }
+    meventWakeUp->TriggerEvent();
 }
 
 void OWPathFinder::Suspend()
 {
-    std::unique_lock lock(mMutex);
-    if (mubStatus == Status::Off)
+    if (!meventWakeUp)
         return;
-    mubStatus = Status::Asleep;
-    // The head is handed over again after Resume, so a search in hand may as well give up.
-    mbIgnoreNextPath = mbSearching;
-    mWakeUp.notify_all();
-    mWakeUp.wait(lock, [] { return !mbSearching; });
+    {
+        const CriticalSection::Guard guard(pathfinder);
+        if (mubStatus == Status::Off)
+            return;
+        mubStatus = Status::Asleep;
+        // The head is handed over again after Resume, so a search in hand may as well give up.
+        if (mbSearching)
+            mbIgnoreNextPath = true;
+    }
+    meventWakeUp->TriggerEvent();
+    // The area states may change once the search in hand has ended.
+    while (mbSearching)
+        WaitForWakeUp([] { return !mbSearching.load(); });
 }
 
 void OWPathFinder::Resume()
 {
+    if (!meventWakeUp)
+        return;
     {
-        const std::lock_guard lock(mMutex);
-        if (mubStatus == Status::Off)
+        const CriticalSection::Guard guard(pathfinder);
+        // Only a worker put to sleep is woken: one still searching keeps its hand-over.
+        if (mubStatus != Status::Asleep)
             return;
         mubStatus = Status::Idle;
     }
-    mWakeUp.notify_all();
+    meventWakeUp->TriggerEvent();
 }
 
 bool OWPathFinder::WaitUntilSettled(int milliseconds)
 {
-    std::unique_lock lock(mMutex);
-    return mWakeUp.wait_for(lock, std::chrono::milliseconds(milliseconds), [] {
-        const Status status = mubStatus;
-        return !mbSearching && status != Status::RequestHandedOver && status != Status::Computing;
-    });
-}
-
-bool OWPathFinder::SetStatusFrom(OWpathfinderStatus from, OWpathfinderStatus to)
-{
-    const std::lock_guard lock(mMutex);
-    if (mubStatus != from)
-        return false;
-    mubStatus = to;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!IsSettled()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (!meventWakeUp || left.count() <= 0)
+            return false;
+        meventWakeUp->WaitForEvent(static_cast<int>(left.count()) + 1, &IsSettled);
+    }
     return true;
 }
 
@@ -166,13 +215,14 @@ void OWPathFinder::HandOverHead()
 {
     OWpathRequest* head = mlistRequests.front().get();
     {
-        const std::lock_guard lock(mMutex);
+        const CriticalSection::Guard guard(pathfinder);
         mlpPathRequest = head;
         mSearchRequest = *head;
         mbIgnoreNextPath = head->mbDropPath;
         mubStatus = Status::RequestHandedOver;
     }
-    mWakeUp.notify_all();
+    if (meventWakeUp)
+        meventWakeUp->TriggerEvent();
 }
 
 void OWPathFinder::AddPathRequest(OWpathRequest* request)
@@ -232,13 +282,15 @@ bool OWPathFinder::ProcessPathRequests(OWpathRequest** collected, ZEGeoPolyLine2
             return false;
         const bool use = !(*found)->mbDropPath;
         mbIgnoreNextPath = false;
-        *collected = found->release();
+        std::unique_ptr<OWpathRequest> request = std::move(*found);
         mlistRequests.erase(found);
         mlpPathRequest = nullptr;
         if (!mlistRequests.empty()) {
             Regrade(view);
             HandOverHead();
         }
+        // Nobody waits for a dropped path: its request ends here with it.
+        *collected = use ? request.release() : nullptr;
         return use;
     }
     default: return false;
@@ -247,7 +299,7 @@ bool OWPathFinder::ProcessPathRequests(OWpathRequest** collected, ZEGeoPolyLine2
 
 void OWPathFinder::GetPath(ZEGeoPolyLine2DList& path)
 {
-    const std::lock_guard lock(mMutex);
+    const CriticalSection::Guard guard(pathfinder);
     path.Destroy();
     for (const ZEGeoPoint2D& point : mPath.GetPoints())
         path.AddLast(point);

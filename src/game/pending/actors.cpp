@@ -1,5 +1,5 @@
-// Inert until the player characters are built: what the messenger asks of them, and what the
-// pathfinder asks of an actor it cannot free from an obstacle.
+// Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
+// player characters, and what the core asks of a human's wounds.
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
@@ -45,22 +45,6 @@ bool OWElementActorPC::HasContextualAction(OWaction) const
     return false;
 }
 
-void OWElementActor::Stop(OWpriority) {}
-
-void OWElementActor::Wait(OWpriority) {}
-
-// Until the actors weigh their work, every element counts as an ordinary action and a newcomer waits
-// behind what already waits.
-OWpriority OWElementActor::DeterminePriority(const OWSequenceElement*) const
-{
-    return OWpriority::Normal;
-}
-
-OWpriorityDecision OWElementActor::DecidePriorities(OWSequenceElement*, OWSequenceElement*)
-{
-    return OWpriorityDecision::Postpone;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
@@ -88,11 +72,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-bool OWElementActorHuman::IsInsideBuilding() const
-{
-    return false;
-}
-
 bool OWElementActorHuman::IsHurtableByArrow() const
 {
     return true;
@@ -111,92 +90,8 @@ bool OWElementActorSoldier::HasAppleSmell() const
     return false;
 }
 
-// Inert until the actor core is built: an actor that takes no element, carries out no order and draws
-// nothing, so that the builders of walks have an owner for their elements.
-OWElementActor::OWElementActor(OWelementKind kind, bool blip) : OWElement(kind, blip), IActorScript(this) {}
-
-OWElementActor::~OWElementActor() = default;
-
-bool OWElementActor::Hourglass()
-{
-    return false;
-}
-
-bool OWElementActor::Instruct(OWSequenceElement*)
-{
-    return false;
-}
-
-bool OWElementActor::CheckSequenceElementValidity(const OWSequenceElement*, bool) const
-{
-    return false;
-}
-
-void OWElementActor::SendCondolationCard(OWSequenceElement*) {}
-
-void OWElementActor::GetTransitionFlags(const OWSequenceElement*, uint32_t& action, uint32_t& posture,
-                                        uint32_t& final) const
-{
-    action = 0;
-    posture = 0;
-    final = 0;
-}
-
-bool OWElementActor::MakeActionTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::MakePostureTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::MakeFinalActionTransition(OWSequenceElement*, uint32_t)
-{
-    return false;
-}
-
-bool OWElementActor::Translate(OWSequenceElement*)
-{
-    return false;
-}
-
-bool OWElementActor::ExecuteImmediately(OWSequenceElement*)
-{
-    return false;
-}
-
-OWorderResult OWElementActor::Execute(OWOrder*)
-{
-    return OWorderResult::Failed;
-}
-
-OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement*) const
-{
-    return OWanimation::Walk;
-}
-
-bool OWElementActor::PostProcessPath(OWSequenceElement*)
-{
-    return false;
-}
-
-void OWElementActor::ChangeLayerAndSector(uint16_t, OWSector*) {}
-
-float OWElementActor::GetAverageSpeed() const
-{
-    return 0.0f;
-}
-
-void OWElementActor::SoundIsFinished(uint16_t) {}
-
-uint32_t OWElementActor::GetCamp() const
-{
-    return 0;
-}
-
-bool OWElementActor::Serialize(ZEFile&)
+// Until humans can be wounded, none dies.
+bool OWElementActorHuman::IsDead() const
 {
     return false;
 }
@@ -212,12 +107,7 @@ int16_t OWElementActorHuman::GetMaxLifePoints() const
     return 0;
 }
 
-// Until the actors are built, what the view's debug displays and marks ask of them.
-float OWElementActor::GetDistanceToBoundaryOfMaterialSector() const
-{
-    return 0.0f;
-}
-
+// Until the NPCs and player characters are built, what the view's debug displays and marks ask of them.
 ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 {
     return mSprite.mpoint3DPosition;
@@ -230,10 +120,6 @@ void OWElementActorPC::ShowSelection() {}
 // What a hero says and shows, until the heroes speak.
 struct OWheroesExpression
 {};
-
-OWElementActorHuman::OWElementActorHuman(OWelementKind kind, bool blip, OWHumanStatus*)
-    : OWElementActor(kind, blip)
-{}
 
 OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
                                      std::unique_ptr<OWArtificialIntelligence> brain)
@@ -251,118 +137,6 @@ OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
 OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
 {}
-
-void OWElementActor::InvalidateMovements() {}
-
-OWElementActorHuman::~OWElementActorHuman() {}
-
-bool OWElementActorHuman::Hourglass()
-{
-    return {};
-}
-
-bool OWElementActorHuman::Translate(OWSequenceElement*)
-{
-    return {};
-}
-
-OWorderResult OWElementActorHuman::Execute(OWOrder*)
-{
-    return {};
-}
-
-void OWElementActorHuman::SetPosture(OWposture) {}
-
-bool OWElementActorHuman::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorHuman::IsRider() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsHeavy() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsVIP() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsTarlen() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsAbleToFight() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsAbleToHelp() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsInLineFormation() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsSoldierObservingSwordfight() const
-{
-    return {};
-}
-
-bool OWElementActorHuman::IsDead() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetFightingAbility() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetShootingAbility() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetEndurance() const
-{
-    return {};
-}
-
-uint8_t OWElementActorHuman::GetBloodAlcohol() const
-{
-    return {};
-}
-
-uint16_t OWElementActorHuman::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorHuman::SetAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorHuman::IncreaseAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorHuman::DecreaseAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorHuman::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
-
-void OWElementActorHuman::SayOuch() {}
-
-void OWElementActorHuman::WarnForStrike() {}
-
-void OWElementActorHuman::SendBeforeDoorToFight() {}
-
-void OWElementActorHuman::RefreshProducedNoise() {}
 
 OWElementActorNPC::~OWElementActorNPC() {}
 
@@ -389,7 +163,7 @@ bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement*)
 
 void OWElementActorNPC::Kill(OWElement*) {}
 
-bool OWElementActorNPC::Translate(OWSequenceElement*)
+bool OWElementActorNPC::Translate(OWSequenceElement*, OWcommand)
 {
     return {};
 }

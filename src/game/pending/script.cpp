@@ -1,5 +1,6 @@
 // Inert until the script interface is built: what the script zones, scrolls, targets and waypoints ask
 // of their machines.
+#include "game/core/IActorScript.h"
 #include "game/core/IElementTargetScript.h"
 #include "game/core/IScrollScript.h"
 #include "game/core/IWaypointScript.h"
@@ -116,6 +117,28 @@ int IWaypointScript::ReachPoint(OWElement*)
 bool VMCore::SerializeMemberVariable(ZEFile&)
 {
     return true;
+}
+
+int IActorScript::Initialize()
+{
+    return 0;
+}
+
+void IActorScript::ProcessMessage(uint32_t, uint32_t, uint32_t) {}
+
+int IActorScript::FilterAIEvent(intptr_t, int)
+{
+    return 1;
+}
+
+int IActorScript::ActionChange(uint32_t, uint32_t)
+{
+    return 0;
+}
+
+int IActorScript::HandleEvent(uint32_t, intptr_t)
+{
+    return 0;
 }
 
 // Until the script interface is built: the script id table and the run-time locations, which the level

@@ -1,7 +1,7 @@
 #include "game/sequences/OWSequenceElementDamage.h"
 
 #include "game/actors/combat/OWSword.h"
-#include "game/elements/OWElement.h"
+#include "game/elements/OWElementArrow.h"
 #include "game/level/OWEngine.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/files/ZERecord.h"
@@ -30,7 +30,8 @@ OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand comman
 }
 
 OWSequenceElementDamage::OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner,
-                                                 OWElement* origin, const OWElement* arrow, uint16_t amount)
+                                                 OWElement* origin, const OWElementArrow* arrow,
+                                                 uint16_t amount)
     : OWSequenceElement(step, command, owner), mpOrigin(origin), muwWound(amount), mpArrow(arrow)
 {
     mubKind = OWsequenceElementKind::Damage;
@@ -72,7 +73,7 @@ std::unique_ptr<OWSequenceElement> OWSequenceElementDamage::CreateCopy() const
 bool OWSequenceElementDamage::Serialize(ZEFile& file, bool withLinks)
 {
     const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
-    auto* arrow = const_cast<OWElement*>(mpArrow);
+    auto* arrow = const_cast<OWElementArrow*>(mpArrow);
     const bool succeeded =
         ZERecord(file)
             .Field(mbHitHarder)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class OWElementArrow;
 class OWSword;
 
 class OWSequenceElementDamage : public OWSequenceElement
@@ -26,7 +27,7 @@ public:
                             uint16_t concussion);
     // An arrow: its amount is wound.
     OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner, OWElement* origin,
-                            const OWElement* arrow, uint16_t amount);
+                            const OWElementArrow* arrow, uint16_t amount);
     // A stone, a collision or a cheat.
     OWSequenceElementDamage(uint16_t step, OWcommand command, OWElement* owner, OWElement* origin,
                             uint16_t wound, uint16_t concussion);
@@ -41,7 +42,7 @@ public:
 
     OWElement* GetOrigin() const { return mpOrigin; }
     const OWSword* GetSword() const { return mpSword; }
-    const OWElement* GetArrow() const { return mpArrow; }
+    const OWElementArrow* GetArrow() const { return mpArrow; }
     OWswordStrike GetSwordStrike() const { return mSwordStrike; }
     bool IsHitHarder() const { return mbHitHarder; }
 
@@ -51,5 +52,5 @@ public:
     bool mbHitHarder = false;
     const OWSword* mpSword = nullptr;   // the attacker's
     OWswordStrike mSwordStrike = OWswordStrike::None;
-    const OWElement* mpArrow = nullptr;   // the arrow element, saved as any element is
+    const OWElementArrow* mpArrow = nullptr;
 };

@@ -204,7 +204,7 @@ void OWSequenceElementMovement::StopMovement()
         delete mlistOrders[mlistOrders.Size() - 1];
         mlistOrders.DeleteLast();
     }
-    const ZEGeoPoint2D position = mpOwner->GetPositionGround();
+    const ZEGeoPoint2D position = mpOwner->mSprite.mpointMapPosition;
     const ZEGeoVector2D toOrder = first->mPoint - position;
     if (toOrder.Norm() > kHaltDistance)
         mTargetPoint = position + toOrder * (kHaltDistance / toOrder.Norm());

@@ -85,6 +85,6 @@ public:
     OWmovementFlags mulFlags;
     float mfDistance = 0.0f;
     uint16_t muwDirection = 0;
-    OWanimation mAnimation = OWanimation::Empty;
+    OWanimation mAnimation{};   // like every field a constructor does not take, zero until given
     float mfSpeedFactor = 1.0f;
 };

@@ -5,6 +5,9 @@
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
 
+#include <unordered_set>
+#include <utility>
+
 OWSequenceManager* OWSequenceManager::mpInstance = nullptr;
 
 OWSequenceManager::OWSequenceManager()
@@ -51,39 +54,43 @@ void OWSequenceManager::Hourglass()
     }
 }
 
+// The finished sequences are taken out in one pass, so that thousands of them cost no more than a walk
+// of the lists.
 void OWSequenceManager::FridayEveningCleanUp()
 {
-    for (unsigned int index = 0; index < mlistSequences.Size();) {
-        OWSequence* sequence = mlistSequences[index];
-        if (sequence->IsToBeDeleted()) {
-            mlistSequences.Delete(index);
-            DeleteSequence(sequence);
-        } else {
-            ++index;
-        }
-    }
+    std::vector<OWSequence*> finished;
+    std::vector<OWSequence*> kept;
+    for (OWSequence* sequence : mlistSequences)
+        (sequence->IsToBeDeleted() ? finished : kept).push_back(sequence);
+    if (finished.empty())
+        return;
+    mlistSequences.Destroy();
+    for (OWSequence* sequence : kept)
+        mlistSequences.InsertLast(sequence);
+    Unlink(std::unordered_set<const OWSequence*>(finished.begin(), finished.end()));
+    for (OWSequence* sequence : finished)
+        delete sequence;
 }
 
 // A finished sequence may still have a stopped or refused element waiting in the start queue or behind
 // an element of another sequence; neither may keep pointing at it.
-void OWSequenceManager::DeleteSequence(OWSequence* sequence)
+void OWSequenceManager::Unlink(const std::unordered_set<const OWSequence*>& finished)
 {
-    const auto belongs = [sequence](const OWSequenceElement* element) {
-        return element && element->mpSequence == sequence;
+    const auto belongs = [&finished](const OWSequenceElement* element) {
+        return element && finished.count(element->mpSequence) != 0;
     };
-    for (unsigned int index = 0; index < mlistToGo.Size();) {
-        if (belongs(mlistToGo[index]))
-            mlistToGo.Delete(index);
-        else
-            ++index;
+    ZEList<OWSequenceElement*> queue;
+    for (OWSequenceElement* element : mlistToGo) {
+        if (!belongs(element))
+            queue.InsertLast(element);
     }
+    mlistToGo = std::move(queue);
     for (OWSequence* other : mlistSequences) {
         for (OWSequenceElement* element : other->mlistElements) {
             while (belongs(element->mpPostponed))
                 element->mpPostponed = element->mpPostponed->mpPostponed;
         }
     }
-    delete sequence;
 }
 
 void OWSequenceManager::DeleteAllSequences()

@@ -9,6 +9,7 @@
 #include "zelibng/containers/ZEListAutoDelete.h"
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 class OWElement;
@@ -71,9 +72,8 @@ private:
         bool mbFlag = false;
     };
 
-    void DeleteSequence(OWSequence* sequence);
+    void Unlink(const std::unordered_set<const OWSequence*>& finished);
     void DeleteAllSequences();
-    OWOrder* FindOrder(uint32_t id) const;
     OWSequenceElement* FindSequenceElement(uint32_t id) const;
 
     std::vector<Pending<OWOrder>> mvectorPendingOrders;

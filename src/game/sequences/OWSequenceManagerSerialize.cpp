@@ -8,6 +8,8 @@
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/files/ZERecord.h"
 
+#include <unordered_map>
+
 namespace {
 constexpr uint32_t kNoReference = 0xFFFFFFFF;
 // The smallest record of a sequence: its signature, header fields, element count and running count.
@@ -19,6 +21,12 @@ bool FitsInFile(const ZEFile& file, uint32_t count, int bytesEach)
     const int left = file.GetSize() - file.GetPosition();
     return left >= 0 &&
            static_cast<uint64_t>(count) * static_cast<uint64_t>(bytesEach) <= static_cast<uint64_t>(left);
+}
+
+template <class T> T* Find(const std::unordered_map<uint32_t, T*>& table, uint32_t id)
+{
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : found->second;
 }
 
 template <class T> bool TransferID(ZEFile& file, T* object, uint32_t& id)
@@ -136,19 +144,6 @@ bool OWSequenceManager::SerializeSequenceElementPointer(ZEFile& file, OWSequence
     return true;
 }
 
-OWOrder* OWSequenceManager::FindOrder(uint32_t id) const
-{
-    for (const OWSequence* sequence : mlistSequences) {
-        for (const OWSequenceElement* element : sequence->mlistElements) {
-            for (OWOrder* order : element->mlistOrders) {
-                if (order->mulID == id)
-                    return order;
-            }
-        }
-    }
-    return nullptr;
-}
-
 OWSequenceElement* OWSequenceManager::FindSequenceElement(uint32_t id) const
 {
     for (const OWSequence* sequence : mlistSequences) {
@@ -162,21 +157,33 @@ OWSequenceElement* OWSequenceManager::FindSequenceElement(uint32_t id) const
 
 bool OWSequenceManager::SetAllPreSerializedPointers()
 {
-    // A reference the file names but does not hold is reported and left as none.
+    // The identifiers are looked up in tables made once, each keeping the first holder of an identifier
+    // in list order. A reference the file names but does not hold is reported and left as none.
+    std::unordered_map<uint32_t, OWOrder*> orders;
+    std::unordered_map<uint32_t, OWSequenceElement*> elements;
+    std::unordered_map<uint32_t, OWSequence*> sequences;
+    for (OWSequence* sequence : mlistSequences) {
+        sequences.emplace(sequence->mulID, sequence);
+        for (OWSequenceElement* element : sequence->mlistElements) {
+            elements.emplace(element->mulID, element);
+            for (OWOrder* order : element->mlistOrders)
+                orders.emplace(order->mulID, order);
+        }
+    }
     for (const auto& pending : mvectorPendingOrders) {
-        *pending.mpSlot = FindOrder(pending.mulID);
+        *pending.mpSlot = Find(orders, pending.mulID);
         if (!*pending.mpSlot)
             ZEError(false, __FILE__, __LINE__, "Unable to set pre-serialized order pointer (%d).",
                     static_cast<int>(pending.mulID));
     }
     for (const auto& pending : mvectorPendingElements) {
-        *pending.mpSlot = FindSequenceElement(pending.mulID);
+        *pending.mpSlot = Find(elements, pending.mulID);
         if (!*pending.mpSlot)
             ZEError(false, __FILE__, __LINE__, "Unable to set pre-serialized sequence element pointer (%d).",
                     static_cast<int>(pending.mulID));
     }
     for (const auto& pending : mvectorPendingSequences) {
-        *pending.mpSlot = GetSequenceByID(pending.mulID);
+        *pending.mpSlot = Find(sequences, pending.mulID);
         if (!*pending.mpSlot)
             ZEError(false, __FILE__, __LINE__, "Unable to set pre-serialized sequence pointer (%d).",
                     static_cast<int>(pending.mulID));

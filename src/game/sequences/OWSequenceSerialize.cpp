@@ -61,7 +61,8 @@ bool OWSequence::Serialize(ZEFile& file, bool withLinks)
         return false;
 
     if (reading) {
-        if (!FitsInFile(file, count, kMinimumElementBytes))
+        // The elements before the next index have been started: there cannot be fewer.
+        if (muwNextIndex > count || !FitsInFile(file, count, kMinimumElementBytes))
             return false;
         for (uint32_t index = 0; index < count; ++index) {
             OWsequenceElementKind kind = OWsequenceElementKind::Plain;

@@ -105,15 +105,6 @@ protected:
     OWSector* Yard() const { return mpGrid->GetSectorBySerial(mYard); }
     OWSightObstacle* Wall() const { return mpGrid->marraySightObstacles.Get(0); }
 
-    // Whether the grid answers impacts yet: a drop from above the yard meets its ground.
-    bool GridFindsImpacts() const
-    {
-        ZEGeoPoint3D impact;
-        OWSightObstacle* obstacle = nullptr;
-        return !mpGrid->IsReachableImpact({100, 100, 50}, {100, 100, -50}, impact, obstacle,
-                                          OWsightObstacleType::Projectiles);
-    }
-
     OWFrameHolder mHolder;
     SDLevelMap mMap;
     uint16_t mYard = 0;

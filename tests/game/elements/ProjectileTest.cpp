@@ -235,8 +235,6 @@ TEST_F(Throws, AFlightHitsWhatLiesOnItsWay)
 
 TEST_F(Throws, AThrowInTheLevelLandsOnItsGroundWhereItWasAimed)
 {
-    if (!GridFindsImpacts())
-        GTEST_SKIP() << "the grid finds no impact yet";
     for (const uint16_t steps : {1, 3, 5}) {
         OWElementApple apple;
         const ZEGeoPoint3D aim(300, 250, 0);
@@ -250,8 +248,6 @@ TEST_F(Throws, AThrowInTheLevelLandsOnItsGroundWhereItWasAimed)
 
 TEST_F(Throws, AStoneBouncesOffTheWallAndAShotArrowStopsAtIt)
 {
-    if (!GridFindsImpacts())
-        GTEST_SKIP() << "the grid finds no impact yet";
     // Thrown flat at the wall's face at x 400, aimed at a point behind it.
     const ZEGeoPoint3D start(300, 250, 30);
     const ZEGeoPoint3D behind(500, 250, 0);

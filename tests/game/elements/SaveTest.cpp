@@ -26,15 +26,6 @@ constexpr uint32_t kSaveVersion = 48;
 class Saving : public ElementLevel
 {
 protected:
-    void SetUp() override
-    {
-        ElementLevel::SetUp();
-        // Every element's record holds references to other elements, which the level writes.
-        ZEFile probe("probe", ZEfileMode::Write);
-        OWElement* none = nullptr;
-        if (!OWElement::SerializeReference(probe, none))
-            GTEST_SKIP() << "the level cannot save references to elements yet";
-    }
     // Writes the element, then reads the record into the other, which the level made as it did the first.
     void SaveAndLoad(OWElement& saved, OWElement& loaded)
     {

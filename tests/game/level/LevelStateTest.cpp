@@ -10,6 +10,7 @@
 #include "zelibng/files/ZEFile.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -41,10 +42,12 @@ protected:
         return mpEngine->Serialize(file);
     }
 
-    // An element made during play, as a thrown item or a bonus given by a script is.
+    // An element made during play, as a bonus given by a script is: a copy of the prototype of its code,
+    // or an ale bonus that carries a code no prototype has.
     OWElementBonus* Made(OWrecordCode code)
     {
-        auto* bonus = new OWElementBonus(OWobjectType::BonusAle, false, 1);
+        const OWElementObjectMaster* master = OWElementObjectMaster::GetMaster(code);
+        auto* bonus = new OWElementBonus(master ? master->mObjectType : OWobjectType::BonusAle, false, 1);
         bonus->muwRecordCode = code;
         mpEngine->AddElement(bonus, false, true);
         return bonus;
@@ -162,9 +165,15 @@ TEST_F(LevelState, ValuesThatCannotBeTheEnginesFailTheLoad)
 
 TEST_F(LevelState, ATruncatedSaveFailsAndSaysSo)
 {
+    // A global to find in the middle of the file; a file that ends in a record's signature is fatal.
+    const std::string marker = "\x8D\x7C\x6B\x5A";
+    mpEngine->InitScriptGlobal(0, 0x5A6B7C8D);
     ASSERT_TRUE(Save());
     const std::string bytes = mFolder.Read("level.sav");
-    for (size_t length : {size_t(0), size_t(3), size_t(60), bytes.size() / 2, bytes.size() - 1}) {
+    const size_t global = bytes.find(marker);
+    ASSERT_NE(global, std::string::npos);
+    // It ends in the first field, in the view block, in a script global and in the shield's element.
+    for (size_t length : {size_t(0), size_t(3), size_t(60), global + 2, bytes.size() - 1}) {
         mFolder.Write("level.sav", bytes.substr(0, length));
         EXPECT_FALSE(Restore()) << length;
     }

@@ -38,6 +38,8 @@ void ViewFixture::SetUp()
     mpEngine = std::make_unique<OWEngine>(mpScreen, nullptr);
     OWEngine& engine = *mpEngine;
     engine.mpDrawManager = mpScreen;
+    // The engine hears the fixture's messenger only, so that the game's own keeps no engine of a test.
+    OWMessenger::GetInstance()->Unsubscribe(&engine);
     engine.mpMessenger = mpMessenger.get();
     engine.mbHasFocus = false;
     // As after the first frame of a level.

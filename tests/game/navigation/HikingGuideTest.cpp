@@ -1,4 +1,6 @@
 #include "game/core/OWGlobalOptions.h"
+#include "game/level/OWEngine.h"
+#include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWRepulsiveLine.h"
@@ -92,6 +94,17 @@ protected:
         Load({path});
     }
 
+    // A wall across x = 250, and a wall 3 below the way from (100, 300) to (200, 300).
+    void AddWalls()
+    {
+        mpGrid->SizeMap(10, 10);
+        mpGrid->SetLayerCount(1);
+        mpGrid->AddLine(new OWRepulsiveLine({250, 0}, {250, 200}, 0, 5), 0, true);
+        mpGrid->AddLine(new OWRepulsiveLine({0, 303}, {600, 303}, 0, 5), 0, true);
+        mpGrid->Finalize();
+    }
+
+    const ZEGeoBoundingBox2D mMoveBox{-8, -5, 8, 5};
     TemporaryFolder mFolder;
     std::unique_ptr<OWFastFindGrid> mpGrid;
     OWSector* mpArea = nullptr;
@@ -288,15 +301,7 @@ TEST_F(Patrols, AWaypointOnABuildingsDoorstepGoesInside)
 
 TEST_F(Patrols, EveryStepBetweenWaypointsOfOneAreaIsTested)
 {
-    mpGrid->SizeMap(10, 10);
-    mpGrid->SetLayerCount(1);
-    // A wall across x = 250, and a wall 3 below the way from (100, 300) to (200, 300).
-    auto* across = new OWRepulsiveLine({250, 0}, {250, 200}, 0, 5);
-    auto* beside = new OWRepulsiveLine({0, 303}, {600, 303}, 0, 5);
-    mpGrid->AddLine(across, 0, true);
-    mpGrid->AddLine(beside, 0, true);
-    mpGrid->Finalize();
-    const ZEGeoBoundingBox2D box(-8, -5, 8, 5);
+    AddWalls();
     const struct
     {
         const char* what;
@@ -314,8 +319,46 @@ TEST_F(Patrols, EveryStepBetweenWaypointsOfOneAreaIsTested)
         Load({c.path});
         OWPath cursor;
         cursor.Init(uint16_t{0});
-        EXPECT_EQ(cursor.TestIfPathIsFine(box), c.fine) << c.what;
+        EXPECT_EQ(cursor.TestIfPathIsFine(mMoveBox), c.fine) << c.what;
     }
+}
+
+// The same with a level engine, made first as the game makes it, whose display shows the bad steps.
+class PatrolsOfALevel : public Patrols
+{
+protected:
+    void SetUp() override
+    {
+        mpEngine = std::make_unique<OWEngine>(nullptr, nullptr);
+        Patrols::SetUp();
+    }
+
+    void TearDown() override
+    {
+        Patrols::TearDown();
+        mpEngine.reset();
+    }
+
+    std::unique_ptr<OWEngine> mpEngine;
+};
+
+TEST_F(PatrolsOfALevel, TheStepsThatFailAreShownOnTheMap)
+{
+    AddWalls();
+    Load({{{100, 100, 0}, {200, 100, 0}, {300, 100, 0}}, {{100, 300, 0}, {200, 300, 0}}});
+    for (uint16_t index : {0, 1}) {
+        OWPath cursor;
+        cursor.Init(index);
+        EXPECT_FALSE(cursor.TestIfPathIsFine(mMoveBox));
+    }
+    ASSERT_EQ(mpEngine->mlistBadPolyLines.Size(), 2u);
+    const auto colours = [&](unsigned int entry) {
+        const OWdisplayPolyLine& shown = *mpEngine->mlistBadPolyLines.Get(entry);
+        EXPECT_EQ(shown.mpSource, &mpGuide->mPaths[entry]->mWaypoints);
+        return std::vector<bool>(shown.marrayColours.begin(), shown.marrayColours.end());
+    };
+    EXPECT_EQ(colours(0), (std::vector<bool>{false, true}));   // through the wall
+    EXPECT_EQ(colours(1), (std::vector<bool>{true}));          // too near it
 }
 
 TEST_F(Patrols, ACursorIsSavedWithItsHistory)

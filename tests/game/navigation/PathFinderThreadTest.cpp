@@ -80,6 +80,32 @@ TEST_F(Queue, CancellingMarksTheHeadAndRemovesOneLaterRequest)
     EXPECT_FALSE(mpPathFinder->GetRequest(2).mbDropPath);
 }
 
+TEST_F(Queue, AHandOverRegradesTheOthersByTheViewAndSortsThemStably)
+{
+    const ZEGeoPoint2D inView(100, 100);
+    const ZEGeoPoint2D offView(500, 500);
+    mpPathFinder->AddPathRequest(Request(Actor(1), 1));
+    mpPathFinder->AddPathRequest(Request(Actor(2), 3, inView));
+    OWPathFinder::mubStatus = OWpathfinderStatus::Computing;   // the head stays where it is
+    mpPathFinder->AddPathRequest(Request(Actor(3), 2, offView));
+    mpPathFinder->AddPathRequest(Request(Actor(4), 3, offView));
+    mpPathFinder->AddPathRequest(Request(Actor(5), 2, inView));
+    EXPECT_EQ(Priorities(), (std::vector<uint8_t>{1, 2, 2, 3, 3}));
+
+    OWPathFinder::mubStatus = OWpathfinderStatus::Idle;
+    OWpathRequest* collected = nullptr;
+    ZEGeoPolyLine2DList path;
+    EXPECT_FALSE(mpPathFinder->ProcessPathRequests(&collected, path, kView));
+    EXPECT_EQ(collected, nullptr);
+    EXPECT_EQ(OWPathFinder::GetStatus(), OWpathfinderStatus::RequestHandedOver);
+    EXPECT_EQ(Priorities(), (std::vector<uint8_t>{1, 2, 2, 3, 3}));
+    std::vector<OWElementActor*> order;
+    for (size_t i = 0; i < mpPathFinder->GetRequestCount(); ++i)
+        order.push_back(mpPathFinder->GetRequest(i).mpActor);
+    // The head of priority 1 ends the re-grading; behind it equals keep their order.
+    EXPECT_EQ(order, (std::vector<OWElementActor*>{Actor(1), Actor(5), Actor(2), Actor(3), Actor(4)}));
+}
+
 // The changes that read a posture's size class need a real actor; these keep the size class.
 TEST_F(Queue, PaceChangesTheFirstRequestOfTheActor)
 {
@@ -160,6 +186,23 @@ protected:
         }
         return nullptr;
     }
+
+    // Ticks until the head's path is dropped: the request leaves the queue, and nothing is handed out.
+    bool CollectDropped()
+    {
+        for (int tick = 0; tick < 100; ++tick) {
+            EXPECT_TRUE(OWPathFinder::WaitUntilSettled(kPatience));
+            const size_t before = mpPathFinder->GetRequestCount();
+            bool used = true;
+            ZEGeoPolyLine2DList path;
+            auto collected = Tick(used, path);
+            if (collected)
+                return false;
+            if (mpPathFinder->GetRequestCount() < before)
+                return !used;
+        }
+        return false;
+    }
 };
 
 TEST_F(Worker, APathIsHandedOverInOneTickAndCollectedInTheNext)
@@ -196,10 +239,9 @@ TEST_F(Worker, ACancelledHeadComesBackDroppedAndALaterRequestStays)
     mpPathFinder->CancelPathRequest(nullptr);
     EXPECT_EQ(mpPathFinder->GetRequestCount(), 2u);
     EXPECT_FALSE(mpPathFinder->CheckSequenceElementPresent(0));   // the dropped head does not count
-    auto dropped = Collect(used, path);
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_FALSE(used);
-    EXPECT_EQ(dropped->mGoal, ZEGeoPoint2D(500, 100));
+    ASSERT_TRUE(CollectDropped());
+    ASSERT_EQ(mpPathFinder->GetRequestCount(), 1u);
+    EXPECT_EQ(mpPathFinder->GetRequest(0).mGoal, ZEGeoPoint2D(400, 420));
     auto next = Collect(used, path);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(used);
@@ -217,13 +259,12 @@ TEST_F(Worker, ARestartedHeadIsComputedAgain)
     Tick(used, path);
     mpPathFinder->RestartPathRequests();
     EXPECT_EQ(mpPathFinder->GetRequestCount(), 2u);
-    auto dropped = Collect(used, path);
-    ASSERT_NE(dropped, nullptr);
-    EXPECT_FALSE(used);
+    ASSERT_TRUE(CollectDropped());
     auto again = Collect(used, path);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(used);
-    EXPECT_EQ(again->mGoal, dropped->mGoal);
+    EXPECT_EQ(again->mGoal, ZEGeoPoint2D(500, 100));
+    EXPECT_EQ(mpPathFinder->GetRequestCount(), 0u);
 }
 
 TEST_F(Worker, TurningOffAndOnHandsTheHeadOverAgain)
@@ -252,6 +293,11 @@ TEST_F(Worker, ASleepingWorkerAnswersNothingUntilResumed)
     bool used = false;
     ZEGeoPolyLine2DList path;
     Tick(used, path);
+    // Waking a worker that was not put to sleep leaves its path where it is.
+    ASSERT_TRUE(OWPathFinder::WaitUntilSettled(kPatience));
+    ASSERT_EQ(OWPathFinder::GetStatus(), OWpathfinderStatus::PathReady);
+    OWPathFinder::Resume();
+    EXPECT_EQ(OWPathFinder::GetStatus(), OWpathfinderStatus::PathReady);
     OWPathFinder::Suspend();
     EXPECT_EQ(OWPathFinder::GetStatus(), OWpathfinderStatus::Asleep);
     EXPECT_EQ(Tick(used, path), nullptr);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,10 @@ protected:
         SDChunkWriter out;
         out.Begin("STAT", 2);
         mMap.WriteMotionGridPart(out);
-        mGraph.Write(out);
+        if (mWriteGraph)
+            mWriteGraph(out);
+        else
+            mGraph.Write(out);
         out.End();
         const std::string path = mFolder / "proto";
         ASSERT_TRUE(out.Write(path));
@@ -70,6 +74,8 @@ protected:
 
     SDLevelMap mMap;
     SDPathGraph mGraph;
+    // Writes the graph's part of the chunk in place of mGraph, for streams no level would hold.
+    std::function<void(SDChunkWriter&)> mWriteGraph;
     TemporaryFolder mFolder;
     std::unique_ptr<OWFastFindGrid> mpGrid;
     std::unique_ptr<OWPathFinder> mpPathFinder;

@@ -46,6 +46,10 @@ TEST_F(TwoAreas, ReadingResolvesNodesLinksAndConfigurations)
     Load(10, 8, false);
     ASSERT_EQ(OWPathFinder::mListHalfDiagonals.size(), 2u);
     EXPECT_EQ(OWPathFinder::mListHalfDiagonals[1], ZEGeoVector2D(14, 9));
+    ASSERT_EQ(mpGrid->marrayHalfDiagonals.Size(), 2u);   // the grid keeps a copy for the movers
+    EXPECT_EQ(OWPathFinder::slAllocatedObstacles, 1);
+    EXPECT_EQ(OWPathFinder::slAllocatedAltObstacles, 1);
+    EXPECT_EQ(mpGrid->marrayHalfDiagonals.Get(1), ZEGeoVector2D(14, 9));
     const OWpathGraphObstacle& nodes = Active();
     ASSERT_EQ(nodes.size(), 3u);   // not yet switched: all active
     const OWpathGraphNode& first = *nodes[0];
@@ -130,6 +134,8 @@ TEST_F(TwoAreas, TheGraphEndsWithThePathFinder)
     EXPECT_TRUE(OWPathFinder::marrayStates.empty());
     EXPECT_TRUE(OWPathFinder::mListSectorConversion.empty());
     EXPECT_TRUE(OWPathFinder::mlpListMoveLayers.empty());
+    EXPECT_EQ(OWPathFinder::slAllocatedObstacles, 0);
+    EXPECT_EQ(OWPathFinder::slAllocatedAltObstacles, 0);
 }
 
 TEST_F(TwoAreas, ADamagedGraphIsFatal)
@@ -153,6 +159,29 @@ TEST_F(TwoAreas, ADamagedGraphIsFatal)
     for (const auto& c : cases) {
         mGraph = sound;
         c.damage(mGraph);
+        EXPECT_EXIT(Load(), ::testing::ExitedWithCode(1), c.what) << c.what;
+    }
+}
+
+TEST_F(TwoAreas, ACountBeyondTheEndOfTheStreamIsFatal)
+{
+    // Counts of records that the rest of the chunk cannot hold, each checked before anything is made.
+    const struct
+    {
+        const char* what;
+        std::vector<uint16_t> words;
+    } cases[] = {
+        {"size classes", {40000}},
+        {"obstacle count", {0, 1, 2, 60000}},
+        {"node count", {0, 1, 2, 1, 60000}},
+        {"link count", {0, 1, 2, 0, 0, 50000}},
+        {"configuration count", {0, 1, 2, 0, 0, 0, 60000}},
+    };
+    for (const auto& c : cases) {
+        mWriteGraph = [&c](SDChunkWriter& out) {
+            for (uint16_t word : c.words)
+                out.U16(word);
+        };
         EXPECT_EXIT(Load(), ::testing::ExitedWithCode(1), c.what) << c.what;
     }
 }

@@ -1,4 +1,9 @@
 #include "Worker.h"
+#include "game/actors/OWElementActor.h"
+#include "game/elements/OWElementArrow.h"
+#include "game/level/OWEngine.h"
+#include "game/navigation/OWPathFinder.h"
+#include "game/navigation/OWpathRequest.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementDamage.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
@@ -19,6 +24,12 @@ OWOrder* MakeOrder(A animation, ZEGeoPoint2D point)
     order->mPoint = point;
     return order;
 }
+
+class Walker : public OWElementActor
+{
+public:
+    Walker() : OWElementActor(OWelementKind::Soldier, false) {}
+};
 
 std::vector<A> Animations(const OWSequenceElement& element)
 {
@@ -71,7 +82,8 @@ TEST(DamageElement, ConstructorsPlaceTheirAmounts)
     Worker attacker;
     const OWSequenceElementDamage hardHit(1, OWcommand::None, nullptr, &attacker, 12, OWaction::HitHard);
     const OWSequenceElementDamage hit(1, OWcommand::None, nullptr, &attacker, 12, OWaction::Hit);
-    const OWSequenceElementDamage arrow(1, OWcommand::None, nullptr, &attacker, &attacker, uint16_t{9});
+    OWElementArrow shot;
+    const OWSequenceElementDamage arrow(1, OWcommand::None, nullptr, &attacker, &shot, uint16_t{9});
     EXPECT_TRUE(hardHit.IsHitHarder());
     EXPECT_FALSE(hit.IsHitHarder());
     EXPECT_EQ(hit.muwConcussion, 12);
@@ -84,7 +96,7 @@ TEST(DamageElement, ConstructorsPlaceTheirAmounts)
     const auto copy = arrow.CreateCopy();
     const auto& damage = static_cast<const OWSequenceElementDamage&>(*copy);
     EXPECT_EQ(damage.GetOrigin(), &attacker);
-    EXPECT_EQ(damage.GetArrow(), &attacker);
+    EXPECT_EQ(damage.GetArrow(), &shot);
     EXPECT_EQ(damage.muwWound, 9);
     EXPECT_NE(damage.mulID, arrow.mulID);
 }
@@ -98,7 +110,10 @@ TEST(MovementElement, PostponingAndStoppingGiveTheWalkUp)
     element.SetState(OWsequenceState::Postponed, OWstateFlag::FromNextStep);
     EXPECT_EQ(element.mCommand, OWcommand::Move);
 
-    // The owner stands at (0, 0): at 25 units the goal comes back to 10, at 8 it stays.
+    // The owner stands at (0, 0) on the map, on ground raised 40 above it: measured from the map
+    // position, at 25 units the goal comes back to 10, at 8 it stays.
+    walker.mSprite.mpointMapPosition = {0, 0};
+    walker.mSprite.mpoint3DPosition = {0, 40, 40};
     const struct
     {
         float distance;
@@ -122,6 +137,27 @@ TEST(MovementElement, PostponingAndStoppingGiveTheWalkUp)
     waiting.InsertOrderAsLast(MakeOrder(A::WaitForPath, {}));
     waiting.StopMovement();
     EXPECT_EQ(waiting.mState, OWsequenceState::Stopped);
+}
+
+// A walk waiting for its path that ends in any way gives its request up: none may outlive it.
+TEST(MovementElement, EveryEndGivesThePathRequestUp)
+{
+    const auto engine = std::make_unique<OWEngine>(nullptr, nullptr);
+    Walker walker;
+    for (OWsequenceState state : {OWsequenceState::Done, OWsequenceState::Refused, OWsequenceState::Stopped,
+                                  OWsequenceState::Postponed}) {
+        engine->mpPathFinder = std::make_unique<OWPathFinder>();
+        OWPathFinder::mlpFastFindGrid = nullptr;   // the queue on its own: no level is loaded
+        OWSequenceElementMovement walk(1, OWcommand::WaitForPath, &walker, A::Walk, OWmovementFlags{});
+        walk.SetState(OWsequenceState::Running, OWstateFlag::FromNextStep);
+        auto* request = new OWpathRequest;
+        request->mpActor = &walker;
+        engine->mpPathFinder->AddPathRequest(request);
+        walk.SetState(state, OWstateFlag::FromNextStep);
+        EXPECT_EQ(walk.mCommand, OWcommand::Move) << static_cast<int>(state);
+        ASSERT_EQ(engine->mpPathFinder->GetRequestCount(), 1u);
+        EXPECT_TRUE(engine->mpPathFinder->GetRequest(0).mbDropPath) << static_cast<int>(state);
+    }
 }
 
 TEST(MovementElement, PaceAndPostureChangeTheOrdersOnceStarted)

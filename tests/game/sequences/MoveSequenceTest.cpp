@@ -127,6 +127,7 @@ TEST_F(Walks, ADoorIntoALadderLiftIsRiddenAndPassed)
     EXPECT_EQ(seen[6].point, kGoal);
     EXPECT_EQ(At<OWSequenceElementMovement>(0)->mpSector, yard);
     EXPECT_EQ(At<OWSequenceElementMovement>(0)->mpTargetElement, &mWalker);
+    EXPECT_EQ(At<OWSequenceElementMovement>(0)->mAnimation, OWanimation{});   // none was given
     EXPECT_EQ(At<OWSequenceElementMovement>(3)->mpGate, door);
     EXPECT_EQ(At<OWSequenceElementMovement>(3)->mpSector, lift);
     EXPECT_EQ(At<OWSequenceElementMovement>(4)->mpGate, door);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 struct FileCloser
@@ -137,29 +138,112 @@ TEST(SequenceManager, ReferencesToNothingAreNotRemembered)
     EXPECT_EQ(sequence, nullptr);
 }
 
-TEST(SequenceManager, AnUnknownElementKindEndsTheLoad)
+TEST(SequenceManager, ACorruptRecordEndsTheLoad)
 {
+    // A level with one empty sequence: the manager's signatures and counters, the sequence count, the
+    // sequence (signature, header, element count, running count), the queue count.
+    constexpr long kSequence = 16 + 16 + 4 + 16 + 4 + 16 + 4 + 4;
+    constexpr long kNextIndex = kSequence + 16 + 1 + 2 + 2;
+    constexpr long kElementCount = kNextIndex + 2 + 4;
+    constexpr long kQueueCount = kElementCount + 4 + 2;
+    const struct
+    {
+        const char* what;
+        long offset;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"an element of kind 5", kElementCount, {1, 0, 0, 0, 5}},
+        {"a next index beyond the elements", kNextIndex, {1, 0}},
+        {"a queue entry that names no element", kQueueCount, {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        {
+            OWSequenceManager manager;
+            manager.LaunchSequence("", 0, new OWSequence);
+            ZEFile file(stream.get(), false);
+            ASSERT_TRUE(manager.Serialize(file));
+        }
+        std::fflush(stream.get());
+        ASSERT_EQ(std::ftell(stream.get()), kQueueCount + 4);
+        const std::vector<uint8_t> padding(64);
+        std::fwrite(padding.data(), 1, padding.size(), stream.get());
+        std::fseek(stream.get(), c.offset, SEEK_SET);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream.get());
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+
+        OWSequenceManager manager;
+        ZEFile file(stream.get(), true);
+        EXPECT_FALSE(manager.Serialize(file)) << c.what;
+        EXPECT_EQ(manager.mlistToGo.Size(), 0u) << c.what;
+        if (manager.mlistSequences.Size() != 0) {
+            EXPECT_EQ(manager.mlistSequences[0]->mlistElements.Size(), 0u) << c.what;
+        }
+    }
+}
+
+TEST(SequenceManager, CleanUpUnlinksAFinishedSequenceFromTheWaitingChains)
+{
+    OWSequenceManager manager;
+    Worker worker;
+    const auto launch = [&] {
+        auto* element = new OWSequenceElement(1, OWcommand::Move, &worker);
+        manager.LaunchSequenceElement("", 0, element);
+        manager.Hourglass();
+        return element;
+    };
+    OWSequenceElement* current = launch();
+    worker.mReply = Worker::Reply::PostponeBehindCurrent;
+    OWSequenceElement* first = launch();
+    OWSequenceElement* second = launch();   // behind the first waiting one
+    ASSERT_EQ(current->mpPostponed, first);
+    ASSERT_EQ(first->mpPostponed, second);
+
+    // The first waiting element is stopped where it waits: its sequence is finished.
+    first->SetState(OWsequenceState::Stopped, OWstateFlag::FromNextStep);
+    manager.FridayEveningCleanUp();
+    EXPECT_EQ(manager.mlistSequences.Size(), 2u);
+    EXPECT_EQ(current->mpPostponed, second);
+
+    worker.mReply = Worker::Reply::Accept;
+    worker.Finish();
+    manager.Hourglass();
+    EXPECT_EQ(second->mState, OWsequenceState::Running);
+}
+
+TEST(SequenceManager, PendingReferencesFindTheFirstHolderOfTheirIdentifier)
+{
+    OWSequenceManager manager;
+    Worker worker;
+    OWSequence* sequences[2] = {new OWSequence, new OWSequence};
+    for (OWSequence* sequence : sequences) {
+        sequence->Append(new OWSequenceElement(1, OWcommand::Move, &worker));
+        sequence->Append(new OWSequenceElement(2, OWcommand::Move, &worker));
+        sequence->mlistElements[1]->mulID = 77;   // the same in both
+        auto* order = new OWOrder;
+        order->mAnimation = OWanimation::Walk;
+        sequence->mlistElements[0]->InsertOrderAsLast(order);
+        manager.mlistSequences.InsertLast(sequence);
+    }
+    sequences[1]->mlistElements[0]->mpNext = nullptr;   // a broken chain is mended
+
     const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
     ASSERT_TRUE(stream);
-    OWSequenceManager manager;
-    {
-        OWSequence empty;
-        ZEFile file(stream.get(), false);
-        ASSERT_TRUE(empty.Serialize(file, true));
-    }
-    std::fflush(stream.get());
-    // The element count follows the signature and the header fields; one element of kind 5 follows.
-    constexpr long kCountOffset = 16 + 1 + 2 + 2 + 2 + 4;
-    const uint32_t one = 1;
-    std::fseek(stream.get(), kCountOffset, SEEK_SET);
-    std::fwrite(&one, 4, 1, stream.get());
-    const uint8_t padding[64] = {5};
-    std::fwrite(padding, 1, sizeof padding, stream.get());
-    std::fflush(stream.get());
+    const uint32_t ids[] = {sequences[1]->mulID, 77, sequences[1]->mlistElements[0]->mlistOrders[0]->mulID};
+    std::fwrite(ids, 4, 3, stream.get());
     std::rewind(stream.get());
-
-    OWSequence read;
     ZEFile file(stream.get(), true);
-    EXPECT_FALSE(read.Serialize(file, true));
-    EXPECT_EQ(read.mlistElements.Size(), 0u);
+    OWSequence* sequence = nullptr;
+    OWSequenceElement* element = nullptr;
+    OWOrder* order = nullptr;
+    ASSERT_TRUE(manager.PreSerializePointer(file, sequence));
+    ASSERT_TRUE(manager.PreSerializePointer(file, element, true));
+    ASSERT_TRUE(manager.PreSerializePointer(file, order));
+    EXPECT_TRUE(manager.SetAllPreSerializedPointers());
+    EXPECT_EQ(sequence, sequences[1]);
+    EXPECT_EQ(element, sequences[0]->mlistElements[1]);
+    EXPECT_EQ(order, sequences[1]->mlistElements[0]->mlistOrders[0]);
+    EXPECT_EQ(sequences[1]->mlistElements[0]->mpNext, sequences[1]->mlistElements[1]);
 }

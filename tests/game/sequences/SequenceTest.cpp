@@ -87,6 +87,26 @@ TEST_F(Sequences, LaunchingEmptyAndUrgentSequences)
     EXPECT_EQ(single->mState, State::Running);
 }
 
+// An instruction to the level has no owner to tell; its step completes all the same.
+TEST_F(Sequences, ALevelCommandIsDoneWithoutAnOwner)
+{
+    auto* sequence = new OWSequence;
+    sequence->Append(new OWSequenceElement(1, OWcommand::MoveCamera, nullptr));
+    sequence->Append(new OWSequenceElement(2, OWcommand::MoveCamera, nullptr));
+    mManager.LaunchSequence("", 0, sequence);
+    mManager.mlistToGo.Destroy();   // started here by hand, as the level would
+    At(sequence, 0)->SetState(State::Running, OWstateFlag::FromNextStep);
+    At(sequence, 0)->SetState(State::Done, OWstateFlag::FromNextStep);
+    EXPECT_TRUE(mManager.IsOnToBeLauchedList(At(sequence, 1)));
+
+    // A stop reaches nothing when nothing follows and nothing waits.
+    OWSequenceElement lone(1, OWcommand::MoveCamera, nullptr);
+    lone.Stop(OWpriority::Lowest);
+    EXPECT_EQ(lone.mState, State::New);
+    lone.Stop(OWpriority::Normal);
+    EXPECT_EQ(lone.mState, State::Stopped);
+}
+
 TEST_F(Sequences, AStepStoppedBeforeItCameNeverCompletes)
 {
     auto* sequence = new OWSequence;

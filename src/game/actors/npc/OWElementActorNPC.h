@@ -48,7 +48,7 @@ public:
     void SendCondolationCard(OWSequenceElement* element) override;
     bool ExecuteImmediately(OWSequenceElement* element) override;
     void Kill(OWElement* killer) override;
-    bool Translate(OWSequenceElement* element) override;
+    bool Translate(OWSequenceElement* element, OWcommand command = OWcommand::None) override;
     OWorderResult Execute(OWOrder* order) override;
     OWpriority DeterminePriority(const OWSequenceElement* element) const override;
     bool Serialize(ZEFile& file) override;
@@ -59,7 +59,7 @@ public:
     bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
 
     // Sight, detection and hearing.
-    void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill);
+    void ShowDetectionPolygon(ZEGeoBoundingBox2D& box, float zoom, uint32_t surface, bool fill) override;
     void RefreshDetectables();
     void Noise(OWnoiseType type, uint16_t volume);
     // Asks the comrades to come and see what has become of this NPC, and tells them it is up again.

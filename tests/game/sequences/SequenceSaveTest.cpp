@@ -1,0 +1,236 @@
+#include "Worker.h"
+#include "game/level/OWEngine.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
+#include "zelibng/files/ZEFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr uint32_t kSeekFlags = 0x8004;   // a fast seek
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A level in mid-flight: one launched sequence of every kind of element but damage, with orders, a
+// waiting element, a queued one and a seek that keeps its sequel.
+class SequenceSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mpEngine = std::make_unique<OWEngine>(nullptr, nullptr);
+        mpWorker = new Worker;
+        mpEngine->AddElement(mpWorker, false, true);
+
+        auto* sequence = new OWSequence;
+        auto* plain = new OWSequenceElement(1, OWcommand::Move, mpWorker);
+        plain->mState = OWsequenceState::Running;
+        plain->mPriority = OWpriority::Script;
+        plain->mbQuickAction = true;
+        auto* begun = new OWOrder;
+        begun->mAnimation = OWanimation::Walk;
+        begun->mbFlag1 = true;
+        begun->mbFlag2 = false;
+        begun->mbStarted = true;
+        begun->mfParameter = 2.5f;
+        begun->mPoint = {10, 20};
+        begun->mVector = {1, 2, 3};
+        begun->mVector2D = {4, 5};
+        begun->mpElement = mpWorker;
+        plain->InsertOrderAsLast(begun);
+        auto* next = new OWOrder;
+        next->mAnimation = OWanimation::StopWalk;
+        plain->InsertOrderAsLast(next);
+        sequence->Append(plain);
+
+        auto* interaction = new OWSequenceElementInteraction(1, OWcommand::Take, mpWorker, mpWorker);
+        sequence->Append(interaction);
+
+        auto* generic = new OWSequenceElementGeneric(2, OWcommand::TimedWait, mpWorker);
+        generic->SetProperty(OWfield::Ticks, 50);
+        generic->SetProperty(OWfield::MapPoint, ZEGeoPoint2D(3, -4));
+        generic->SetProperty(OWfield::ShowMap, true);
+        generic->SetProperty(OWfield::Opponent, 0);   // the AI decides
+        generic->SetProperty(OWfield::Scroll, static_cast<OWElement*>(mpWorker));
+        sequence->Append(generic);
+
+        auto* seek =
+            new OWSequenceElementMovement(3, OWcommand::Seek, mpWorker, OWanimation::Run, ZEGeoPoint2D(7, 8),
+                                          mpWorker, 15.0f, OWmovementFlags::FromBits(kSeekFlags));
+        seek->muwDirection = 9;
+        seek->muwLayer = 1;
+        seek->mfSpeedFactor = 1.5f;
+        seek->mpLinkedElement = plain;
+        seek->mpPostSeekSequence = std::make_unique<OWSequence>();
+        seek->mpPostSeekSequence->Append(new OWSequenceElement(1, OWcommand::Hit, mpWorker));
+        seek->mpPostSeekSequence->Append(new OWSequenceElement(2, OWcommand::Take, mpWorker));
+        sequence->Append(seek);
+
+        plain->mpPostponed = generic;
+        sequence->muwNextIndex = 2;
+        sequence->muwCurrentStep = 1;
+        sequence->muwStepPending = 2;
+        sequence->muwRunning = 1;
+        sequence->mbLaunched = true;
+        Manager().mlistSequences.InsertLast(sequence);
+        Manager().mlistToGo.InsertLast(interaction);
+    }
+
+    OWSequenceManager& Manager() { return *mpEngine->mpSequenceManager; }
+
+    // Saves the level's sequences in a file of the version and reads them back over them.
+    void SaveAndRestore(uint32_t version)
+    {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        {
+            ZEFile file(stream.get(), false);
+            file.SetVersion(version);
+            ASSERT_TRUE(Manager().Serialize(file));
+        }
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+        ZEFile file(stream.get(), true);
+        file.SetVersion(version);
+        ASSERT_TRUE(Manager().Serialize(file));
+        ASSERT_TRUE(Manager().SetAllPreSerializedPointers());
+    }
+
+    template <class Element> Element* At(unsigned index)
+    {
+        return dynamic_cast<Element*>(Manager().mlistSequences[0]->mlistElements[index]);
+    }
+
+    std::unique_ptr<OWEngine> mpEngine;
+    Worker* mpWorker = nullptr;   // the engine's
+};
+}   // namespace
+
+TEST_F(SequenceSave, ASequenceInMidFlightComesBackAsItWasSaved)
+{
+    const uint32_t ids[] = {At<OWSequenceElement>(0)->mulID, At<OWSequenceElement>(1)->mulID,
+                            At<OWSequenceElement>(2)->mulID, At<OWSequenceElement>(3)->mulID};
+    const uint32_t orderID = At<OWSequenceElement>(0)->mlistOrders[0]->mulID;
+    const uint32_t sequenceID = Manager().mlistSequences[0]->mulID;
+    SaveAndRestore(48);
+
+    ASSERT_EQ(Manager().mlistSequences.Size(), 1u);
+    OWSequence* sequence = Manager().mlistSequences[0];
+    EXPECT_EQ(sequence->mulID, sequenceID);
+    EXPECT_TRUE(sequence->mbLaunched);
+    EXPECT_EQ(sequence->muwNextIndex, 2);
+    EXPECT_EQ(sequence->muwCurrentStep, 1);
+    EXPECT_EQ(sequence->muwStepPending, 2);
+    EXPECT_EQ(sequence->muwRunning, 1);
+    ASSERT_EQ(sequence->mlistElements.Size(), 4u);
+    for (unsigned index = 0; index < 4; ++index) {
+        const OWSequenceElement* element = sequence->mlistElements[index];
+        EXPECT_EQ(element->mulID, ids[index]);
+        EXPECT_EQ(element->mpSequence, sequence);
+        EXPECT_EQ(element->mpOwner, mpWorker);
+        EXPECT_EQ(element->mpNext, index < 3 ? sequence->mlistElements[index + 1] : nullptr);
+    }
+
+    auto* plain = At<OWSequenceElement>(0);
+    EXPECT_EQ(plain->mubKind, OWsequenceElementKind::Plain);
+    EXPECT_EQ(plain->mState, OWsequenceState::Running);
+    EXPECT_EQ(plain->mPriority, OWpriority::Script);
+    EXPECT_TRUE(plain->mbQuickAction);
+    EXPECT_EQ(plain->mpPostponed, At<OWSequenceElement>(2));
+    ASSERT_EQ(plain->mlistOrders.Size(), 2u);
+    const OWOrder* begun = plain->mlistOrders[0];
+    EXPECT_EQ(begun->mulID, orderID);   // a sprite takes it for the same order
+    EXPECT_FALSE(begun->mbStarted);
+    EXPECT_EQ(begun->mAnimation, OWanimation::Walk);
+    EXPECT_TRUE(begun->mbFlag1);
+    EXPECT_FALSE(begun->mbFlag2);
+    EXPECT_EQ(begun->mfParameter, 2.5f);
+    EXPECT_EQ(begun->mPoint, ZEGeoPoint2D(10, 20));
+    EXPECT_EQ(begun->mVector.z, 3.0f);
+    EXPECT_EQ(begun->mVector2D.y, 5.0f);
+    EXPECT_EQ(begun->mpElement, mpWorker);
+    EXPECT_EQ(begun->mpSequenceElement, plain);
+
+    const auto* interaction = At<OWSequenceElementInteraction>(1);
+    ASSERT_NE(interaction, nullptr);
+    EXPECT_EQ(interaction->mpTarget, mpWorker);
+    ASSERT_EQ(Manager().mlistToGo.Size(), 1u);
+    EXPECT_EQ(Manager().mlistToGo[0], At<OWSequenceElement>(1));
+
+    auto* generic = At<OWSequenceElementGeneric>(2);
+    ASSERT_NE(generic, nullptr);
+    std::vector<OWfield> keys;
+    for (const auto& [key, value] : generic->mmapProperties)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<OWfield>{OWfield::Ticks, OWfield::MapPoint, OWfield::ShowMap,
+                                          OWfield::Opponent, OWfield::Scroll}));
+    EXPECT_EQ(generic->GetPropertyAsInteger(OWfield::Ticks), 50);
+    EXPECT_EQ(generic->GetPropertyAs2DPoint(OWfield::MapPoint), ZEGeoPoint2D(3, -4));
+    EXPECT_TRUE(generic->GetPropertyAsBoolean(OWfield::ShowMap));
+    EXPECT_EQ(generic->GetPropertyAsPointerToElement(OWfield::Opponent), nullptr);
+    EXPECT_EQ(generic->GetPropertyAsInteger(OWfield::Opponent), 0);
+    EXPECT_EQ(generic->GetPropertyAsPointerToElement(OWfield::Scroll), mpWorker);
+
+    auto* seek = At<OWSequenceElementMovement>(3);
+    ASSERT_NE(seek, nullptr);
+    EXPECT_EQ(seek->mAnimation, OWanimation::Run);
+    EXPECT_EQ(seek->mTargetPoint, ZEGeoPoint2D(7, 8));
+    EXPECT_EQ(seek->mpTargetElement, mpWorker);
+    EXPECT_EQ(seek->mfDistance, 15.0f);
+    EXPECT_EQ(seek->muwDirection, 9);
+    EXPECT_EQ(seek->muwLayer, 1);
+    EXPECT_EQ(seek->mfSpeedFactor, 1.5f);
+    EXPECT_EQ(seek->mulFlags.GetBits(), kSeekFlags);
+    EXPECT_EQ(seek->mpLinkedElement, plain);
+    // The sequel is saved without its links: its chain is made again, and nothing waits in it.
+    ASSERT_NE(seek->mpPostSeekSequence, nullptr);
+    const OWSequence& sequel = *seek->mpPostSeekSequence;
+    ASSERT_EQ(sequel.mlistElements.Size(), 2u);
+    EXPECT_EQ(sequel.mlistElements[0]->mpNext, sequel.mlistElements[1]);
+    EXPECT_EQ(sequel.mlistElements[1]->mpNext, nullptr);
+    EXPECT_EQ(sequel.mlistElements[0]->mpSequence, &sequel);
+    EXPECT_EQ(sequel.mlistElements[1]->mCommand, OWcommand::Take);
+}
+
+TEST_F(SequenceSave, SavesBeforeTheQuickActionMarkHaveNone)
+{
+    SaveAndRestore(39);
+    ASSERT_EQ(Manager().mlistSequences.Size(), 1u);
+    EXPECT_FALSE(At<OWSequenceElement>(0)->mbQuickAction);
+    EXPECT_EQ(At<OWSequenceElement>(0)->mlistOrders.Size(), 2u);
+    EXPECT_EQ(At<OWSequenceElementGeneric>(2)->GetPropertyAsInteger(OWfield::Ticks), 50);
+}
+
+TEST_F(SequenceSave, APropertyWithoutAKnownKeyEndsTheLoad)
+{
+    // The key of the only property follows the base part (no orders, no links) and the count.
+    constexpr long kKeyOffset = 16 + 4 + 4 + 2 + 4 + 4 + 4 + 4 + 1 + 1 + 4 + 4 + 4;
+    for (const uint32_t key : {2u, 43u}) {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        {
+            OWSequenceElementGeneric pause(1, OWcommand::TimedWait, mpWorker);
+            pause.SetProperty(OWfield::Ticks, 50);
+            ZEFile file(stream.get(), false);
+            file.SetVersion(48);
+            ASSERT_TRUE(pause.Serialize(file, false));
+        }
+        std::fseek(stream.get(), kKeyOffset, SEEK_SET);
+        std::fwrite(&key, 4, 1, stream.get());
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+        OWSequenceElementGeneric read;
+        ZEFile file(stream.get(), true);
+        file.SetVersion(48);
+        EXPECT_EQ(read.Serialize(file, false), key <= 42) << key;
+    }
+}
