@@ -25,6 +25,9 @@ class Scenario : public ::testing::Test
 public:
     // The game's frame: what a span of game time is in frames.
     static constexpr std::chrono::milliseconds kFrame{40};
+    // A level that every scenario may play besides the sample campaign's: an empty yard.
+    static constexpr const char* kYardLevel = "Yard";
+    static constexpr const char* kYardMission = "YardWalk";
 
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
@@ -34,8 +37,8 @@ protected:
     static void TearDownTestSuite();
     void TearDown() override;
 
-    // Builds the game for the campaign's mission with that mission file ("Rescue", "Hideout") and runs
-    // the loop's start; the start's result, 0 when play goes on.
+    // Builds the game for the campaign's mission with that mission file (kYardMission, "Rescue", "Hideout")
+    // and runs the loop's start; the start's result, 0 when play goes on.
     int Play(const std::string& missionFile);
     // Ends the game, as the outer loop does when a mission ends.
     void Stop();
