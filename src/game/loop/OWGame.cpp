@@ -2,6 +2,7 @@
 // frames, and one frame's input passes, pending work and drawing.
 #include "game/loop/OWGame.h"
 
+#include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/core/OWDrawManager.h"
@@ -148,8 +149,8 @@ int OWGame::GameLoop()
         mulFrameMs = SDL_GetTicks() - start;
         // A late frame is not made up for.
         const uint32_t period = mbSlowMotion ? kSlowMotionPeriodMs : kFramePeriodMs;
-        while (SDL_GetTicks() - start < period)
-            SDL_Delay(mbSlowMotion ? kSleepStepMs : period - (SDL_GetTicks() - start));
+        for (uint32_t elapsed = SDL_GetTicks() - start; elapsed < period; elapsed = SDL_GetTicks() - start)
+            SDL_Delay(mbSlowMotion ? kSleepStepMs : period - elapsed);
         // A closed window ends the process here, unsaved.
         Toolbox::ProcessMessage();
     }
@@ -323,6 +324,7 @@ void OWGame::Refresh(bool drawCursor, bool flip)
 
 void OWGame::DisplayInfo()
 {
+    OWArtificialIntelligence::DisplayScreenRemarks();
     ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
     if (screen == nullptr)
         return;
