@@ -20,6 +20,7 @@
 class OWGate;
 class OWLine;
 class OWOrder;
+class OWSeekPoint;
 class OWSector;
 class OWSectorLift;
 class OWSequence;
@@ -65,6 +66,8 @@ public:
     virtual bool PostProcessPath(OWSequenceElement* element);
     virtual void ChangeLayerAndSector(uint16_t layer, OWSector* sector);
     bool IsInMotion() const;
+    // Of the seek points of the actor's area within the distance of the point, the farthest from it.
+    OWSeekPoint* GetFarestSeekPoint(const ZEGeoPoint2D& point, float maximumDistance) const;
     // How far the actor stands from the edge of the material zone under it.
     float GetDistanceToBoundaryOfMaterialSector() const;
     float GetAverageSpeed() const override;

@@ -92,6 +92,11 @@ public:
     ZEGeoPoint3D ComputeBowPoint() const;
     ZEGeoPoint3D ComputeBeltPoint() const;
     ZEGeoPoint3D ComputeStarsPoint() const;
+    // The eyes in a posture; the hand in the frame of an animation's row for a direction and posture;
+    // the bow for a kind of shot and a direction.
+    ZEGeoPoint3D ComputeEyesPoint(OWposture posture) const;
+    ZEGeoPoint3D ComputeHandPoint(uint16_t direction, OWanimation animation, OWposture posture) const;
+    ZEGeoPoint3D ComputeBowPoint(OWBowShootType kind, uint16_t direction) const;
 
     // Swordfight and bow.
     bool EnterSwordFight(OWElementActorHuman* opponent);

@@ -29,12 +29,6 @@ using A = OWanimation;
 
 // A jump from a line starts this far ahead of the line.
 constexpr float kLineApproach = 15.0f;
-// A seeker hurries after a target within this reach.
-constexpr float kHurryReach = 100.0f;
-constexpr float kHurryWalking = 1.5f;
-constexpr float kHurryRunning = 2.0f;
-// A seek that keeps a shield between the target and a danger stands this far from the target.
-constexpr float kShieldDistance = 30.0f;
 
 bool IsOneOf(OWanimation animation, std::initializer_list<OWanimation> animations)
 {
@@ -177,7 +171,7 @@ bool OWElementActor::TranslateMove(OWSequenceElementMovement* element)
                           climbing ||
                           (grid && grid->IsStraightMovementAutorized(mSprite.mpointMapPosition, goal,
                                                                      mSprite.muwLayer, mSprite.GetMoveBox()));
-    if (straight || !OWEngine::mpEngine || !OWEngine::mpEngine->mpPathFinder) {
+    if (straight) {
         auto* order = new OWOrder;
         order->mAnimation = animation;
         order->mPoint = goal;
@@ -191,6 +185,11 @@ bool OWElementActor::TranslateMove(OWSequenceElementMovement* element)
         return true;
     }
 
+    if (!OWEngine::mpEngine || !OWEngine::mpEngine->mpPathFinder) {
+        // Outside a level nothing finds a way.
+        element->SetState(OWsequenceState::Refused, OWstateFlag::FromNextStep);
+        return false;
+    }
     auto* request = new OWpathRequest;
     request->muwLayer = mSprite.muwLayer;
     request->muwSector = mSprite.mpSector ? mSprite.mpSector->GetSerial() : 0;

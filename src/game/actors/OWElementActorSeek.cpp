@@ -3,8 +3,10 @@
 #include "game/actors/OWElementActor.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/OWArtificialIntelligence.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
+#include "game/map/OWSeekPoint.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementMovement.h"
@@ -15,9 +17,11 @@
 
 namespace {
 
+// A seeker hurries after a target within this reach.
 constexpr float kHurryReach = 100.0f;
 constexpr float kHurryWalking = 1.5f;
 constexpr float kHurryRunning = 2.0f;
+// A seek that keeps a shield between the target and a danger stands this far from the target.
 constexpr float kShieldDistance = 30.0f;
 
 bool IsBuilding(const OWSector* sector)
@@ -225,4 +229,20 @@ OWorderResult OWElementActor::PerformSeek(OWOrder* order, OWOrder* next, OWanima
     mSprite.Turn();
     return mSprite.PerformMotion(order, next, animation, method, speed, OWframeProgression::PROGRESSION_LOOP,
                                  false);
+}
+
+OWSeekPoint* OWElementActor::GetFarestSeekPoint(const ZEGeoPoint2D& point, float maximumDistance) const
+{
+    OWSeekPoint* farthest = nullptr;
+    float farthestDistance = -1.0f;
+    for (OWSeekPoint* seekPoint : OWArtificialIntelligence::marraySeekPoints) {
+        if (!seekPoint || seekPoint->mPosition.mpSector != mSprite.mpSector)
+            continue;
+        const float distance = (seekPoint->mPosition.GetPoint() - point).Norm();
+        if (distance <= maximumDistance && distance > farthestDistance) {
+            farthest = seekPoint;
+            farthestDistance = distance;
+        }
+    }
+    return farthest;
 }

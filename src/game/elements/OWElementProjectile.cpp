@@ -268,16 +268,16 @@ bool OWElementProjectile::Touches(const ZEGeoPoint3D& from, const ZEGeoPoint3D& 
         return nearest.z >= feet.z && nearest.z <= top;
     }
     const ZEGeoPoint3D centre = element.GetCenter();
-    const ZEGeoVector3D offset = ZEGeoVector3D(centre).DistanceVectorToLine(from, to);
     const ZEGeoVector3D segment(from, to);
     const float along = segment * ZEGeoVector3D(from, centre);
     const float lengthSquared = segment * segment;
-    if (along < 0.0f || along > lengthSquared) {
+    // Beyond its ends, or when it is a mere point, a segment is as near as its nearer end.
+    if (lengthSquared == 0.0f || along < 0.0f || along > lengthSquared) {
         const float toFrom = ZEGeoVector3D(from, centre).Norm();
         const float toEnd = ZEGeoVector3D(to, centre).Norm();
         return std::min(toFrom, toEnd) <= kElementTouchRadius;
     }
-    return offset.Norm() <= kElementTouchRadius;
+    return ZEGeoVector3D(centre).DistanceVectorToLine(from, to).Norm() <= kElementTouchRadius;
 }
 
 bool OWElementProjectile::WillHit(const OWElement& element) const

@@ -13,7 +13,9 @@
 #include "game/map/OWFastFindGrid.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceManager.h"
+#include "game/sight/OWSightObstacle.h"
 #include "game/sound/OWSound.h"
+#include "zelibng/containers/ZEListUnique.h"
 #include "zelibng/files/ZERecord.h"
 
 #include <cmath>
@@ -41,6 +43,35 @@ uint16_t DirectionOf(float dx, float dy)
 bool IsLivingHuman(const OWElement& element)
 {
     return IsHuman(element.GetKind()) && element.IsActive() && !element.IsDead();
+}
+
+bool IsShieldRaised(OWactionState state)
+{
+    return state == OWactionState::ShieldHeld || state == OWactionState::ShieldBlocking ||
+           state == OWactionState::ShieldWalking;
+}
+
+// Whether a shield raised by someone of another camp than the thrower's stands in the segment's way.
+bool MeetsRaisedShield(const OWEngine& engine, const OWElementActorHuman* thrower, const ZEGeoPoint3D& from,
+                       const ZEGeoPoint3D& to)
+{
+    OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    if (grid == nullptr)
+        return false;
+    for (OWElement* element : engine.marrayElements) {
+        if (!IsHuman(element->GetKind()) || !element->IsActive() || element == thrower)
+            continue;
+        const auto* human = static_cast<const OWElementActorHuman*>(element);
+        if (!human->mpShield || !IsShieldRaised(human->GetActionState()))
+            continue;
+        if (thrower != nullptr && human->GetCamp() == thrower->GetCamp())
+            continue;
+        ZEListUnique<OWSightObstacle*> shield;
+        shield.InsertLast(human->mpShield.get());
+        if (!grid->IsReachable(from, to, shield, true, true))
+            return true;
+    }
+    return false;
 }
 
 }   // namespace
@@ -174,6 +205,10 @@ void OWElementProjectile::TestHits(const ZEGeoPoint3D& from, const ZEGeoPoint3D&
     OWEngine* engine = OWEngine::mpEngine;
     if (engine == nullptr)
         return;
+    if (MeetsRaisedShield(*engine, mpThrower, from, to)) {
+        Stop();
+        return;
+    }
     const auto filter = static_cast<uint32_t>(GetTargetFilter());
     OWElement* nearest = nullptr;
     float best = std::numeric_limits<float>::max();

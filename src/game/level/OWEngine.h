@@ -10,6 +10,7 @@
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/core/OWMapVocabulary.h"
+#include "game/core/OWPointerVocabulary.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/core/VMCoreCustom.h"
 #include "game/level/OWViewVocabulary.h"
@@ -179,8 +180,7 @@ public:
     bool HasQuickAction(OWElementActorPC* pc, uint16_t slot) const;
 
     // Orders of the player.
-    bool PerformGroupMove(const ZEGeoPoint2D& point, OWanimation animation, uint16_t layer, OWSector* sector,
-                          OWPatch* patch);
+    bool PerformGroupMove(const ZEGeoPoint2D& point, bool recording, OWanimation animation, bool showMark);
     bool PerformPadMove(const ZEGeoPoint2D& point, OWanimation animation, uint16_t layer, OWSector* sector,
                         OWPatch* patch);
     bool PerformMove(OWElementActor* actor, OWanimation animation, const ZEGeoPoint2D& start,
@@ -195,6 +195,58 @@ public:
     void PerformPortraitAction(OWElementActorPC* pc, OWaction action);
     bool IsClimbingOrInBuilding(OWElementActorPC* pc) const;
     OWLineJump* IsJumpable(OWSectorJump* zone, const ZEGeoPoint2D& point) const;
+
+    // Clicks without a chosen action: select, use what is under the pointer, or send the selection.
+    void LeftClickNoAction(const ZEGeoPoint2D& point, bool recording);
+    void LeftDoubleClickNoAction(const ZEGeoPoint2D& point, bool recording);
+    void RightClickNoAction(const ZEGeoPoint2D& point, bool unused);
+    // The pairs of selection positions that the group's connectedness test has linked.
+    static bool IsNotAnUsedJunction(uint16_t first, uint16_t second, const ZEList<uint32_t>& junctions);
+    static void AddJunction(uint16_t first, uint16_t second, ZEList<uint32_t>& junctions);
+
+    // The action chosen for the selection, and the commands a click makes of it. Each command acts for
+    // the first selected PC; while a quick action is recorded it is stored instead of carried out.
+    void SelectAction(OWElementActorPC* pc, OWaction action);
+    void UnSelectAction(OWElementActorPC* pc);
+    void ResetAction();
+    void ManageInputActionAle(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionApple(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionBeggar(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionBow(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionEat(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionHeal(const ZEGeoPoint2D& point, bool recording, bool doubleClick,
+                               OWElementActorPC* pc);
+    void ManageInputActionHelpClimb(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionHit(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionLever(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionListen(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionNet(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionPurse(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionShield(const ZEGeoPoint2D& point, bool recording, bool doubleClick,
+                                 OWElementActorPC* pc);
+    void ManageInputActionStone(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionStrangle(const ZEGeoPoint2D& point, bool recording, bool doubleClick);
+    void ManageInputActionWasp(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputActionWhistle(const ZEGeoPoint2D& point, bool recording);
+    void ManageInputPreActionBow(bool recording);
+    bool ManageInputProcessTeleport(const ZEGeoPoint2D& point);
+    bool IsLockpickSelected() const;
+    OWanimation RetrieveAction(OWElementActorPC* pc) const;
+    bool CanReload() const;
+
+    // The throw and jump previews, and the climbing questions of the pointer. Without a PC the
+    // questions are asked of the selection.
+    bool IsValidTrajectory(const ZEGeoPoint2D& point, const ZEGeoPoint3D& target, OWElement* element);
+    bool CanClimbWalls(OWElementActorPC* pc) const;
+    bool IsClimbing(OWElementActorPC* pc) const;
+    bool IsClimbing() const;
+    bool IsClimbingOrInBuilding() const;
+
+    // The pointer's focus tests: the element under the point that takes the focus, for the first
+    // selected PC.
+    bool IsFocusableGeneric(const ZEGeoPoint2D& point, OWfocus focus, OWElement** element = nullptr) const;
+    bool IsPCFocusable(const ZEGeoPoint2D& point, OWfocus focus, OWElementActorPC** pc = nullptr) const;
+    OWElement* IsFocusableClickAndDrag(OWfocus focus, const ZEGeoPoint2D& point, bool reuse, bool ignoreDrag);
 
     // The camera and the view. A camera change is only recorded here; the next Draw carries it out, with
     // as little work as the view operation that the change raised.

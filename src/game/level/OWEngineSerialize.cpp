@@ -14,9 +14,19 @@
 #include "game/campaign/OWMissionStat.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
+#include "game/elements/OWElementAle.h"
+#include "game/elements/OWElementApple.h"
+#include "game/elements/OWElementArrow.h"
 #include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementCape.h"
+#include "game/elements/OWElementCoin.h"
+#include "game/elements/OWElementNet.h"
 #include "game/elements/OWElementProjectile.h"
+#include "game/elements/OWElementPurse.h"
 #include "game/elements/OWElementScroll.h"
+#include "game/elements/OWElementStone.h"
+#include "game/elements/OWElementWasp.h"
+#include "game/elements/OWElementWaspNest.h"
 #include "game/hud/OWGroundMark.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWShortBriefings.h"
@@ -147,6 +157,28 @@ OWobjectType BonusTypeOf(OWrecordCode code)
     }
 }
 
+// Makes a thrown, dropped or worn item of a saved record code again, a copy of its prototype; null for a
+// code that is no accessory. The thrower, the nest and the rest come with the item's own record.
+OWElementObject* CreateAccessory(OWrecordCode code)
+{
+    OWElementObject* item = nullptr;
+    switch (code) {
+    case OWrecordCode::Arrow: item = new OWElementArrow; break;
+    case OWrecordCode::Apple: item = new OWElementApple; break;
+    case OWrecordCode::Purse: item = new OWElementPurse; break;
+    case OWrecordCode::Stone: item = new OWElementStone; break;
+    case OWrecordCode::WaspNest: item = new OWElementWaspNest; break;
+    case OWrecordCode::Wasp: item = new OWElementWasp; break;
+    case OWrecordCode::Net: item = new OWElementNet; break;
+    case OWrecordCode::Coin: item = new OWElementCoin; break;
+    case OWrecordCode::Ale: item = new OWElementAle; break;
+    case OWrecordCode::Cape: item = new OWElementCape; break;
+    default: return nullptr;
+    }
+    item->Create(true);
+    return item;
+}
+
 // Makes an element of a saved record code again; null for a code that names no element made in play.
 OWElement* CreateFromRecordCode(OWrecordCode code, uint32_t descriptionIndex)
 {
@@ -164,6 +196,8 @@ OWElement* CreateFromRecordCode(OWrecordCode code, uint32_t descriptionIndex)
     }
     if (code == OWrecordCode::Scroll)
         return new OWElementScroll;
+    if (OWElementObject* item = CreateAccessory(code))
+        return item;
     const OWobjectType type = BonusTypeOf(code);
     if (type != OWobjectType::None)
         return new OWElementBonus(type, false, 1);

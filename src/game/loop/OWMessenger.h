@@ -76,6 +76,8 @@ public:
     // Recording of quick actions.
     bool IsRecording() const { return mbRecording; }
     uint16_t GetRecordedSlot() const { return muwRecordedSlot; }
+    // The recording flag as the last left click found it.
+    bool IsSavedRecording() const { return mbSavedRecording; }
 
     // Held keys and display modes.
     bool IsMultiSelectKeyHeld() const { return mbMultiSelectKey; }

@@ -116,7 +116,7 @@ int OWPatch::InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid)
     const auto x = Read<int16_t>(file);
     const auto y = Read<int16_t>(file);
     mPoint = ZEGeoPoint2D(x, y);
-    muwUnused = Read<uint16_t>(file);
+    muwDestinationSector = Read<uint16_t>(file);
     muwLayer = Read<uint16_t>(file);
     mbOneWay = !ReadFlag(file);
     mbBackground = ReadFlag(file);

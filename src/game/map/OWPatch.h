@@ -88,7 +88,8 @@ public:
     ZEList<OWSector*> mlistFirstZones;
     ZEList<OWSector*> mlistSecondZones;
     uint16_t muwLayer = 0;
-    uint16_t muwUnused = 0;
+    // The motion area that a click on the patch sends people to; OWSector::kNoSerial: the default one.
+    uint16_t muwDestinationSector = 0xFFFF;
     ZEGeoPoint2D mPoint;
     OWSectorPatch* mpTriggerZone = nullptr;
     OWSectorPatch* mpSecondTriggerZone = nullptr;

@@ -9,6 +9,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
+#include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
@@ -330,3 +331,75 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 }
 
 void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
+
+// Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
+ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeHandPoint(uint16_t, OWanimation, OWposture) const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeBowPoint(OWBowShootType, uint16_t) const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+bool OWElementActorHuman::HasAsOpponent(const OWElementActorHuman* other) const
+{
+    for (const OWSwordfightOpponent& opponent : mlistOpponents)
+        if (opponent.mpOpponent == other)
+            return true;
+    return false;
+}
+
+// Until the bow is built, no shot can be taken.
+OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*) const
+{
+    return OWbowReason::Unable;
+}
+
+OWSword::OWSword(const OWHtHWeaponProfile* profile) : mpProfile(profile) {}
+
+// Until swords are measured, a strike reaches no farther than the striker.
+uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
+{
+    return 0;
+}
+
+// Until the quick actions run, a recorded slot only keeps what it is given.
+void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
+                                              uint32_t value)
+{
+    if (slot >= kQuickActionSlotCount) {
+        delete sequence;
+        delete postSeek;
+        return;
+    }
+    mulQuickActionKind[slot] = OWquickitos::Sequences;
+    mpQuickActionSequence[slot].reset(sequence);
+    mpQuickActionPostSeekSequence[slot].reset(postSeek);
+    mulQuickActionValue[slot] = value;
+}
+
+void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
+                                              OWElement* target, uint16_t data)
+{
+    if (slot >= kQuickActionSlotCount)
+        return;
+    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
+    mulQuickActionKind[slot] = kind;
+    mulQuickActionValue[slot] = value;
+    mpQuickActionTarget[slot] = target;
+    muwQuickActionData[slot] = data;
+}
+
+void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}

@@ -37,6 +37,8 @@ bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
     return false;
 }
 
+void OWTitbits::RemoveTitbit(OWtitbitKind, const OWElement*) {}
+
 void OWTitbits::PrepareRefresh() {}
 
 void OWTitbits::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, float) {}

@@ -1,36 +1,10 @@
-// Inert until the level engine is built: what the messenger, the draw manager and the patches reach of
-// it.
-#include "game/campaign/OWMissionStat.h"
-#include "game/elements/OWElementProjectile.h"
-#include "game/hud/OWGroundMark.h"
-#include "game/hud/OWShortBriefings.h"
-#include "game/hud/OWTitbits.h"
+// Inert until the level engine's world tick, message dispatch, pointer and commands are built: what the
+// messenger, the draw manager, the sequences and the patches reach of them.
 #include "game/level/OWEngine.h"
-#include "game/level/OWthunder.h"
-#include "game/level/overlays/OWdisplayPolyLine.h"
-#include "game/map/OWFastFindGrid.h"
-#include "game/navigation/OWHikingGuide.h"
-#include "game/navigation/OWPathFinder.h"
-#include "game/navigation/OWpathRequest.h"
-#include "game/sequences/OWSequenceManager.h"
-#include "game/sight/OWShadowPolygon.h"
-#include "game/sight/OWnoise.h"
-#include "game/sprites/OWSelectionMark.h"
-#include "resdescr/CResDescrManager.h"
-#include "zelibng/graphics/ZEPictureSixteen.h"
-
-bool OWEngine::IsSelectedPCSwordfighting() const
-{
-    return false;
-}
 
 void OWEngine::RandomizePosition(OWElement*) {}
 
 void OWEngine::PerformExecuteCommand(OWSequenceElement*) {}
-
-#pragma GCC diagnostic ignored "-Wdelete-incomplete"
-// Inert until the level engine is built: what the messenger, the draw manager and the patches reach of
-// it.
 
 void OWEngine::ReceiveMessage(const OWMessage&) {}
 
@@ -45,7 +19,20 @@ void OWEngine::UpdateMouseLocation(const ZEGeoPoint2D&) {}
 
 void OWEngine::PerformOrientation() {}
 
-OWLineJump* OWEngine::IsJumpable(OWSectorJump*, const ZEGeoPoint2D&) const
+// Until the pointer's focus tests are built, nothing is found under the pointer.
+bool OWEngine::IsFocusableGeneric(const ZEGeoPoint2D&, OWfocus, OWElement** element) const
+{
+    if (element)
+        *element = nullptr;
+    return false;
+}
+
+bool OWEngine::IsPCFocusable(const ZEGeoPoint2D&, OWfocus, OWElementActorPC**) const
+{
+    return false;
+}
+
+OWElement* OWEngine::IsFocusableClickAndDrag(OWfocus, const ZEGeoPoint2D&, bool, bool)
 {
     return nullptr;
 }
@@ -56,7 +43,7 @@ OWGameOperationType OWEngine::PerformHourglass()
     return OWGameOperationType::None;
 }
 
-// Until the selection and the group moves are built, nobody is selected and the pad sends no one off.
+// Until the selection is built, nobody is selected.
 bool OWEngine::IsSelectable(OWElementActorPC*) const
 {
     return false;
@@ -72,7 +59,4 @@ OWElementActorPC* OWEngine::GetSelectedPC(uint16_t) const
     return nullptr;
 }
 
-bool OWEngine::PerformPadMove(const ZEGeoPoint2D&, OWanimation, uint16_t, OWSector*, OWPatch*)
-{
-    return false;
-}
+void OWEngine::IgnoreMouseEvent(bool, bool, bool) {}

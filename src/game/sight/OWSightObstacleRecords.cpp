@@ -1,5 +1,6 @@
 // The obstacle's level records, in the current and the earlier form, and its saved-game record.
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWLevelReferences.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/sight/OWSightObstacle.h"
 #include "zelibng/base/ZEError.h"
@@ -8,18 +9,31 @@
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 constexpr const char* kSource = "src/OWsightobstacle";
 // A foot lower than this is taken for the ground itself.
 constexpr float kGroundedBottom = 0.1f;
+// The planes pass through the first corners of the outline.
+constexpr uint16_t kPlaneCorners = 3;
+constexpr int kCornerBytes = 4 * 4;
+constexpr int kZoneIndexBytes = 2;
+constexpr const char* kRecord = "a sight obstacle";
 
 template <typename T> T Read(ZEFile& file)
 {
     T value{};
     file.Serialize(value);
     return value;
+}
+
+// A count that promises more than the stream holds comes from a damaged file: nothing is made for it.
+void CheckRoom(ZEFile& file, uint16_t count, int bytesEach)
+{
+    if (static_cast<int64_t>(count) * bytesEach > file.GetSize() - file.GetPosition())
+        OWLevelReferences::ReportTruncated(kRecord);
 }
 
 // The corners' heights give the planes; the first three corners span them.
@@ -34,9 +48,12 @@ struct OWcornerFrame
 void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, bool boxYBeforeZ)
 {
     const uint16_t count = Read<uint16_t>(file);
+    CheckRoom(file, count, kCornerBytes);
+    const bool spansPlanes = count >= kPlaneCorners;
     float leastRise = ZEGeoBoundingBox3D::kEmptyMinimum;
     float greatestRise = ZEGeoBoundingBox3D::kEmptyMaximum;
-    // A record with fewer than three corners keeps these defaults: a flat frame at height 0.
+    // A record with fewer than three corners spans no plane and keeps the whole of this default: a
+    // flat frame at height 0. Mixed with one or two of its corners it could be a vertical plane.
     OWcornerFrame frame{{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
                         {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}};
     for (uint16_t k = 0; k < count; ++k) {
@@ -53,7 +70,7 @@ void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, b
         obstacle.mPolygon.AddLast({point.mfX, point.mfY});
         leastRise = std::min(leastRise, point.mfY - point.mfTop);
         greatestRise = std::max(greatestRise, point.mfY - point.mfTop);
-        if (k < 3) {
+        if (spansPlanes && k < kPlaneCorners) {
             frame.mTops[k] = {point.mfX, point.mfY, point.mfTop};
             frame.mBottoms[k] = {point.mfX, point.mfY, point.mfBottom};
         }
@@ -118,6 +135,7 @@ int32_t OWSightObstacle::InitializeFromProtoStream(ZEFile& file, const ZEArray<O
     mMaterial = static_cast<OWmaterial>(Read<uint8_t>(file));
 
     const uint16_t zoneCount = Read<uint16_t>(file);
+    CheckRoom(file, zoneCount, kZoneIndexBytes);
     for (uint16_t i = 0; i < zoneCount; ++i) {
         const uint16_t index = Read<uint16_t>(file);
         if (index >= materials.Size())

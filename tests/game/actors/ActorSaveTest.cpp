@@ -25,6 +25,7 @@ class ActorSave : public ActorLevel
 protected:
     // Saves the sequences and the walker, and reads them back into a new manager and a new walker of the
     // same number, as a saved game is loaded.
+    // The walker saved is gone afterwards.
     OWElementActorHuman* SaveAndReload(OWElementActorHuman* walker)
     {
         const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
@@ -63,6 +64,7 @@ TEST_F(ActorSave, AWalkGoesOnAfterLoading)
     ASSERT_EQ(walker->GetCommand(), OWcommand::MoveAlongPath);
     const uint32_t element = walker->mpCurrentElement->mulID;
     const ZEGeoPoint2D at = walker->mSprite.mpointMapPosition;
+    const uint32_t lastOrder = walker->mulLastOrderID;
 
     OWElementActorHuman* read = SaveAndReload(walker);
     ASSERT_NE(read->mpCurrentElement, nullptr);
@@ -70,7 +72,7 @@ TEST_F(ActorSave, AWalkGoesOnAfterLoading)
     EXPECT_EQ(read->mpCurrentElement->mpOwner, read);
     EXPECT_EQ(read->GetActionState(), OWactionState::Walking);
     EXPECT_EQ(read->mSprite.mpointMapPosition, at);
-    EXPECT_EQ(read->mulLastOrderID, walker->mulLastOrderID) << "the order in hand is not started again";
+    EXPECT_EQ(read->mulLastOrderID, lastOrder) << "the order in hand is not started again";
     OWSequenceElement* walk = read->mpCurrentElement;
     ASSERT_TRUE(RunUntil([&] { return walk->mState == OWsequenceState::Done; }));
     EXPECT_LE((read->mSprite.mpointMapPosition - ZEGeoPoint2D(100, 80)).Norm(), 3.0f);

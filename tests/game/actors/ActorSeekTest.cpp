@@ -1,7 +1,9 @@
 // A seek walks a route of its own to its goal, through the gates between, and only then starts the
-// sequence it keeps; and the noise a walker's steps make.
+// sequence it keeps; the seek point farthest away; and the noise a walker's steps make.
 #include "ActorLevel.h"
 
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/map/OWSeekPoint.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
@@ -80,4 +82,27 @@ TEST_F(ActorLevel, StepsAreHeardByTheGroundAndThePace)
         EXPECT_EQ(walker->mboxNoise.GetMin(), ZEGeoPoint2D(100 - 250, 250 - 250))
             << c.what << ": also in silence";
     }
+}
+
+TEST_F(ActorLevel, TheFarthestSeekPointIsTakenWithinTheDistanceAndTheArea)
+{
+    OWElementActorHuman* walker = Walker({100, 250});
+    const struct
+    {
+        ZEGeoPoint2D at;
+        bool inYard;
+    } places[] = {{{120, 250}, true}, {{200, 250}, true}, {{400, 250}, true}, {{210, 250}, false}};
+    std::vector<std::unique_ptr<OWSeekPoint>> points;
+    for (const auto& place : places) {
+        auto point = std::make_unique<OWSeekPoint>();
+        point->mPosition.SetPoint(place.at);
+        point->mPosition.mpSector = place.inYard ? Yard() : RockTop();
+        OWArtificialIntelligence::marraySeekPoints.InsertLast(point.get());
+        points.push_back(std::move(point));
+    }
+    EXPECT_EQ(walker->GetFarestSeekPoint({100, 250}, 150.0f), points[1].get())
+        << "the far one beyond the distance and the one of another area do not count";
+    EXPECT_EQ(walker->GetFarestSeekPoint({100, 250}, 400.0f), points[2].get());
+    EXPECT_EQ(walker->GetFarestSeekPoint({100, 250}, 10.0f), nullptr);
+    OWArtificialIntelligence::marraySeekPoints.Destroy();
 }

@@ -1,5 +1,8 @@
 #include "ElementLevel.h"
 
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/core/OWActorState.h"
+
 #include "game/elements/OWElementApple.h"
 #include "game/elements/OWElementArrow.h"
 #include "game/elements/OWElementBonus.h"
@@ -9,6 +12,10 @@
 #include "game/elements/OWElementPurse.h"
 #include "game/elements/OWElementStone.h"
 #include "game/elements/OWElementWaspNest.h"
+#include "game/level/OWEngine.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/sight/OWSightObstacle.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +203,49 @@ TEST_F(Throws, ANetThatCannotSpreadLiesFoldedToBeTakenAgain)
     lost.InitializeTrajectory();
     EXPECT_EQ(lost.GetLandingLayer(), OWSector::kNoLayer);
     EXPECT_TRUE(lost.mbCannotSpread);
+}
+
+TEST_F(Throws, ARaisedShieldOfAnotherCampStopsWhatIsThrownAtItsBearer)
+{
+    // The people of the level are the engine's; the yard stays this level's.
+    OWEngine engine(&TestScreen(), nullptr);
+    OWFastFindGrid::mpFastFindGrid = mpGrid.get();
+    const ZEGeoPoint3D at(200, 250, 0);
+    auto* guard = new OWElementActorSoldier(false, nullptr);
+    auto* comrade = new OWElementActorSoldier(false, nullptr);
+    guard->mSprite.mpoint3DPosition = at;
+    comrade->mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 400, 0);
+    guard->mpShield = std::make_unique<OWSightObstacle>();
+    guard->mpShield->InitializeBox();
+    guard->mpShield->UpdateBox(at, ZEGeoVector2D(-1, 0), ZEGeoVector3D(40, 5, 60));   // facing the throw
+    engine.AddElement(guard, false, true);
+    engine.AddElement(comrade, false, true);
+
+    const struct
+    {
+        const char* what;
+        OWactionState state;
+        OWElementActorHuman* thrower;
+        bool stopped;
+    } cases[] = {
+        {"shield raised", OWactionState::ShieldHeld, nullptr, true},
+        {"walking behind it", OWactionState::ShieldWalking, nullptr, true},
+        {"shield lowered", OWactionState::Idle, nullptr, false},
+        {"raised against a comrade", OWactionState::ShieldBlocking, comrade, false},
+    };
+    for (const auto& c : cases) {
+        guard->SetActionState(c.state);
+        OWElementApple apple(c.thrower);
+        Throw(apple, {100, 250, 5}, {300, 250, 0}, 1);   // straight at the guard's knees
+        for (int tick = 0; tick < 4 && apple.mubPhase != Phase::Struck && !apple.mbStopped; ++tick)
+            apple.Hourglass();
+        EXPECT_EQ(apple.mbStopped, c.stopped) << c.what;
+        EXPECT_EQ(apple.mpVictim, c.stopped ? nullptr : guard) << c.what;
+        if (c.stopped) {
+            EXPECT_EQ(apple.GetLandingPoint().x, apple.mSprite.mpoint3DPosition.x)
+                << c.what << ": it falls from where it is";
+        }
+    }
 }
 
 TEST_F(Throws, AJumpArcsBetweenItsEnds)

@@ -1,8 +1,18 @@
 #include "LevelFixture.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/elements/OWElementAle.h"
+#include "game/elements/OWElementApple.h"
+#include "game/elements/OWElementArrow.h"
 #include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementCape.h"
+#include "game/elements/OWElementCoin.h"
 #include "game/elements/OWElementFX.h"
+#include "game/elements/OWElementNet.h"
+#include "game/elements/OWElementPurse.h"
+#include "game/elements/OWElementStone.h"
+#include "game/elements/OWElementWasp.h"
+#include "game/elements/OWElementWaspNest.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPointScript.h"
 #include "game/map/OWRepulsivePoint.h"
@@ -11,6 +21,9 @@
 
 #include <functional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -139,6 +152,58 @@ TEST_F(LevelState, TheEngineComesBackAsItWasSaved)
     EXPECT_EQ(OWScript::marrayElementsScript.Get(engine.muiFirstSlotScriptIndex), nullptr);
 }
 
+TEST_F(LevelState, ThrownAndDroppedItemsAreMadeAgainOfTheirKind)
+{
+    OWEngine& engine = *mpEngine;
+    auto* arrow = new OWElementArrow;
+    auto* nest = new OWElementWaspNest;
+    auto* wasp = new OWElementWasp(nest);
+    const std::vector<OWElementObject*> items = {
+        arrow, new OWElementApple, new OWElementPurse, new OWElementStone, nest,
+        wasp,  new OWElementNet,   new OWElementCoin,  new OWElementAle,   new OWElementCape};
+    struct Made
+    {
+        uint32_t number;
+        OWrecordCode code;
+        std::type_index kind;
+    };
+    std::vector<Made> made;
+    for (OWElementObject* item : items) {
+        item->Create(true);
+        engine.AddElement(item, false, true);
+        made.push_back({item->GetCreationNumber(), item->GetRecordCode(), std::type_index(typeid(*item))});
+    }
+    // The arrow is in flight when the game is saved.
+    arrow->mbIgnoreObstacles = true;
+    const ZEGeoPoint3D start(100, 100, 20);
+    arrow->ComputeTrajectory(start, OWElementProjectile::ComputeInitialThrowVelocity(
+                                        ZEGeoVector3D(start, ZEGeoPoint3D(400, 100, 0)), 0.0f,
+                                        arrow->GetGravityFactor(), 3, nullptr));
+    for (int tick = 0; tick < 5; ++tick)
+        arrow->Hourglass();
+    const ZEGeoPoint3D flying = arrow->mSprite.mpoint3DPosition;
+    const uint16_t entry = arrow->muwCursorEntry;
+    ASSERT_EQ(arrow->mubPhase, OWElementProjectile::Phase::Flying);
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Restore());
+
+    ASSERT_EQ(engine.marrayElements.Size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        const uint16_t code = static_cast<uint16_t>(made[i].code);
+        EXPECT_EQ(code, static_cast<uint16_t>(OWrecordCode::Arrow) + i) << "prototypes in record order";
+        const OWElement* remade = engine.FindElement(made[i].number);
+        ASSERT_NE(remade, nullptr) << code;
+        EXPECT_EQ(std::type_index(typeid(*remade)), made[i].kind) << code;
+        EXPECT_EQ(remade->GetRecordCode(), made[i].code) << code;
+    }
+    const auto* remadeArrow = static_cast<const OWElementArrow*>(engine.FindElement(made[0].number));
+    EXPECT_EQ(remadeArrow->mubPhase, OWElementProjectile::Phase::Flying);
+    EXPECT_EQ(remadeArrow->muwCursorEntry, entry);
+    EXPECT_EQ(remadeArrow->mSprite.mpoint3DPosition, flying);
+    const auto* remadeWasp = static_cast<const OWElementWasp*>(engine.FindElement(made[5].number));
+    EXPECT_EQ(remadeWasp->mpNest, engine.FindElement(made[4].number)) << "its nest, made again too";
+}
+
 TEST_F(LevelState, ValuesThatCannotBeTheEnginesFailTheLoad)
 {
     const struct
@@ -161,6 +226,28 @@ TEST_F(LevelState, ValuesThatCannotBeTheEnginesFailTheLoad)
         ASSERT_TRUE(Save()) << c.what;
         EXPECT_FALSE(Restore()) << c.what;
     }
+}
+
+TEST_F(LevelState, ARecordOfAnElementTheListDoesNotNameFailsTheLoad)
+{
+    const OWElementBonus* given = Made(OWrecordCode::BonusNets);
+    ASSERT_TRUE(Save());
+    std::string bytes = mFolder.Read("level.sav");
+    // The element's header, as both passes of the list write it: its code, then its number.
+    std::string header(6, '\0');
+    const auto code = static_cast<uint16_t>(OWrecordCode::BonusNets);
+    const uint32_t number = given->GetCreationNumber();
+    for (size_t k = 0; k < 2; ++k)
+        header[k] = static_cast<char>(code >> (8 * k));
+    for (size_t k = 0; k < 4; ++k)
+        header[2 + k] = static_cast<char>(number >> (8 * k));
+    const size_t first = bytes.find(header);
+    ASSERT_NE(first, std::string::npos);
+    const size_t second = bytes.find(header, first + header.size());
+    ASSERT_NE(second, std::string::npos);
+    bytes[second + 2] = static_cast<char>(bytes[second + 2] ^ 0x40);   // a number that no element has
+    mFolder.Write("level.sav", bytes);
+    EXPECT_FALSE(Restore());
 }
 
 TEST_F(LevelState, ATruncatedSaveFailsAndSaysSo)

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -232,9 +233,33 @@ TEST_F(SightObstacleRecord, AnUnknownMaterialEndsTheLevel)
                 "non-existing material with sight obstacle");
 }
 
+TEST_F(SightObstacleRecord, ACountBeyondTheStreamEndsTheLevel)
+{
+    AddMaterial();
+    OWSightObstacle obstacle;
+    MapRecord corners;
+    corners.U16(1000);
+    F32(F32(F32(F32(corners, 10), 10), 0), 40);
+    EXPECT_EXIT(Read(obstacle, corners), testing::ExitedWithCode(1), "ends inside a sight obstacle");
+    RecordFile old(corners);
+    EXPECT_EXIT(obstacle.InitializeFromOldLevelFile(*old), testing::ExitedWithCode(1),
+                "ends inside a sight obstacle");
+
+    // The zone count promises 0xFFFF indexes and one follows.
+    std::string zones = LevelRecord(Square(0), {}).Bytes();
+    zones.replace(zones.size() - 2, 2, "\xFF\xFF");
+    zones.append(2, '\0');
+    RecordFile file(zones);
+    EXPECT_EXIT(obstacle.InitializeFromProtoStream(*file, mTable, mGrid), testing::ExitedWithCode(1),
+                "ends inside a sight obstacle");
+}
+
 TEST_F(SightObstacleRecord, AFewCornersStillGiveDefinedPlanes)
 {
-    for (const std::vector<Corner>& corners : {std::vector<Corner>{}, std::vector<Corner>{{10, 10, 0, 40}}}) {
+    // The two corners lie on a line with a point of the default frame: mixed with it, they would
+    // stand the planes on end.
+    for (const std::vector<Corner>& corners : {std::vector<Corner>{}, std::vector<Corner>{{10, 10, 0, 40}},
+                                               std::vector<Corner>{{0, 0, 0, 40}, {0, 2, 0, 40}}}) {
         OWSightObstacle obstacle;
         const int32_t bytes = Read(obstacle, LevelRecord(corners, {}));
         EXPECT_EQ(bytes, static_cast<int32_t>(2 + 16 * corners.size() + 24 + 6 + 2));

@@ -85,6 +85,15 @@ public:
     // Quick actions.
     bool HasQuickAction(uint16_t slot) const;
     void SetQuickActionSequence(uint16_t slot, std::unique_ptr<OWSequence> sequence);
+    // A recorded walk or action, with the sequence that runs once the walk has arrived; the slot owns
+    // both and keeps the id of the mark that shows it.
+    virtual void SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
+                                        uint32_t value);
+    // A recorded click on an element, or a change of stature (no target).
+    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value, OWElement* target = nullptr,
+                                uint16_t data = 0);
+    // Appends what brings the PC back to its own posture once the sequence is done.
+    void AppendPostureRecovery(OWSequence* sequence);
     bool StartQuickAction(uint16_t slot);
     void AbortQuickAction(uint16_t slot);
     // The slots from slot on take over the next one; the last is emptied.
