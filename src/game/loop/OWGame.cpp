@@ -24,6 +24,7 @@
 #include "game/sound/OWSound.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
+#include "zelibng/base/ZEError.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/text/ZEFont.h"
@@ -95,8 +96,10 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     // The script's "Initialize" may switch patches, which needs the pathfinder running.
     OWMission* played =
         OWCampaign::mpCampaign != nullptr ? OWCampaign::mpCampaign->GetMission(mission->id) : nullptr;
-    if (played != nullptr)
-        mpEngine->InitializeFromMission(played);
+    if (played == nullptr)
+        ZEError(true, __FILE__, __LINE__, "Unable to find the mission '%s' in the campaign.",
+                mission->missionFile.c_str());
+    mpEngine->InitializeFromMission(played);
     mpEngine->TurnPathFinderOn();
     mpEngine->LoadStaticElementFromResource();
     mpEngine->Initialize();
