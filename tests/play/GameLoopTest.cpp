@@ -58,6 +58,7 @@ TEST_F(Scenario, AMissionStartsWithItsRestartSaveAndPlaysOn)
 {
     ASSERT_EQ(Play(kYardMission), 0);
     EXPECT_TRUE(SaveExists("Restart")) << "the start of every mission outside the hideout can be replayed";
+    EXPECT_GT(Engine().marrayPCs.Size(), 0u) << "the hero came to the yard's start slot";
     Run(2s);
     EXPECT_EQ(Result(), 0);
     EXPECT_TRUE(Game().mbPostInitialized);

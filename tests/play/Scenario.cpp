@@ -46,6 +46,10 @@ constexpr uint32_t kRootVersion = 2;
 constexpr uint32_t kStaticVersion = 2;
 constexpr uint32_t kMiscVersion = 3;
 constexpr uint32_t kHeaderVersion = 4;
+constexpr uint32_t kActorsVersion = 3;
+constexpr uint32_t kSlotsVersion = 4;
+constexpr uint16_t kNoIndex = 0xFFFF;
+constexpr int kSlotFlags = 10;
 constexpr uint16_t kPixelBytes = 2;
 constexpr uint8_t kGrey = 0x11;
 
@@ -137,6 +141,25 @@ void WriteYard(const std::filesystem::path& levels)
     mission.U16(static_cast<uint16_t>(background.size()));
     mission.Bytes(std::vector<uint8_t>(background.begin(), background.end()));
     mission.U32(0);
+    mission.End();
+    // One start slot in the middle of the yard, for the hero.
+    mission.Begin("BOYZ", kActorsVersion);
+    mission.U16(1);
+    mission.Begin("SCOT", kSlotsVersion);
+    mission.U16(1);
+    mission.U16(kYardWidth / 2);
+    mission.U16(kYardHeight / 2);
+    mission.U32(0);
+    mission.U32(0);
+    mission.U16(kNoIndex);
+    mission.U16(kNoIndex);
+    mission.U16(0);
+    mission.U32(0);
+    for (int flag = 0; flag < kSlotFlags; ++flag)
+        mission.U8(0);
+    mission.U8(0);
+    mission.U8(0);
+    mission.End();
     mission.End();
     mission.End();
     ASSERT_TRUE(mission.Write((levels / (std::string(Scenario::kYardMission) + ".owm")).string()));
@@ -232,6 +255,11 @@ int Scenario::Play(const std::string& missionFile)
     EXPECT_NE(profile, nullptr) << missionFile;
     if (profile == nullptr)
         return -1;
+    // The mission becomes the campaign's current one, as the outer loop makes it.
+    for (OWMission& mission : const_cast<std::deque<OWMission>&>(campaign->GetMissions()))
+        if (mission.mpProfile == profile)
+            campaign->ForceNextMission(&mission);
+    campaign->DetermineNextMission();
     mpGame = std::make_unique<OWGame>(profile, OWSound::mpSound);
     mResult = mpGame->Begin();
     OWPathFinder::WaitUntilSettled(kSettleMs);

@@ -120,3 +120,19 @@ void OWPortraitBar::Update() {}
 void OWPortraitBar::Reset() {}
 
 void OWPortraitBar::SetPortraitOpened(const OWElementActorPC*, bool) {}
+
+// Until the minimap, the titbits and the portraits are built, they neither show, move nor blink.
+OWTitbits* OWTitbits::mpTitbitsManager = nullptr;
+
+void OWMinimap::DisplayMap(bool, bool) {}
+
+bool OWTitbits::RemoveLock()
+{
+    return false;
+}
+
+void OWTitbits::Update() {}
+
+void OWWidgetPortrait::BlinkGuard() {}
+
+void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}

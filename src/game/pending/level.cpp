@@ -37,26 +37,4 @@ OWElement* OWEngine::IsFocusableClickAndDrag(OWfocus, const ZEGeoPoint2D&, bool,
     return nullptr;
 }
 
-// Until the world tick is built, a frame of play changes nothing and ends nothing.
-OWGameOperationType OWEngine::PerformHourglass()
-{
-    return OWGameOperationType::None;
-}
-
-// Until the selection is built, nobody is selected.
-bool OWEngine::IsSelectable(OWElementActorPC*) const
-{
-    return false;
-}
-
-bool OWEngine::IsSelected(OWElementActorPC*) const
-{
-    return false;
-}
-
-OWElementActorPC* OWEngine::GetSelectedPC(uint16_t) const
-{
-    return nullptr;
-}
-
 void OWEngine::IgnoreMouseEvent(bool, bool, bool) {}
