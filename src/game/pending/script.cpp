@@ -198,6 +198,9 @@ ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2
     return mapPoint - engine->mViewSize * 0.5f * (1.0f / engine->mfZoom);
 }
 
+// Until the level's script events are built, the level's "PostInitialize" does not run.
+void IEngineScript::PostInitialize() {}
+
 // Until the script interface is built, the level script's events run nothing and its victory check
 // answers that the mission goes on.
 int IEngineScript::Hourglass(uint32_t)
