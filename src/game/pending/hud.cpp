@@ -108,3 +108,19 @@ bool OWMinimap::Serialize(ZEFile&)
 {
     return true;
 }
+
+// Until the minimap, the titbits and the portraits are built, they neither show, move nor blink.
+OWTitbits* OWTitbits::mpTitbitsManager = nullptr;
+
+void OWMinimap::DisplayMap(bool, bool) {}
+
+bool OWTitbits::RemoveLock()
+{
+    return false;
+}
+
+void OWTitbits::Update() {}
+
+void OWWidgetPortrait::BlinkGuard() {}
+
+void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}

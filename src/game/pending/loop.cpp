@@ -60,3 +60,16 @@ bool OWGame::Serialize(ZEFile&)
 void OWGame::ResetPortraits() {}
 
 void OWGame::UpdatePortraitsDelayed() {}
+
+// Until the game's interface is built, the mission buttons and the mission-state window do not exist.
+void OWGame::DisableWidgetQuitMissionTemp(bool) {}
+
+void OWGame::DisableWidgetStartMissionTemp(bool) {}
+
+void OWGame::DisplayMissionState(uint32_t, OWsubTypeSimpleMessage, bool) {}
+
+void OWGame::EnableWidgetQuitMission(bool) {}
+
+void OWGame::EnableWidgetStartMission(bool) {}
+
+void OWGame::UpdateBlazons(OWMenuCampaignMap*, OWMenuMissionDescription*, OWMenuBuyBlazons*, bool) {}
