@@ -236,10 +236,9 @@ void OWElementMobile::MoveAlongPath()
     const ZEGeoPoint2D goal(waypoint->mwX, waypoint->mwY);
     const ZEGeoVector2D toGoal(here, goal);
     const float distance = std::sqrt(toGoal.x * toGoal.x + toGoal.y * toGoal.y);
-    if (distance > 0.0f) {
-        mSprite.muwDirection = DirectionOf(toGoal);
-        mSprite.muwWantedDirection = mSprite.muwDirection;
-    }
+    // The parts turn with the cart.
+    if (distance > 0.0f && DirectionOf(toGoal) != mSprite.muwDirection)
+        SetDirectionInstantlyAll(DirectionOf(toGoal));
     const bool arrives = distance <= mfSpeed;
     const ZEGeoPoint2D next = arrives ? goal : here + toGoal * (mfSpeed / distance);
     mbMoving = next != here;

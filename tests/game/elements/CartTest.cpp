@@ -121,6 +121,7 @@ TEST_F(Carts, ACartFollowsItsPathWithEverythingItCarries)
     Tick(10);
     EXPECT_EQ(mCart.mSprite.mpointMapPosition, ZEGeoPoint2D(200, 270));
     EXPECT_EQ(mCart.mSprite.muwDirection, 8) << "it turns down to the next waypoint";
+    EXPECT_EQ(Part().mSprite.muwDirection, 8) << "its parts turn with it";
 }
 
 TEST_F(Carts, CommandsStopStartAndSwitchTheCart)
