@@ -292,6 +292,11 @@ bool OWEngine::Serialize(ZEFile& file)
             return false;
     }
 
+    // The level script's own variables; an unbound machine has none to keep, and says so with false.
+    if (gGlobalOptions.bScriptsEnabled && !SerializeMemberVariable(file) &&
+        file.GetLastError() != ZEFile::kNoError)
+        return false;
+
     if (!SerializeScriptGlobals(file) || !SerializeTimedElements(file))
         return false;
     if (reading) {
