@@ -105,6 +105,11 @@ public:
     OWswordStrike ProposeGoodSwordStrike() const;
     OWbowReason CanShootWithBowAt(const OWElement* target) const;
     bool AimWithBowAt(const OWElement* target);
+    // The reason, and the kind of shot that would be made (1 the arcing one).
+    OWbowReason CanShootWithBowAt(const OWElement* target, uint16_t& shotKind) const;
+    void AimWithBowAt(const ZEGeoPoint3D& point);
+    // Whether any shot was queued.
+    bool ClearShootList();
     bool IsHurtableByArrow() const;
 
     // The body left when a human falls, and how it fades.

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint16_t kDirectionMask = 0xF;
-// The engine's cheat bit of a command carried out at once from the console.
+// The engine's cheat bit of a teleport, which the level shows as a warning.
 constexpr uint32_t kCheatImmediateCommand = 0x2;
 
 OWElement* TargetOf(const OWSequenceElement* element)
@@ -204,8 +204,6 @@ bool OWElementActor::ExecuteImmediately(OWSequenceElement* element)
     const auto* generic = element->mubKind == OWsequenceElementKind::Generic
                               ? static_cast<const OWSequenceElementGeneric*>(element)
                               : nullptr;
-    if (OWEngine::mpEngine)
-        OWEngine::mpEngine->mulCheatFlags |= kCheatImmediateCommand;
     switch (element->mCommand) {
     case OWcommand::ScriptMessage:
         if (!IsBound()) {
@@ -281,5 +279,8 @@ bool OWElementActor::ExecuteImmediatelyTeleport(OWSequenceElement* element)
     if (mSprite.mPosture == OWposture::OnLadder || mSprite.mPosture == OWposture::OnWall)
         SetPosture(OWposture::Upright);
     Wait(OWpriority::Wait);
+    // A jump out of nowhere may leave scripts behind: the level warns of it.
+    if (OWEngine::mpEngine)
+        OWEngine::mpEngine->mulCheatFlags |= kCheatImmediateCommand;
     return true;
 }

@@ -18,6 +18,8 @@ public:
     void SetAsMouseChange(OWcursor cursor, uint16_t unused, OWChange* next);
     void SetAsSound(uint16_t sound, const ZEGeoPoint2D& point, OWmaterial material, OWChange* next);
     void Clear();
+    // The next record of the chain, or null.
+    OWChange* GetNextElement() const { return mpNext; }
 
     OWChange* mpNext = nullptr;   // not owned
     Kind mKind = static_cast<Kind>(0);

@@ -28,8 +28,6 @@ public:
     static constexpr uint16_t kNoSoundSource = 0xFFFF;
     // A rolling cart raises dust once in so many ticks.
     static constexpr uint32_t kDustPeriod = 8;
-    // The PC must come this near the cart's point to work its lever.
-    static constexpr float kLeverDistance = 40.0f;
 
     OWElementMobile();
     ~OWElementMobile() override;

@@ -269,15 +269,12 @@ bool OWElementProjectile::Touches(const ZEGeoPoint3D& from, const ZEGeoPoint3D& 
     }
     const ZEGeoPoint3D centre = element.GetCenter();
     const ZEGeoVector3D segment(from, to);
-    const float along = segment * ZEGeoVector3D(from, centre);
     const float lengthSquared = segment * segment;
-    // Beyond its ends, or when it is a mere point, a segment is as near as its nearer end.
-    if (lengthSquared == 0.0f || along < 0.0f || along > lengthSquared) {
-        const float toFrom = ZEGeoVector3D(from, centre).Norm();
-        const float toEnd = ZEGeoVector3D(to, centre).Norm();
-        return std::min(toFrom, toEnd) <= kElementTouchRadius;
-    }
-    return ZEGeoVector3D(centre).DistanceVectorToLine(from, to).Norm() <= kElementTouchRadius;
+    float t = 0.0f;
+    if (lengthSquared > 0.0f)
+        t = std::clamp((segment * ZEGeoVector3D(from, centre)) / lengthSquared, 0.0f, 1.0f);
+    const ZEGeoPoint3D nearest = from + segment * t;
+    return ZEGeoVector3D(nearest, centre).Norm() <= kElementTouchRadius;
 }
 
 bool OWElementProjectile::WillHit(const OWElement& element) const

@@ -42,6 +42,7 @@ class OWChange;
 class OWDoor;
 class OWElement;
 class OWElementActor;
+class OWElementActorAnimal;
 class OWElementActorHuman;
 class OWElementActorNPC;
 class OWElementActorPC;
@@ -53,8 +54,12 @@ class OWFastFindGrid;
 class OWGroundMark;
 class OWHikingGuide;
 class OWLineJump;
+class OWMessageMouse;
+class OWMessagePC;
+class OWMessageSimple;
 class OWMessenger;
 class OWMission;
+struct OWMissionProfile;
 class OWMissionStat;
 struct OWPCDescription;
 class OWPatch;
@@ -145,6 +150,29 @@ public:
     void Win(bool announce);
     void QuitMission();
 
+    // Around the tick: guarded PCs, carts running people over, corpses lying on one another, and the
+    // engine's debug services.
+    bool IsPCGarded() const;
+    void CheckForCollision();
+    void UpdateIntersectingCorpses(OWElementActorHuman* human, bool lying);
+    static void CalculateRandomPoint(const ZEGeoBoundingBox2D& box, ZEGeoPoint2D& point);
+    bool OhLordChangeYourMind();
+    void ThouShaltFeelTheHolyFuryOfThyLord(OWElementActor* actor);
+    void AddAnimalAlertInfo(OWElementActorAnimal* animal, OWElementActorNPC* npc, uint16_t value);
+    void ApplyAnimalAlert(const ZEGeoPoint3D& point, uint16_t radius);
+    void ProjectileRain(OWobjectType type);
+    void MarkPCInMissionTeam();
+    // A sequence element that is destroyed is forgotten by the timers and the camera.
+    void ForgetSequenceElement(const OWSequenceElement* element);
+    // The pieces of the tick.
+    OWGameOperationType LoseMission(const OWElement* shown);
+    OWGameOperationType CheckDefeat();
+    void ShowRequestedTexts();
+    void UnselectPCsOutOfAction();
+    void CountDownTimedSequenceElements();
+    static uint16_t PeasantsGained(const OWMissionProfile* profile, int32_t alive, int32_t dead,
+                                   OWdifficulty difficulty);
+
     // Path requests.
     void TurnPathFinderOn();
     void TurnPathFinderOff();
@@ -155,6 +183,9 @@ public:
 
     // Messages and the mouse.
     void ReceiveMessage(const OWMessage& message) override;
+    void ReceiveSimpleMessage(const OWMessageSimple& message);
+    void ReceiveMouseMessage(const OWMessageMouse& message);
+    void ReceivePCMessage(const OWMessagePC& message);
     void IgnoreMouseEvent(bool leftClick, bool leftDrag, bool doubleClickAsClick);
     void AcceptMouseEvent(bool leftClick, bool leftDrag);
     ZEGeoPoint2D GetMousePositionMap() const;
@@ -166,6 +197,44 @@ public:
     void PerformMouseRightClick();
     void PerformMouseLeftDrag();
     void PerformMouseRightDrag();
+    void Process_MSG_UI_HAS_FOCUS(const OWMessage* message);
+    void Process_MSG_DO_TETRIS_ON_MACRO(const OWMessage* message);
+
+    // The pieces of the button handlers.
+    void DispatchLeftClick(const ZEGeoPoint2D& point, bool recording);
+    void DispatchRightClick(const ZEGeoPoint2D& point);
+    void DragSelectionBox(const ZEGeoPoint2D& point);
+    void ReleaseShield(OWElementActorPC* pc);
+    void ClearBoxFlags();
+    void ForwardActionOff();
+    void StopRecordingOnDoubleClick();
+    OWElementActorPC* GetFirstSelectedPC() const;
+
+    // The other focus tests: the NPC, or any element, under a map point; the first found, front-most
+    // first.
+    bool IsNPCFocusable(const ZEGeoPoint2D& point, OWfocus focus, OWElementActorNPC** npc = nullptr) const;
+    bool IsElementFocusable(const ZEGeoPoint2D& point, OWElement** element = nullptr) const;
+
+    // The pointer: what a click would do, the PC popup, and the stature of the selection.
+    OWcursor ChooseMousePointerForNoAction(bool& animated, const ZEGeoPoint2D& point);
+    OWcursor ChooseMousePointerForDoor(bool& animated, const ZEGeoPoint2D& point, OWDoor* door);
+    void UpdatePCPopupInformation(const ZEGeoPoint2D& point);
+    // 0 no stature, 1 upright, 2 low, 3 both.
+    uint16_t RetrieveStature(OWElementActorPC* pc) const;
+    void SwitchStandUp(bool crouch, bool recording);
+    // The pieces of the pointer choice.
+    bool IsFirstPCHindered() const;
+    OWcursor ChoosePointerForAction(bool& animated, const ZEGeoPoint2D& point, uint16_t& shadowLevel,
+                                    uint16_t& shadowColour);
+    OWcursor ChooseThrowAtPointPointer(const ZEGeoPoint2D& point, OWobjectType type, bool testSector,
+                                       OWcursor valid, OWcursor invalid);
+    OWcursor ChooseThrowAtElementPointer(const ZEGeoPoint2D& point, OWfocus focus, OWobjectType type,
+                                         OWcursor valid, OWcursor invalid, bool target);
+    OWcursor ChooseBowPointer(const ZEGeoPoint2D& point, uint16_t& shadowLevel, uint16_t& shadowColour);
+    bool ChooseElementPointer(const ZEGeoPoint2D& point, bool sword, OWcursor& cursor);
+    static OWcursor CursorOf(const OWChange* change);
+    void AddJumpMark(const OWLineJump& line);
+    void OrientBows(const ZEGeoPoint2D& point);
 
     // The selection, in selection order; the hero always first.
     bool SelectPC(OWElementActorPC* pc, bool add, bool speak);
@@ -600,6 +669,9 @@ public:
     static constexpr uint32_t kScriptGlobalLimit = 0x10000;
     ZEArray<int> marrayScriptGlobals;
 };
+
+// The PCs' shared pause between two spoken lines, in ticks.
+extern uint16_t guwChorusTimer;
 
 // Set once a saved level's elements exist again, for the readers that come after them.
 extern bool gbElementsSerialized;

@@ -2,6 +2,7 @@
 // animals that wake an NPC when they are disturbed, and the failed paths and boxes of the debug display.
 #pragma once
 
+#include "game/level/OWthunder.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoSegment2D.h"
@@ -11,14 +12,6 @@
 class OWElementActorAnimal;
 class OWElementActorNPC;
 class OWPatrolPath;
-
-struct OWthunder
-{
-    static constexpr uint16_t kDisplays = 4;
-
-    uint16_t muwDisplaysLeft = kDisplays;
-    ZEGeoPoint2D mPoint;   // where it struck
-};
 
 struct OWanimalAlertInfo
 {

@@ -32,8 +32,12 @@ class OWWidgetBlazonBar;
 class OWWidgetRequirements;
 class OWWindow;
 class ZEFile;
+class ZEFont;
 class ZEUI;
 class ZEWidget;
+class OWMessagePC;
+class OWMessageSimple;
+struct ZEUIEvent;
 
 class OWGame : public OWReceiverInterface
 {
@@ -57,7 +61,7 @@ public:
     void ReceiveMessage(const OWMessage& message) override;
     bool ProcessEvent();
 
-    // Saving and loading.
+    // Saving and loading. A failed save leaves the old file as it was.
     bool SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing);
     bool Serialize(ZEFile& file);
     bool SerializeForRestart(bool writing);
@@ -85,6 +89,13 @@ public:
     void SetMenToBlazonConversionMode(bool on);
     void UpdateBlazons(OWMenuCampaignMap* map, OWMenuMissionDescription* description, OWMenuBuyBlazons* popup,
                        bool flag);
+
+    // Where the notices are written on the screen.
+    static constexpr uint16_t kFrameRateTop = 30;
+    static constexpr uint16_t kVersionTop = 45;
+    static constexpr uint16_t kGameMessageTop = 60;
+    // The cursor over the interface.
+    static constexpr uint16_t kInterfaceCursor = 17;
 
     OWGameOperation mOperation;   // the pending one
     const OWMissionProfile* mpMissionProfile;
@@ -128,4 +139,30 @@ public:
     std::unique_ptr<OWWidgetRequirements> mpRequirementsWindow;
     OWMenuCampaignMap* mpCampaignMap = nullptr;   // the map while it is shown
     std::unique_ptr<OWGamePad> mpGamePad;
+    std::unique_ptr<ZEFont> mpTooltipFont;
+    std::unique_ptr<ZEFont> mpTooltipShadowFont;
+    ZEUIEvent* mpEvents = nullptr;   // the chain of the last input pass
+    bool mbSkipPass = false;
+    bool mbVersionShown = false;
+    uint32_t mulFrameMs = 0;   // how long the last frame took, for the frame-rate display
+    uint32_t mulPlayedFrames = 0;
+
+private:
+    void RunInputPasses();
+    void ServeRequests();
+    // Answers the loop's result, or 0 to go on.
+    int ServeOperation();
+    int LoadSave(OWSaveGame& save);
+    bool IsRestartOfThisMission() const;
+    void SynchronizeProfile();
+    bool WriteSpecialSave(const char* fileName, unsigned text);
+    void AfterLoading(const OWSaveGame& save);
+    void MakeContinueSaveGame(const OWSaveGame& save);
+    void QuickSave();
+    void QuickLoad();
+    void ReceiveSimple(const OWMessageSimple& message);
+    void ReceivePC(const OWMessagePC& message);
+    void ResetInput();
+    void SaveScreenshot();
+    void ShowGameMessage(const std::string& text);
 };

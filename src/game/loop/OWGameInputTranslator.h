@@ -34,5 +34,6 @@ public:
 
     std::array<uint16_t, kKeyCommandCount> mauwKeys{};   // 0 never fires
     bool mbDeveloperKeys = false;
+    bool mbMiddleDown = false;   // the middle button locks the pointer while it is held
     ZEInputKeyboardState mPreviousKeyboard;
 };

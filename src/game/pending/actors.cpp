@@ -17,9 +17,10 @@
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
 
+// Until the PCs know when they are out of order, one may be selected while it is in play and available.
 bool OWElementActorPC::IsSelectable() const
 {
-    return false;
+    return IsActive() && mbAvailable;
 }
 
 void OWElementActorPC::SetCurrentAction(OWaction action)
@@ -403,3 +404,62 @@ void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, u
 }
 
 void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
+
+// Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
+// coma, no reinforcement due and no shot, and a PC cannot throw.
+void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
+
+OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*, uint16_t& shotKind) const
+{
+    shotKind = 0;
+    return OWbowReason::Unable;
+}
+
+bool OWElementActorHuman::ClearShootList()
+{
+    const bool held = mlistShots.Size() != 0;
+    mlistShots.Destroy();
+    return held;
+}
+
+uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
+{
+    return 0;
+}
+
+bool OWElementActorPC::HasAction(OWaction) const
+{
+    return false;
+}
+
+void OWElementActorPC::HideInterface(bool) {}
+
+bool OWElementActorPC::IsInComa() const
+{
+    return false;
+}
+
+void OWElementActorPC::ResetComa() {}
+
+bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReinforcementTime() const
+{
+    return false;
+}
+
+void OWElementActorPC::DisableAllActionsTemp() {}
+
+void OWElementActorPC::EnableAllActionsTemp() {}
+
+void OWElementActorPC::DoTetris(uint16_t) {}
+
+void OWElementActorPC::AbortQuickAction(uint16_t) {}
+
+bool OWElementActorPC::StartQuickAction(uint16_t)
+{
+    return false;
+}

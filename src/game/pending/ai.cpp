@@ -19,3 +19,6 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile&)
 {
     return true;
 }
+
+// Until the soldiers' remarks are built, none is shown over the view.
+void OWArtificialIntelligence::DisplayScreenRemarks() {}

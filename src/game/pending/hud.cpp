@@ -3,6 +3,7 @@
 #include "game/hud/OWGroundMark.h"
 #include "game/hud/OWLoadingScreen.h"
 #include "game/hud/OWMinimap.h"
+#include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWShortBriefings.h"
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
@@ -108,3 +109,30 @@ bool OWMinimap::Serialize(ZEFile&)
 {
     return true;
 }
+
+// Until the portrait bar is built it shows no portrait.
+void OWPortraitBar::AddPortrait(OWWidgetPortrait*) {}
+
+void OWPortraitBar::RemovePortrait(OWWidgetPortrait*) {}
+
+void OWPortraitBar::Update() {}
+
+void OWPortraitBar::Reset() {}
+
+void OWPortraitBar::SetPortraitOpened(const OWElementActorPC*, bool) {}
+
+// Until the minimap, the titbits and the portraits are built, they neither show, move nor blink.
+OWTitbits* OWTitbits::mpTitbitsManager = nullptr;
+
+void OWMinimap::DisplayMap(bool, bool) {}
+
+bool OWTitbits::RemoveLock()
+{
+    return false;
+}
+
+void OWTitbits::Update() {}
+
+void OWWidgetPortrait::BlinkGuard() {}
+
+void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}

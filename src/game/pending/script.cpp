@@ -197,3 +197,29 @@ ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2
         return mapPoint;
     return mapPoint - engine->mViewSize * 0.5f * (1.0f / engine->mfZoom);
 }
+
+// Until the level's script events are built, the level's "PostInitialize" does not run.
+void IEngineScript::PostInitialize() {}
+
+// Until the script interface is built, the level script's events run nothing and its victory check
+// answers that the mission goes on.
+int IEngineScript::Hourglass(uint32_t)
+{
+    return 0;
+}
+
+int IEngineScript::CheckVictoryCondition(uint32_t)
+{
+    return 0;
+}
+
+int IEngineScript::Finalize(uint32_t)
+{
+    return 0;
+}
+
+void IEngineScript::ProcessMessage(uint32_t, uint32_t, uint32_t) {}
+
+void OWScriptOperations::FreezeAll(bool) {}
+
+uint16_t OWScript::muwSequenceLevel = 0;

@@ -14,8 +14,10 @@ public:
     int Initialize();
     void PostInitialize();
     int Hourglass(uint32_t seconds);
-    int CheckVictoryCondition();
-    int Finalize();
+    // 1 the mission is won, 2 it is lost, anything else: it goes on.
+    int CheckVictoryCondition(uint32_t seconds);
+    // 0 after a won mission, 1 after one ended without a win.
+    int Finalize(uint32_t outcome);
     void ProcessMessage(uint32_t code, uint32_t firstArgument, uint32_t secondArgument);
     int Briefing();
 

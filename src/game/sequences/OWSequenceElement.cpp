@@ -1,5 +1,6 @@
 #include "game/sequences/OWSequenceElement.h"
 
+#include "game/level/OWEngine.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequence.h"
 
@@ -11,7 +12,12 @@ OWSequenceElement::OWSequenceElement(uint16_t step, OWcommand command, OWElement
 
 OWSequenceElement::OWSequenceElement() = default;
 
-OWSequenceElement::~OWSequenceElement() = default;
+// The level's timers and camera keep elements they do not own; a freed one must leave them.
+OWSequenceElement::~OWSequenceElement()
+{
+    if (OWEngine::mpEngine != nullptr)
+        OWEngine::mpEngine->ForgetSequenceElement(this);
+}
 
 std::unique_ptr<OWSequenceElement> OWSequenceElement::CreateCopy() const
 {

@@ -126,6 +126,10 @@ TEST_F(ActorLevel, CommandsDoWhatTheySay)
     ASSERT_TRUE(RunUntil([&] { return turn->mState == OWsequenceState::Done; }, kShortWhile));
     EXPECT_EQ(actor->mSprite.muwDirection, 4);
 
+    Launch(Generic(OWcommand::ScriptMessage, *actor));
+    Tick();
+    EXPECT_EQ(mpEngine->mulCheatFlags, 0u) << "only a teleport raises the cheat warning";
+
     auto* jump = Generic(OWcommand::Teleport, *actor);
     jump->SetProperty(OWfield::MapPoint, ZEGeoPoint2D(100, 450));
     Launch(jump);
@@ -134,6 +138,7 @@ TEST_F(ActorLevel, CommandsDoWhatTheySay)
     EXPECT_NEAR(actor->mSprite.mpointMapPosition.y, 450.0f, 5.0f);
     EXPECT_EQ(actor->mSprite.mpointMapPositionPrevious, actor->mSprite.mpointMapPosition)
         << "a teleport crosses no line";
+    EXPECT_NE(mpEngine->mulCheatFlags, 0u);
 
     auto* wait = Generic(OWcommand::TimedWait, *actor);
     wait->SetProperty(OWfield::Ticks, 10);

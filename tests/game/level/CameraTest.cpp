@@ -1,6 +1,9 @@
 #include "ViewFixture.h"
 
+#include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/sequences/OWSequenceElement.h"
+
+#include <vector>
 
 using Camera = ViewFixture;
 
@@ -310,4 +313,35 @@ TEST_F(Camera, ScrollKeysMoveTheDebugShadowPoint)
     // The view never scrolled meanwhile.
     EXPECT_FALSE(mpEngine->mbScroll[0] || mpEngine->mbScroll[1] || mpEngine->mbScroll[2] ||
                  mpEngine->mbScroll[3]);
+}
+
+// A standing actor held 60 pixels right of its point is brought back by a thirtieth of its drift a
+// frame, 15 frames at a time: 2 pixels a frame, then 1, then it stays 15 pixels off. An NPC that falls
+// unconscious is no longer followed.
+TEST_F(Camera, TheFollowCameraCatchesUpWithAStandingActor)
+{
+    MakeMap(3000, 2000);
+    mpEngine->CenterOn(ZEGeoPoint2D(1000, 700));
+    mpEngine->Draw();   // the full redraw after the jump; following scrolls from here
+    auto* civilian = new OWElementActorCivilian(false, nullptr);
+    civilian->mSprite.mpointMapPosition = ZEGeoPoint2D(1000, 700);
+    civilian->SetActive(true);
+    mpEngine->AddElement(civilian, false, true);
+    mpEngine->SelectFollowElement(civilian);
+    ASSERT_TRUE(mpEngine->mbFollowing);
+    EXPECT_EQ(mpEngine->mFollowPoint, ZEGeoPoint2D(320, 240));
+    civilian->mSprite.mpointMapPosition = ZEGeoPoint2D(1060, 700);
+    std::vector<float> origins;
+    for (int frame = 1; frame <= 45; ++frame) {
+        mpEngine->Draw();
+        if (frame % 15 == 0)
+            origins.push_back(mpEngine->mViewOrigin.x);
+    }
+    EXPECT_EQ(origins, (std::vector<float>{710, 725, 725}));
+    EXPECT_EQ(mpEngine->mViewOrigin.y, 460);
+
+    civilian->mbUnconscious = true;
+    mpEngine->Draw();
+    EXPECT_FALSE(mpEngine->mbFollowing);
+    EXPECT_EQ(mpEngine->mpFollowElement, nullptr);
 }

@@ -1,11 +1,15 @@
 #include "ViewFixture.h"
 
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWPCDescription.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/level/OWthunder.h"
 #include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/navigation/OWHikingGuide.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "game/sight/OWShadowPolygon.h"
 #include "game/sight/OWnoise.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
@@ -95,6 +99,41 @@ TEST_F(Overlays, NoisesAgeAway)
     }
     EXPECT_EQ(ages, (std::vector<uint16_t>{67, 134, 0xFFFF}));
     EXPECT_EQ(mpEngine->mlistNoises.Size(), 0u);
+}
+
+// Each PC's own steps are drawn with the noises: their rings grow with the volume of its step.
+TEST_F(Overlays, APCsOwnNoiseIsDrawn)
+{
+    static OWCharacterProfile profile;
+    static OWPCDescription description(&profile, false, OWdifficulty::Easy);
+    auto* pc = new OWElementActorPC(&description);
+    pc->mpProfile = &profile;
+    pc->mSprite.mpointMapPosition = ZEGeoPoint2D(300, 200);
+    pc->mNoise.mPosition.x = 300;
+    pc->mNoise.mPosition.y = 200;
+    mpEngine->AddElement(pc, false, true);
+    mpEngine->mbDisplayNoises = true;
+    mpEngine->Draw();
+    const int quiet = CountScreenPixels(0xFFFF);
+    pc->mNoise.muwVolume = 100;
+    mpEngine->Draw();
+    EXPECT_GT(CountScreenPixels(0xFFFF), quiet + 100);
+}
+
+// A human's repulsive point shows its reach, unless its anti-collision is off.
+TEST_F(Overlays, RepulsivePointsOfTheActors)
+{
+    auto* civilian = new OWElementActorCivilian(false, nullptr);
+    civilian->mSprite.mpointMapPosition = ZEGeoPoint2D(400, 200);
+    civilian->SetActive(true);
+    mpEngine->AddElement(civilian, false, true);
+    const int reachColoured = CountScreenPixels(0xDDDD);   // the map itself has a few
+    mpEngine->mbDisplayActorInfo = true;
+    mpEngine->Draw();
+    EXPECT_GT(CountScreenPixels(0xDDDD), reachColoured + 50);
+    civilian->mbAntiCollisionOff = true;
+    mpEngine->Draw();
+    EXPECT_EQ(CountScreenPixels(0xDDDD), reachColoured);
 }
 
 // A thunder is drawn five times; one too near the top of the map has no room for a bolt.

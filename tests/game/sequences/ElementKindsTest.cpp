@@ -67,7 +67,7 @@ TEST(GenericElement, PropertiesKeepTheirFirstValueAndTheirKind)
     EXPECT_EQ(element.GetPropertyAsInteger(OWfield::Message), 0);
     EXPECT_EQ(element.GetPropertyAsPointerToElement(OWfield::Opponent), nullptr);
     element.UpdateProperty(OWfield::Message, 4u);
-    EXPECT_FALSE(element.HasProperty(OWfield::Message));
+    EXPECT_FALSE(element.mmapProperties.count(OWfield::Message) != 0);
 
     const auto copy = element.CreateCopy();
     auto& generic = static_cast<OWSequenceElementGeneric&>(*copy);

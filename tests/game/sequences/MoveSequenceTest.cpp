@@ -55,7 +55,7 @@ protected:
                 item.point = movement->mTargetPoint;
                 item.flags = movement->mulFlags.GetBits();
             } else if (auto* generic = dynamic_cast<OWSequenceElementGeneric*>(element)) {
-                if (generic->HasProperty(OWfield::Ticks))
+                if (generic->mmapProperties.count(OWfield::Ticks) != 0)
                     item.ticks = generic->GetPropertyAsInteger(OWfield::Ticks);
             }
             seen.push_back(item);

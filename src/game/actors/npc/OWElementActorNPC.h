@@ -116,6 +116,8 @@ public:
     uint8_t mubSpare1 = 0;
     uint8_t mubSpare2 = 0;
     bool mbShowDoubleStatusBar = false;
+    // The player aims a shot or a throw at it.
+    bool mbTargeted = false;
 
     inline static float mfHearingFactor = 1.0f;
 };

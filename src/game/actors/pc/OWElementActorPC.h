@@ -123,6 +123,13 @@ public:
 
     void SetGuard(OWElementActorSoldier* guard) { mpGuard = guard; }
 
+    // What the level engine's pointer asks of a PC: the throwing range and the strength of an aimed shot.
+    bool IsInRangeForProjectile(OWobjectType type, ZEGeoPoint3D& point, const OWElement* element) const;
+    uint16_t CalculateShootingLevel(const OWElement* target, const ZEGeoPoint2D& point, uint16_t shotKind,
+                                    bool night) const;
+    // Scripts may take a PC away from the player for a while.
+    bool mbAvailable = true;
+
     std::array<std::unique_ptr<OWMessagePC>, kPortraitMessageCount> mpPortraitMessages;
     bool mbPlayable = true;
     uint16_t muwBeamMeIndex = 0xFFFF;

@@ -15,12 +15,14 @@
 #include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWLine.h"
+#include "game/map/OWRepulsivePoint.h"
 #include "game/map/OWSeekPoint.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/sight/OWShadowPolygon.h"
 #include "game/sight/OWSightObstacle.h"
 #include "game/sight/OWnoise.h"
+#include "game/sprites/OWRepulsiveObjects.h"
 #include "zelibng/base/ZENarrow.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
@@ -66,6 +68,7 @@ constexpr float kDetectionHalfSize = 2.0f;
 constexpr float kEyesHalfSize = 1.0f;
 constexpr uint16_t kDetectionColour = 0xAFFA;
 constexpr uint16_t kEyesColour = 0xFC00;
+constexpr uint16_t kRepulsiveReachColour = 0xDDDD;
 constexpr float kFacingLength = 10.0f;
 constexpr float kViewVerticalScale = 0.57357645f;
 // The free debug point's fall test starts this high above the map.
@@ -100,6 +103,29 @@ ZEGeoPoint2D ToScreen(const ZEGeoBoundingBox2D& view, float zoom, const ZEGeoPoi
 bool IsNPCHuman(const OWElement* element)
 {
     return element != nullptr && IsNPC(element->GetKind());
+}
+
+// The points that keep walkers off an element: the core of each in white, its reach around it. False
+// when the view's pixels cannot be had.
+bool DisplayRepulsivePoints(ZEDrawManager* screen, const OWElement& element)
+{
+    OWrepulsiveObjects objects;
+    objects.mpMover = &element;
+    element.GetRepulsiveObjects(objects);
+    if (objects.mlistPoints.Size() == 0)
+        return true;
+    const OWDrawManager* drawing = OWDrawManager::mpDrawManager;
+    ZEDrawViewport viewport;
+    if (drawing == nullptr || screen == nullptr ||
+        !screen->GetSurfaceViewport(drawing->GetSurface(), viewport, 0))
+        return false;
+    for (const OWRepulsivePoint* point : objects.mlistPoints) {
+        const ZEGeoPoint2D centre(point->x, point->y);
+        drawing->DrawCircle(viewport, centre, ZENarrow<uint16_t>(point->mfCore), kWhite);
+        drawing->DrawCircle(viewport, centre, ZENarrow<uint16_t>(point->mfOuterReach), kRepulsiveReachColour);
+    }
+    screen->ReleaseSurfaceViewport(viewport);
+    return true;
 }
 
 }   // namespace
@@ -168,6 +194,10 @@ void OWEngine::DisplayActorInfo(uint32_t, const ZEGeoBoundingBox2D& view, float 
                                         box.GetMax(), ZEGeoPoint2D(box.GetMax().x, box.GetMin().y)};
         for (size_t i = 0; i < 4; ++i)
             DrawMapLine(view, zoom, corners[i], corners[(i + 1) % 4], kWhite);
+        const bool repels =
+            !IsActor(kind) || !static_cast<const OWElementActor*>(element)->mbAntiCollisionOff;
+        if (repels && !DisplayRepulsivePoints(mpDrawManager, *element))
+            return;
         const ZEGeoPoint2D framePoint = sprite.GetCurrentPointMap();
         const ZEGeoVector2D frameHalf(kDetectionHalfSize, kDetectionHalfSize);
         FillMapBox(view, zoom, {framePoint - frameHalf, framePoint + frameHalf}, kWhite);
@@ -231,6 +261,7 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
                 OWDrawManager::mpDrawManager->DrawSegment(ZEGeoSegment2D(diamond[k], diamond[(k + 1) % 4]),
                                                           kWaterDiamondColour);
         }
+        DisplayNoise(pc->mNoise, ringPhase, view, zoom);
     }
     ringPhase = static_cast<uint16_t>((ringPhase + kRingPhaseStep) % kRingSpacing);
 

@@ -1,0 +1,142 @@
+// What the game itself does with the messages that reach it after the level engine: the zoom buttons,
+// the requests that the frame serves, the quick save and load, the screenshot and the developer toggles,
+// and the interface's answers to the characters' messages.
+#include "game/loop/OWGame.h"
+
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/core/OWGlobalOptions.h"
+#include "game/core/OWMessage.h"
+#include "game/hud/OWPortraitBar.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWGameInputTranslator.h"
+#include "game/loop/OWMessenger.h"
+#include "game/sound/OWSound.h"
+#include "zelibng/base/ZEFormat.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureTarga.h"
+#include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/ui/ZEUI.h"
+#include "zelibng/ui/ZEUIMouse.h"
+
+#include <filesystem>
+
+namespace {
+
+using Simple = OWsubTypeSimpleMessage;
+using PC = OWsubTypePCMessage;
+
+// Screenshots are numbered from 0 up to this, in the data folder.
+constexpr unsigned kScreenshotCount = 1000;
+constexpr const char* kScreenshotName = "screen%03u.tga";
+constexpr const char* kDataFolder = "Data/";
+constexpr uint16_t kMedianWindow = 3;
+
+}   // namespace
+
+void OWGame::ReceiveMessage(const OWMessage& message)
+{
+    if (const OWMessageSimple* simple = message.AsSimple())
+        return ReceiveSimple(*simple);
+    if (const OWMessagePC* pc = message.AsPC())
+        return ReceivePC(*pc);
+}
+
+void OWGame::ReceiveSimple(const OWMessageSimple& message)
+{
+    switch (message.GetSubType()) {
+    case Simple::MSG_ZOOM_UP_START: mbZoomingIn = true; return;
+    case Simple::MSG_ZOOM_DOWN_START: mbZoomingOut = true; return;
+    case Simple::MSG_ZOOM_UP_END: mbZoomingIn = false; return;
+    case Simple::MSG_ZOOM_DOWN_END: mbZoomingOut = false; return;
+    case Simple::MSG_QUIT_MISSION: mbEnding = true; return;
+    case Simple::MSG_RESET_INPUT: return ResetInput();
+    case Simple::MSG_DISPLAY_MENU:
+        if (!mbEnding)
+            mbMenuRequested = true;
+        return;
+    case Simple::MSG_QUICK_SAVE:
+        if (!mbEnding && mpEngine->IsZoomPossible())
+            QuickSave();
+        return;
+    case Simple::MSG_QUICK_LOAD:
+        if (mpEngine->IsZoomPossible())
+            QuickLoad();
+        return;
+    case Simple::MSG_PRINT_SCREEN: SaveScreenshot(); return;
+    case Simple::MSG_SLOW_MOTION: mbSlowMotion = !mbSlowMotion; return;
+    case Simple::MSG_TOGGLE_VERSION: mbVersionShown = !mbVersionShown; return;
+    case Simple::MSG_HIDE_CONSOLE: mbResetInputRequested = true; return;
+    case Simple::MSG_START_MISSION: mbStartMissionRequested = true; return;
+    case Simple::MSG_CAMPAIGN_MAP: mbCampaignMapRequested = true; return;
+    default: return;
+    }
+}
+
+void OWGame::ReceivePC(const OWMessagePC& message)
+{
+    switch (message.GetSubType()) {
+    case PC::MSG_STOP_RECORDING_MACRO: ZEThreadedInput::mbPulseMode = false; return;
+    case PC::MSG_START_RECORDING_MACRO_AT: ZEThreadedInput::mbPulseMode = true; return;
+    case PC::MSG_START_MACRO:
+        if (mpSound != nullptr)
+            mpSound->PlayJingle(mpEngine->mbQuickActionStarted ? OWjingle::QuickActionStarted
+                                                               : OWjingle::NoQuickAction);
+        return;
+    case PC::MSG_SELECT_CHARACTER:
+    case PC::MSG_SELECT_CHARACTER_WITH_ECHO:
+    case PC::MSG_ADD_CHARACTER:
+    case PC::MSG_ADD_CHARACTER_WITH_ECHO:
+    case PC::MSG_UNSELECT_CHARACTER: UpdateSelection(); return;
+    default: return;
+    }
+}
+
+void OWGame::ResetInput()
+{
+    ZEThreadedInput::CleanUpInputs();
+    mMouseState = ZEInputMouseState();
+    mKeyboardState = ZEInputKeyboardState();
+    mpTranslator->ResetState();
+    mpUI->Reset();
+    if (ZEUIMouse* mouse = mpUI->GetMouse()) {
+        mouse->SetPosition(ZEThreadedInput::mpointPosition);
+        mouse->SetHotSpot(ZEThreadedInput::mvectorHotSpot);
+    }
+}
+
+void OWGame::UpdateSelection()
+{
+    for (OWElementActorPC* pc : mpEngine->marrayPCs)
+        if (pc != nullptr && mpPortraitBar != nullptr)
+            mpPortraitBar->SetPortraitOpened(pc, mpEngine->IsSelected(pc));
+    UpdateMissionTeam();
+}
+
+void OWGame::SaveScreenshot()
+{
+    ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
+    if (screen == nullptr)
+        return;
+    // The lowest number not yet on disk.
+    std::string path;
+    for (unsigned number = 0; number < kScreenshotCount; ++number) {
+        const std::string candidate = std::string(kDataFolder) + ZEFormat(kScreenshotName, number);
+        if (!std::filesystem::exists(candidate)) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.empty())
+        return;
+    ZEPictureTarga picture;
+    if (mpMessenger->IsActionSuspended()) {
+        if (!mpEngine->PerformWideSnapshot(picture))
+            return;
+    } else {
+        if (!picture.LoadFromSurface(*screen, ZEDrawManager::kScreen))
+            return;
+        if (mpMessenger->IsMultiSelectKeyHeld())
+            picture.FilterMedian(kMedianWindow, kMedianWindow);
+    }
+    picture.SaveToFile(path);
+}

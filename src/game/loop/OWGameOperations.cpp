@@ -1,0 +1,312 @@
+// The operations that end or change a mission (lost, ended, next, restart, quit, load, save), the
+// requests a frame serves, and the saved games that the game writes and reads itself.
+#include "game/loop/OWGame.h"
+
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWSaveGame.h"
+#include "game/campaign/OWSaveGameManager.h"
+#include "game/core/OWMessage.h"
+#include "game/core/Toolbox.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sound/OWSound.h"
+#include "zelibng/base/ToolboxText.h"
+#include "zelibng/base/ZEError.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZERecord.h"
+#include "zelibng/graphics/ZEPictureSixteen.h"
+
+namespace {
+
+using Type = OWGameOperationType;
+
+// The texts of the saves the game makes by itself, and of its notices.
+constexpr unsigned kTextContinue = 246;
+constexpr unsigned kTextRestart = 247;
+constexpr unsigned kTextQuickSave = 248;
+constexpr unsigned kTextExQuickSave = 249;
+constexpr unsigned kTextSaved = 256;
+constexpr unsigned kTextLoaded = 257;
+
+// The game's record is read back from this version on with its post-initialisation flag.
+constexpr uint32_t kPostInitializedSince = 3;
+
+OWPlayerProfile* ActiveProfile()
+{
+    return OWPlayerProfileManager::mInstance.GetActiveProfile();
+}
+
+int Result(Type type)
+{
+    return static_cast<int>(type);
+}
+
+}   // namespace
+
+bool OWGame::IsRestartOfThisMission() const
+{
+    if (mOperation.mType != Type::Load || mOperation.mpSaveGame == nullptr)
+        return false;
+    if (!mOperation.mpSaveGame->IsRestart() && !mOperation.mpSaveGame->IsContinue())
+        return false;
+    OWPlayerProfile* profile = ActiveProfile();
+    const OWSaveGame* restart =
+        profile != nullptr ? profile->GetSaveGames().GetSaveGame(OWSaveGameManager::sSaveGameFileRestart)
+                           : nullptr;
+    return restart != nullptr && restart->GetMissionID() == static_cast<int32_t>(mpMissionProfile->id);
+}
+
+void OWGame::ServeRequests()
+{
+    if (mbMenuRequested) {
+        mbMenuRequested = false;
+        DisplayMenu();
+    }
+}
+
+int OWGame::ServeOperation()
+{
+    switch (mOperation.mType) {
+    case Type::None: return 0;
+    case Type::MissionLost: {
+        mbEnding = true;
+        mpEngine->mbLost = false;
+        mOperation.mType = mpEngine->PerformHourglass();
+        return 0;
+    }
+    case Type::MissionEnded:
+    case Type::MissionEndedAlternate: {
+        const Type ended = mOperation.mType;
+        mbEnding = true;
+        mOperation.mType = Type::None;
+        if (mpSound != nullptr)
+            mpSound->PlayJingle(ended == Type::MissionEnded ? OWjingle::MissionWon : OWjingle::MissionLost);
+        SynchronizeProfile();
+        OWPlayerProfileManager::mInstance.Save();
+        return Result(ended);
+    }
+    case Type::NextMission: SynchronizeProfile(); return Result(Type::NextMission);
+    case Type::Restart:
+        if (!mpEngine->IsZoomPossible())
+            return 0;
+        mOperation = OWGameOperation();
+        SerializeForRestart(false);
+        return 0;
+    case Type::QuitToMenu:
+        if (!mpEngine->IsZoomPossible())
+            return 0;
+        SynchronizeProfile();
+        if (OWCampaign::mpCampaign == nullptr || OWCampaign::mpCampaign->GetARES() != 0)
+            WriteSpecialSave(OWSaveGameManager::sSaveGameFileContinue, kTextContinue);
+        OWPlayerProfileManager::mInstance.Save();
+        return Result(Type::QuitToMenu);
+    case Type::Load: {
+        if (!mpEngine->IsZoomPossible())
+            return 0;
+        OWSaveGame* save = mOperation.mpSaveGame;
+        if (save == nullptr) {
+            mOperation = OWGameOperation();
+            return 0;
+        }
+        save->SynchronizeWithFile();
+        // A save of another mission is built by the outer loop first.
+        if (save->GetMissionID() != static_cast<int32_t>(mpMissionProfile->id))
+            return Result(Type::Load);
+        mOperation = OWGameOperation();
+        return LoadSave(*save);
+    }
+    case Type::Save: {
+        if (!mpEngine->IsZoomPossible())
+            return 0;
+        OWSaveGame* save = mOperation.mpSaveGame;
+        mOperation = OWGameOperation();
+        if (save != nullptr && SerializeGame(mpMissionProfile->id, save, true))
+            OWPlayerProfileManager::mInstance.Save();
+        return 0;
+    }
+    }
+    return 0;
+}
+
+int OWGame::LoadSave(OWSaveGame& save)
+{
+    if (SerializeGame(mpMissionProfile->id, &save, false))
+        return 0;
+    // Whatever was read before the failure has left the level unfit to go on.
+    ZEError(false, __FILE__, __LINE__, "Unable to load the saved game '%s'.", save.GetFileName().c_str());
+    return Result(Type::QuitToMenu);
+}
+
+void OWGame::SynchronizeProfile()
+{
+    OWPlayerProfile* profile = ActiveProfile();
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    if (profile == nullptr || campaign == nullptr)
+        return;
+    // The profile adds the seconds played; those it already has are taken out for the call.
+    const int32_t seconds = campaign->GetValue(OWCampaignValue::PlayingTime);
+    campaign->SetValue(OWCampaignValue::PlayingTime, seconds - static_cast<int32_t>(mulSecondsCounted));
+    profile->SynchronizeWithCampaign();
+    campaign->SetValue(OWCampaignValue::PlayingTime, seconds);
+    mulSecondsCounted = static_cast<uint32_t>(seconds);
+}
+
+bool OWGame::WriteSpecialSave(const char* fileName, unsigned text)
+{
+    OWPlayerProfile* profile = ActiveProfile();
+    if (profile == nullptr)
+        return false;
+    OWSaveGame* save = profile->GetSaveGames().CreateSaveGame(Toolbox::GetMenuText(text), fileName);
+    return save != nullptr && SerializeGame(mpMissionProfile->id, save, true);
+}
+
+bool OWGame::SerializeForRestart(bool writing)
+{
+    OWPlayerProfile* profile = ActiveProfile();
+    if (profile == nullptr)
+        return false;
+    OWSaveGameManager& saves = profile->GetSaveGames();
+    if (writing) {
+        const bool written = WriteSpecialSave(OWSaveGameManager::sSaveGameFileRestart, kTextRestart);
+        OWPlayerProfileManager::mInstance.Save();
+        return written;
+    }
+    OWSaveGame* restart = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileRestart);
+    if (restart == nullptr)
+        return false;
+    restart->SynchronizeWithFile();
+    if (restart->GetMissionID() != static_cast<int32_t>(mpMissionProfile->id))
+        return false;
+    return SerializeGame(mpMissionProfile->id, restart, false);
+}
+
+bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
+{
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    if (save == nullptr || campaign == nullptr)
+        return false;
+    // Saving and loading both cancel a zoom under way without its end message.
+    mbZoomingIn = false;
+    mbZoomingOut = false;
+    bool done = false;
+    if (writing) {
+        done = save->WriteFile(missionId, *campaign, mpEngine.get());
+        if (done) {
+            ZEFile thumb;
+            if (thumb.Open(save->GetThumbFileName(), ZEfileMode::Write) == ZEFile::kNoError)
+                mpEngine->mpSnapshot->SaveToStream(thumb);
+            else
+                ZEError(false, __FILE__, __LINE__, "Unable to access to the file '%s' for serialization.",
+                        save->GetFileName().c_str());
+            save->SynchronizeWithFile();
+        }
+    } else {
+        mbLoading = true;
+        done = save->ReadFile(*campaign, mpEngine.get());
+        mbLoading = false;
+        if (done)
+            AfterLoading(*save);
+    }
+    if (!done)
+        return false;
+    MakeContinueSaveGame(*save);
+    if (!save->IsRestart() && !save->IsBrackfell())
+        ShowGameMessage(Toolbox::Convert(Toolbox::GetMenuText(writing ? kTextSaved : kTextLoaded)));
+    return true;
+}
+
+void OWGame::AfterLoading(const OWSaveGame& save)
+{
+    mbEnding = false;
+    mbMenuRequested = false;
+    mbCampaignMapRequested = false;
+    mbStartMissionRequested = false;
+    mbRebuildBarsRequested = false;
+    msGameMessage.clear();
+    muwGameMessageFrames = 0;
+    UpdateInformationBars();
+    UpdateSelection();
+    OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
+    if (save.IsContinue())
+        mbMenuRequested = true;
+}
+
+void OWGame::MakeContinueSaveGame(const OWSaveGame& save)
+{
+    if (save.IsContinue() || save.IsRestart())
+        return;
+    OWPlayerProfile* profile = ActiveProfile();
+    if (profile == nullptr)
+        return;
+    OWSaveGameManager& saves = profile->GetSaveGames();
+    const std::wstring text = Toolbox::GetMenuText(kTextContinue);
+    OWSaveGame* next = saves.CreateSaveGame(text, OWSaveGameManager::sSaveGameFileContinue);
+    if (next == nullptr)
+        return;
+    saves.CreateCopy(save, *next, text);
+    OWPlayerProfileManager::mInstance.Save();
+}
+
+void OWGame::QuickSave()
+{
+    OWPlayerProfile* profile = ActiveProfile();
+    if (profile == nullptr)
+        return;
+    OWSaveGameManager& saves = profile->GetSaveGames();
+    if (OWSaveGame* previous = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileQuick)) {
+        const std::wstring text = Toolbox::GetMenuText(kTextExQuickSave);
+        OWSaveGame* kept = saves.CreateSaveGame(text, OWSaveGameManager::sSaveGameFileExQuick);
+        if (kept != nullptr)
+            saves.CreateCopy(*previous, *kept, text);
+    }
+    OWSaveGame* quick = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileQuick);
+    if (quick == nullptr)
+        quick =
+            saves.CreateSaveGame(Toolbox::GetMenuText(kTextQuickSave), OWSaveGameManager::sSaveGameFileQuick);
+    mpEngine->PerformSnapshot();
+    if (quick != nullptr)
+        SerializeGame(mpMissionProfile->id, quick, true);
+    OWPlayerProfileManager::mInstance.Save();
+}
+
+void OWGame::QuickLoad()
+{
+    OWPlayerProfile* profile = ActiveProfile();
+    if (profile == nullptr)
+        return;
+    const char* name = mpMessenger->IsMultiSelectKeyHeld() ? OWSaveGameManager::sSaveGameFileExQuick
+                                                           : OWSaveGameManager::sSaveGameFileQuick;
+    OWSaveGame* save = profile->GetSaveGames().GetSaveGame(name);
+    if (save == nullptr)
+        return;
+    mOperation.mType = Type::Load;
+    mOperation.mpSaveGame = save;
+}
+
+bool OWGame::Serialize(ZEFile& file)
+{
+    // Older saves lack the post-initialisation flag: their level had run it already.
+    return ZERecord(file, "OWGame")
+        .With([this](ZEFile& f) {
+            if (f.GetVersion() < kPostInitializedSince) {
+                mbPostInitialized = true;
+                return true;
+            }
+            return f.Serialize(mbPostInitialized) == ZEFile::kNoError;
+        })
+        .Field(mbMenToBlazon)
+        .Field(mbStartButtonEnabled)
+        .Field(mbQuitButtonEnabled)
+        .Field(mulSecondsCounted)
+        .Succeeded();
+}
+
+void OWGame::DisplayMenu()
+{
+    mpEngine->PerformSnapshot();
+    OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
+}

@@ -1,0 +1,159 @@
+#include "play/Scenario.h"
+
+#include "game/core/OWMessage.h"
+#include "game/core/OWReceiverInterface.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Simple = OWsubTypeSimpleMessage;
+
+// Listens after the engine and the game, and keeps the simple messages that came through.
+class Listener : public OWReceiverInterface
+{
+public:
+    Listener() { OWMessenger::GetInstance()->Subscribe(this); }
+    ~Listener() override { OWMessenger::GetInstance()->Unsubscribe(this); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    void ReceiveMessage(const OWMessage& message) override
+    {
+        if (const OWMessageSimple* simple = message.AsSimple())
+            mHeard.push_back({simple->GetSubType(), simple->GetParameter()});
+    }
+
+    struct Heard
+    {
+        Simple subType;
+        uint32_t parameter;
+    };
+    std::vector<Heard> mHeard;
+};
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+bool SaveExists(const std::string& fileName)
+{
+    const std::string path = Scenario::SavePath(fileName);
+    return !path.empty() && std::filesystem::exists(path);
+}
+
+}   // namespace
+
+TEST_F(Scenario, AMissionStartsWithItsRestartSaveAndPlaysOn)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    EXPECT_TRUE(SaveExists("Restart")) << "the start of every mission outside the hideout can be replayed";
+    EXPECT_GT(Engine().marrayPCs.Size(), 0u) << "the hero came to the yard's start slot";
+    Run(2s);
+    EXPECT_EQ(Result(), 0);
+    EXPECT_TRUE(Game().mbPostInitialized);
+}
+
+TEST_F(Scenario, TheKeysOfTheFirstPresetSendTheirMessages)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    const struct
+    {
+        const char* what;
+        SDLKey key;
+        Simple expected;
+        uint32_t parameter;
+    } cases[] = {
+        {"zoom in", SDLK_KP_PLUS, Simple::MSG_ZOOM_UP, 1},
+        {"zoom out", SDLK_KP_MINUS, Simple::MSG_ZOOM_DOWN, 1},
+        {"outlines", SDLK_o, Simple::MSG_TOGGLE_OUTLINES, 0},
+        {"menu, on release", SDLK_ESCAPE, Simple::MSG_DISPLAY_MENU, 0},
+        {"screenshot", SDLK_PRINT, Simple::MSG_PRINT_SCREEN, 0},
+        {"multi-selection held", SDLK_LSHIFT, Simple::MSG_MULTI_SELECT_PRESSED, 0},
+        {"multi-selection let go", SDLK_LSHIFT, Simple::MSG_MULTI_SELECT_RELEASED, 0},
+        {"follow choice held", SDLK_MENU, Simple::MSG_FOLLOW_CHOICE_ON, 0},
+    };
+    for (const auto& c : cases) {
+        Listener listener;
+        Tap(c.key);
+        Run(200ms);
+        bool heard = false;
+        for (const Listener::Heard& h : listener.mHeard)
+            heard = heard || (h.subType == c.expected && h.parameter == c.parameter);
+        EXPECT_TRUE(heard) << c.what;
+    }
+    // The developer keys stay unbound until the console binds them.
+    Listener listener;
+    Tap(SDLK_F9);
+    Run(200ms);
+    for (const Listener::Heard& h : listener.mHeard)
+        EXPECT_NE(h.subType, Simple::MSG_SLOW_MOTION);
+    EXPECT_FALSE(Game().mbSlowMotion);
+}
+
+TEST_F(Scenario, QuickSaveKeepsThePreviousOne)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    Run(400ms);
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    EXPECT_FALSE(SaveExists("ExQuickSave"));
+    const std::string firstSave = Bytes(SavePath("QuickSave"));
+
+    Run(400ms);
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("ExQuickSave"); }, 1s)) << "the older quick save is kept";
+    EXPECT_EQ(Bytes(SavePath("ExQuickSave")), firstSave);
+    EXPECT_EQ(Result(), 0);
+}
+
+// Waits for the level state to read back the view of a level that has just been written.
+TEST_F(Scenario, DISABLED_QuickLoadInMidPlayLetsPlayGoOn)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    Run(400ms);
+    // The load acts on the release of its key, and the mission goes on from the save.
+    Game().msGameMessage.clear();
+    Tap(SDLK_F8);
+    ASSERT_TRUE(RunUntil([&] { return !Game().msGameMessage.empty(); }, 1s)) << Result();
+    EXPECT_EQ(Game().mOperation.mType, OWGameOperationType::None);
+    Run(1s);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Scenario, ADamagedQuickSaveEndsTheMissionInsteadOfPlayingOnHalfRead)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    // Cut off inside the level part: the campaign records read, the level not.
+    const std::string path = SavePath("QuickSave");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 64);
+    Tap(SDLK_F8);
+    EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::QuitToMenu));
+}
+
+TEST_F(Scenario, MissionsPlayedOneAfterAnotherInOneProcess)
+{
+    for (const char* mission : {kYardMission, kYardMission, kYardMission}) {
+        ASSERT_EQ(Play(mission), 0) << mission;
+        Run(1s);
+        EXPECT_EQ(Result(), 0) << mission;
+        EXPECT_EQ(OWGame::mpInstance, &Game());
+        Stop();
+        EXPECT_EQ(OWGame::mpInstance, nullptr);
+    }
+}

@@ -1,0 +1,327 @@
+#include "play/Scenario.h"
+
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
+#include "game/campaign/OWSaveGame.h"
+#include "game/campaign/OWSaveGameManager.h"
+#include "game/core/OWGlobalOptions.h"
+#include "game/level/OWEngine.h"
+#include "game/navigation/OWPathFinder.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sound/OWSound.h"
+#include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWSelectionMark.h"
+#include "launcher/OWLauncher.h"
+#include "launcher/OWStartUp.h"
+#include "sampledata/art/SDCanvas.h"
+#include "sampledata/art/SDPalette.h"
+#include "sampledata/art/SDShapes.h"
+#include "sampledata/level/SDChunkWriter.h"
+#include "sampledata/level/SDLevelMap.h"
+#include "sampledata/level/SDPathGraph.h"
+#include "sampledata/resources/SDResourceWriter.h"
+#include "zelibng/resources/ZEResourceManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Every scenario draws the same random numbers.
+constexpr unsigned kSeed = 1;
+// How long the pathfinder may take over the requests of one frame.
+constexpr int kSettleMs = 5000;
+
+// The yard: one open floor of 1000 by 700 pixels with nobody in it.
+constexpr uint16_t kYardWidth = 1000;
+constexpr uint16_t kYardHeight = 700;
+constexpr uint16_t kYardMinimapWidth = 100;
+constexpr uint16_t kYardMinimapHeight = 70;
+constexpr uint32_t kYardLevelId = 0x5944;
+constexpr uint32_t kYardGroundMaterial = 3;
+constexpr uint32_t kDayAmbiance = 1;
+constexpr uint32_t kRootVersion = 2;
+constexpr uint32_t kStaticVersion = 2;
+constexpr uint32_t kMiscVersion = 3;
+constexpr uint32_t kHeaderVersion = 4;
+constexpr uint32_t kActorsVersion = 3;
+constexpr uint32_t kSlotsVersion = 4;
+constexpr uint16_t kNoIndex = 0xFFFF;
+constexpr int kSlotFlags = 10;
+constexpr uint16_t kPixelBytes = 2;
+constexpr uint8_t kGrey = 0x11;
+
+// The ring under a selected character, in two rows of frames, for the sample resources lack it.
+constexpr int kMarkWidth = 40;
+constexpr int kMarkHeight = 20;
+constexpr float kMarkStroke = 1.5f;
+constexpr const char* kMarkResources = "marks.res";
+
+bool WriteSelectionMarks(const std::filesystem::path& path)
+{
+    SDResourceWriter resources;
+    for (uint32_t collection :
+         {OWSelectionMark::kFirstRowCollection, OWSelectionMark::kSecondRowCollection}) {
+        std::vector<ZEPictureSixteen> frames;
+        for (uint16_t frame = 0; frame < OWSelectionMark::kFramesPerRow; ++frame) {
+            SDCanvas canvas(kMarkWidth, kMarkHeight);
+            const SDPoint centre{kMarkWidth * 0.5f, kMarkHeight * 0.5f};
+            const float shrink = static_cast<float>(frame % 3);
+            canvas.Fill(
+                canvas.GetBounds(),
+                [&](SDPoint p) {
+                    return SDCoverage(std::fabs(SDDistanceToEllipse(p, centre, centre.x - 2.0f - shrink,
+                                                                    centre.y - 2.0f - shrink * 0.5f)) -
+                                      kMarkStroke);
+                },
+                [](SDPoint) { return SDPalette::kParchmentLight; });
+            frames.push_back(canvas.ToPicture(ZEPictureCompression::Raw, SDPalette::kForest));
+        }
+        resources.AddCollection(static_cast<int32_t>(collection), frames);
+    }
+    return resources.Write(path);
+}
+
+// A level folder of the test's own: the sample's files seen through links, so that the yard can lie
+// beside them.
+void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.is_directory())
+            LinkFolder(entry.path(), to / entry.path().filename());
+        else
+            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    }
+}
+
+void WritePicture(const std::filesystem::path& path, uint16_t width, uint16_t height)
+{
+    SDChunkWriter out;
+    out.U16(width);
+    out.U16(height);
+    out.U32(0);
+    const uint32_t size = uint32_t(width) * height * kPixelBytes;
+    out.U32(size);
+    out.Bytes(std::vector<uint8_t>(size, kGrey));
+    ASSERT_TRUE(out.Write(path.string()));
+}
+
+void WriteYard(const std::filesystem::path& levels)
+{
+    WritePicture(levels / "Day/yard.map", kYardWidth, kYardHeight);
+    WritePicture(levels / "Day/yard.min", kYardMinimapWidth, kYardMinimapHeight);
+
+    SDLevelMap map;
+    map.AddArea(0, SDOutline::Box(0, 0, kYardWidth, kYardHeight));
+    SDPathGraph graph;
+    graph.mLayers = {{{}}};
+    SDChunkWriter proto;
+    proto.Begin("MEUH", kRootVersion);
+    proto.Begin("STAT", kStaticVersion);
+    map.WriteMotionGridPart(proto);
+    graph.Write(proto);
+    proto.End();
+    proto.Begin("SPOK", kMiscVersion);
+    proto.U32(kYardLevelId);
+    proto.U8(1);
+    proto.U32(kYardGroundMaterial);
+    proto.End();
+    proto.End();
+    ASSERT_TRUE(proto.Write((levels / (std::string(Scenario::kYardLevel) + ".owp")).string()));
+
+    SDChunkWriter mission;
+    mission.Begin("DUTY", kRootVersion);
+    mission.Begin("FOOT", kHeaderVersion);
+    mission.U32(kYardLevelId);
+    mission.U32(kDayAmbiance);
+    const std::string background = "yard";
+    mission.U16(static_cast<uint16_t>(background.size()));
+    mission.Bytes(std::vector<uint8_t>(background.begin(), background.end()));
+    mission.U32(0);
+    mission.End();
+    // One start slot in the middle of the yard, for the hero.
+    mission.Begin("BOYZ", kActorsVersion);
+    mission.U16(1);
+    mission.Begin("SCOT", kSlotsVersion);
+    mission.U16(1);
+    mission.U16(kYardWidth / 2);
+    mission.U16(kYardHeight / 2);
+    mission.U32(0);
+    mission.U32(0);
+    mission.U16(kNoIndex);
+    mission.U16(kNoIndex);
+    mission.U16(0);
+    mission.U32(0);
+    for (int flag = 0; flag < kSlotFlags; ++flag)
+        mission.U8(0);
+    mission.U8(0);
+    mission.U8(0);
+    mission.End();
+    mission.End();
+    mission.End();
+    ASSERT_TRUE(mission.Write((levels / (std::string(Scenario::kYardMission) + ".owm")).string()));
+}
+
+}   // namespace
+
+std::unique_ptr<TemporaryFolder> Scenario::smpHome;
+std::unique_ptr<TemporaryFolder> Scenario::smpGameFolder;
+std::unique_ptr<OWFrameHolder> Scenario::smpFrameHolder;
+std::unique_ptr<OWLauncher> Scenario::smpLauncher;
+std::unique_ptr<ZEEventDriver> Scenario::smpInput;
+
+void Scenario::SetUpTestSuite()
+{
+    // A home of its own: no player, no settings, no saved game from elsewhere.
+    smpHome = std::make_unique<TemporaryFolder>();
+    setenv("HOME", smpHome->Path().c_str(), 1);
+    for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        unsetenv(variable);
+
+    // The sample Data, seen from a folder of the test's own: the campaign writes its compiled tables
+    // beside its configuration, and screenshots go into the data folder, so those two are copies.
+    smpGameFolder = std::make_unique<TemporaryFolder>();
+    const std::filesystem::path sample = std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "Data";
+    const std::filesystem::path data = smpGameFolder->Path() / "Data";
+    std::filesystem::create_directories(data);
+    for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+        if (entry.path().filename() == "Configuration")
+            std::filesystem::copy(entry.path(), data / "Configuration",
+                                  std::filesystem::copy_options::recursive);
+        else if (entry.path().filename() == "Levels")
+            LinkFolder(entry.path(), data / "Levels");
+        else
+            std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    }
+    std::filesystem::current_path(smpGameFolder->Path());
+    WriteYard(data / "Levels");
+
+    gGlobalOptions.SetStartValues();
+    gGlobalOptions.bFullScreen = false;
+    gGlobalOptions.bInputGrab = false;
+    AddLanguageFolder();
+    ASSERT_TRUE(CreateUserDirectories());
+    smpFrameHolder = std::make_unique<OWFrameHolder>();
+    smpLauncher = std::make_unique<OWLauncher>(*smpFrameHolder);
+    smpLauncher->StartServices();
+    smpInput = std::make_unique<ZEEventDriver>();
+    const std::filesystem::path marks = smpGameFolder->Path() / kMarkResources;
+    ASSERT_TRUE(WriteSelectionMarks(marks));
+    ZEResourceManager::mpResourceManager->AttachResourceFile(marks.string());
+    // The yard is played as a mission of the campaign's own.
+    OWCampaign::mpCampaign->ForceNextMission(kYardMission, kYardLevel, true);
+}
+
+void Scenario::TearDownTestSuite()
+{
+    smpInput.reset();
+    if (smpLauncher)
+        smpLauncher->ShutDown();
+    smpLauncher.reset();
+    smpFrameHolder.reset();
+    std::filesystem::current_path(TK_SAMPLE_DATA_ROOT);
+    smpGameFolder.reset();
+    smpHome.reset();
+}
+
+void Scenario::TearDown()
+{
+    Stop();
+}
+
+int Scenario::Play(const std::string& missionFile)
+{
+    Stop();
+    // Every scenario starts without saved games.
+    if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile()) {
+        OWSaveGameManager& saves = player->GetSaveGames();
+        while (saves.GetSaveGameCount() > 0)
+            saves.RemoveSaveGame(0u);
+    }
+    std::srand(kSeed);
+    // The yard has no script; the campaign's missions run theirs.
+    gGlobalOptions.bScriptsEnabled = missionFile != kYardMission;
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    EXPECT_NE(campaign, nullptr);
+    if (campaign == nullptr)
+        return -1;
+    const OWMissionProfile* profile = nullptr;
+    for (const OWMission& mission : campaign->GetMissions())
+        if (mission.mpProfile != nullptr && mission.mpProfile->missionFile == missionFile)
+            profile = mission.mpProfile;
+    EXPECT_NE(profile, nullptr) << missionFile;
+    if (profile == nullptr)
+        return -1;
+    // The mission becomes the campaign's current one, as the outer loop makes it.
+    for (OWMission& mission : const_cast<std::deque<OWMission>&>(campaign->GetMissions()))
+        if (mission.mpProfile == profile)
+            campaign->ForceNextMission(&mission);
+    campaign->DetermineNextMission();
+    mpGame = std::make_unique<OWGame>(profile, OWSound::mpSound);
+    mResult = mpGame->Begin();
+    OWPathFinder::WaitUntilSettled(kSettleMs);
+    // The first frame forgets the input of the start, as after any modal wait; scenarios start after it.
+    if (mResult == 0)
+        Frame();
+    return mResult;
+}
+
+void Scenario::Stop()
+{
+    mpGame.reset();
+    mResult = 0;
+}
+
+OWEngine& Scenario::Engine()
+{
+    return *mpGame->mpEngine;
+}
+
+int Scenario::Frame()
+{
+    if (mpGame == nullptr || mResult != 0)
+        return mResult;
+    smpInput->Pump();
+    mResult = mpGame->RunFrame();
+    OWPathFinder::WaitUntilSettled(kSettleMs);
+    return mResult;
+}
+
+bool Scenario::RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds time)
+{
+    for (auto played = std::chrono::milliseconds(0); played <= time; played += kFrame) {
+        if (condition())
+            return true;
+        if (Frame() != 0)
+            return condition();
+    }
+    return false;
+}
+
+void Scenario::Run(std::chrono::milliseconds time)
+{
+    RunUntil([] { return false; }, time);
+}
+
+void Scenario::Tap(SDLKey key)
+{
+    smpInput->Tap(key);
+}
+
+void Scenario::ClickAt(const ZEGeoPoint2D& screen)
+{
+    smpInput->MoveTo(screen);
+    smpInput->Click();
+}
+
+std::string Scenario::SavePath(const std::string& fileName)
+{
+    OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
+    if (profile == nullptr)
+        return {};
+    OWSaveGame* save = profile->GetSaveGames().GetSaveGame(fileName);
+    return save != nullptr ? save->GetFileName() : std::string();
+}

@@ -1,0 +1,69 @@
+// Whole-game scenarios in one process: the game's services started as the executable starts them, in a
+// folder of the test's own that sees the sample Data, then a mission of the sample campaign played in the
+// real game object. Frames run unpaced, with a fixed seed, and the pathfinder has answered every request
+// before the next frame, so that a scenario plays the same way every time. Input goes in as SDL events,
+// through the game's own pump and input passes.
+#pragma once
+
+#include "game/loop/OWGame.h"
+#include "support/TemporaryFolder.h"
+#include "support/ZEEventDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+class OWEngine;
+class OWFrameHolder;
+class OWLauncher;
+
+class Scenario : public ::testing::Test
+{
+public:
+    // The game's frame: what a span of game time is in frames.
+    static constexpr std::chrono::milliseconds kFrame{40};
+    // A level that every scenario may play besides the sample campaign's: an empty yard.
+    static constexpr const char* kYardLevel = "Yard";
+    static constexpr const char* kYardMission = "YardWalk";
+
+    // The path of the active player's save with that file name; empty when there is none.
+    static std::string SavePath(const std::string& fileName);
+
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void TearDown() override;
+
+    // Builds the game for the campaign's mission with that mission file (kYardMission, "Rescue", "Hideout")
+    // and runs the loop's start; the start's result, 0 when play goes on.
+    int Play(const std::string& missionFile);
+    // Ends the game, as the outer loop does when a mission ends.
+    void Stop();
+
+    // One frame: the pump, the frame itself, then the pathfinder settled. Answers the frame's result.
+    int Frame();
+    // Frames until the condition holds, the game ends, or the time has passed in game time.
+    bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds time);
+    void Run(std::chrono::milliseconds time);
+    // The result of the frame that ended the game, 0 while it goes on.
+    int Result() const { return mResult; }
+
+    // The player's hands.
+    void Tap(SDLKey key);
+    void ClickAt(const ZEGeoPoint2D& screen);
+
+    OWGame& Game() { return *mpGame; }
+    OWEngine& Engine();
+    std::unique_ptr<OWGame> mpGame;
+    int mResult = 0;
+
+private:
+    static std::unique_ptr<TemporaryFolder> smpHome;
+    static std::unique_ptr<TemporaryFolder> smpGameFolder;
+    static std::unique_ptr<OWFrameHolder> smpFrameHolder;
+    static std::unique_ptr<OWLauncher> smpLauncher;
+    static std::unique_ptr<ZEEventDriver> smpInput;
+};
