@@ -10,10 +10,12 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSoundSourceManager.h"
 #include "resdescr/CResDescrManager.h"
+#include "sampledata/art/SDCanvas.h"
 #include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
+#include "sampledata/level/SDWriteLevels.h"
 #include "sampledata/tables/SDWriteTables.h"
 #include "sampledata/text/SDMissionTexts.h"
 #include "sampledata/text/SDWriteTexts.h"
@@ -64,8 +66,11 @@ protected:
         spBrackfell = std::make_unique<SDLevel>(SDSampleMaps::Brackfell());
         spGreymarch = std::make_unique<SDLevel>(SDSampleMaps::Greymarch());
         const std::filesystem::path levels = spFolder->Path() / "Levels";
-        ASSERT_TRUE(spBrackfell->Write(levels, spBrackfell->GetName()));
-        ASSERT_TRUE(spGreymarch->Write(levels, spGreymarch->GetName()));
+        SDCanvas painted(1, 1);
+        ASSERT_TRUE(spBrackfell->Write(levels, spBrackfell->GetName(), &painted));
+        ASSERT_TRUE(SDWriteTintedBackground(levels, spBrackfell->GetName(), painted, SDAmbiance::Fog));
+        ASSERT_TRUE(spGreymarch->Write(levels, spGreymarch->GetName(), &painted));
+        ASSERT_TRUE(SDWriteTintedBackground(levels, spGreymarch->GetName(), painted, SDAmbiance::Night));
         ASSERT_TRUE(SDSampleMissions::Write(levels, *spBrackfell, *spGreymarch));
         ASSERT_TRUE(SDWriteTables(spFolder->Path()));
         ASSERT_TRUE(SDWriteTexts(spFolder->Path()));
@@ -167,14 +172,14 @@ protected:
 
     // Reads the mission file: the header, then what the grid reads of it, and the actors' chunks, which
     // must each be what their readers measure.
-    void LoadMission(const std::string& name, uint32_t levelId)
+    void LoadMission(const std::string& name, uint32_t levelId, uint32_t ambiance = kDay)
     {
         ZEFile file(LevelPath(name + ".owm"), ZEfileMode::Read);
         ASSERT_TRUE(file.IsOpen());
         Toolbox::ChunkStart(file, "DUTY", 2);
         Toolbox::ChunkStart(file, "FOOT", 4);
         EXPECT_EQ(Read<uint32_t>(file), levelId);
-        EXPECT_EQ(Read<uint32_t>(file), kDay);
+        EXPECT_EQ(Read<uint32_t>(file), ambiance) << name;
         const auto length = Read<uint16_t>(file);
         ASSERT_EQ(file.Skip(length, ZEseekOrigin::Current), ZEFile::kNoError);
         Read<uint32_t>(file);
@@ -285,6 +290,17 @@ TEST_F(SampleLevels, TheGameReadsBrackfellAndTheHideout)
     EXPECT_EQ(mpGrid->marrayBuildings.Size(), 1u);
     LoadMission("Hideout", SDSampleMaps::kBrackfellId);
     Finish();
+    for (const auto& [name, ambiance] :
+         {std::pair{"Ambush", SDAmbiance::Fog}, {"BrackfellOutro", SDAmbiance::Day}}) {
+        mpGrid.reset();
+        LoadMap(*spBrackfell);
+        LoadMission(name, SDSampleMaps::kBrackfellId, static_cast<uint32_t>(ambiance));
+        Finish();
+    }
+    // The fog's own copy of the background, as large as the day's.
+    ZEPictureSixteen fog;
+    ASSERT_TRUE(fog.LoadFromFile(LevelPath("Fog/Brackfell.map")));
+    EXPECT_EQ(fog.GetWidth(), 2048);
 }
 
 TEST_F(SampleLevels, TheGameReadsGreymarchAndTheRescue)
@@ -293,6 +309,18 @@ TEST_F(SampleLevels, TheGameReadsGreymarchAndTheRescue)
     EXPECT_EQ(mulLevelId, SDSampleMaps::kGreymarchId);
     EXPECT_FALSE(mbForest);
     EXPECT_EQ(mpGrid->marrayBuildings.Size(), 2u);
+    LoadMission("Rescue", SDSampleMaps::kGreymarchId);
+    Finish();
+    {
+        mpGrid.reset();
+        LoadMap(*spGreymarch);
+        LoadMission("Assault", SDSampleMaps::kGreymarchId, static_cast<uint32_t>(SDAmbiance::Night));
+        ZEPictureSixteen night;
+        ASSERT_TRUE(night.LoadFromFile(LevelPath("Night/Greymarch.min")));
+        EXPECT_EQ(night.GetWidth(), 228);
+    }
+    mpGrid.reset();
+    LoadMap(*spGreymarch);
     LoadMission("Rescue", SDSampleMaps::kGreymarchId);
     Finish();
     // Four jump pairs, each line with the far side toward its clockwise normal and its zone there.
@@ -341,7 +369,10 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
         const SDLevel* mpLevel;
         SDSampleMissions::Mission mMission;
     } cases[] = {{spBrackfell.get(), SDSampleMissions::Hideout(*spBrackfell)},
-                 {spGreymarch.get(), SDSampleMissions::Rescue(*spGreymarch)}};
+                 {spGreymarch.get(), SDSampleMissions::Rescue(*spGreymarch)},
+                 {spBrackfell.get(), SDSampleMissions::Ambush(*spBrackfell)},
+                 {spGreymarch.get(), SDSampleMissions::Assault(*spGreymarch)},
+                 {spBrackfell.get(), SDSampleMissions::BrackfellOutro(*spBrackfell)}};
     for (const auto& c : cases) {
         LoadMap(*c.mpLevel);
         Finish();
@@ -419,7 +450,9 @@ TEST_F(SampleLevels, TheCampaignCountsTheStartSlotsOfTheMissions)
     {
         const char* mpFile;
         uint16_t muwSlots;
-    } cases[] = {{"Hideout", 20}, {"Rescue", 1}};
+        size_t mulRequiredActions;
+    } cases[] = {
+        {"Hideout", 20, 0}, {"Rescue", 1, 0}, {"Ambush", 5, 2}, {"Assault", 5, 0}, {"BrackfellOutro", 6, 0}};
     for (const auto& c : cases) {
         const OWMissionProfile* found = nullptr;
         for (int32_t i = 0; profiles.GetMission(i) != nullptr; ++i)
@@ -427,7 +460,7 @@ TEST_F(SampleLevels, TheCampaignCountsTheStartSlotsOfTheMissions)
                 found = profiles.GetMission(i);
         ASSERT_NE(found, nullptr) << c.mpFile;
         EXPECT_EQ(found->slotCount, c.muwSlots) << c.mpFile;
-        EXPECT_TRUE(found->requiredActions.empty()) << c.mpFile;
+        EXPECT_EQ(found->requiredActions.size(), c.mulRequiredActions) << c.mpFile;
     }
 }
 
@@ -477,6 +510,9 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
           {"YardZone", "EnterZone"},
           {"FreeZone", "EnterZone"},
           {"Scroll", "IsTaken"}}},
+        {"Ambush", {{"StartUp", "CheckVictoryCondition"}}},
+        {"Assault", {{"StartUp", "CheckVictoryCondition"}}},
+        {"BrackfellOutro", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "PostInitialize"}}},
     };
     for (const auto& c : cases) {
         VMCodeManager code;
@@ -487,6 +523,22 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
             EXPECT_NE(VMCodeManager::SearchFunction(*found, function), nullptr)
                 << className << "::" << function;
         }
+    }
+}
+
+// Built twice, every mission file comes out byte for byte the same.
+TEST_F(SampleLevels, EveryMissionFileIsTheSameTwice)
+{
+    using Build = SDSampleMissions::Mission (*)(const SDLevel&);
+    const std::pair<Build, const SDLevel*> builds[] = {{SDSampleMissions::Hideout, spBrackfell.get()},
+                                                       {SDSampleMissions::Rescue, spGreymarch.get()},
+                                                       {SDSampleMissions::Ambush, spBrackfell.get()},
+                                                       {SDSampleMissions::Assault, spGreymarch.get()},
+                                                       {SDSampleMissions::BrackfellOutro, spBrackfell.get()}};
+    for (const auto& [build, level] : builds) {
+        const SDSampleMissions::Mission first = build(*level);
+        const SDSampleMissions::Mission second = build(*level);
+        EXPECT_EQ(first.mFile.Bytes(first.mMap), second.mFile.Bytes(second.mMap));
     }
 }
 

@@ -199,6 +199,9 @@ public:
                SDCanvas* painted = nullptr) const;
     // The minimap: the map in small inside the margin that the minimap window leaves round it.
     static SDCanvas Minimap(const SDCanvas& map);
+    // Writes a background and its minimap into one ambiance's folder of the levels folder.
+    static bool WriteBackground(const std::filesystem::path& folder, const std::string& background,
+                                const SDCanvas& map);
 
     const std::string& GetName() const { return mstrName; }
     int16_t GetWidth() const { return mwWidth; }

@@ -63,6 +63,13 @@ bool WritePicture(const std::filesystem::path& path, const SDCanvas& canvas, ZEP
 
 }   // namespace
 
+bool SDLevel::WriteBackground(const std::filesystem::path& folder, const std::string& background,
+                              const SDCanvas& map)
+{
+    return WritePicture(folder / (background + ".map"), map, ZEPictureCompression::Zlib) &&
+           WritePicture(folder / (background + ".min"), Minimap(map), ZEPictureCompression::Raw);
+}
+
 bool SDLevel::Write(const std::filesystem::path& levels, const std::string& background,
                     SDCanvas* painted) const
 {
@@ -73,9 +80,7 @@ bool SDLevel::Write(const std::filesystem::path& levels, const std::string& back
             return false;
     }
     const SDCanvas map = Paint();
-    const bool written =
-        WritePicture(levels / "Day" / (background + ".map"), map, ZEPictureCompression::Zlib) &&
-        WritePicture(levels / "Day" / (background + ".min"), Minimap(map), ZEPictureCompression::Raw);
+    const bool written = WriteBackground(levels / "Day", background, map);
     if (painted != nullptr)
         *painted = map;
     return written;

@@ -12,6 +12,10 @@ namespace {
 constexpr uint32_t kGuard = 0;
 constexpr uint32_t kOfficer = 1;
 constexpr uint32_t kArcher = 2;
+constexpr uint32_t kShieldBearer = 3;
+constexpr uint32_t kKnight = 4;
+constexpr uint32_t kRider = 5;
+constexpr uint32_t kLord = 6;
 constexpr uint32_t kAlly = 7;
 constexpr std::array<uint32_t, 5> kFriends = {2, 3, 4, 5, 6};   // Bramlet, Dunmolt, Quellin, Penwick, Ysmere
 constexpr uint32_t kCivilianRows = 7;
@@ -43,6 +47,26 @@ constexpr int16_t kWorkshopPointsY = 731;
 constexpr SDMapPoint kTrainer = {1260, 600};
 
 constexpr uint32_t kDrunk = 80;
+
+// What a start slot may ask of whoever stands there, by its place in the list of asks.
+constexpr size_t kAsksClimb = 0;
+constexpr size_t kAsksBow = 3;
+// The start animation of one who begins hidden.
+constexpr uint32_t kStartsHidden = 136;
+// The codes of the heroes that a slot may require, the hero himself among them.
+constexpr uint8_t kFirstHeroCode = 1;
+constexpr uint8_t kHeroCodes = 6;
+constexpr uint8_t kTarlen = 4;
+// The gang of a raid: at most five beyond the named heroes.
+constexpr size_t kRaidSlots = 5;
+// How far from the map's edge the zone that covers the whole map stays.
+constexpr int16_t kWholeMapMargin = 16;
+// The tithe cart's escort and what each carries.
+constexpr size_t kEscortGuards = 4;
+constexpr uint32_t kGuardsPurse = 25;
+constexpr uint32_t kOfficersPurse = 50;
+// The raiders' places in Greymarch's street, side by side.
+constexpr int16_t kStreetSlotStep = 40;
 
 SDPlacement At(int16_t x, int16_t y, uint16_t facing, uint16_t area, uint16_t layer = SDLevel::kGroundFloor,
                uint16_t obstacle = kSDNone)
@@ -221,6 +245,97 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     return mission;
 }
 
+SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
+{
+    Mission mission{Header(brackfell, SDAmbiance::Fog, SDSampleMaps::kBrackfellId), brackfell.mMap, {}};
+    SDMissionFile& file = mission.mFile;
+    const uint16_t ground = brackfell.GroundSerial();
+    // The gang waits by the road: one who climbs, one with a bow, one hidden in the undergrowth.
+    for (size_t s = 0; s < kRaidSlots; ++s) {
+        SDStartSlot& slot = file.mSlots.emplace_back();
+        slot.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * s), kSlotRows[0], kDown, ground);
+    }
+    file.mSlots[0].mbAsks[kAsksClimb] = true;
+    file.mSlots[1].mbAsks[kAsksBow] = true;
+    file.mSlots[2].mulAnimation = kStartsHidden;
+
+    // The cart's escort: guards with the tithe's money on them and their officer.
+    for (size_t g = 0; g < kEscortGuards; ++g) {
+        SDSoldier& guard = file.mSoldiers.emplace_back();
+        guard.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * g), kSlotRows[1], kUp, ground);
+        guard.mulProfile = kGuard;
+        guard.mulMoney = kGuardsPurse;
+    }
+    SDSoldier& officer = file.mSoldiers.emplace_back();
+    officer.mPlace = At(kTrainer.x, kTrainer.y, kLeft, ground);
+    officer.mulProfile = kOfficer;
+    officer.mulMoney = kOfficersPurse;
+
+    const int32_t wholeMap = Id(mission.mMap.mScriptPoints.size() + mission.mMap.mScriptZones.size());
+    mission.mMap.mScriptZones.push_back(
+        {SDOutline::Box(kWholeMapMargin, kWholeMapMargin,
+                        static_cast<int16_t>(brackfell.GetWidth() - kWholeMapMargin),
+                        static_cast<int16_t>(brackfell.GetHeight() - kWholeMapMargin)),
+         ground, SDLevel::kGroundFloor, ""});
+    mission.mScript = SDSampleScripts::Ambush(wholeMap);
+    return mission;
+}
+
+SDSampleMissions::Mission SDSampleMissions::Assault(const SDLevel& greymarch)
+{
+    Mission mission{Header(greymarch, SDAmbiance::Night, SDSampleMaps::kGreymarchId), greymarch.mMap, {}};
+    SDMissionFile& file = mission.mFile;
+    const uint16_t yard = greymarch.GroundSerial(0);
+    const uint16_t street = greymarch.GroundSerial(1);
+    for (size_t s = 0; s < kRaidSlots; ++s) {
+        SDStartSlot& slot = file.mSlots.emplace_back();
+        slot.mPlace = At(static_cast<int16_t>(SDSampleMaps::kGreymarchStreet.x + kStreetSlotStep * s),
+                         SDSampleMaps::kGreymarchStreet.y, kUp, street);
+    }
+    file.mSlots[0].mubRequiredHero = kTarlen;
+
+    // The whole garrison holds the yard: the shield bearers stand before the archers.
+    const struct
+    {
+        uint32_t mulProfile;
+        SDMapPoint mAt;
+        uint16_t muwFacing;
+    } garrison[] = {
+        {kGuard, {1900, 300}, kLeft},        {kOfficer, {700, 400}, kDown},
+        {kShieldBearer, {1600, 500}, kLeft}, {kShieldBearer, {1850, 500}, kLeft},
+        {kShieldBearer, {1850, 750}, kLeft}, {kArcher, {1480, 420}, kLeft},
+        {kArcher, {1650, 300}, kDown},       {kKnight, {1600, 750}, kUp},
+        {kRider, {200, 400}, kRight},        {kLord, {1000, 500}, kDown},
+    };
+    for (const auto& g : garrison) {
+        SDSoldier& soldier = file.mSoldiers.emplace_back();
+        soldier.mPlace = At(g.mAt.x, g.mAt.y, g.muwFacing, yard);
+        soldier.mulProfile = g.mulProfile;
+    }
+    // Foresters of Brackfell come along.
+    for (int16_t x : {1000, 1140}) {
+        SDSoldier& ally = file.mSoldiers.emplace_back();
+        ally.mPlace = At(x, 1300, kLeft, street);
+        ally.mulProfile = kAlly;
+    }
+    mission.mScript = SDSampleScripts::Assault();
+    return mission;
+}
+
+SDSampleMissions::Mission SDSampleMissions::BrackfellOutro(const SDLevel& brackfell)
+{
+    Mission mission{Header(brackfell, SDAmbiance::Day, SDSampleMaps::kBrackfellId), brackfell.mMap, {}};
+    const uint16_t ground = brackfell.GroundSerial();
+    // Every hero by the fire, each on his own place.
+    for (uint8_t h = 0; h < kHeroCodes; ++h) {
+        SDStartSlot& slot = mission.mFile.mSlots.emplace_back();
+        slot.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * h), kSlotRows[0], kDown, ground);
+        slot.mubRequiredHero = static_cast<uint8_t>(kFirstHeroCode + h);
+    }
+    mission.mScript = SDSampleScripts::Outro();
+    return mission;
+}
+
 bool SDSampleMissions::Write(const std::filesystem::path& levels, const SDLevel& brackfell,
                              const SDLevel& greymarch)
 {
@@ -228,7 +343,11 @@ bool SDSampleMissions::Write(const std::filesystem::path& levels, const SDLevel&
     {
         const char* mpName;
         Mission mMission;
-    } missions[] = {{"Hideout", Hideout(brackfell)}, {"Rescue", Rescue(greymarch)}};
+    } missions[] = {{"Hideout", Hideout(brackfell)},
+                    {"Rescue", Rescue(greymarch)},
+                    {"Ambush", Ambush(brackfell)},
+                    {"Assault", Assault(greymarch)},
+                    {"BrackfellOutro", BrackfellOutro(brackfell)}};
     for (const auto& [name, mission] : missions)
         if (!mission.mFile.Write(levels / (std::string(name) + ".owm"), mission.mMap) ||
             !mission.mScript.Write((levels / name).string()))

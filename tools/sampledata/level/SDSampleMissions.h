@@ -22,8 +22,11 @@ struct Mission
 
 Mission Hideout(const SDLevel& brackfell);
 Mission Rescue(const SDLevel& greymarch);
+Mission Ambush(const SDLevel& brackfell);
+Mission Assault(const SDLevel& greymarch);
+Mission BrackfellOutro(const SDLevel& brackfell);
 
-// Writes "Levels/Hideout.owm" and ".scb", "Levels/Rescue.owm" and ".scb".
+// Writes the ".owm" and ".scb" of every mission into the levels folder.
 bool Write(const std::filesystem::path& levels, const SDLevel& brackfell, const SDLevel& greymarch);
 
 }   // namespace SDSampleMissions

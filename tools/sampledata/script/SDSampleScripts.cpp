@@ -133,3 +133,48 @@ SDScriptAssembler SDSampleScripts::Rescue(const RescuePlaces& places)
     enterStocks.Return();
     return script;
 }
+
+SDScriptAssembler SDSampleScripts::Ambush(int32_t wholeMapZone)
+{
+    SDScriptAssembler script;
+    SDScriptClass& level = script.AddClass("StartUp");
+    SDScriptFunction& post = level.AddFunction("PostInitialize");
+    post.Native("AddShortBriefing", {post.Constant(0), post.Constant(kActiveBriefing)});
+    post.Return();
+
+    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
+    const SDLabel goOn = check.NewLabel();
+    check.IfZeroGoto(check.Native("AreAllEnemiesInsideHS", {Location(check, wholeMapZone)}), goOn);
+    check.ReturnVal(check.Constant(kWon));
+    check.Mark(goOn);
+    check.ReturnVal(check.Constant(kGoOn));
+    return script;
+}
+
+SDScriptAssembler SDSampleScripts::Assault()
+{
+    SDScriptAssembler script;
+    SDScriptClass& level = script.AddClass("StartUp");
+    SDScriptFunction& post = level.AddFunction("PostInitialize");
+    post.Native("AddShortBriefing", {post.Constant(0), post.Constant(kActiveBriefing)});
+    post.Return();
+
+    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
+    const SDLabel goOn = check.NewLabel();
+    check.IfZeroGoto(check.Native("AreAllBlazonsWon"), goOn);
+    check.ReturnVal(check.Constant(kWon));
+    check.Mark(goOn);
+    check.ReturnVal(check.Constant(kGoOn));
+    return script;
+}
+
+SDScriptAssembler SDSampleScripts::Outro()
+{
+    SDScriptAssembler script;
+    SDScriptClass& level = script.AddClass("StartUp");
+    SDScriptFunction& post = level.AddFunction("PostInitialize");
+    post.Native("StartDialog", {post.Constant(0)});
+    post.Return();
+    CheckNeverWon(level);
+    return script;
+}

@@ -38,4 +38,11 @@ inline constexpr const char* kYardZoneClass = "YardZone";
 inline constexpr const char* kFreeZoneClass = "FreeZone";
 SDScriptAssembler Rescue(const RescuePlaces& places);
 
+// The ambush is won when no able enemy is left in the zone that covers the whole map.
+SDScriptAssembler Ambush(int32_t wholeMapZone);
+// The storming of Greymarch is won with every blazon.
+SDScriptAssembler Assault();
+// The epilogue plays the gang's last word by the fire.
+SDScriptAssembler Outro();
+
 }   // namespace SDSampleScripts
