@@ -120,10 +120,6 @@ void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_
 
 void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
-// What a hero says and shows, until the heroes speak.
-struct OWheroesExpression
-{};
-
 OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
                                      std::unique_ptr<OWArtificialIntelligence> brain)
     : OWElementActorHuman(kind, blip, status), mpBrain(std::move(brain))
@@ -135,10 +131,6 @@ OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfil
 
 OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
     : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
-{}
-
-OWElementActorPC::OWElementActorPC(OWPCDescription* description)
-    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
 {}
 
 OWElementActorNPC::~OWElementActorNPC() {}
@@ -272,14 +264,10 @@ uint32_t OWElementActorSoldier::GetSpeechID() const
     return {};
 }
 
-OWElementActorPC::~OWElementActorPC() {}
-
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
 }
-
-void OWElementActorPC::Initialize() {}
 
 void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
 
@@ -370,6 +358,8 @@ OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*) const
 }
 
 OWSword::OWSword(const OWHtHWeaponProfile* profile) : mpProfile(profile) {}
+
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
 
 // Until swords are measured, a strike reaches no farther than the striker.
 uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
@@ -466,63 +456,6 @@ bool OWElementActorPC::StartQuickAction(uint16_t)
 }
 
 // Until the player characters take, translate and carry out their own orders, they do as any human.
-void OWElementActorPC::InitializeFromProtoStream(ZEFile&) {}
-
-void OWElementActorPC::InitializeFromMissionStream(ZEFile&) {}
-
-bool OWElementActorPC::Instruct(OWSequenceElement* element)
-{
-    return OWElementActorHuman::Instruct(element);
-}
-
-bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* element,
-                                                    bool checkDistance) const
-{
-    return OWElementActorHuman::CheckSequenceElementValidity(element, checkDistance);
-}
-
-bool OWElementActorPC::CheckSequenceValidity(const OWSequence*, bool)
-{
-    return true;
-}
-
-OWpriority OWElementActorPC::DeterminePriority(const OWSequenceElement* element) const
-{
-    return OWElementActorHuman::DeterminePriority(element);
-}
-
-void OWElementActorPC::GetTransitionFlags(const OWSequenceElement* element, uint32_t& action,
-                                          uint32_t& posture, uint32_t& final) const
-{
-    OWElementActorHuman::GetTransitionFlags(element, action, posture, final);
-}
-
-bool OWElementActorPC::MakeActionTransition(OWSequenceElement* element, uint32_t flags)
-{
-    return OWElementActorHuman::MakeActionTransition(element, flags);
-}
-
-bool OWElementActorPC::MakePostureTransition(OWSequenceElement* element, uint32_t flags)
-{
-    return OWElementActorHuman::MakePostureTransition(element, flags);
-}
-
-OWanimation OWElementActorPC::DetermineMovementAnimation(const OWSequenceElement* element) const
-{
-    return OWElementActorHuman::DetermineMovementAnimation(element);
-}
-
-void OWElementActorPC::SendCondolationCard(OWSequenceElement* element)
-{
-    OWElementActorHuman::SendCondolationCard(element);
-}
-
-bool OWElementActorPC::ExecuteImmediately(OWSequenceElement* element)
-{
-    return OWElementActorHuman::ExecuteImmediately(element);
-}
-
-void OWElementActorPC::TransferPostSeekSequence(OWElementActor*) {}
 
 bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
 {
@@ -549,10 +482,6 @@ OWorderResult OWElementActorPC::Execute(OWOrder* order)
 }
 
 // Until the action slots, the seeks, the throws and the body carrying of the PCs are built.
-bool OWElementActorPC::CanExecuteCommands(bool, bool) const
-{
-    return !IsDead();
-}
 
 bool OWElementActorPC::IsTransporting() const
 {

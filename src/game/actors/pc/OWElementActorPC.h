@@ -302,6 +302,7 @@ public:
     uint8_t mubSaveReserved = 0;
 
 private:
+    bool TryPurseThrow(const ZEGeoPoint3D& target) const;
     // The cases of Execute, by concern.
     OWorderResult ExecuteMove(OWOrder* order, bool& handled);
     OWorderResult ExecuteStep3D(OWOrder* order);
