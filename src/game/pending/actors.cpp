@@ -14,6 +14,7 @@
 #include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sight/OWDetectable.h"
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
@@ -107,22 +108,12 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-void OWElementActorPC::ShowSelection() {}
-
-// What a hero says and shows, until the heroes speak.
-struct OWheroesExpression
-{};
-
 OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
     : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
 {}
 
 OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
     : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
-{}
-
-OWElementActorPC::OWElementActorPC(OWPCDescription* description)
-    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
 {}
 
 OWElementActorCivilian::~OWElementActorCivilian() {}
@@ -169,14 +160,10 @@ uint32_t OWElementActorSoldier::GetSpeechID() const
     return {};
 }
 
-OWElementActorPC::~OWElementActorPC() {}
-
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
 }
-
-void OWElementActorPC::Initialize() {}
 
 void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
 
@@ -384,7 +371,9 @@ OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&,
 }
 
 void OWElementActorNPC::RevealBlip() {}
+
 void OWElementActorNPC::InitializeFromProtoStream(ZEFile&) {}
+
 void OWElementActorNPC::InitializeFromMissionStream(ZEFile&) {}
 
 bool OWElementActorNPC::Serialize(ZEFile&)
@@ -434,8 +423,11 @@ OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement* element
 }
 
 void OWElementActorNPC::SoundIsFinished(uint16_t) {}
+
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
 void OWElementActorNPC::StoreLifePoints(int16_t) {}
+
 void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
 
 uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
@@ -444,8 +436,11 @@ uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
 }
 
 void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
+
 void OWElementActorNPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
-void OWElementActorNPC::DecreaseAmmoAmount(OWaction, uint16_t) {}
+
+void OWElementActorNPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
+
 void OWElementActorNPC::SayRemark(OWremark, uint16_t) {}
 
 uint32_t OWElementActorNPC::GetCamp() const
@@ -466,7 +461,9 @@ ZEList<OWElementActorHuman*>* OWElementActorNPC::GetUsList()
 }
 
 void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
+
 void OWElementActorNPC::SetTiredness(uint8_t) {}
+
 void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
 
 uint32_t OWElementActorNPC::GetSpeechID() const
@@ -495,6 +492,7 @@ bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
 }
 
 void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
+
 void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
 OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile&, const char*)
@@ -503,12 +501,19 @@ OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile&, const char*
 }
 
 void OWElementActorNPC::PlaceFromMissionRecord(const OWnpcMissionRecord&, const char*) {}
+
 void OWElementActorNPC::InitColors(uint32_t, uint32_t, uint32_t) {}
+
 void OWElementActorNPC::GetAlertColor(uint8_t&, uint8_t&, uint8_t&) const {}
+
 void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
+
 void OWElementActorNPC::LaunchTimer(uint32_t, bool) {}
+
 void OWElementActorNPC::KillTimer(bool) {}
+
 void OWElementActorNPC::AttachScroll(OWElementScroll*) {}
+
 void OWElementActorNPC::StoreInitialPositionParameters() {}
 
 bool OWElementActorNPC::IsFellhandForest() const
@@ -517,14 +522,23 @@ bool OWElementActorNPC::IsFellhandForest() const
 }
 
 void OWElementActorNPC::SetViewStatus(OWviewStatus) {}
+
 void OWElementActorNPC::CloseEyes() {}
+
 void OWElementActorNPC::SlowlyOpenEyes() {}
+
 void OWElementActorNPC::Unfocus() {}
+
 void OWElementActorNPC::Focus(OWElement*) {}
+
 void OWElementActorNPC::Focus(OWposition&) {}
+
 void OWElementActorNPC::InitViewRadius() {}
+
 void OWElementActorNPC::SetViewTarget(OWposition&, bool) {}
+
 void OWElementActorNPC::SetViewTarget(OWElement*, bool) {}
+
 void OWElementActorNPC::RefreshView() {}
 
 float OWElementActorNPC::ComputeViewRadius(const ZEGeoPoint3D&, OWSightObstacle*)
@@ -603,6 +617,7 @@ bool OWElementActorNPC::FindDetectable(const OWElement*, OWdetectableType) const
 }
 
 void OWElementActorNPC::AddDetectable(OWElement*, OWdetectableType) {}
+
 void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
 
 bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
@@ -611,6 +626,7 @@ bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
 }
 
 void OWElementActorNPC::DeleteDetectableForAllNPC(const OWElement*, OWdetectableType) {}
+
 void OWElementActorNPC::CleanUpDetectables(OWdetectableType) {}
 
 OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
@@ -619,9 +635,13 @@ OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
 }
 
 void OWElementActorNPC::BlinkEnemy(const OWElementActorHuman*) {}
+
 void OWElementActorNPC::ClearAllSuspects() {}
+
 void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
+
 void OWElementActorNPC::InformOnResurrection(const OWElementActorNPC*) {}
+
 void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
 
 bool OWElementActorNPC::InstantDetection(OWdetectableType) const
@@ -635,6 +655,7 @@ float OWElementActorNPC::ComputeVisibility(OWDetectable&, uint16_t)
 }
 
 void OWElementActorNPC::RefreshDetection() {}
+
 void OWElementActorNPC::HandlePredetection(OWDetectable&, uint16_t, ZEList<OWStimulus>&) {}
 
 bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&)
@@ -644,7 +665,9 @@ bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&
 
 // Until the NPCs hear, a noise reaches nobody.
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
+
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&) {}
+
 void OWElementActorNPC::SetNoiseVolume(OWnoise&, OWElement*) {}
 
 uint16_t OWElementActorNPC::GetHearVolume(const OWnoise*)
@@ -669,4 +692,294 @@ void OWElementActorNPC::Halt() {}
 bool OWDetectable::Serialize(ZEFile&)
 {
     return true;
+}
+
+void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
+
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
+
+bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
+{
+    return OWElementActorHuman::Translate(element, command);
+}
+
+void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
+
+void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
+
+OWorderResult OWElementActorPC::Execute(OWOrder* order)
+{
+    return OWElementActorHuman::Execute(order);
+}
+
+bool OWElementActorPC::IsTransporting() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsObviouslyHostile() const
+{
+    return false;
+}
+
+void OWElementActorPC::EnableActionTemp(uint16_t) {}
+
+void OWElementActorPC::DisableActionTemp(uint16_t) {}
+
+void OWElementActorPC::EnableAllActions() {}
+
+void OWElementActorPC::DisableAllActions() {}
+
+bool OWElementActorPC::DisableActionsIfIsClimbingOrInBuilding()
+{
+    return false;
+}
+
+void OWElementActorPC::InitializeAction(OWanimation) {}
+
+uint16_t OWElementActorPC::GetMaximalAmmoAmount(OWaction) const
+{
+    return 0;
+}
+
+void OWElementActorPC::ForceAmmoAmount(OWaction, uint16_t) {}
+
+void OWElementActorPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
+
+void OWElementActorPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
+
+float OWElementActorPC::GetJumpHeight() const
+{
+    return 0.0f;
+}
+
+std::wstring OWElementActorPC::GetTooltipTextForAction(OWaction)
+{
+    return {};
+}
+
+int32_t OWElementActorPC::GetResourceForCharacter(const std::string&)
+{
+    return -1;
+}
+
+int32_t OWElementActorPC::ConvertActionToResource(const std::string&, OWaction, uint16_t)
+{
+    return -1;
+}
+
+int32_t OWElementActorPC::GetFightingResourceForCharacter() const
+{
+    return -1;
+}
+
+OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
+{
+    return nullptr;
+}
+
+bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, uint16_t,
+                                              unsigned int, uint16_t, bool, bool, uint32_t)
+{
+    delete interaction;
+    return false;
+}
+
+bool OWElementActorPC::AddSequenceWithSeek(OWSequence* sequence, bool, unsigned int, uint16_t,
+                                           OWElementActorNPC*, bool)
+{
+    delete sequence;
+    return false;
+}
+
+bool OWElementActorPC::AddGenericWithSeek(OWSequenceElementGeneric* element, bool, unsigned int, uint16_t,
+                                          OWElementActorNPC*, bool)
+{
+    delete element;
+    return false;
+}
+
+void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
+
+void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
+
+float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
+{
+    return 0.0f;
+}
+
+bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+bool OWElementActorPC::CanCarryOnShoulders() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+void OWElementActorPC::DropCorpse(uint16_t, bool) {}
+
+void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
+
+void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
+
+void OWElementActorPC::BidForMoney() {}
+
+void OWElementActorPC::MakeFastQA(uint16_t) {}
+
+bool OWElementActorPC::ListenTo(const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
+{
+    return true;
+}
+
+void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::DisplayInterface(bool) {}
+
+bool OWElementActorPC::IsInterfaceDisplayed() const
+{
+    return false;
+}
+
+bool OWElementActorPC::CanHeroSay(OWheroSpeech) const
+{
+    return false;
+}
+
+void OWElementActorPC::RefreshHeroMouth() {}
+
+void OWElementActorPC::SoundIsFinished(uint16_t) {}
+
+// Until the PCs keep their life in their status, they answer as any human.
+int16_t OWElementActorPC::GetLifePoints() const
+{
+    return OWElementActorHuman::GetLifePoints();
+}
+
+int16_t OWElementActorPC::GetMaxLifePoints() const
+{
+    return OWElementActorHuman::GetMaxLifePoints();
+}
+
+void OWElementActorPC::StoreLifePoints(int16_t) {}
+
+void OWElementActorPC::SetLifePoints(int16_t, OWElement*, bool) {}
+
+void OWElementActorPC::GetWounded(uint32_t, OWElement*) {}
+
+void OWElementActorPC::Kill(OWElement* killer)
+{
+    OWElementActorHuman::Kill(killer);
+}
+
+void OWElementActorPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
+
+uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
+{
+    return 0;
+}
+
+void OWElementActorPC::AddExperience(OWSkillName, uint32_t) {}
+
+bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
+{
+    return OWElementActorHuman::IsHurtableByArrow();
+}
+
+OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
+{
+    return OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
+{
+    return OWArmorMaterial::Leather;
+}
+
+uint16_t OWElementActorPC::GetFightingAbility() const
+{
+    return OWElementActorHuman::GetFightingAbility();
+}
+
+uint16_t OWElementActorPC::GetShootingAbility() const
+{
+    return OWElementActorHuman::GetShootingAbility();
+}
+
+uint16_t OWElementActorPC::GetEndurance() const
+{
+    return OWElementActorHuman::GetEndurance();
+}
+
+bool OWElementActorPC::IsAbleToFight() const
+{
+    return OWElementActorHuman::IsAbleToFight();
+}
+
+bool OWElementActorPC::EnterSwordFight(OWElementActorHuman*, bool, OWLineJump*)
+{
+    return false;
+}
+
+void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
+
+void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
+
+void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
+{
+    mpShieldProtector = protector;
+}
+
+void OWElementActorPC::UpdateShield() {}
+
+OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
+{
+    return OWanimation::ShieldWalkForward;
+}
+
+bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
+{
+    return false;
+}
+
+uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
+{
+    return 0;
+}
+
+bool OWElementActorPC::WillShootLiveTarget() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReallyCreeping() const
+{
+    return false;
 }
