@@ -17,6 +17,8 @@ public:
     int Think(const OWStimulus& stimulus) override;
     void SetState(OWaIState state, OWsubstate substate) override;
     void ReturnToDuty(uint16_t flags) override;
+    // As the brain parts do: the first state, and whether the NPC is ready on its post.
+    void InitOneAI() override { mbReady = InitState(); }
     bool SerializeExactlyThisAI(ZEFile& file) override;
     void LoadAttributesFromFile(ZEFile&) override {}
     void DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) override {}
@@ -25,6 +27,7 @@ public:
     std::function<void(const OWStimulus&)> mHandle;   // what the thought does
     int mnReturnsToDuty = 0;
     uint32_t mulOwnData = 0;   // the brain part's own saved field
+    bool mbReady = false;
 };
 
 class BrainLevel : public ActorLevel
