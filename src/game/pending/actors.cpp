@@ -23,41 +23,9 @@ bool OWElementActorPC::IsSelectable() const
     return IsActive() && mbAvailable;
 }
 
-void OWElementActorPC::SetCurrentAction(OWaction action)
-{
-    mulCurrentAction = action;
-}
-
-int16_t OWElementActorPC::GetActionIndex(OWaction) const
-{
-    return kNoSlot;
-}
-
-bool OWElementActorPC::HasQuickAction(uint16_t) const
-{
-    return false;
-}
-
-void OWElementActorPC::EnableAction(uint16_t) {}
-
-void OWElementActorPC::DisableAction(uint16_t) {}
-
-bool OWElementActorPC::HasContextualAction(OWaction) const
-{
-    return false;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
-    return false;
-}
-
-// Until the player characters walk to what they use, an interaction handed to them is dropped.
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
-                                              uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
     return false;
 }
 
@@ -118,10 +86,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
 
 void OWElementActorPC::ShowSelection() {}
-
-// What a hero says and shows, until the heroes speak.
-struct OWheroesExpression
-{};
 
 OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
                                      std::unique_ptr<OWArtificialIntelligence> brain)
@@ -304,13 +268,6 @@ uint32_t OWElementActorPC::GetCamp() const
     return {};
 }
 
-uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
-
 bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
     return {};
@@ -330,8 +287,6 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 {
     return nullptr;
 }
-
-void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
@@ -376,35 +331,6 @@ uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
     return 0;
 }
 
-// Until the quick actions run, a recorded slot only keeps what it is given.
-void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
-                                              uint32_t value)
-{
-    if (slot >= kQuickActionSlotCount) {
-        delete sequence;
-        delete postSeek;
-        return;
-    }
-    mulQuickActionKind[slot] = OWquickitos::Sequences;
-    mpQuickActionSequence[slot].reset(sequence);
-    mpQuickActionPostSeekSequence[slot].reset(postSeek);
-    mulQuickActionValue[slot] = value;
-}
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
-{
-    if (slot >= kQuickActionSlotCount)
-        return;
-    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
-    mulQuickActionKind[slot] = kind;
-    mulQuickActionValue[slot] = value;
-    mpQuickActionTarget[slot] = target;
-    muwQuickActionData[slot] = data;
-}
-
-void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
-
 // Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
 // coma, no reinforcement due and no shot, and a PC cannot throw.
 void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
@@ -427,11 +353,6 @@ uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoP
     return 0;
 }
 
-bool OWElementActorPC::HasAction(OWaction) const
-{
-    return false;
-}
-
 void OWElementActorPC::HideInterface(bool) {}
 
 bool OWElementActorPC::IsInComa() const
@@ -447,19 +368,6 @@ bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const
 }
 
 bool OWElementActorPC::IsReinforcementTime() const
-{
-    return false;
-}
-
-void OWElementActorPC::DisableAllActionsTemp() {}
-
-void OWElementActorPC::EnableAllActionsTemp() {}
-
-void OWElementActorPC::DoTetris(uint16_t) {}
-
-void OWElementActorPC::AbortQuickAction(uint16_t) {}
-
-bool OWElementActorPC::StartQuickAction(uint16_t)
 {
     return false;
 }

@@ -7,7 +7,7 @@
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWSequenceVocabulary.h"
 #include "game/elements/OWChange.h"
-#include "zelibng/containers/ZEListAutoDelete.h"
+#include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector3D.h"
 
@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct OWbeamMe;
 struct OWCharacterProfile;
@@ -25,8 +26,16 @@ struct OWPCDescription;
 class OWPCStatus;
 class OWSequence;
 class OWSequenceElementInteraction;
+class OWSequenceElementGeneric;
 class OWWidgetPortrait;
-struct OWheroesExpression;
+class OWElementActorNPC;
+
+// A mouth movement of the hero speech: its kind and the ticks it stays.
+struct OWheroesExpression
+{
+    uint16_t muwType = 0;
+    uint16_t muwTicksLeft = 0;
+};
 
 class OWElementActorPC : public OWElementActorHuman
 {
@@ -63,7 +72,7 @@ public:
     bool HasAction(OWaction action) const;
     bool HasContextualAction(OWaction action) const;
     int16_t GetActionIndex(OWaction action) const;
-    OWaction GetAction(uint16_t slot) const { return mulActions[slot]; }
+    OWaction GetAction(uint16_t slot) const;
     bool IsActionSlotEnabled(uint16_t slot) const
     {
         return !mbActionDisabled[slot] && !mbActionTempDisabled[slot];
@@ -81,6 +90,20 @@ public:
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;
     void ForceAmmoAmount(OWaction action, uint16_t amount);
+    // Beyond the maximum nothing is added at all.
+    void IncreaseAmmoAmount(OWaction action, uint16_t amount) override;
+    // Runs out with the complaint of an empty quiver.
+    void DecreaseAmmoAmount(OWaction action, uint16_t amount) override;
+    void DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak);
+    uint16_t GetMaximalAmmoAmount(OWaction action) const;
+    float GetJumpHeight() const;
+    void InitializeAction(OWanimation animation);
+    bool DisableActionsIfIsClimbingOrInBuilding();
+    static std::wstring GetTooltipTextForAction(OWaction action);
+    static int GetResourceForCharacter(const std::string& name);
+    static int ConvertActionToResource(const std::string& name, OWaction action, uint16_t slot);
+    int GetFightingResourceForCharacter() const;
+    static constexpr uint16_t kNoAmmoCounter = 0xFFFF;
 
     // Quick actions.
     bool HasQuickAction(uint16_t slot) const;
@@ -95,6 +118,7 @@ public:
     // Appends what brings the PC back to its own posture once the sequence is done.
     void AppendPostureRecovery(OWSequence* sequence);
     bool StartQuickAction(uint16_t slot);
+    void MakeFastQA(uint16_t slot);
     void AbortQuickAction(uint16_t slot);
     // The slots from slot on take over the next one; the last is emptied.
     void DoTetris(uint16_t slot);
@@ -109,6 +133,16 @@ public:
     bool AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool doubleClick,
                                 unsigned int reach, uint16_t icon, bool addFlag, bool measureAtTarget,
                                 uint32_t movementFlags);
+    // The same, the double click taken from the mouse buttons.
+    bool AddInteractionWithSeek(OWSequenceElementInteraction* interaction, uint16_t buttons,
+                                unsigned int reach, uint16_t icon, bool addFlag, bool measureAtTarget,
+                                uint32_t movementFlags);
+    bool AddSequenceWithSeek(OWSequence* sequence, bool doubleClick, unsigned int reach, uint16_t icon,
+                             OWElementActorNPC* target, bool addFlag);
+    bool AddGenericWithSeek(OWSequenceElementGeneric* element, bool doubleClick, unsigned int reach,
+                            uint16_t icon, OWElementActorNPC* target, bool addFlag);
+    // Whether every element of the sequence may be carried out now by its own owner.
+    bool CheckSequenceValidity(const OWSequence* sequence, bool checkDistance) const;
     // Whether the PC, from its eyes, sees the point.
     bool SeesBlip(const ZEGeoPoint3D& point) const;
     void ShowSelection();
@@ -118,8 +152,17 @@ public:
     bool IsInterfaceDisplayed() const;
 
     // Speech.
-    void HeroSpeaking(OWheroSpeech speech, uint16_t variant, uint8_t chance) override;
+    // Flags: kSpeakAnyway speaks even when the hero should keep quiet; a variant of kAnyVariant lets
+    // the sound engine choose.
+    void HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint8_t variant) override;
     bool CanHeroSay(OWheroSpeech speech) const;
+    void RefreshHeroMouth();
+    void SoundIsFinished(uint16_t sound) override;
+    static bool IsSpeechHeardAtLevel(uint16_t type, uint16_t level);
+    static constexpr uint16_t kSpeakAnyway = 0x8;
+    static constexpr uint16_t kStopSpeechFirst = 0x2;
+    static constexpr uint8_t kAnyVariant = 255;
+    static constexpr uint16_t kNoSound = 0xFFFF;
 
     void SetGuard(OWElementActorSoldier* guard) { mpGuard = guard; }
 
@@ -153,7 +196,7 @@ public:
     std::array<uint16_t, kQuickActionSlotCount> muwQuickActionData{};
     std::array<bool, kQuickActionSlotCount> mbSelectionFlags{};
     uint16_t muwHeroSpeechSound = 0xFFFF;
-    ZEListAutoDelete<OWheroesExpression*> mHeroExpressions;
+    ZEList<OWheroesExpression> mHeroExpressions;
     uint16_t muwPlacementGlideLeft = 0;
     uint16_t muwPlacementGlideLength = 0;
     ZEGeoPoint2D mPlacementGlideFrom;
@@ -175,4 +218,26 @@ public:
     bool mbOutlineFlashRunning = false;
     bool mbDrawnLastFrame = false;
     uint8_t mubSaveReserved = 0;
+
+private:
+    // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
+    bool IsPortraitInBar() const;
+    void ShowActionEnabled(uint16_t slot);
+    void ShowActionDisabled(uint16_t slot);
+    void ShowAllActionsDisabled();
+    void ShowAmmo(OWaction action, uint16_t amount);
+
+    // Starting a quick action.
+    void FizzleQuickAction(uint16_t slot);
+    bool StartQuickActionKind(uint16_t slot);
+    bool StartQuickActionSequences(uint16_t slot);
+    bool ClickQuickActionTarget(uint16_t slot);
+    bool IsQuickActionStillValid(uint16_t slot) const;
+
+    // Seeking before acting.
+    OWanimation GetSeekAnimation(bool doubleClick) const;
+    uint32_t AddQuickActionMark(OWElement* target, uint16_t icon, bool running);
+    void StoreOrLaunch(OWSequence* sequence, uint32_t mark, bool disableIfClimbing);
+    OWSequence* BuildSeekTo(OWElementActorNPC* target, bool doubleClick, unsigned int distance, bool addFlag,
+                            std::unique_ptr<OWSequence> sequel);
 };
