@@ -96,6 +96,13 @@ protected:
         return pc;
     }
 
+    // Stands the element on the ground at the map point.
+    static void Put(OWElement& element, float x, float y)
+    {
+        element.mSprite.mpointMapPosition = ZEGeoPoint2D(x, y);
+        element.mSprite.mpoint3DPosition = ZEGeoPoint3D(x, y, 0.0f);
+    }
+
     HeardMessages mHeard;
     std::deque<OWCharacterProfile> mProfiles;
     std::deque<OWPCDescription> mDescriptions;
