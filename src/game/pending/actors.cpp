@@ -14,6 +14,7 @@
 #include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
 
@@ -85,7 +86,7 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
 
-void OWElementActorPC::ShowSelection() {}
+void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
 OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
                                      std::unique_ptr<OWArtificialIntelligence> brain)
@@ -368,6 +369,274 @@ bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const
 }
 
 bool OWElementActorPC::IsReinforcementTime() const
+{
+    return false;
+}
+
+// Until the player characters take, translate and carry out their own orders, they do as any human.
+void OWElementActorPC::InitializeFromProtoStream(ZEFile&) {}
+
+void OWElementActorPC::InitializeFromMissionStream(ZEFile&) {}
+
+bool OWElementActorPC::Instruct(OWSequenceElement* element)
+{
+    return OWElementActorHuman::Instruct(element);
+}
+
+bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* element,
+                                                    bool checkDistance) const
+{
+    return OWElementActorHuman::CheckSequenceElementValidity(element, checkDistance);
+}
+
+bool OWElementActorPC::CheckSequenceValidity(const OWSequence*, bool)
+{
+    return true;
+}
+
+OWpriority OWElementActorPC::DeterminePriority(const OWSequenceElement* element) const
+{
+    return OWElementActorHuman::DeterminePriority(element);
+}
+
+void OWElementActorPC::GetTransitionFlags(const OWSequenceElement* element, uint32_t& action,
+                                          uint32_t& posture, uint32_t& final) const
+{
+    OWElementActorHuman::GetTransitionFlags(element, action, posture, final);
+}
+
+bool OWElementActorPC::MakeActionTransition(OWSequenceElement* element, uint32_t flags)
+{
+    return OWElementActorHuman::MakeActionTransition(element, flags);
+}
+
+bool OWElementActorPC::MakePostureTransition(OWSequenceElement* element, uint32_t flags)
+{
+    return OWElementActorHuman::MakePostureTransition(element, flags);
+}
+
+OWanimation OWElementActorPC::DetermineMovementAnimation(const OWSequenceElement* element) const
+{
+    return OWElementActorHuman::DetermineMovementAnimation(element);
+}
+
+void OWElementActorPC::SendCondolationCard(OWSequenceElement* element)
+{
+    OWElementActorHuman::SendCondolationCard(element);
+}
+
+bool OWElementActorPC::ExecuteImmediately(OWSequenceElement* element)
+{
+    return OWElementActorHuman::ExecuteImmediately(element);
+}
+
+void OWElementActorPC::TransferPostSeekSequence(OWElementActor*) {}
+
+bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
+{
+    return OWElementActorHuman::Translate(element, command);
+}
+
+void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
+
+void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
+
+OWorderResult OWElementActorPC::Execute(OWOrder* order)
+{
+    return OWElementActorHuman::Execute(order);
+}
+
+// Until the action slots, the seeks, the throws and the body carrying of the PCs are built.
+bool OWElementActorPC::CanExecuteCommands(bool, bool) const
+{
+    return !IsDead();
+}
+
+bool OWElementActorPC::IsTransporting() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsObviouslyHostile() const
+{
+    return false;
+}
+
+OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
+{
+    return nullptr;
+}
+
+void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
+
+void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
+
+float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
+{
+    return 0.0f;
+}
+
+bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+bool OWElementActorPC::CanCarryOnShoulders() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+void OWElementActorPC::DropCorpse(uint16_t, bool) {}
+
+void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
+
+void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
+
+void OWElementActorPC::BidForMoney() {}
+
+bool OWElementActorPC::ListenTo(const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
+{
+    return true;
+}
+
+void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::DisplayInterface(bool) {}
+
+bool OWElementActorPC::IsInterfaceDisplayed() const
+{
+    return false;
+}
+
+// Until the PCs keep their life in their status, they answer as any human.
+int16_t OWElementActorPC::GetLifePoints() const
+{
+    return OWElementActorHuman::GetLifePoints();
+}
+
+int16_t OWElementActorPC::GetMaxLifePoints() const
+{
+    return OWElementActorHuman::GetMaxLifePoints();
+}
+
+void OWElementActorPC::StoreLifePoints(int16_t) {}
+
+void OWElementActorPC::SetLifePoints(int16_t, OWElement*, bool) {}
+
+void OWElementActorPC::GetWounded(uint32_t, OWElement*) {}
+
+void OWElementActorPC::Kill(OWElement* killer)
+{
+    OWElementActorHuman::Kill(killer);
+}
+
+void OWElementActorPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
+
+uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
+{
+    return 0;
+}
+
+void OWElementActorPC::AddExperience(OWSkillName, uint32_t) {}
+
+bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
+{
+    return OWElementActorHuman::IsHurtableByArrow();
+}
+
+OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
+{
+    return OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
+{
+    return OWArmorMaterial::Leather;
+}
+
+uint16_t OWElementActorPC::GetFightingAbility() const
+{
+    return OWElementActorHuman::GetFightingAbility();
+}
+
+uint16_t OWElementActorPC::GetShootingAbility() const
+{
+    return OWElementActorHuman::GetShootingAbility();
+}
+
+uint16_t OWElementActorPC::GetEndurance() const
+{
+    return OWElementActorHuman::GetEndurance();
+}
+
+bool OWElementActorPC::IsAbleToFight() const
+{
+    return OWElementActorHuman::IsAbleToFight();
+}
+
+bool OWElementActorPC::EnterSwordFight(OWElementActorHuman*, bool, OWLineJump*)
+{
+    return false;
+}
+
+void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
+
+void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
+
+void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
+{
+    mpShieldProtector = protector;
+}
+
+void OWElementActorPC::UpdateShield() {}
+
+OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
+{
+    return OWanimation::ShieldWalkForward;
+}
+
+bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
+{
+    return false;
+}
+
+uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
+{
+    return 0;
+}
+
+bool OWElementActorPC::WillShootLiveTarget() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReallyCreeping() const
 {
     return false;
 }

@@ -131,9 +131,7 @@ constexpr StartPosture kStartPostures[] = {
 
 bool OWElementActorPC::HasAction(OWaction action) const
 {
-    if (!mpProfile)
-        return false;
-    for (OWaction each : mpProfile->actions)
+    for (OWaction each : mulActions)
         if (each == action)
             return true;
     return false;
@@ -146,20 +144,13 @@ bool OWElementActorPC::HasContextualAction(OWaction action) const
 
 int16_t OWElementActorPC::GetActionIndex(OWaction action) const
 {
-    if (!mpProfile)
-        return kNoSlot;
     for (uint16_t slot = 0; slot < kActionSlotCount; ++slot)
-        if (mpProfile->actions[slot] == action)
+        if (mulActions[slot] == action)
             return static_cast<int16_t>(slot);
     // Eating is done with the guzzle slot by those who guzzle.
     if (action == OWaction::Eat)
         return GetActionIndex(OWaction::Guzzle);
     return kNoSlot;
-}
-
-OWaction OWElementActorPC::GetAction(uint16_t slot) const
-{
-    return mpProfile && slot < kActionSlotCount ? mpProfile->actions[slot] : OWaction::None;
 }
 
 uint16_t OWElementActorPC::GetAmmoAmount(OWaction action) const
@@ -171,7 +162,7 @@ uint16_t OWElementActorPC::GetAmmoAmount(OWaction action) const
 uint16_t OWElementActorPC::GetMaximalAmmoAmount(OWaction action) const
 {
     const int16_t slot = GetActionIndex(action);
-    const uint16_t maximum = slot == kNoSlot ? 0 : mpProfile->ammo[slot];
+    const uint16_t maximum = slot == kNoSlot ? 0 : muwMaximalAmmo[slot];
     switch (ActiveDifficulty()) {
     case OWdifficulty::Easy:
         if (maximum == kSmallMaximum)
@@ -204,13 +195,13 @@ std::wstring OWElementActorPC::GetTooltipTextForAction(OWaction action)
     return std::wstring();
 }
 
-int OWElementActorPC::GetResourceForCharacter(const std::string& name)
+int32_t OWElementActorPC::GetResourceForCharacter(const std::string& name)
 {
     const CharacterPictures* pictures = FindPictures(name);
     return pictures ? pictures->face : kDefaultFace;
 }
 
-int OWElementActorPC::ConvertActionToResource(const std::string& name, OWaction, uint16_t slot)
+int32_t OWElementActorPC::ConvertActionToResource(const std::string& name, OWaction, uint16_t slot)
 {
     const CharacterPictures* pictures = FindPictures(name);
     if (!pictures || slot >= kActionSlotCount)
@@ -218,7 +209,7 @@ int OWElementActorPC::ConvertActionToResource(const std::string& name, OWaction,
     return pictures->buttons[slot];
 }
 
-int OWElementActorPC::GetFightingResourceForCharacter() const
+int32_t OWElementActorPC::GetFightingResourceForCharacter() const
 {
     const CharacterPictures* pictures = mpProfile ? FindPictures(mpProfile->name) : nullptr;
     return pictures ? pictures->fighting : kDefaultFighting;
@@ -421,11 +412,6 @@ void OWElementActorPC::IncreaseAmmoAmount(OWaction action, uint16_t amount)
     const int16_t slot = GetActionIndex(action);
     if (*counter != 0 && slot != kNoSlot)
         EnableAction(static_cast<uint16_t>(slot));
-}
-
-void OWElementActorPC::DecreaseAmmoAmount(OWaction action, uint16_t amount)
-{
-    DecreaseAmmoAmount(action, amount, false);
 }
 
 void OWElementActorPC::DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak)

@@ -240,17 +240,3 @@ void OWElementActorPC::DoTetris(uint16_t slot)
     mpQuickActionTarget[last] = nullptr;
     muwQuickActionData[last] = 0;
 }
-
-bool OWElementActorPC::CheckSequenceValidity(const OWSequence* sequence, bool checkDistance) const
-{
-    if (!sequence)
-        return true;
-    for (const OWSequenceElement* element : sequence->mlistElements) {
-        if (!element->mpOwner || !IsHuman(element->mpOwner->GetKind()))
-            continue;
-        if (!static_cast<OWElementActorHuman*>(element->mpOwner)
-                 ->CheckSequenceElementValidity(element, checkDistance))
-            return false;
-    }
-    return true;
-}

@@ -13,7 +13,7 @@ using PCMessage = OWsubTypePCMessage;
 TEST_F(PCTest, SlotQueriesFindTheGuzzleSlotForEating)
 {
     OWElementActorPC* pc = AddPC({A::Bow, A::Guzzle, A::None});
-    pc->mpProfile->contextualActions[2] = A::Jump;
+    mProfiles.back().contextualActions[2] = A::Jump;
 
     EXPECT_EQ(pc->GetActionIndex(A::Bow), 0);
     EXPECT_EQ(pc->GetActionIndex(A::Eat), 1) << "eating goes through the guzzle slot";
@@ -27,7 +27,7 @@ TEST_F(PCTest, SlotQueriesFindTheGuzzleSlotForEating)
     EXPECT_FLOAT_EQ(pc->GetJumpHeight(), 100.0f);
     pc->mSprite.mPosture = OWposture::OnShoulders;
     EXPECT_FLOAT_EQ(pc->GetJumpHeight(), 140.0f);
-    pc->mpProfile->contextualActions[2] = A::None;
+    mProfiles.back().contextualActions[2] = A::None;
     EXPECT_FLOAT_EQ(pc->GetJumpHeight(), 0.0f);
 }
 

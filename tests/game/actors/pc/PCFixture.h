@@ -92,6 +92,10 @@ protected:
         auto* pc = new OWElementActorPC(&mDescriptions.back());
         pc->mpProfile = &profile;
         pc->mpStatus = &mDescriptions.back().mStatus;
+        for (size_t slot = 0; slot < actions.size(); ++slot) {
+            pc->mulActions[slot] = actions[slot];
+            pc->muwMaximalAmmo[slot] = maxima[slot];
+        }
         mpEngine->AddElement(pc, false, true);
         return pc;
     }

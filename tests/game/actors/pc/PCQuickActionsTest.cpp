@@ -114,28 +114,31 @@ TEST_F(QuickActions, AnInvalidElementFizzlesAndTheSlotKeepsEverything)
     }
 }
 
-TEST_F(QuickActions, ASeekWhoseSequelTurnsInvalidKeepsItsSequel)
+TEST_F(QuickActions, AWalkIsNotCopiedAwayBeforeALaterElementFails)
 {
     auto* seek = new OWSequenceElementMovement(1, OWcommand::Seek, mpPC, OWanimation::Walk, mpThing, 10.0f,
                                                OWmovementFlags());
     seek->mpPostSeekSequence = std::make_unique<OWSequence>();
-    seek->mpPostSeekSequence->Append(new OWSequenceElementInteraction(1, OWcommand::Take, mpPC, mpThing));
+    seek->mpPostSeekSequence->Append(new OWSequenceElement(1, OWcommand::SayArrived, mpPC));
     auto* stored = new OWSequence;
     stored->Append(seek);
+    stored->Append(new OWSequenceElementInteraction(2, OWcommand::Take, mpPC, mpThing));
     mpPC->SetQuickActionSequence(stored, nullptr, 0, 7);
     mpThing->SetActive(false);
 
     EXPECT_FALSE(mpPC->StartQuickAction(0));
-    EXPECT_NE(seek->mpPostSeekSequence, nullptr) << "nothing was copied away from the stored walk";
     EXPECT_TRUE(mHeard.Heard(PCMessage::MSG_FIZZLE_MACRO, 0));
+    EXPECT_NE(seek->mpPostSeekSequence, nullptr) << "the stored walk keeps what follows it";
 
     mpThing->SetActive(true);
     EXPECT_TRUE(mpPC->StartQuickAction(0));
     ASSERT_EQ(Launched(), 1u);
-    const auto* copy = static_cast<const OWSequenceElementMovement*>(
-        OWSequenceManager::mpInstance->mlistSequences[0]->mlistElements[0]);
+    const auto& launched = OWSequenceManager::mpInstance->mlistSequences[0]->mlistElements;
+    ASSERT_EQ(launched.Size(), 2u);
+    EXPECT_EQ(launched[1]->muwStep, 2) << "a copy keeps its step";
+    const auto* copy = static_cast<const OWSequenceElementMovement*>(launched[0]);
     ASSERT_NE(copy->mpPostSeekSequence, nullptr);
-    EXPECT_EQ(copy->mpPostSeekSequence->mlistElements[0]->mCommand, OWcommand::Take);
+    EXPECT_EQ(copy->mpPostSeekSequence->mlistElements[0]->mCommand, OWcommand::SayArrived);
 }
 
 TEST_F(QuickActions, KindsOfStatureAndClicks)
