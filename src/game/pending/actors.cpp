@@ -25,41 +25,9 @@ bool OWElementActorPC::IsSelectable() const
     return IsActive() && mbAvailable;
 }
 
-void OWElementActorPC::SetCurrentAction(OWaction action)
-{
-    mulCurrentAction = action;
-}
-
-int16_t OWElementActorPC::GetActionIndex(OWaction) const
-{
-    return kNoSlot;
-}
-
-bool OWElementActorPC::HasQuickAction(uint16_t) const
-{
-    return false;
-}
-
-void OWElementActorPC::EnableAction(uint16_t) {}
-
-void OWElementActorPC::DisableAction(uint16_t) {}
-
-bool OWElementActorPC::HasContextualAction(OWaction) const
-{
-    return false;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
-    return false;
-}
-
-// Until the player characters walk to what they use, an interaction handed to them is dropped.
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
-                                              uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
     return false;
 }
 
@@ -189,13 +157,6 @@ uint32_t OWElementActorPC::GetCamp() const
     return {};
 }
 
-uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
-
 bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
     return {};
@@ -215,8 +176,6 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 {
     return nullptr;
 }
-
-void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
@@ -261,35 +220,6 @@ uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
     return 0;
 }
 
-// Until the quick actions run, a recorded slot only keeps what it is given.
-void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
-                                              uint32_t value)
-{
-    if (slot >= kQuickActionSlotCount) {
-        delete sequence;
-        delete postSeek;
-        return;
-    }
-    mulQuickActionKind[slot] = OWquickitos::Sequences;
-    mpQuickActionSequence[slot].reset(sequence);
-    mpQuickActionPostSeekSequence[slot].reset(postSeek);
-    mulQuickActionValue[slot] = value;
-}
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
-{
-    if (slot >= kQuickActionSlotCount)
-        return;
-    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
-    mulQuickActionKind[slot] = kind;
-    mulQuickActionValue[slot] = value;
-    mpQuickActionTarget[slot] = target;
-    muwQuickActionData[slot] = data;
-}
-
-void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
-
 // Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
 // coma, no reinforcement due and no shot, and a PC cannot throw.
 void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
@@ -312,11 +242,6 @@ uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoP
     return 0;
 }
 
-bool OWElementActorPC::HasAction(OWaction) const
-{
-    return false;
-}
-
 void OWElementActorPC::HideInterface(bool) {}
 
 bool OWElementActorPC::IsInComa() const
@@ -332,19 +257,6 @@ bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const
 }
 
 bool OWElementActorPC::IsReinforcementTime() const
-{
-    return false;
-}
-
-void OWElementActorPC::DisableAllActionsTemp() {}
-
-void OWElementActorPC::EnableAllActionsTemp() {}
-
-void OWElementActorPC::DoTetris(uint16_t) {}
-
-void OWElementActorPC::AbortQuickAction(uint16_t) {}
-
-bool OWElementActorPC::StartQuickAction(uint16_t)
 {
     return false;
 }
@@ -732,81 +644,9 @@ bool OWElementActorPC::IsObviouslyHostile() const
     return false;
 }
 
-void OWElementActorPC::EnableActionTemp(uint16_t) {}
-
-void OWElementActorPC::DisableActionTemp(uint16_t) {}
-
-void OWElementActorPC::EnableAllActions() {}
-
-void OWElementActorPC::DisableAllActions() {}
-
-bool OWElementActorPC::DisableActionsIfIsClimbingOrInBuilding()
-{
-    return false;
-}
-
-void OWElementActorPC::InitializeAction(OWanimation) {}
-
-uint16_t OWElementActorPC::GetMaximalAmmoAmount(OWaction) const
-{
-    return 0;
-}
-
-void OWElementActorPC::ForceAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
-
-float OWElementActorPC::GetJumpHeight() const
-{
-    return 0.0f;
-}
-
-std::wstring OWElementActorPC::GetTooltipTextForAction(OWaction)
-{
-    return {};
-}
-
-int32_t OWElementActorPC::GetResourceForCharacter(const std::string&)
-{
-    return -1;
-}
-
-int32_t OWElementActorPC::ConvertActionToResource(const std::string&, OWaction, uint16_t)
-{
-    return -1;
-}
-
-int32_t OWElementActorPC::GetFightingResourceForCharacter() const
-{
-    return -1;
-}
-
 OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
-}
-
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, uint16_t,
-                                              unsigned int, uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
-    return false;
-}
-
-bool OWElementActorPC::AddSequenceWithSeek(OWSequence* sequence, bool, unsigned int, uint16_t,
-                                           OWElementActorNPC*, bool)
-{
-    delete sequence;
-    return false;
-}
-
-bool OWElementActorPC::AddGenericWithSeek(OWSequenceElementGeneric* element, bool, unsigned int, uint16_t,
-                                          OWElementActorNPC*, bool)
-{
-    delete element;
-    return false;
 }
 
 void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
@@ -847,8 +687,6 @@ void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
 
 void OWElementActorPC::BidForMoney() {}
 
-void OWElementActorPC::MakeFastQA(uint16_t) {}
-
 bool OWElementActorPC::ListenTo(const OWElement*) const
 {
     return false;
@@ -867,15 +705,6 @@ bool OWElementActorPC::IsInterfaceDisplayed() const
 {
     return false;
 }
-
-bool OWElementActorPC::CanHeroSay(OWheroSpeech) const
-{
-    return false;
-}
-
-void OWElementActorPC::RefreshHeroMouth() {}
-
-void OWElementActorPC::SoundIsFinished(uint16_t) {}
 
 // Until the PCs keep their life in their status, they answer as any human.
 int16_t OWElementActorPC::GetLifePoints() const
