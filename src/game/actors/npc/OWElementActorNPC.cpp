@@ -215,7 +215,7 @@ void OWElementActorNPC::IncreaseAmmoAmount(OWaction action, uint16_t amount)
         muwAmmoAmount = static_cast<uint16_t>(muwAmmoAmount + amount);
 }
 
-void OWElementActorNPC::DecreaseAmmoAmount(OWaction action, uint16_t amount)
+void OWElementActorNPC::DecreaseAmmoAmount(OWaction action, uint16_t amount, bool)
 {
     if (action == OWaction::Bow)
         muwAmmoAmount = amount >= muwAmmoAmount ? 0 : static_cast<uint16_t>(muwAmmoAmount - amount);
