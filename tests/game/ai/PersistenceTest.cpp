@@ -369,3 +369,39 @@ TEST_F(Saving, ABrainWithNoReferencesHasTheFileFormsOfNone)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(Saving, PlayAfterLoadingDrawsWhatPlayAfterSavingDrew)
+{
+    OWArtificialIntelligence::muwYellowAlertSoldiers = 2;
+    OWArtificialIntelligence::muwRedAlertSoldiers = 1;
+    std::vector<int> afterSaving;
+    std::vector<int> afterLoading;
+    RoundTrip(
+        [&](ZEFile& f) {
+            if (!OWArtificialIntelligence::SerializeAllAI(f))
+                return false;
+            for (int draw = 0; draw < 3; ++draw)
+                afterSaving.push_back(std::rand());
+            OWArtificialIntelligence::muwYellowAlertSoldiers = 0;
+            OWArtificialIntelligence::muwRedAlertSoldiers = 0;
+            OWArtificialIntelligence::mlistForbiddenRemarks.InsertLast(new OWforbiddenRemark);
+            return true;
+        },
+        [&](ZEFile& f) {
+            if (!OWArtificialIntelligence::SerializeAllAI(f))
+                return false;
+            for (int draw = 0; draw < 3; ++draw)
+                afterLoading.push_back(std::rand());
+            return true;
+        });
+    EXPECT_EQ(afterLoading, afterSaving);
+    EXPECT_EQ(OWArtificialIntelligence::muwYellowAlertSoldiers, 2);
+    EXPECT_EQ(OWArtificialIntelligence::muwRedAlertSoldiers, 1);
+    EXPECT_EQ(OWArtificialIntelligence::mlistForbiddenRemarks.Size(), 0u) << "timed forbids are not kept";
+    OWArtificialIntelligence::muwYellowAlertSoldiers = 0;
+    OWArtificialIntelligence::muwRedAlertSoldiers = 0;
+}
+
+}   // namespace
