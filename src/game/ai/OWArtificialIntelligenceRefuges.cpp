@@ -261,6 +261,100 @@ void OWArtificialIntelligence::NearbyCiviliansPanic()
     }
 }
 
+void OWArtificialIntelligence::EnemyInHouseAlert()
+{
+    OWSector* sector = mpBrainOwner->mSprite.mpSector;
+    if (!IsBuilding(sector))
+        return;
+    const auto* building = static_cast<const OWSectorBuilding*>(sector);
+    ZEList<OWElementActorHuman*> heroes;
+    ZEList<OWElementActorHuman*> enemies;
+    ZEList<OWElementActorNPC*> civilians;
+    for (OWElementActor* tenant : building->mlistOccupants) {
+        if (!IsHuman(tenant->GetKind()))
+            continue;
+        auto* human = static_cast<OWElementActorHuman*>(tenant);
+        if (human->IsDead() || human->mbUnconscious)
+            continue;
+        if (IsPC(human))
+            heroes.InsertLast(human);
+        else if (IsCivilian(human))
+            civilians.InsertLast(static_cast<OWElementActorNPC*>(human));
+        else if (IsSoldier(human) && human->GetCamp() == 1)
+            enemies.InsertLast(human);
+        else if (IsSoldier(human))
+            heroes.InsertLast(human);
+    }
+    if (heroes.Size() == 0 || enemies.Size() == 0)
+        return;
+    for (OWElementActorNPC* civilian : civilians)
+        civilian->GetBrain().Panic(kHousePanicRuns, false, OWalert::Red);
+    if (enemies.Size() < heroes.Size())
+        InitBattleBeforeDoor(enemies, heroes);
+    else
+        InitBattleBeforeDoor(heroes, enemies);
+}
+
+void OWArtificialIntelligence::InitBattleBeforeDoor(ZEList<OWElementActorHuman*>& first,
+                                                    ZEList<OWElementActorHuman*>& second)
+{
+    if (first.Size() == 0)
+        return;
+    OWElementActorHuman* leader = first[0];
+    const OWSector* sector = leader->mSprite.mpSector;
+    if (!sector || !sector->IsMotionArea())
+        return;
+    const OWGate* door = nullptr;
+    uint16_t bestDistance = kWorstCost;
+    for (OWGate* gate : static_cast<const OWSectorMotionArea*>(sector)->mlistGates) {
+        if (!gate || gate->mKind != OWgateKind::Door)
+            continue;
+        const auto* candidate = static_cast<const OWDoor*>(gate);
+        if (candidate->mAccess.mbLockedForPCs || candidate->mAccess.mbLockedForVillains)
+            continue;
+        const uint16_t d = TruncatedWord((gate->mPointB - leader->mSprite.mpointMapPosition).MaxNorm());
+        if (!door || d < bestDistance) {
+            door = gate;
+            bestDistance = d;
+        }
+    }
+    if (!door)
+        return;
+    const OWposition outside = SideOf(door, false);
+    const auto* doorItself = static_cast<const OWDoor*>(door);
+    const uint16_t out = ViewSector(outside.GetPoint() - doorItself->mDoorPoint);
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    const uint16_t firstCount = static_cast<uint16_t>(first.Size());
+    for (unsigned int h = 0; h < second.Size(); ++h) {
+        uint16_t heading = out;
+        OWposition farPlace = outside;
+        OWposition nearPlace = outside;
+        bool placed = false;
+        for (int attempt = 0; attempt < kPlaceTries && !placed; ++attempt) {
+            const uint16_t o = static_cast<uint16_t>((std::rand() % 7 + out - 3) & 15);
+            const float length = static_cast<float>((std::rand() & 63) + kPlaceLengthBase);
+            const ZEGeoVector2D reach = SectorVector(o, kZEGeoViewVerticalScale) * length;
+            const ZEGeoBoundingBox2D& box = mpBrainOwner->mSprite.GetMoveBox(mpBrainOwner->mSprite.mPosture);
+            if (grid && grid->IsStraightMovementAutorized(outside.GetPoint(), outside.GetPoint() + reach,
+                                                          outside.muwLayer, box)) {
+                farPlace = outside + reach;
+                nearPlace = outside + reach * 0.5f;
+                heading = o;
+                placed = true;
+            }
+        }
+        const auto secondDelay = static_cast<uint16_t>(kDelayStep * firstCount + kSecondDelayExtra);
+        if (h < firstCount) {
+            first[h]->SendBeforeDoorToFight(farPlace, static_cast<uint16_t>(heading ^ 8),
+                                            static_cast<uint16_t>(h * kDelayStep + kFirstDelay), nullptr);
+            second[h]->SendBeforeDoorToFight(nearPlace, heading, secondDelay, first[h]);
+        } else {
+            OWElementActorHuman* opponent = first[static_cast<unsigned int>(std::rand()) % firstCount];
+            second[h]->SendBeforeDoorToFight(nearPlace, heading, secondDelay, opponent);
+        }
+    }
+}
+
 void OWArtificialIntelligence::CreateListOfSoldiersYouCanAlert(OWposition position, OWreportType report)
 {
     OWElementActorNPC* npc = mpBrainOwner;

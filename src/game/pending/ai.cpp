@@ -176,12 +176,6 @@ bool OWReconnaissanceReport::Serialize(ZEFile&)
     return true;
 }
 
-// Houses: until the fighters can be sent before a door, nobody fights there.
-void OWArtificialIntelligence::EnemyInHouseAlert() {}
-void OWArtificialIntelligence::InitBattleBeforeDoor(ZEList<OWElementActorHuman*>&,
-                                                    ZEList<OWElementActorHuman*>&)
-{}
-
 // The names of the brains' numbers.
 const char* StimulusToString(OWstimulusType)
 {
