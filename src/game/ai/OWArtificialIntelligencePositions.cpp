@@ -132,7 +132,7 @@ float OWArtificialIntelligence::MaxNormDistance(OWElement* element) const
     return std::max({dx, dy, dz});
 }
 
-ZEGeoPoint3D OWArtificialIntelligence::PositionToPoint3D(const OWposition& position, bool) const
+ZEGeoPoint3D OWArtificialIntelligence::PositionToPoint3D(const OWposition& position, bool)
 {
     float height = 0.0f;
     const OWSector* sector = position.mpSector;
