@@ -8,6 +8,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class PlainBrain : public OWArtificialIntelligence
@@ -39,6 +40,8 @@ protected:
     // A civilian standing at the point of the yard.
     OWElementActorNPC* Civilian(const ZEGeoPoint2D& at);
     static PlainBrain& Brain(OWElementActorNPC* npc) { return static_cast<PlainBrain&>(npc->GetBrain()); }
+    // A file of the test's own folder.
+    static std::string File(const std::string& name) { return (spFolder->Path() / name).string(); }
     // The refusal codes of the brain's log, oldest first.
     static std::vector<uint16_t> Refusals(const OWArtificialIntelligence& brain);
 

@@ -29,7 +29,7 @@ protected:
     void RoundTrip(const std::function<bool(ZEFile&)>& save, const std::function<bool(ZEFile&)>& load,
                    uint32_t version = kVersion)
     {
-        const std::string path = "brain" + std::to_string(++mulFiles);
+        const std::string path = File("brain" + std::to_string(++mulFiles));
         {
             ZEFile out(path, ZEfileMode::Write);
             out.SetVersion(version);
@@ -143,7 +143,7 @@ TEST_F(Saving, AStimulusOfAnUnknownKindStoresNothingAndFails)
 {
     OWStimulus odd;
     odd.mInfoKind = static_cast<Kind>(12);
-    ZEFile out("odd", ZEfileMode::Write);
+    ZEFile out(File("odd"), ZEfileMode::Write);
     out.SetVersion(kVersion);
     EXPECT_FALSE(odd.Serialize(out));
 }
@@ -292,7 +292,7 @@ TEST_F(Saving, OlderGamesLackTheDestinationAndTheLog)
 TEST_F(Saving, ReferencesReadBackAreOfTheirListsKind)
 {
     PlainBrain& loaded = Brain(mpSecond);
-    const std::string path = "lists";
+    const std::string path = File("lists");
     {
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(kVersion);
@@ -318,7 +318,7 @@ TEST_F(Saving, ReferencesReadBackAreOfTheirListsKind)
 
 TEST_F(Saving, AListCountBeyondTheFileFails)
 {
-    const std::string path = "count";
+    const std::string path = File("count");
     {
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(kVersion);
@@ -347,7 +347,7 @@ namespace {
 
 TEST_F(Saving, ABrainWithNoReferencesHasTheFileFormsOfNone)
 {
-    const std::string path = "plain";
+    const std::string path = File("plain");
     {
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(kVersion);
