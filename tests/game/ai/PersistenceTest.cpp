@@ -230,8 +230,11 @@ TEST_F(Saving, ABrainInMidPlanComesBackAsItWas)
     EXPECT_EQ(loaded.mCurrentRemark, OWremark::None);
     EXPECT_EQ(loaded.muwCurrentRemarkFlags, 0);
     EXPECT_EQ(loaded.muwRemarkFlagsInterruptedBySave, 0x0100);
+    EXPECT_TRUE(loaded.mlistHandled.empty()) << "nothing is thought while the level is half read";
     OWArtificialIntelligence::FinishRemarksInterruptedBySave();
-    EXPECT_EQ(loaded.muwRemarkFlagsInterruptedBySave, 0);
+    EXPECT_EQ(loaded.mlistHandled, std::vector<Type>{Type::EventMytalk1});
+    OWArtificialIntelligence::FinishRemarksInterruptedBySave();
+    EXPECT_EQ(loaded.mlistHandled.size(), 1u) << "once";
 }
 
 TEST_F(Saving, AMacroCursorOutsideTheCurrentWaypointIsNotKept)
