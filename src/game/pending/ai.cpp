@@ -6,13 +6,14 @@
 #include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 
-// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
-void OWArtificialMalignity::ForgetAllNearbyCoins() {}
-
-// Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
-void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
 // Until the soldiers quarrel over money, there is no quarrel to leave.
 void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
 
 // Until the civilians chatter, they keep quiet.
 void OWArtificialBonhomie::RandomSpeech(uint8_t) {}
+
+// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
+void OWArtificialMalignity::ForgetAllNearbyCoins() {}
+
+// Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
+void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
