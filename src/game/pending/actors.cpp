@@ -664,30 +664,6 @@ bool OWDetectable::Serialize(ZEFile&)
 
 // Until the player characters take, translate and carry out their own orders, they do as any human.
 
-bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
-{
-    return OWElementActorHuman::Translate(element, command);
-}
-
-void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
-
-void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
-
-void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
-
-void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
-
-OWorderResult OWElementActorPC::Execute(OWOrder* order)
-{
-    return OWElementActorHuman::Execute(order);
-}
-
 // Until the action slots, the seeks, the throws and the body carrying of the PCs are built.
 
 bool OWElementActorPC::IsTransporting() const
@@ -948,6 +924,15 @@ bool OWElementActorPC::WillShootLiveTarget() const
 }
 
 bool OWElementActorPC::IsReallyCreeping() const
+{
+    return false;
+}
+
+// Until humans keep their life, healing gives nothing.
+void OWElementActorHuman::Heal(int16_t) {}
+
+// Until the civilians know their kind, none is a beggar.
+bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
 {
     return false;
 }
