@@ -25,41 +25,9 @@ bool OWElementActorPC::IsSelectable() const
     return IsActive() && mbAvailable;
 }
 
-void OWElementActorPC::SetCurrentAction(OWaction action)
-{
-    mulCurrentAction = action;
-}
-
-int16_t OWElementActorPC::GetActionIndex(OWaction) const
-{
-    return kNoSlot;
-}
-
-bool OWElementActorPC::HasQuickAction(uint16_t) const
-{
-    return false;
-}
-
-void OWElementActorPC::EnableAction(uint16_t) {}
-
-void OWElementActorPC::DisableAction(uint16_t) {}
-
-bool OWElementActorPC::HasContextualAction(OWaction) const
-{
-    return false;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
-    return false;
-}
-
-// Until the player characters walk to what they use, an interaction handed to them is dropped.
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
-                                              uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
     return false;
 }
 
@@ -85,6 +53,24 @@ bool OWElementActorSoldier::HasAppleSmell() const
     return false;
 }
 
+// Until the humans keep their wounds and nets, only the knocked out are out of order.
+bool OWElementActorHuman::IsOutOfOrder() const
+{
+    return mbUnconscious;
+}
+
+void OWElementActorHuman::StoreLifePoints(int16_t) {}
+
+// Until the blows are counted, a concussion of 70 or more knocks out and one of 30 or less wakes.
+void OWElementActorHuman::SetConcussionOfTheBrain(uint16_t value, OWElement*, bool)
+{
+    muwConcussion = value;
+    if (!mbUnconscious && value >= 70)
+        mbUnconscious = true;
+    else if (mbUnconscious && value <= 30)
+        mbUnconscious = false;
+}
+
 // Until humans can be wounded, none dies.
 bool OWElementActorHuman::IsDead() const
 {
@@ -107,8 +93,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 {
     return mSprite.mpoint3DPosition;
 }
-
-void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
 OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
     : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
@@ -191,13 +175,6 @@ uint32_t OWElementActorPC::GetCamp() const
     return {};
 }
 
-uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
-
 bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
     return {};
@@ -217,8 +194,6 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 {
     return nullptr;
 }
-
-void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
@@ -257,42 +232,11 @@ OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*) const
 
 OWSword::OWSword(const OWHtHWeaponProfile* profile) : mpProfile(profile) {}
 
-OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
-
 // Until swords are measured, a strike reaches no farther than the striker.
 uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
 {
     return 0;
 }
-
-// Until the quick actions run, a recorded slot only keeps what it is given.
-void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
-                                              uint32_t value)
-{
-    if (slot >= kQuickActionSlotCount) {
-        delete sequence;
-        delete postSeek;
-        return;
-    }
-    mulQuickActionKind[slot] = OWquickitos::Sequences;
-    mpQuickActionSequence[slot].reset(sequence);
-    mpQuickActionPostSeekSequence[slot].reset(postSeek);
-    mulQuickActionValue[slot] = value;
-}
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
-{
-    if (slot >= kQuickActionSlotCount)
-        return;
-    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
-    mulQuickActionKind[slot] = kind;
-    mulQuickActionValue[slot] = value;
-    mpQuickActionTarget[slot] = target;
-    muwQuickActionData[slot] = data;
-}
-
-void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
 
 // Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
 // coma, no reinforcement due and no shot, and a PC cannot throw.
@@ -316,11 +260,6 @@ uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoP
     return 0;
 }
 
-bool OWElementActorPC::HasAction(OWaction) const
-{
-    return false;
-}
-
 void OWElementActorPC::HideInterface(bool) {}
 
 bool OWElementActorPC::IsInComa() const
@@ -340,130 +279,7 @@ bool OWElementActorPC::IsReinforcementTime() const
     return false;
 }
 
-void OWElementActorPC::DisableAllActionsTemp() {}
-
-void OWElementActorPC::EnableAllActionsTemp() {}
-
-void OWElementActorPC::DoTetris(uint16_t) {}
-
-void OWElementActorPC::AbortQuickAction(uint16_t) {}
-
-bool OWElementActorPC::StartQuickAction(uint16_t)
-{
-    return false;
-}
-
 // Until the NPCs are built: their senses, orders and record.
-OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
-                                     std::unique_ptr<OWArtificialIntelligence> brain)
-    : OWElementActorHuman(kind, blip, status), mpBrain(std::move(brain)),
-      muwRegisterNumber(guwNPCRegisterNumber++)
-{}
-
-OWElementActorNPC::~OWElementActorNPC() {}
-
-uint16_t guwNPCRegisterNumber = 0;
-
-bool OWElementActorNPC::Hourglass()
-{
-    return OWElementActorHuman::Hourglass();
-}
-
-OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
-{
-    return nullptr;
-}
-
-void OWElementActorNPC::RevealBlip() {}
-void OWElementActorNPC::InitializeFromProtoStream(ZEFile&) {}
-void OWElementActorNPC::InitializeFromMissionStream(ZEFile&) {}
-
-bool OWElementActorNPC::Serialize(ZEFile&)
-{
-    return true;
-}
-
-void OWElementActorNPC::SendCondolationCard(OWSequenceElement* element)
-{
-    OWElementActorHuman::SendCondolationCard(element);
-}
-
-bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement* element)
-{
-    return OWElementActorHuman::ExecuteImmediately(element);
-}
-
-void OWElementActorNPC::Kill(OWElement* killer)
-{
-    OWElementActorHuman::Kill(killer);
-}
-
-bool OWElementActorNPC::Translate(OWSequenceElement* element, OWcommand command)
-{
-    return OWElementActorHuman::Translate(element, command);
-}
-
-void OWElementActorNPC::GetTransitionFlags(const OWSequenceElement* element, uint32_t& needed,
-                                           uint32_t& wanted, uint32_t& final) const
-{
-    OWElementActorHuman::GetTransitionFlags(element, needed, wanted, final);
-}
-
-bool OWElementActorNPC::MakePostureTransition(OWSequenceElement* element, uint32_t flags)
-{
-    return OWElementActorHuman::MakePostureTransition(element, flags);
-}
-
-OWorderResult OWElementActorNPC::Execute(OWOrder* order)
-{
-    return OWElementActorHuman::Execute(order);
-}
-
-OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement* element) const
-{
-    return OWElementActorHuman::DeterminePriority(element);
-}
-
-void OWElementActorNPC::SoundIsFinished(uint16_t) {}
-void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
-void OWElementActorNPC::StoreLifePoints(int16_t) {}
-void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
-
-uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
-void OWElementActorNPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
-void OWElementActorNPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
-void OWElementActorNPC::SayRemark(OWremark, uint16_t) {}
-
-uint32_t OWElementActorNPC::GetCamp() const
-{
-    return 0;
-}
-
-uint8_t OWElementActorNPC::GetBloodAlcohol() const
-{
-    return 0;
-}
-
-void OWElementActorNPC::SayOuch() {}
-
-ZEList<OWElementActorHuman*>* OWElementActorNPC::GetUsList()
-{
-    return nullptr;
-}
-
-void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
-void OWElementActorNPC::SetTiredness(uint8_t) {}
-void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
-
-uint32_t OWElementActorNPC::GetSpeechID() const
-{
-    return 0;
-}
 
 bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
@@ -486,185 +302,25 @@ bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
 }
 
 void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
+
 void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
-OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile&, const char*)
-{
-    return {};
-}
-
-void OWElementActorNPC::PlaceFromMissionRecord(const OWnpcMissionRecord&, const char*) {}
-void OWElementActorNPC::InitColors(uint32_t, uint32_t, uint32_t) {}
-void OWElementActorNPC::GetAlertColor(uint8_t&, uint8_t&, uint8_t&) const {}
-void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
-void OWElementActorNPC::LaunchTimer(uint32_t, bool) {}
-void OWElementActorNPC::KillTimer(bool) {}
-void OWElementActorNPC::AttachScroll(OWElementScroll*) {}
-void OWElementActorNPC::StoreInitialPositionParameters() {}
-
-bool OWElementActorNPC::IsFellhandForest() const
-{
-    return false;
-}
-
-void OWElementActorNPC::SetViewStatus(OWviewStatus) {}
-void OWElementActorNPC::CloseEyes() {}
-void OWElementActorNPC::SlowlyOpenEyes() {}
-void OWElementActorNPC::Unfocus() {}
-void OWElementActorNPC::Focus(OWElement*) {}
-void OWElementActorNPC::Focus(OWposition&) {}
-void OWElementActorNPC::InitViewRadius() {}
-void OWElementActorNPC::SetViewTarget(OWposition&, bool) {}
-void OWElementActorNPC::SetViewTarget(OWElement*, bool) {}
-void OWElementActorNPC::RefreshView() {}
-
-float OWElementActorNPC::ComputeViewRadius(const ZEGeoPoint3D&, OWSightObstacle*)
-{
-    return 0.0f;
-}
-
-float OWElementActorNPC::ComputeVisibility(const ZEGeoVector3D&) const
-{
-    return 0.0f;
-}
-
-bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D&, bool)
-{
-    return false;
-}
-
-float OWElementActorNPC::ComputeVisibility(OWElementActorHuman*)
-{
-    return 0.0f;
-}
-
-bool OWElementActorNPC::IsDetecting(OWElementActorHuman*)
-{
-    return false;
-}
-
-float OWElementActorNPC::ComputeVisibility(OWElementObject*)
-{
-    return 0.0f;
-}
-
-bool OWElementActorNPC::IsDetecting180Degrees(OWElementActorHuman*)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsDetecting360Degrees(const ZEGeoPoint3D&)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsDetecting360Degrees(OWElementActorHuman*)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D&, OWSightObstacle*)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsDetecting(OWElementActorAnimal*, uint16_t&)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsDetecting(OWElementObject*, uint16_t&, uint32_t&)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D&, uint16_t)
-{
-    return false;
-}
-
-bool OWElementActorNPC::IsInBuildingZone() const
-{
-    return false;
-}
-
-bool OWElementActorNPC::FindDetectable(const OWElement*, OWdetectableType) const
-{
-    return false;
-}
-
-void OWElementActorNPC::AddDetectable(OWElement*, OWdetectableType) {}
-void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
-
-bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
-{
-    return false;
-}
-
-void OWElementActorNPC::DeleteDetectableForAllNPC(const OWElement*, OWdetectableType) {}
-void OWElementActorNPC::CleanUpDetectables(OWdetectableType) {}
-
-OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
-{
-    return nullptr;
-}
-
-void OWElementActorNPC::BlinkEnemy(const OWElementActorHuman*) {}
-void OWElementActorNPC::ClearAllSuspects() {}
-void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
-void OWElementActorNPC::InformOnResurrection(const OWElementActorNPC*) {}
-void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
-
-bool OWElementActorNPC::InstantDetection(OWdetectableType) const
-{
-    return false;
-}
-
-float OWElementActorNPC::ComputeVisibility(OWDetectable&, uint16_t)
-{
-    return 0.0f;
-}
-
-void OWElementActorNPC::RefreshDetection() {}
-void OWElementActorNPC::HandlePredetection(OWDetectable&, uint16_t, ZEList<OWStimulus>&) {}
-
-bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&)
-{
-    return false;
-}
-
 // Until the NPCs hear, a noise reaches nobody.
-void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
-void OWElementActorNPC::Noise(OWnoiseType, OWposition&) {}
-void OWElementActorNPC::SetNoiseVolume(OWnoise&, OWElement*) {}
 
-uint16_t OWElementActorNPC::GetHearVolume(const OWnoise*)
-{
-    return 0;
-}
-
-uint16_t OWElementActorNPC::GetDeafness()
-{
-    return 0;
-}
-
-void OWElementActorNPC::UpdateHearing(uint8_t, uint16_t) {}
-
-bool OWElementActorNPC::IsLastRealAction(const OWSequenceElement*) const
+// Until the civilians know their profiles, none begs.
+bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
 {
     return false;
 }
 
-void OWElementActorNPC::Halt() {}
-
-bool OWDetectable::Serialize(ZEFile&)
+bool OWElementActorCivilian::IsCivilianVIP() const
 {
-    return true;
+    return false;
 }
 
-// Until the player characters take, translate and carry out their own orders, they do as any human.
+void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
-// Until the action slots, the seeks, the throws and the body carrying of the PCs are built.
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
 
 bool OWElementActorPC::IsTransporting() const
 {
@@ -676,81 +332,9 @@ bool OWElementActorPC::IsObviouslyHostile() const
     return false;
 }
 
-void OWElementActorPC::EnableActionTemp(uint16_t) {}
-
-void OWElementActorPC::DisableActionTemp(uint16_t) {}
-
-void OWElementActorPC::EnableAllActions() {}
-
-void OWElementActorPC::DisableAllActions() {}
-
-bool OWElementActorPC::DisableActionsIfIsClimbingOrInBuilding()
-{
-    return false;
-}
-
-void OWElementActorPC::InitializeAction(OWanimation) {}
-
-uint16_t OWElementActorPC::GetMaximalAmmoAmount(OWaction) const
-{
-    return 0;
-}
-
-void OWElementActorPC::ForceAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
-
-void OWElementActorPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
-
-float OWElementActorPC::GetJumpHeight() const
-{
-    return 0.0f;
-}
-
-std::wstring OWElementActorPC::GetTooltipTextForAction(OWaction)
-{
-    return {};
-}
-
-int32_t OWElementActorPC::GetResourceForCharacter(const std::string&)
-{
-    return -1;
-}
-
-int32_t OWElementActorPC::ConvertActionToResource(const std::string&, OWaction, uint16_t)
-{
-    return -1;
-}
-
-int32_t OWElementActorPC::GetFightingResourceForCharacter() const
-{
-    return -1;
-}
-
 OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
-}
-
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, uint16_t,
-                                              unsigned int, uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
-    return false;
-}
-
-bool OWElementActorPC::AddSequenceWithSeek(OWSequence* sequence, bool, unsigned int, uint16_t,
-                                           OWElementActorNPC*, bool)
-{
-    delete sequence;
-    return false;
-}
-
-bool OWElementActorPC::AddGenericWithSeek(OWSequenceElementGeneric* element, bool, unsigned int, uint16_t,
-                                          OWElementActorNPC*, bool)
-{
-    delete element;
-    return false;
 }
 
 void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
@@ -791,8 +375,6 @@ void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
 
 void OWElementActorPC::BidForMoney() {}
 
-void OWElementActorPC::MakeFastQA(uint16_t) {}
-
 bool OWElementActorPC::ListenTo(const OWElement*) const
 {
     return false;
@@ -811,15 +393,6 @@ bool OWElementActorPC::IsInterfaceDisplayed() const
 {
     return false;
 }
-
-bool OWElementActorPC::CanHeroSay(OWheroSpeech) const
-{
-    return false;
-}
-
-void OWElementActorPC::RefreshHeroMouth() {}
-
-void OWElementActorPC::SoundIsFinished(uint16_t) {}
 
 // Until the PCs keep their life in their status, they answer as any human.
 int16_t OWElementActorPC::GetLifePoints() const
@@ -930,9 +503,3 @@ bool OWElementActorPC::IsReallyCreeping() const
 
 // Until humans keep their life, healing gives nothing.
 void OWElementActorHuman::Heal(int16_t) {}
-
-// Until the civilians know their kind, none is a beggar.
-bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
-{
-    return false;
-}

@@ -3,6 +3,8 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/ai/OWReconnaissanceReport.h"
 #include "game/ai/OWStimulus.h"
+#include "game/ai/civilian/OWArtificialBonhomie.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 
 // The brain itself.
 OWArtificialIntelligence::OWArtificialIntelligence() = default;
@@ -335,3 +337,9 @@ const char* DecisionToString(OWdecision)
 {
     return "DECISION-???";
 }
+
+// Until the soldiers quarrel over money, there is no quarrel to leave.
+void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
+
+// Until the civilians chatter, they keep quiet.
+void OWArtificialBonhomie::RandomSpeech(uint8_t) {}

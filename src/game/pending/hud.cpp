@@ -15,6 +15,18 @@ bool OWWidgetPortrait::IsActionWidgetEnabled(OWactionPortraitID) const
     return false;
 }
 
+void OWWidgetPortrait::EnableActionWidget(OWactionPortraitID) {}
+
+void OWWidgetPortrait::DisableActionWidget(OWactionPortraitID) {}
+
+void OWWidgetPortrait::DisableAllActionWidgets() {}
+
+void OWWidgetPortrait::SelectActionWidget(uint16_t) {}
+
+void OWWidgetPortrait::UnselectAllActionWidgets() {}
+
+void OWWidgetPortrait::SetActionCounter(OWactionPortraitID, uint16_t) {}
+
 uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWElement*, uint16_t,
                               OWElementActorPC*, bool, uint32_t id)
 {
@@ -38,6 +50,11 @@ bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
 }
 
 void OWTitbits::RemoveTitbit(OWtitbitKind, const OWElement*) {}
+
+bool OWTitbits::RemoveQuickActionTitbitsFor(OWElementActorPC*, uint16_t)
+{
+    return false;
+}
 
 void OWTitbits::PrepareRefresh() {}
 
@@ -195,7 +212,3 @@ bool OWWidgetPortrait::SetQuickActionResource(OWquickActionPortraitID, int, int,
 {
     return false;
 }
-
-void OWWidgetPortrait::SetActionCounter(OWactionPortraitID, uint16_t) {}
-
-void OWWidgetPortrait::DisableActionWidget(OWactionPortraitID) {}

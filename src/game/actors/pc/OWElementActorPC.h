@@ -4,11 +4,12 @@
 #pragma once
 
 #include "game/actors/OWElementActorHuman.h"
+#include "game/actors/pc/OWheroesExpression.h"
 #include "game/core/OWCampaignVocabulary.h"
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWSequenceVocabulary.h"
 #include "game/elements/OWChange.h"
-#include "zelibng/containers/ZEListAutoDelete.h"
+#include "zelibng/containers/ZEList.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector3D.h"
 
@@ -36,7 +37,6 @@ class OWSequenceElementGeneric;
 class OWSequenceElementInteraction;
 class OWSequenceElementMovement;
 class OWWidgetPortrait;
-struct OWheroesExpression;
 
 class OWElementActorPC : public OWElementActorHuman
 {
@@ -216,10 +216,17 @@ public:
     bool IsInterfaceDisplayed() const;
 
     // Speech.
-    void HeroSpeaking(OWheroSpeech speech, uint16_t variant, uint8_t chance) override;
+    // Flags: kSpeakAnyway speaks even when the hero should keep quiet; a variant of kAnyVariant lets
+    // the sound engine choose.
+    void HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint8_t variant) override;
     bool CanHeroSay(OWheroSpeech speech) const;
     void RefreshHeroMouth();
     void SoundIsFinished(uint16_t exclamation) override;
+    static bool IsSpeechHeardAtLevel(uint16_t type, uint16_t level);
+    static constexpr uint16_t kSpeakAnyway = 0x8;
+    static constexpr uint16_t kStopSpeechFirst = 0x2;
+    static constexpr uint8_t kAnyVariant = 255;
+    static constexpr uint16_t kNoSound = 0xFFFF;
 
     // Life, wounds, coma and fighting: the PC's answers to the human's combat operations.
     int16_t GetLifePoints() const override;
@@ -278,7 +285,7 @@ public:
     std::array<uint16_t, kQuickActionSlotCount> muwQuickActionData{};
     std::array<bool, kQuickActionSlotCount> mbSelectionFlags{};
     uint16_t muwHeroSpeechSound = 0xFFFF;
-    ZEListAutoDelete<OWheroesExpression*> mHeroExpressions;
+    ZEList<OWheroesExpression> mHeroExpressions;
     uint16_t muwPlacementGlideLeft = 0;
     uint16_t muwPlacementGlideLength = kPlacementGlideLength;
     ZEGeoPoint2D mPlacementGlideFrom;
@@ -340,4 +347,25 @@ private:
     OWorderResult ExecuteAction(OWOrder* order, bool& handled);
     OWorderResult ExecutePair(OWOrder* order, bool& handled);
     OWorderResult ExecuteState(OWOrder* order, bool& handled);
+
+    // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
+    bool IsPortraitInBar() const;
+    void ShowActionEnabled(uint16_t slot);
+    void ShowActionDisabled(uint16_t slot);
+    void ShowAllActionsDisabled();
+    void ShowAmmo(OWaction action, uint16_t amount);
+
+    // Starting a quick action.
+    void FizzleQuickAction(uint16_t slot);
+    bool StartQuickActionKind(uint16_t slot);
+    bool StartQuickActionSequences(uint16_t slot);
+    bool ClickQuickActionTarget(uint16_t slot);
+    bool IsQuickActionStillValid(uint16_t slot) const;
+
+    // Seeking before acting.
+    OWanimation GetSeekAnimation(bool doubleClick) const;
+    uint32_t AddQuickActionMark(OWElement* target, uint16_t icon, bool running);
+    void StoreOrLaunch(OWSequence* sequence, uint32_t mark, bool disableIfClimbing);
+    OWSequence* BuildSeekTo(OWElementActorNPC* target, bool doubleClick, unsigned int distance, bool addFlag,
+                            std::unique_ptr<OWSequence> sequel);
 };

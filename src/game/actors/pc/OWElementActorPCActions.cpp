@@ -1,513 +1,449 @@
-// The orders by which a player character acts on objects and people: throwing, healing, eating and
-// drinking, stealing, giving money, picking up, dropping ammunition, levers, doors, tying up, strangling
-// and the scripted hotspots. Each does its work on the tick its animation reaches the action frame.
+// The player character's action slots: what they hold, the two ways of switching a slot off, the
+// current action, the ammunition with its maxima by difficulty, the start posture from the mission
+// file, and the tooltips and pictures of the buttons.
 #include "game/actors/pc/OWElementActorPC.h"
 
-#include "game/actors/npc/OWElementActorCivilian.h"
-#include "game/actors/npc/OWElementActorNPC.h"
-#include "game/actors/npc/OWElementActorSoldier.h"
-#include "game/actors/pc/OWPCOrderHelpers.h"
-#include "game/ai/OWArtificialIntelligence.h"
-#include "game/ai/OWStimulus.h"
-#include "game/campaign/OWCampaign.h"
-#include "game/elements/OWElementAle.h"
-#include "game/elements/OWElementBonus.h"
-#include "game/elements/OWElementMobile.h"
-#include "game/elements/OWElementObject.h"
-#include "game/elements/OWElementPurse.h"
-#include "game/elements/OWElementScroll.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/campaign/OWPCStatus.h"
+#include "game/core/OWMessage.h"
+#include "game/core/Toolbox.h"
 #include "game/hud/OWTitbits.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
-#include "game/map/OWFastFindGrid.h"
-#include "game/map/OWGate.h"
-#include "game/profiles/OWSoldierProfile.h"
-#include "game/sequences/OWOrder.h"
-#include "game/sequences/OWSequenceElementDamage.h"
-#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/loop/OWGame.h"
+#include "game/loop/OWMessenger.h"
+#include "game/map/OWSector.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sprites/OWSprite.h"
+#include "zelibng/base/ZEError.h"
 
-#include <algorithm>
-
-using namespace OWPCOrders;
-using A = OWanimation;
-using C = OWcommand;
-using P = OWposture;
-using S = OWactionState;
-using R = OWorderResult;
+#include <cstring>
 
 namespace {
 
-constexpr uint16_t kCoinValue = 10;
-constexpr uint16_t kPurseCoinWorth = 10;
-constexpr int32_t kRelicScore = 1000;
-constexpr int32_t kGivenMoney = 50;
-constexpr uint16_t kSelfHeal = 75;
-constexpr int16_t kFullLife = 100;
-constexpr int16_t kGuzzleGain = 80;
-constexpr int16_t kEatGain = 40;
-constexpr uint16_t kMaxDroppedUnits = 5;
-constexpr uint16_t kTiedSoldierRemark = 32;
-constexpr uint16_t kStrangledCivilianRemark = 85;
-constexpr uint16_t kStrangledSoldierRemark = 31;
+using PCMessage = OWsubTypePCMessage;
 
-void AddCampaignValue(OWCampaignValue value, int32_t amount)
+void Forward(PCMessage subType, OWElementActorPC* pc, uint32_t parameter)
 {
-    if (OWCampaign::mpCampaign != nullptr)
-        OWCampaign::mpCampaign->AddValue(value, amount);
+    if (OWMessenger* messenger = OWMessenger::GetInstance())
+        messenger->ForwardMessage(OWMessagePC(subType, pc, parameter));
 }
 
-void ShowMoney(const OWElement* where, uint16_t amount)
+OWdifficulty ActiveDifficulty()
 {
-    if (OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mpTitbits)
-        OWEngine::mpEngine->mpTitbits->AddTitbit(where->mSprite.mpoint3DPosition, where->mSprite.muwLayer,
-                                                 OWtitbitKind::RisingNumber, const_cast<OWElement*>(where),
-                                                 amount, nullptr, false);
+    const OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile();
+    return player ? player->GetDifficultyLevel() : OWdifficulty::Normal;
 }
 
-void LaunchInteraction(OWcommand command, OWElement* target, OWElementActorPC* pc)
+bool IsHideout()
 {
-    Launch(new OWSequenceElementInteraction(1, command, target, pc));
+    return OWGame::mpInstance && OWGame::mpInstance->mbHideout;
 }
 
-const OWSequenceElementGeneric* GenericOf(const OWSequenceElement* element)
+// The usual maxima of a slot, and what they become on the easy and the hard level.
+constexpr uint16_t kSmallMaximum = 6;
+constexpr uint16_t kLargeMaximum = 12;
+constexpr uint16_t kSmallMaximumEasy = 8;
+constexpr uint16_t kLargeMaximumEasy = 15;
+constexpr uint16_t kSmallMaximumHard = 4;
+constexpr uint16_t kLargeMaximumHard = 9;
+
+constexpr float kJumpHeightOnShoulders = 140.0f;
+constexpr float kJumpHeight = 100.0f;
+
+// The tooltip texts of the action buttons, by action.
+struct ActionText
 {
-    return element != nullptr && element->mubKind == OWsequenceElementKind::Generic
-               ? static_cast<const OWSequenceElementGeneric*>(element)
-               : nullptr;
+    OWaction action;
+    unsigned text;
+};
+constexpr ActionText kTooltips[] = {
+    {OWaction::Bow, 304},       {OWaction::Hit, 309},      {OWaction::HitHard, 309},
+    {OWaction::Purse, 305},     {OWaction::Stone, 308},    {OWaction::Shield, 314},
+    {OWaction::BigShield, 314}, {OWaction::Strangle, 310}, {OWaction::HelpToClimb, 317},
+    {OWaction::Apple, 307},     {OWaction::Ale, 313},      {OWaction::Eat, 312},
+    {OWaction::Guzzle, 312},    {OWaction::Listen, 316},   {OWaction::Heal, 311},
+    {OWaction::Net, 306},       {OWaction::Beggar, 318},   {OWaction::Wasp, 315},
+    {OWaction::Whistle, 319},
+};
+
+// The pictures of each character: its face, its three buttons and its fighting portrait.
+struct CharacterPictures
+{
+    const char* name;
+    int face;
+    int buttons[OWElementActorPC::kActionSlotCount];
+    int fighting;
+};
+constexpr int kNoPicture = -1;
+constexpr CharacterPictures kPictures[] = {
+    {"Tarlen des bois", 71, {76, 77, 78}, 299},
+    {"Tarlen des villes", 71, {76, 77, 78}, 299},
+    {"Bramlet", 42, {43, 44, 45}, 302},
+    {"Dunmolt", 72, {79, 80, 81}, 303},
+    {"Quellin", 74, {85, 86, 87}, 300},
+    {"Penwick", 75, {88, 89, 90}, 301},
+    {"Ysmere", 73, {82, 83, 84}, 304},
+    {"Paysan A", 113, {192, 193, kNoPicture}, 305},
+    {"Paysan B", 114, {116, 117, kNoPicture}, 306},
+    {"Paysan C", 115, {194, 195, kNoPicture}, 307},
+};
+constexpr int kDefaultFace = 71;
+constexpr int kDefaultFighting = 71;
+
+const CharacterPictures* FindPictures(const std::string& name)
+{
+    for (const CharacterPictures& each : kPictures)
+        if (name == each.name)
+            return &each;
+    return nullptr;
 }
 
-ZEGeoPoint3D PropertyPoint(const OWSequenceElement* element, OWfield key)
+// The start posture of each initial animation of the mission file; the hidden poses also show the
+// marker of a hidden character.
+struct StartPosture
 {
-    const OWSequenceElementGeneric* generic = GenericOf(element);
-    return generic != nullptr ? ZEGeoPoint3D(generic->GetPropertyAs3DPoint(key)) : ZEGeoPoint3D();
-}
-
-OWElement* OrderTarget(const OWOrder* order, const OWSequenceElement* element)
-{
-    return order->mpElement != nullptr ? order->mpElement : TargetOf(element);
-}
+    OWanimation animation;
+    OWposture posture;
+    OWactionState state;
+    bool marker;
+};
+constexpr StartPosture kStartPostures[] = {
+    {static_cast<OWanimation>(0), OWposture::Upright, OWactionState::Bored, false},
+    {static_cast<OWanimation>(3), OWposture::Upright, OWactionState::Idle, false},
+    {static_cast<OWanimation>(14), OWposture::Crouched, OWactionState::Idle, false},
+    {static_cast<OWanimation>(45), OWposture::DeadOnBack, OWactionState::Idle, false},
+    {static_cast<OWanimation>(47), OWposture::Dead, OWactionState::Idle, false},
+    {static_cast<OWanimation>(48), OWposture::Lying, OWactionState::Idle, false},
+    {static_cast<OWanimation>(134), OWposture::HiddenUpright, OWactionState::Idle, true},
+    {static_cast<OWanimation>(136), OWposture::HiddenLow, OWactionState::Idle, true},
+    {static_cast<OWanimation>(159), OWposture::Sitting, OWactionState::Idle, false},
+    {static_cast<OWanimation>(162), OWposture::Napping, OWactionState::Idle, false},
+    {static_cast<OWanimation>(219), OWposture::Tied, OWactionState::Idle, false},
+    {static_cast<OWanimation>(270), OWposture::Upright, OWactionState::Idle, false},
+};
 
 }   // namespace
 
-OWorderResult OWElementActorPC::ExecuteAction(OWOrder* order, bool& handled)
+// Queries.
+
+bool OWElementActorPC::HasAction(OWaction action) const
 {
-    const A animation = order->mAnimation;
-    OWElement* target = OrderTarget(order, mpCurrentElement);
-    switch (animation) {
-    case A::Search:
-    case A::SearchCrouched: return ExecuteSteal(order, target);
-    case A::ThrowPurse:
-    case A::ThrowNet:
-    case A::ThrowWaspNest: {
-        const bool purse = animation == A::ThrowPurse;
-        const OWfield key = purse                      ? OWfield::PurseTarget
-                            : animation == A::ThrowNet ? OWfield::NetTarget
-                                                       : OWfield::WaspNestTarget;
-        const ZEGeoPoint3D point = PropertyPoint(mpCurrentElement, key);
-        if (mbFirstTick) {
-            if (!CheckCurrent(false))
-                return R::Finished;
-            FacePoint(GetPositionGround(), ZEGeoPoint2D(point.x, point.y), kGroundScale);
-        }
-        R result;
-        if (animation == A::ThrowWaspNest) {
-            // A wasp nest is thrown only once the PC faces its target.
-            if (mSprite.Turn())
-                return R::Running;
-            result = Play(order, animation);
-        } else {
-            result = TurnAndPlay(order, animation, true);
-        }
-        if (result == R::ActionFrame) {
-            if (purse)
-                ThrowPurseAt(point);
-            else if (animation == A::ThrowNet)
-                ThrowNetAt(point);
-            else
-                ThrowWaspNestAt(point);
-        }
-        return result;
-    }
-    case A::GiveMoney: {
-        if (mbFirstTick) {
-            if (!CheckCurrent(true))
-                return R::Failed;
-            if (target != nullptr)
-                mSprite.muwWantedDirection = AddDirections(target->mSprite.muwDirection, kHalfTurn);
-            Speak(OWheroSpeech::Pay);
-        }
-        const R result = TurnAndPlay(order, A::GiveMoney, true);
-        if (result == R::ActionFrame) {
-            if (!CheckCurrent(true))
-                return R::Failed;
-            if (IsTargetElement(target))
-                LaunchInteraction(C::ActivateByMoney, target, this);
-            else if (IsCivilianElement(target) &&
-                     static_cast<OWElementActorCivilian*>(target)->IsTrueOrFalseBeggar())
-                Launch(new OWSequenceElement(1, C::RevealScrolls, target));
-            AddCampaignValue(OWCampaignValue::Ransom, -kGivenMoney);
-        }
-        return result;
-    }
-    case A::Take:
-    case A::TakeCrouched: {
-        if (mbFirstTick) {
-            if (!CheckCurrent(true))
-                return R::Failed;
-            if (target != nullptr)
-                FacePoint(mSprite.mpointMapPosition, target->mSprite.mpointMapPosition, 1.0f);
-        }
-        const R result = TurnAndPlay(order, animation, true);
-        if (result == R::ActionFrame) {
-            if (!CheckCurrent(true))
-                return R::Failed;
-            if (target != nullptr && IsObject(target->GetKind()))
-                TakeFromGround(static_cast<OWElementObject*>(target));
-        } else if (result == R::Finished) {
-            SetStates(animation == A::Take ? P::Upright : P::Crouched, S::Idle);
-        }
-        return result;
-    }
-    case A::HiddenUpright:
-    case A::HiddenArcherIdle:
-        return Play(order, A::HiddenUpright, OWframeProgression::PROGRESSION_LOOP_SILENT);
-    case A::HiddenLow: return Play(order, A::HiddenLow, OWframeProgression::PROGRESSION_LOOP_SILENT);
-    case A::LeaveHiddenUpright:
-    case A::LeaveHiddenLow: {
-        const R result = Play(order, animation);
-        if (result == R::ActionFrame) {
-            SetStates(P::Upright, S::Idle);
-            if (OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mpTitbits)
-                OWEngine::mpEngine->mpTitbits->RemoveTitbit(OWtitbitKind::HiddenPC, this);
-        }
-        return result;
-    }
-    case A::HandleTarget:
-    case A::StrikeTarget:
-    case A::TakeFromTarget: {
-        if (mbFirstTick && target != nullptr)
-            FacePoint(mSprite.mpointMapPosition, target->mSprite.GetCurrentPointMap(), 1.0f);
-        const R result = TurnAndPlay(order, animation == A::TakeFromTarget ? A::Take : animation, true);
-        if (result == R::ActionFrame && target != nullptr)
-            LaunchInteraction(animation == A::StrikeTarget ? C::ActivateBySword : C::ActivateByHand, target,
-                              this);
-        return result;
-    }
-    case A::PullLever: {
-        if (mbFirstTick && !CheckCurrent(true))
-            return R::Finished;
-        const R result = TurnAndPlay(order, A::PullLever, false);
-        if (result == R::Started) {
-            SetStates(P::Upright, S::Idle);
-        } else if (result == R::ActionFrame) {
-            OWElement* lever = TargetOf(mpCurrentElement);
-            if (IsCartElement(lever))
-                static_cast<OWElementMobile*>(lever)->mbHalted = false;
-            else if (IsTargetElement(lever))
-                LaunchInteraction(C::ActivateByLever, lever, this);
-        }
-        return result;
-    }
-    case A::Heal: return ExecuteHeal(order, target);
-    case A::ThrowApple:
-    case A::ThrowStone: {
-        if (mbFirstTick) {
-            if (!CheckCurrent(false))
-                return R::Finished;
-            if (target != nullptr)
-                FacePoint(GetPositionGround(), target->GetPositionGround(), kGroundScale);
-        }
-        const R result = TurnAndPlay(order, animation, true);
-        if (result == R::ActionFrame) {
-            if (animation == A::ThrowApple)
-                ThrowAppleAt(target);
-            else
-                ThrowStoneAt(target);
-        }
-        return result;
-    }
-    case A::Eat: {
-        if (mbFirstTick && !CheckCurrent(false))
-            return R::Finished;
-        const R result = TurnAndPlay(order, A::Eat, false);
-        if (result == R::ActionFrame && CheckCurrent(false)) {
-            const auto left = static_cast<uint16_t>(GetAmmoAmount(OWaction::Eat) - 1);
-            const bool guzzler = HasAction(OWaction::Guzzle);
-            SetAmmoAmount(guzzler ? OWaction::Guzzle : OWaction::Eat, left);
-            const int16_t gain = guzzler ? kGuzzleGain : kEatGain;
-            SetLifePoints(static_cast<int16_t>(std::min<int>(GetLifePoints() + gain, kFullLife)), nullptr,
-                          true);
-        } else if (result == R::Finished) {
-            SetStates(P::Upright, S::Idle);
-        }
-        return result;
-    }
-    case A::UnlockDoor:
-    case A::UnlockTrapdoor: {
-        if (mbFirstTick && !CheckCurrent(true))
-            return R::Finished;
-        const R result = TurnAndPlay(order, animation, false);
-        if (result == R::ActionFrame) {
-            const OWSequenceElementGeneric* generic = GenericOf(mpCurrentElement);
-            if (OWDoor* door = generic != nullptr ? generic->GetPropertyAsDoor(OWfield::Door) : nullptr)
-                door->mAccess = OWDoor::Access();
-        }
-        return result;
-    }
-    case A::TieUp: {
-        if (mbFirstTick) {
-            if (!CheckCurrent(true))
-                return R::Failed;
-            if (target != nullptr)
-                FacePoint(mSprite.mpointMapPosition, target->mSprite.mpointMapPosition, kGroundScale);
-        }
-        if (!CheckCurrent(false))
-            return R::Failed;
-        const R result = TurnAndPlay(order, A::TieUp, false);
-        if (result == R::ActionFrame && IsHumanElement(target)) {
-            auto* victim = static_cast<OWElementActorHuman*>(target);
-            victim->SetPosture(P::Tied);
-            if (IsSoldierElement(victim))
-                static_cast<OWElementActorNPC*>(victim)->SayRemark(static_cast<OWremark>(kTiedSoldierRemark),
-                                                                   0);
-            victim->Wait(OWpriority::Wait);
-        }
-        return result;
-    }
-    case A::PutAleDown:
-    case A::PutAleDownCrouched: {
-        if (mbFirstTick && !CheckCurrent(true))
-            return R::Finished;
-        mSprite.Turn();
-        const R result = Play(order, animation == A::PutAleDownCrouched ? A::TakeCrouched : A::PutAleDown);
-        if (result == R::ActionFrame) {
-            auto* ale = new OWElementAle();
-            ale->Create(true);
-            ale->SetQuantity(1);
-            ale->CopyPositionMapEtc(*this, true);
-            if (OWEngine::mpEngine != nullptr)
-                OWEngine::mpEngine->AddElement(ale, false, true);
-            OWElementActorNPC::AddDetectableForAllNPC(ale, OWdetectableType::Object);
-            DecreaseAmmoAmount(OWaction::Ale, 1, true);
-        }
-        return result;
-    }
-    case A::Strangle: return ExecuteStrangle(order, target);
-    case A::DropAmmo:
-    case A::DropAmmoCrouched: return ExecuteDrop(order);
-    default: break;
-    }
-    handled = false;
-    return R::Running;
+    for (OWaction each : mulActions)
+        if (each == action)
+            return true;
+    return false;
 }
 
-OWorderResult OWElementActorPC::ExecuteSteal(OWOrder* order, OWElement* target)
+bool OWElementActorPC::HasContextualAction(OWaction action) const
 {
-    if (mbFirstTick && !CheckCurrent(true))
-        return R::Finished;
-    const R result = TurnAndPlay(order, order->mAnimation, false);
-    if (result != R::ActionFrame)
-        return result;
-    SetStates(order->mAnimation == A::Search ? P::Upright : P::Crouched, S::Idle);
-    if (!CheckCurrent(true))
-        return result;
-    if (IsNPCElement(target)) {
-        auto* victim = static_cast<OWElementActorNPC*>(target);
-        if (victim->mulMoney != 0) {
-            const uint32_t money = victim->mulMoney;
-            AddCampaignValue(OWCampaignValue::Ransom, static_cast<int32_t>(money));
-            ShowMoney(victim, static_cast<uint16_t>(money));
-            victim->mulMoney = 0;
-            Speak(OWheroSpeech::Stolen);
-        }
-    } else if (IsTargetElement(target)) {
-        LaunchInteraction(C::ActivateBySearch, target, this);
-    }
-    return result;
+    return mpProfile && mpProfile->HasContextualAction(action);
 }
 
-// What a picked-up object gives, by its kind.
-void OWElementActorPC::TakeFromGround(OWElementObject* object)
+int16_t OWElementActorPC::GetActionIndex(OWaction action) const
 {
-    object->mbTaken = true;
-    const OWobjectType type = object->GetObjectType();
-    const auto remove = [&] {
-        if (OWEngine::mpEngine != nullptr)
-            OWEngine::mpEngine->RemoveElement(object, true, true);
-    };
-    if (type == OWobjectType::Purse) {
-        const auto value = static_cast<uint16_t>(kPurseCoinWorth * object->muwQuantity +
-                                                 static_cast<OWElementPurse*>(object)->HasBeenTaken());
-        AddCampaignValue(OWCampaignValue::Ransom, value);
-        ShowMoney(object, value);
-        TakeObject(object, false);
-    } else if (type == OWobjectType::Coin) {
-        AddCampaignValue(OWCampaignValue::Ransom, kCoinValue);
-        ShowMoney(object, kCoinValue);
-        remove();
-    } else if (type == OWobjectType::Scroll) {
-        static_cast<OWElementScroll*>(object)->IsTaken(this);
-    } else if (type == OWobjectType::BonusAmulet) {
-        AddCampaignValue(OWCampaignValue::Amulets, object->muwQuantity);
-        remove();
-    } else if (type == OWobjectType::BonusRansom) {
-        const uint16_t quantity = object->muwQuantity;
-        AddCampaignValue(OWCampaignValue::Ransom, quantity);
-        AddCampaignValue(OWCampaignValue::Score, quantity * 10 / 100);
-        ShowMoney(object, quantity);
-        remove();
-        Speak(OWheroSpeech::RansomFound);
-    } else if (OWElementObject::IsRelic(type)) {
-        if (OWCampaign::mpCampaign != nullptr)
-            OWCampaign::mpCampaign->AddRelicToCollection(*static_cast<OWElementBonus*>(object));
-        AddCampaignValue(OWCampaignValue::Score, kRelicScore);
-        remove();
-    } else {
-        TakeObject(object, true);
+    for (uint16_t slot = 0; slot < kActionSlotCount; ++slot)
+        if (mulActions[slot] == action)
+            return static_cast<int16_t>(slot);
+    // Eating is done with the guzzle slot by those who guzzle.
+    if (action == OWaction::Eat)
+        return GetActionIndex(OWaction::Guzzle);
+    return kNoSlot;
+}
+
+uint16_t OWElementActorPC::GetAmmoAmount(OWaction action) const
+{
+    const uint16_t* counter = mpStatus ? mpStatus->GetAmmoCounter(action) : nullptr;
+    return counter ? *counter : kNoAmmoCounter;
+}
+
+uint16_t OWElementActorPC::GetMaximalAmmoAmount(OWaction action) const
+{
+    const int16_t slot = GetActionIndex(action);
+    const uint16_t maximum = slot == kNoSlot ? 0 : muwMaximalAmmo[slot];
+    switch (ActiveDifficulty()) {
+    case OWdifficulty::Easy:
+        if (maximum == kSmallMaximum)
+            return kSmallMaximumEasy;
+        if (maximum == kLargeMaximum)
+            return kLargeMaximumEasy;
+        return maximum;
+    case OWdifficulty::Hard:
+        if (maximum == kSmallMaximum)
+            return kSmallMaximumHard;
+        if (maximum == kLargeMaximum)
+            return kLargeMaximumHard;
+        return maximum;
+    default: return maximum;
     }
 }
 
-OWorderResult OWElementActorPC::ExecuteHeal(OWOrder* order, OWElement* target)
+float OWElementActorPC::GetJumpHeight() const
 {
-    const bool self = target == this;
-    if (mbFirstTick) {
-        if (!CheckCurrent(true))
-            return R::Finished;
-        if (!self && target != nullptr)
-            FacePoint(mSprite.mpointMapPosition, target->mSprite.mpointMapPosition, kGroundScale);
-    }
-    mSprite.Turn();
-    const R result = Play(order, self ? A::Eat : A::Heal);
-    if (result != R::ActionFrame)
-        return result;
-    if (!CheckCurrent(true))
-        return R::Finished;
-    SetStates(P::Upright, S::Idle);
-    if (IsPCElement(target)) {
-        auto* patient = static_cast<OWElementActorPC*>(target);
-        patient->Heal(kSelfHeal);
-        patient->SetConcussionOfTheBrain(0, nullptr, false);
-        patient->Speak(OWheroSpeech::Healed);
-    } else if (IsTargetElement(target)) {
-        LaunchInteraction(C::ActivateByHeal, target, this);
-    }
-    DecreaseAmmoAmount(OWaction::Heal, 1, true);
-    return result;
+    if (!HasContextualAction(OWaction::Jump))
+        return 0.0f;
+    return mSprite.mPosture == OWposture::OnShoulders ? kJumpHeightOnShoulders : kJumpHeight;
 }
 
-OWorderResult OWElementActorPC::ExecuteStrangle(OWOrder* order, OWElement* target)
+std::wstring OWElementActorPC::GetTooltipTextForAction(OWaction action)
 {
-    if (!IsHumanElement(target))
-        return R::Failed;
-    auto* victim = static_cast<OWElementActorHuman*>(target);
-    auto* npc = IsNPCElement(victim) ? static_cast<OWElementActorNPC*>(victim) : nullptr;
-    if (mbFirstTick) {
-        if (!CheckCurrent(true))
-            return R::Failed;
-        if (npc != nullptr)
-            npc->NonScriptLockAI(static_cast<uint8_t>(OWaiLock::Held));
-        const ZEGeoVector2D toward(victim->mSprite.mpointMapPosition.x - mSprite.mpointMapPosition.x,
-                                   victim->mSprite.mpointMapPosition.y - mSprite.mpointMapPosition.y);
-        const uint16_t sector = toward.GetSector0to15(kGroundScale);
-        mSprite.muwWantedDirection = sector;
-        victim->mSprite.muwWantedDirection = sector;
-    }
-    const bool turning = mSprite.TurnFast() || victim->mSprite.TurnFast();
-    R result = R::Running;
-    if (!turning) {
-        result = Play(order, A::Strangle);
-        if (result == R::ActionFrame) {
-            victim->CopyPositionMapEtc(*this, true);
-            ZEGeoBoundingBox2D box = victim->mSprite.GetMoveBox() +
-                                     ZEGeoVector2D(mSprite.mpointMapPosition.x, mSprite.mpointMapPosition.y);
-            const OWFastFindGrid* grid =
-                OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mpFastFindGrid.get() : nullptr;
-            if (grid == nullptr || !grid->FindAutorizedPosition(box, victim->mSprite.muwLayer))
-                return R::Failed;
-            victim->mSprite.SetPositionMap(box.GetCenter());
-            victim->mSprite.ComputePositionAll();
-            victim->mSprite.ComputeDisplayOrder(nullptr, true);
-            victim->FreezeExecution();
-            victim->mSprite.ForceAnimation(A::BeStrangled, mSprite.muwDirection);
-            if (npc != nullptr)
-                npc->SayRemark(static_cast<OWremark>(IsCivilianElement(npc) ? kStrangledCivilianRemark
-                                                                            : kStrangledSoldierRemark),
-                               2);
-        }
-    }
-    // From the action frame on, the victim's picture follows the strangler's.
-    if (mSprite.muwCurrentFrame >= mSprite.GetActionDone(mSprite.muwCurrentRow))
-        victim->mSprite.PerformVirginIncrement(OWframeProgression::PROGRESSION_LOOP);
-    if (result == R::Finished) {
-        const OWSoldierProfile* profile =
-            IsSoldierElement(victim) ? static_cast<OWElementActorSoldier*>(victim)->GetProfile() : nullptr;
-        const bool survives = profile != nullptr && !profile->flags.Has(OWsoldierFlag::Strangleable);
-        if (survives) {
-            npc->GetBrain().mubNonScriptLocks &= static_cast<uint8_t>(~static_cast<uint8_t>(OWaiLock::Held));
-            OWStimulus hit;
-            hit.mInfoKind = OWStimulus::InfoKind::Element;
-            hit.mType = OWstimulusType::EventGothit;
-            hit.mpElement = this;
-            npc->GetBrain().Think(hit);
-        } else {
-            Launch(new OWSequenceElementDamage(
-                1, C::Damage, victim, static_cast<uint16_t>(std::max<int16_t>(victim->GetLifePoints(), 0)),
-                0));
-        }
-    }
-    return result;
+    for (const ActionText& each : kTooltips)
+        if (each.action == action)
+            return Toolbox::GetMenuText(each.text);
+    return std::wstring();
 }
 
-OWorderResult OWElementActorPC::ExecuteDrop(OWOrder* order)
+int32_t OWElementActorPC::GetResourceForCharacter(const std::string& name)
 {
-    const OWSequenceElementGeneric* generic = GenericOf(mpCurrentElement);
-    const auto action =
-        static_cast<OWaction>(generic != nullptr ? generic->GetPropertyAsInteger(OWfield::Action) : 0);
-    auto count =
-        static_cast<uint16_t>(generic != nullptr ? generic->GetPropertyAsInteger(OWfield::Quantity) : 0);
-    if (mbFirstTick) {
-        if (!CheckCurrent(true))
-            return R::Failed;
-        mbDropOnLastBonus = false;
-        const bool samePlace = mSprite.mpointMapPosition.x == mLastDropPosition.x &&
-                               mSprite.mpointMapPosition.y == mLastDropPosition.y &&
-                               mSprite.muwDirection == mubLastDropDirection;
-        // A bonus picked up since stays filed, only inactive.
-        if (samePlace && mpLastDroppedBonus != nullptr && mpLastDroppedBonus->IsActive()) {
-            if (mpLastDroppedBonus->mAction == action &&
-                mpLastDroppedBonus->muwQuantity + count <= kMaxDroppedUnits)
-                mbDropOnLastBonus = true;
-            else
-                mSprite.muwWantedDirection = AddDirections(mubLastDropDirection, 1);
-        }
+    const CharacterPictures* pictures = FindPictures(name);
+    return pictures ? pictures->face : kDefaultFace;
+}
+
+int32_t OWElementActorPC::ConvertActionToResource(const std::string& name, OWaction, uint16_t slot)
+{
+    const CharacterPictures* pictures = FindPictures(name);
+    if (!pictures || slot >= kActionSlotCount)
+        return kNoPicture;
+    return pictures->buttons[slot];
+}
+
+int32_t OWElementActorPC::GetFightingResourceForCharacter() const
+{
+    const CharacterPictures* pictures = mpProfile ? FindPictures(mpProfile->name) : nullptr;
+    return pictures ? pictures->fighting : kDefaultFighting;
+}
+
+// Showing a slot: through the messenger while the portrait stands in the bar, so that the interface
+// keeps its own state; on the portrait itself otherwise.
+
+bool OWElementActorPC::IsPortraitInBar() const
+{
+    return mpPortrait && mpPortrait->mbInBar;
+}
+
+void OWElementActorPC::ShowActionEnabled(uint16_t slot)
+{
+    if (IsPortraitInBar())
+        Forward(PCMessage::MSG_ENABLE_ACTION, this, slot);
+    else if (mpPortrait)
+        mpPortrait->EnableActionWidget(slot);
+}
+
+void OWElementActorPC::ShowActionDisabled(uint16_t slot)
+{
+    if (IsPortraitInBar())
+        Forward(PCMessage::MSG_DISABLE_ACTION, this, slot);
+    else if (mpPortrait)
+        mpPortrait->DisableActionWidget(slot);
+}
+
+void OWElementActorPC::ShowAllActionsDisabled()
+{
+    if (IsPortraitInBar())
+        Forward(PCMessage::MSG_DISABLE_ALL_ACTIONS, this, 0);
+    else if (mpPortrait)
+        mpPortrait->DisableAllActionWidgets();
+}
+
+// The two ways of switching slots off.
+
+void OWElementActorPC::EnableAction(uint16_t slot)
+{
+    if (slot >= kActionSlotCount)
+        return;
+    mbActionDisabled[slot] = false;
+    if (mbActionTempDisabled[slot])
+        return;
+    ShowActionEnabled(slot);
+}
+
+void OWElementActorPC::DisableAction(uint16_t slot)
+{
+    if (slot >= kActionSlotCount)
+        return;
+    const OWaction action = GetAction(slot);
+    if (action == mulCurrentAction)
+        mulCurrentAction = OWaction::None;
+    if (action == mulActionBeforeTempDisable)
+        mulActionBeforeTempDisable = OWaction::None;
+    mbActionDisabled[slot] = true;
+    ShowActionDisabled(slot);
+}
+
+void OWElementActorPC::EnableActionTemp(uint16_t slot)
+{
+    if (slot >= kActionSlotCount)
+        return;
+    mbActionTempDisabled[slot] = false;
+    if (mbActionDisabled[slot])
+        return;
+    ShowActionEnabled(slot);
+    if (GetAction(slot) == mulActionBeforeTempDisable)
+        Forward(PCMessage::MSG_SELECT_ACTION, this, static_cast<uint32_t>(mulActionBeforeTempDisable));
+}
+
+void OWElementActorPC::DisableActionTemp(uint16_t slot)
+{
+    if (slot >= kActionSlotCount)
+        return;
+    mbActionTempDisabled[slot] = true;
+    if (GetAction(slot) == mulCurrentAction) {
+        mulActionBeforeTempDisable = mulCurrentAction;
+        mulCurrentAction = OWaction::None;
     }
-    const R result = TurnAndPlay(order, order->mAnimation == A::DropAmmo ? A::Take : A::TakeCrouched, true);
-    if (result != R::ActionFrame)
-        return result;
-    const uint16_t held = GetAmmoAmount(action);
-    if (count < held) {
-        SetAmmoAmount(action, static_cast<uint16_t>(held - count));
-    } else {
-        count = held;
-        SetAmmoAmount(action, 0);
+    ShowActionDisabled(slot);
+}
+
+void OWElementActorPC::EnableAllActions()
+{
+    for (uint16_t slot = 0; slot < kActionSlotCount; ++slot) {
+        mbActionDisabled[slot] = false;
+        if (!mbActionTempDisabled[slot])
+            ShowActionEnabled(slot);
     }
-    if (mbDropOnLastBonus) {
-        mpLastDroppedBonus->SetQuantity(static_cast<uint16_t>(mpLastDroppedBonus->muwQuantity + count));
-    } else {
-        auto* bonus = new OWElementBonus(action, false, count);
-        bonus->CopyPositionMapEtc(*this, true);
-        bonus->mSprite.ComputeDisplayOrder(nullptr, true);
-        if (OWEngine::mpEngine != nullptr)
-            OWEngine::mpEngine->AddElement(bonus, false, true);
-        ZEGeoBoundingBox2D box(bonus->mSprite.mpointMapPosition, bonus->mSprite.mpointMapPosition);
-        const OWFastFindGrid* grid =
-            OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mpFastFindGrid.get() : nullptr;
-        const bool placed =
-            grid != nullptr && grid->FindAutorizedPosition(box, mSprite.mpointMapPosition, mSprite.muwLayer);
-        bonus->mSprite.SetPositionMap(placed ? box.GetCenter() : mSprite.mpointMapPosition);
-        bonus->mSprite.ComputePositionAll();
-        mpLastDroppedBonus = bonus;
+}
+
+void OWElementActorPC::DisableAllActions()
+{
+    mulCurrentAction = OWaction::None;
+    mulActionBeforeTempDisable = OWaction::None;
+    mbActionDisabled.fill(true);
+    ShowAllActionsDisabled();
+}
+
+void OWElementActorPC::DisableAllActionsTemp()
+{
+    mulActionBeforeTempDisable = mulCurrentAction;
+    mulCurrentAction = OWaction::None;
+    if (!mbPlayable)
+        return;
+    mbActionTempDisabled.fill(true);
+    ShowAllActionsDisabled();
+}
+
+void OWElementActorPC::EnableAllActionsTemp()
+{
+    if (mlistOpponents.Size() != 0 || !mbPlayable)
+        return;
+    bool rememberedBack = false;
+    for (uint16_t slot = 0; slot < kActionSlotCount; ++slot) {
+        if (!mbActionTempDisabled[slot])
+            continue;
+        mbActionTempDisabled[slot] = false;
+        if (mbActionDisabled[slot])
+            continue;
+        ShowActionEnabled(slot);
+        if (GetAction(slot) == mulActionBeforeTempDisable)
+            rememberedBack = true;
     }
-    mLastDropPosition = mSprite.mpointMapPosition;
-    mubLastDropDirection = static_cast<uint8_t>(mSprite.muwDirection);
-    return result;
+    if (rememberedBack)
+        Forward(PCMessage::MSG_SELECT_ACTION, this, static_cast<uint32_t>(mulActionBeforeTempDisable));
+}
+
+void OWElementActorPC::SetCurrentAction(OWaction action)
+{
+    if (mpPortrait)
+        mpPortrait->UnselectAllActionWidgets();
+    if (action == OWaction::None) {
+        mulCurrentAction = OWaction::None;
+        return;
+    }
+    const int16_t slot = GetActionIndex(action);
+    if (slot != kNoSlot && mpPortrait)
+        mpPortrait->SelectActionWidget(static_cast<uint16_t>(slot));
+    mulCurrentAction = action;
+}
+
+bool OWElementActorPC::DisableActionsIfIsClimbingOrInBuilding()
+{
+    const OWposture posture = mSprite.mPosture;
+    const bool climbing = posture == OWposture::OnLadder || posture == OWposture::OnWall;
+    if (!climbing && !IsInsideBuilding())
+        return false;
+    Forward(PCMessage::MSG_DISABLE_ALL_ACTIONS_TEMP, this, 0);
+    return true;
+}
+
+// Ammunition. An action without a counter is left alone; one with a counter but in no slot changes
+// only its counter.
+
+void OWElementActorPC::ShowAmmo(OWaction action, uint16_t amount)
+{
+    const int16_t slot = GetActionIndex(action);
+    if (slot != kNoSlot && mpPortrait)
+        mpPortrait->SetActionCounter(static_cast<uint16_t>(slot), amount);
+}
+
+void OWElementActorPC::SetAmmoAmount(OWaction action, uint16_t amount)
+{
+    if (!mpStatus || !mpStatus->GetAmmoCounter(action) || amount > GetMaximalAmmoAmount(action))
+        return;
+    ForceAmmoAmount(action, amount);
+}
+
+void OWElementActorPC::ForceAmmoAmount(OWaction action, uint16_t amount)
+{
+    uint16_t* counter = mpStatus ? mpStatus->GetAmmoCounter(action) : nullptr;
+    if (!counter)
+        return;
+    *counter = amount;
+    ShowAmmo(action, amount);
+    const int16_t slot = GetActionIndex(action);
+    if (slot == kNoSlot)
+        return;
+    if (amount != 0)
+        EnableAction(static_cast<uint16_t>(slot));
+    else
+        DisableAction(static_cast<uint16_t>(slot));
+}
+
+void OWElementActorPC::IncreaseAmmoAmount(OWaction action, uint16_t amount)
+{
+    uint16_t* counter = mpStatus ? mpStatus->GetAmmoCounter(action) : nullptr;
+    if (!counter)
+        return;
+    const uint32_t sum = static_cast<uint32_t>(*counter) + amount;
+    if (sum <= GetMaximalAmmoAmount(action)) {
+        *counter = static_cast<uint16_t>(sum);
+        ShowAmmo(action, *counter);
+    }
+    const int16_t slot = GetActionIndex(action);
+    if (*counter != 0 && slot != kNoSlot)
+        EnableAction(static_cast<uint16_t>(slot));
+}
+
+void OWElementActorPC::DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak)
+{
+    uint16_t* counter = mpStatus ? mpStatus->GetAmmoCounter(action) : nullptr;
+    if (!counter)
+        return;
+    *counter = amount >= *counter ? 0 : static_cast<uint16_t>(*counter - amount);
+    ShowAmmo(action, *counter);
+    if (*counter != 0)
+        return;
+    const int16_t slot = GetActionIndex(action);
+    if (slot != kNoSlot)
+        DisableAction(static_cast<uint16_t>(slot));
+    if (speak && !IsHideout())
+        HeroSpeaking(OWheroSpeech::OutOfAmmo, 0, kAnyVariant);
+}
+
+// The start posture.
+
+void OWElementActorPC::InitializeAction(OWanimation animation)
+{
+    for (const StartPosture& each : kStartPostures) {
+        if (each.animation != animation)
+            continue;
+        SetStates(each.posture, each.state);
+        if (each.marker && OWTitbits::mpTitbitsManager)
+            OWTitbits::mpTitbitsManager->AddTitbit(ZEGeoPoint3D(), 0, OWtitbitKind::HiddenPC, this, 0,
+                                                   nullptr, false, OWTitbits::kNoID);
+        return;
+    }
+    ZEError(false, "src/OWelementactorpc", __LINE__, "ACHTUNG : Unknown initial action %d !",
+            static_cast<int>(animation));
+    SetStates(OWposture::Upright, OWactionState::Idle);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
 
@@ -32,6 +33,8 @@ public:
     void SetGuardedPC(OWElementActorPC* pc);
     bool AnswerQuestion(uint16_t question, bool ignoreWhereabouts) const;
     uint16_t GetIQ() const;
+    // A soldier that lies down leaves the quarrel over the money.
+    void RemoveFromListOfMoneyFightEnemies(OWElementActorNPC* npc);
 
     OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
     bool mbTowerGuard = false;
