@@ -86,10 +86,6 @@ OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
     : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
 {}
 
-OWElementActorPC::OWElementActorPC(OWPCDescription* description)
-    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
-{}
-
 OWElementActorCivilian::~OWElementActorCivilian() {}
 
 bool OWElementActorCivilian::Serialize(ZEFile&)
@@ -134,14 +130,10 @@ uint32_t OWElementActorSoldier::GetSpeechID() const
     return {};
 }
 
-OWElementActorPC::~OWElementActorPC() {}
-
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
 }
-
-void OWElementActorPC::Initialize() {}
 
 void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
 
@@ -271,65 +263,6 @@ bool OWElementActorPC::IsReinforcementTime() const
     return false;
 }
 
-// Until the player characters take, translate and carry out their own orders, they do as any human.
-void OWElementActorPC::InitializeFromProtoStream(ZEFile&) {}
-
-void OWElementActorPC::InitializeFromMissionStream(ZEFile&) {}
-
-bool OWElementActorPC::Instruct(OWSequenceElement* element)
-{
-    return OWElementActorHuman::Instruct(element);
-}
-
-bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* element,
-                                                    bool checkDistance) const
-{
-    return OWElementActorHuman::CheckSequenceElementValidity(element, checkDistance);
-}
-
-bool OWElementActorPC::CheckSequenceValidity(const OWSequence*, bool)
-{
-    return true;
-}
-
-OWpriority OWElementActorPC::DeterminePriority(const OWSequenceElement* element) const
-{
-    return OWElementActorHuman::DeterminePriority(element);
-}
-
-void OWElementActorPC::GetTransitionFlags(const OWSequenceElement* element, uint32_t& action,
-                                          uint32_t& posture, uint32_t& final) const
-{
-    OWElementActorHuman::GetTransitionFlags(element, action, posture, final);
-}
-
-bool OWElementActorPC::MakeActionTransition(OWSequenceElement* element, uint32_t flags)
-{
-    return OWElementActorHuman::MakeActionTransition(element, flags);
-}
-
-bool OWElementActorPC::MakePostureTransition(OWSequenceElement* element, uint32_t flags)
-{
-    return OWElementActorHuman::MakePostureTransition(element, flags);
-}
-
-OWanimation OWElementActorPC::DetermineMovementAnimation(const OWSequenceElement* element) const
-{
-    return OWElementActorHuman::DetermineMovementAnimation(element);
-}
-
-void OWElementActorPC::SendCondolationCard(OWSequenceElement* element)
-{
-    OWElementActorHuman::SendCondolationCard(element);
-}
-
-bool OWElementActorPC::ExecuteImmediately(OWSequenceElement* element)
-{
-    return OWElementActorHuman::ExecuteImmediately(element);
-}
-
-void OWElementActorPC::TransferPostSeekSequence(OWElementActor*) {}
-
 bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
 {
     return OWElementActorHuman::Translate(element, command);
@@ -352,12 +285,6 @@ void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
 OWorderResult OWElementActorPC::Execute(OWOrder* order)
 {
     return OWElementActorHuman::Execute(order);
-}
-
-// Until the action slots, the seeks, the throws and the body carrying of the PCs are built.
-bool OWElementActorPC::CanExecuteCommands(bool, bool) const
-{
-    return !IsDead();
 }
 
 bool OWElementActorPC::IsTransporting() const
@@ -523,7 +450,9 @@ OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&,
 }
 
 void OWElementActorNPC::RevealBlip() {}
+
 void OWElementActorNPC::InitializeFromProtoStream(ZEFile&) {}
+
 void OWElementActorNPC::InitializeFromMissionStream(ZEFile&) {}
 
 bool OWElementActorNPC::Serialize(ZEFile&)
@@ -573,8 +502,11 @@ OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement* element
 }
 
 void OWElementActorNPC::SoundIsFinished(uint16_t) {}
+
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
 void OWElementActorNPC::StoreLifePoints(int16_t) {}
+
 void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
 
 uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
@@ -583,8 +515,11 @@ uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
 }
 
 void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
+
 void OWElementActorNPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
+
 void OWElementActorNPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
+
 void OWElementActorNPC::SayRemark(OWremark, uint16_t) {}
 
 uint32_t OWElementActorNPC::GetCamp() const
@@ -605,7 +540,9 @@ ZEList<OWElementActorHuman*>* OWElementActorNPC::GetUsList()
 }
 
 void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
+
 void OWElementActorNPC::SetTiredness(uint8_t) {}
+
 void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
 
 uint32_t OWElementActorNPC::GetSpeechID() const
@@ -634,6 +571,7 @@ bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
 }
 
 void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
+
 void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
 OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile&, const char*)
@@ -642,12 +580,19 @@ OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile&, const char*
 }
 
 void OWElementActorNPC::PlaceFromMissionRecord(const OWnpcMissionRecord&, const char*) {}
+
 void OWElementActorNPC::InitColors(uint32_t, uint32_t, uint32_t) {}
+
 void OWElementActorNPC::GetAlertColor(uint8_t&, uint8_t&, uint8_t&) const {}
+
 void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
+
 void OWElementActorNPC::LaunchTimer(uint32_t, bool) {}
+
 void OWElementActorNPC::KillTimer(bool) {}
+
 void OWElementActorNPC::AttachScroll(OWElementScroll*) {}
+
 void OWElementActorNPC::StoreInitialPositionParameters() {}
 
 bool OWElementActorNPC::IsFellhandForest() const
@@ -656,14 +601,23 @@ bool OWElementActorNPC::IsFellhandForest() const
 }
 
 void OWElementActorNPC::SetViewStatus(OWviewStatus) {}
+
 void OWElementActorNPC::CloseEyes() {}
+
 void OWElementActorNPC::SlowlyOpenEyes() {}
+
 void OWElementActorNPC::Unfocus() {}
+
 void OWElementActorNPC::Focus(OWElement*) {}
+
 void OWElementActorNPC::Focus(OWposition&) {}
+
 void OWElementActorNPC::InitViewRadius() {}
+
 void OWElementActorNPC::SetViewTarget(OWposition&, bool) {}
+
 void OWElementActorNPC::SetViewTarget(OWElement*, bool) {}
+
 void OWElementActorNPC::RefreshView() {}
 
 float OWElementActorNPC::ComputeViewRadius(const ZEGeoPoint3D&, OWSightObstacle*)
@@ -742,6 +696,7 @@ bool OWElementActorNPC::FindDetectable(const OWElement*, OWdetectableType) const
 }
 
 void OWElementActorNPC::AddDetectable(OWElement*, OWdetectableType) {}
+
 void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
 
 bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
@@ -750,6 +705,7 @@ bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
 }
 
 void OWElementActorNPC::DeleteDetectableForAllNPC(const OWElement*, OWdetectableType) {}
+
 void OWElementActorNPC::CleanUpDetectables(OWdetectableType) {}
 
 OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
@@ -758,9 +714,13 @@ OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
 }
 
 void OWElementActorNPC::BlinkEnemy(const OWElementActorHuman*) {}
+
 void OWElementActorNPC::ClearAllSuspects() {}
+
 void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
+
 void OWElementActorNPC::InformOnResurrection(const OWElementActorNPC*) {}
+
 void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
 
 bool OWElementActorNPC::InstantDetection(OWdetectableType) const
@@ -774,6 +734,7 @@ float OWElementActorNPC::ComputeVisibility(OWDetectable&, uint16_t)
 }
 
 void OWElementActorNPC::RefreshDetection() {}
+
 void OWElementActorNPC::HandlePredetection(OWDetectable&, uint16_t, ZEList<OWStimulus>&) {}
 
 bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&)
@@ -783,7 +744,9 @@ bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&
 
 // Until the NPCs hear, a noise reaches nobody.
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
+
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&) {}
+
 void OWElementActorNPC::SetNoiseVolume(OWnoise&, OWElement*) {}
 
 uint16_t OWElementActorNPC::GetHearVolume(const OWnoise*)
@@ -809,3 +772,5 @@ bool OWDetectable::Serialize(ZEFile&)
 {
     return true;
 }
+
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}

@@ -153,3 +153,62 @@ void OWTitbits::Update() {}
 void OWWidgetPortrait::BlinkGuard() {}
 
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}
+
+// Until the portraits are built, a player character's portrait is an empty window that keeps nothing.
+OWWidgetPortrait::OWWidgetPortrait(uint16_t, OWElementActorPC* character) : mpCharacter(character) {}
+
+OWWidgetPortrait::~OWWidgetPortrait() {}
+
+ZEUIEvent* OWWidgetPortrait::ProcessInput(const ZEUIInput&)
+{
+    return nullptr;
+}
+
+void OWWidgetPortrait::Refresh() {}
+
+bool OWWidgetPortrait::SetScrollResource(int, int, int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetVisageResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetAmuletResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetGuardResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetTrumpetResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetLifeLevel(uint16_t, uint16_t)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetTwoButtonsMode()
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetParametersForAction(OWactionPortraitID, int, OWMessage*, OWMessage*, OWMessage*,
+                                              OWMessage*, OWMessage*)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetQuickActionResource(OWquickActionPortraitID, int, int, OWMessage*, OWMessage*,
+                                              OWMessage*)
+{
+    return false;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/actors/OWElementActorHuman.h"
+#include "game/actors/pc/OWheroesExpression.h"
 #include "game/core/OWCampaignVocabulary.h"
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWSequenceVocabulary.h"
@@ -37,13 +38,6 @@ class OWSequenceElementGeneric;
 class OWSequenceElementInteraction;
 class OWSequenceElementMovement;
 class OWWidgetPortrait;
-
-// A mouth movement of the hero speech: its kind and the ticks it stays.
-struct OWheroesExpression
-{
-    uint16_t muwType = 0;
-    uint16_t muwTicksLeft = 0;
-};
 
 class OWElementActorPC : public OWElementActorHuman
 {
@@ -316,6 +310,7 @@ public:
     uint8_t mubSaveReserved = 0;
 
 private:
+    bool TryPurseThrow(const ZEGeoPoint3D& target) const;
     // The cases of Execute, by concern.
     OWorderResult ExecuteMove(OWOrder* order, bool& handled);
     OWorderResult ExecuteStep3D(OWOrder* order);

@@ -52,7 +52,7 @@ bool OWElementActorPC::CanHeroSay(OWheroSpeech speech) const
     if (guwChorusTimer > 0)
         return false;
     for (const OWheroesExpression& each : mHeroExpressions)
-        if (each.muwType == static_cast<uint16_t>(speech))
+        if (each.muwSpeech == static_cast<uint16_t>(speech))
             return false;
     return true;
 }

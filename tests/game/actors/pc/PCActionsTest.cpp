@@ -72,7 +72,7 @@ TEST_F(PCTest, AmmunitionStaysWithinTheMaximumAndSwitchesTheSlot)
     EXPECT_EQ(pc->GetAmmoAmount(A::Stone), 0);
     EXPECT_TRUE(pc->mbActionDisabled[0]);
     ASSERT_EQ(pc->mHeroExpressions.Size(), 1u) << "the empty pouch is complained of";
-    EXPECT_EQ(pc->mHeroExpressions.Get(0).muwType, static_cast<uint16_t>(OWheroSpeech::OutOfAmmo));
+    EXPECT_EQ(pc->mHeroExpressions.Get(0).muwSpeech, static_cast<uint16_t>(OWheroSpeech::OutOfAmmo));
 
     pc->SetAmmoAmount(A::Stone, 2);
     EXPECT_FALSE(pc->mbActionDisabled[0]) << "ammunition gives the slot back";
