@@ -27,6 +27,7 @@ class OWElementActorSoldier;
 class OWElementArrow;
 class OWElementBonus;
 class OWElementObject;
+class OWElementProjectile;
 class OWLineJump;
 class OWMessagePC;
 struct OWPCDescription;
@@ -347,6 +348,20 @@ private:
     OWorderResult ExecuteAction(OWOrder* order, bool& handled);
     OWorderResult ExecutePair(OWOrder* order, bool& handled);
     OWorderResult ExecuteState(OWOrder* order, bool& handled);
+
+public:
+    // How a throw flies: its apex, its gravity, its steps (0 lets it choose) and the action it spends.
+    struct ThrowSpec
+    {
+        float mfApex;
+        float mfGravity;
+        uint16_t muwSteps;
+        OWaction mAction;
+    };
+
+private:
+    void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
+               const OWElementActor* lead);
 
     // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
     bool IsPortraitInBar() const;
