@@ -170,7 +170,7 @@ public:
     float SquareDistance(OWElement* element) const;
     float Distance(OWElement* element) const;
     float MaxNormDistance(OWElement* element) const;
-    ZEGeoPoint3D PositionToPoint3D(const OWposition& position, bool flag) const;
+    static ZEGeoPoint3D PositionToPoint3D(const OWposition& position, bool flag);
     bool FindAccessiblePosition(OWposition& position) const;
     bool FaceTo(uint16_t direction, bool fast);
     void FaceTo(const ZEGeoVector2D& vector, bool fast);
@@ -370,4 +370,13 @@ public:
     uint16_t muwStuckCount = 0;
     // The flags of a remark that a saved game cut short, whose end is still to be thought about.
     uint16_t muwRemarkFlagsInterruptedBySave = 0;
+
+private:
+    bool SerializeNeverSayRemarks(ZEFile& file);
+    bool SerializeLog(ZEFile& file);
+    bool SerializeQueuedStimuli(ZEFile& file);
+    bool SerializeMacroCursor(ZEFile& file);
+    bool SerializeWalkingFlags(ZEFile& file);
+    // A knocked-out, stung or netted NPC no longer watches for its Charly, nor stands attentive.
+    void ForgetCharlyAndAttention();
 };
