@@ -179,6 +179,7 @@ public:
     ZEList<OWElementActorNPC*> mlistPatrolMembers;
     ZEList<OWElementActorNPC*> mlistMissingPatrolMembers;
     ZEList<OWElementActorNPC*> mlistSubordinates;
+    ZEList<uint16_t> mlistSubordinateIDs;   // as the mission names them, until they are resolved
     bool mbPatrolStopped = false;
     uint16_t muwInstructedPatrolDirection = 0;
     OWposition mposDestination;

@@ -77,13 +77,6 @@ bool OWElementActorHuman::IsHurtableByArrow() const
     return true;
 }
 
-void OWElementActorSoldier::SetAppleSmell(bool) {}
-
-bool OWElementActorSoldier::HasAppleSmell() const
-{
-    return false;
-}
-
 // Until humans can be wounded, none dies.
 bool OWElementActorHuman::IsDead() const
 {
@@ -113,61 +106,9 @@ void OWElementActorPC::ShowSelection() {}
 struct OWheroesExpression
 {};
 
-OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
-    : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
-{}
-
-OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
-    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
-{}
-
 OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
 {}
-
-OWElementActorCivilian::~OWElementActorCivilian() {}
-
-bool OWElementActorCivilian::Serialize(ZEFile&)
-{
-    return true;
-}
-
-uint32_t OWElementActorCivilian::GetSpeechID() const
-{
-    return {};
-}
-
-OWElementActorSoldier::~OWElementActorSoldier() {}
-
-bool OWElementActorSoldier::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorSoldier::IsRider() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsHeavy() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsVIP() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetCamp() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetSpeechID() const
-{
-    return {};
-}
 
 OWElementActorPC::~OWElementActorPC() {}
 
@@ -236,6 +177,14 @@ ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
 {
     return mSprite.mpoint3DPosition;
 }
+
+ZEGeoPoint3D OWElementActorHuman::ComputeStarsPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+// Until the bow is built, it holds only its profile.
+OWBow::OWBow(const OWBowProfile* profile) : mpProfile(profile) {}
 
 ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
 {
@@ -497,12 +446,6 @@ bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
 void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
 void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
-OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile&, const char*)
-{
-    return {};
-}
-
-void OWElementActorNPC::PlaceFromMissionRecord(const OWnpcMissionRecord&, const char*) {}
 void OWElementActorNPC::InitColors(uint32_t, uint32_t, uint32_t) {}
 void OWElementActorNPC::GetAlertColor(uint8_t&, uint8_t&, uint8_t&) const {}
 void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}

@@ -136,3 +136,8 @@ void OWTitbits::Update() {}
 void OWWidgetPortrait::BlinkGuard() {}
 
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}
+
+// Until the minimap is built, what a beggar reveals is not picked out on it.
+void OWMinimap::SetHighlighted(const OWElement*) {}
+
+void OWMinimap::DisplayForDelayedElements() {}

@@ -20,4 +20,5 @@ public:
     bool Serialize(ZEFile& file) override;
 
     OWElementActorCivilian* mpCivilian;   // the owner, as a civilian
+    uint16_t muwBeggingPause = 0;         // a beggar's silence, in periods of 256 frames
 };

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
+class OWElementActorHuman;
 class OWElementActorPC;
 class OWElementActorSoldier;
+struct OWSoldierProfile;
 
 class OWArtificialMalignity : public OWArtificialIntelligence
 {
@@ -27,6 +29,17 @@ public:
     void SetGuardedPC(OWElementActorPC* pc);
     bool AnswerQuestion(uint16_t question, bool ignoreWhereabouts) const;
     uint16_t GetIQ() const;
+
+    // What the soldier as an actor asks of his brain: his abilities by the difficulty, and whether an
+    // enemy has come close while he reacts.
+    uint16_t GetModifiedCapacity(uint16_t capacity, float easyFactor, float hardFactor,
+                                 uint16_t maximum) const;
+    void AttackingReactiontimeEnemyNearTest();
+    const OWSoldierProfile* mpProfile = nullptr;
+    OWElementActorHuman* mpLeftCombatNeighbour = nullptr;
+    OWElementActorHuman* mpRightCombatNeighbour = nullptr;
+    bool mbAttentivePosture = false;
+    bool mbAttentiveMode = false;
 
     OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
     bool mbTowerGuard = false;
