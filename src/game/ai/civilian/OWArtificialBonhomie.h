@@ -14,10 +14,13 @@ public:
     explicit OWArtificialBonhomie(OWElementActorCivilian* civilian);
     ~OWArtificialBonhomie() override;
 
-    bool Think(const OWStimulus& stimulus) override;
-    bool InitOneAI() override;
-    bool LoadAttributesFromFile() override;
-    bool Serialize(ZEFile& file) override;
+    using OWArtificialIntelligence::Think;
+    int Think(const OWStimulus& stimulus) override;
+    void InitOneAI() override;
+    void LoadAttributesFromFile(ZEFile& file) override;
+    bool SerializeExactlyThisAI(ZEFile& file) override;
+    void SetState(OWaIState state, OWsubstate substate) override;
+    void DisplayCharacterAttributes(ZEDrawManager& drawManager, uint16_t& line) override;
 
     OWElementActorCivilian* mpCivilian;   // the owner, as a civilian
     uint16_t muwBeggingPause = 0;         // a beggar's silence, in periods of 256 frames

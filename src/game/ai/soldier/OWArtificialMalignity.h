@@ -18,12 +18,17 @@ public:
     explicit OWArtificialMalignity(OWElementActorSoldier* soldier);
     ~OWArtificialMalignity() override;
 
-    bool Think(const OWStimulus& stimulus) override;
-    bool InitOneAI() override;
-    bool LoadAttributesFromFile() override;
-    bool Serialize(ZEFile& file) override;
+    using OWArtificialIntelligence::Think;
+    int Think(const OWStimulus& stimulus) override;
+    void InitOneAI() override;
+    void LoadAttributesFromFile(ZEFile& file) override;
+    bool SerializeExactlyThisAI(ZEFile& file) override;
+    void SetState(OWaIState state, OWsubstate substate) override;
+    void DisplayCharacterAttributes(ZEDrawManager& drawManager, uint16_t& line) override;
+    void LookSidewards(OWlookDirection direction) override;
 
-    void LookSidewards(uint16_t direction);
+    // What a soldier drops when something more urgent befalls him.
+    void ForgetAllNearbyCoins();
     void ForceAttentiveMode(bool on);
     void SwitchToAlertPathByScript();
     void SetGuardedPC(OWElementActorPC* pc);
@@ -38,8 +43,6 @@ public:
     const OWSoldierProfile* mpProfile = nullptr;
     OWElementActorHuman* mpLeftCombatNeighbour = nullptr;
     OWElementActorHuman* mpRightCombatNeighbour = nullptr;
-    bool mbAttentivePosture = false;
-    bool mbAttentiveMode = false;
 
     OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
     bool mbTowerGuard = false;
@@ -50,4 +53,6 @@ public:
     uint16_t muwDefaultTaskPriority = 0;
     OWElementActorPC* mpGuardedPC = nullptr;
     OWdecision mDecision = OWdecision::DecisionFight;
+    bool mbAttentivePosture = false;
+    bool mbAttentiveMode = false;
 };
