@@ -3,7 +3,6 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/ai/OWReconnaissanceReport.h"
 #include "game/ai/OWStimulus.h"
-#include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 
 // The brain itself.
@@ -373,30 +372,3 @@ uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, fl
 }
 
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
-
-// Until the civilians' brains are built, a civilian thinks nothing.
-OWArtificialBonhomie::OWArtificialBonhomie(OWElementActorCivilian* civilian) : mpCivilian(civilian) {}
-
-OWArtificialBonhomie::~OWArtificialBonhomie() = default;
-
-int OWArtificialBonhomie::Think(const OWStimulus&)
-{
-    return 1;
-}
-
-void OWArtificialBonhomie::InitOneAI() {}
-
-void OWArtificialBonhomie::LoadAttributesFromFile(ZEFile&) {}
-
-bool OWArtificialBonhomie::SerializeExactlyThisAI(ZEFile&)
-{
-    return true;
-}
-
-void OWArtificialBonhomie::SetState(OWaIState state, OWsubstate substate)
-{
-    mState = state;
-    mSubstate = substate;
-}
-
-void OWArtificialBonhomie::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}
