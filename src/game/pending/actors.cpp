@@ -14,6 +14,7 @@
 #include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sight/OWDetectable.h"
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
@@ -24,41 +25,9 @@ bool OWElementActorPC::IsSelectable() const
     return IsActive() && mbAvailable;
 }
 
-void OWElementActorPC::SetCurrentAction(OWaction action)
-{
-    mulCurrentAction = action;
-}
-
-int16_t OWElementActorPC::GetActionIndex(OWaction) const
-{
-    return kNoSlot;
-}
-
-bool OWElementActorPC::HasQuickAction(uint16_t) const
-{
-    return false;
-}
-
-void OWElementActorPC::EnableAction(uint16_t) {}
-
-void OWElementActorPC::DisableAction(uint16_t) {}
-
-bool OWElementActorPC::HasContextualAction(OWaction) const
-{
-    return false;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
-    return false;
-}
-
-// Until the player characters walk to what they use, an interaction handed to them is dropped.
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
-                                              uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
     return false;
 }
 
@@ -100,24 +69,11 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-void OWElementActorPC::ShowSelection() {}
-
-// What a hero says and shows, until the heroes speak.
-struct OWheroesExpression
-{};
-
-OWElementActorPC::OWElementActorPC(OWPCDescription* description)
-    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
-{}
-
-OWElementActorPC::~OWElementActorPC() {}
 
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
 }
-
-void OWElementActorPC::Initialize() {}
 
 void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
 
@@ -143,13 +99,6 @@ uint32_t OWElementActorPC::GetCamp() const
     return {};
 }
 
-uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
-
 bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
     return {};
@@ -170,8 +119,6 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
     return nullptr;
 }
 
-void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
-
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
 {
@@ -182,9 +129,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeStarsPoint() const
 {
     return mSprite.mpoint3DPosition;
 }
-
-// Until the bow is built, it holds only its profile.
-OWBow::OWBow(const OWBowProfile* profile) : mpProfile(profile) {}
 
 ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
 {
@@ -223,35 +167,6 @@ uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
     return 0;
 }
 
-// Until the quick actions run, a recorded slot only keeps what it is given.
-void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
-                                              uint32_t value)
-{
-    if (slot >= kQuickActionSlotCount) {
-        delete sequence;
-        delete postSeek;
-        return;
-    }
-    mulQuickActionKind[slot] = OWquickitos::Sequences;
-    mpQuickActionSequence[slot].reset(sequence);
-    mpQuickActionPostSeekSequence[slot].reset(postSeek);
-    mulQuickActionValue[slot] = value;
-}
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
-{
-    if (slot >= kQuickActionSlotCount)
-        return;
-    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
-    mulQuickActionKind[slot] = kind;
-    mulQuickActionValue[slot] = value;
-    mpQuickActionTarget[slot] = target;
-    muwQuickActionData[slot] = data;
-}
-
-void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
-
 // Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
 // coma, no reinforcement due and no shot, and a PC cannot throw.
 void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
@@ -274,11 +189,6 @@ uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoP
     return 0;
 }
 
-bool OWElementActorPC::HasAction(OWaction) const
-{
-    return false;
-}
-
 void OWElementActorPC::HideInterface(bool) {}
 
 bool OWElementActorPC::IsInComa() const
@@ -294,19 +204,6 @@ bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const
 }
 
 bool OWElementActorPC::IsReinforcementTime() const
-{
-    return false;
-}
-
-void OWElementActorPC::DisableAllActionsTemp() {}
-
-void OWElementActorPC::EnableAllActionsTemp() {}
-
-void OWElementActorPC::DoTetris(uint16_t) {}
-
-void OWElementActorPC::AbortQuickAction(uint16_t) {}
-
-bool OWElementActorPC::StartQuickAction(uint16_t)
 {
     return false;
 }
@@ -333,7 +230,9 @@ OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&,
 }
 
 void OWElementActorNPC::RevealBlip() {}
+
 void OWElementActorNPC::InitializeFromProtoStream(ZEFile&) {}
+
 void OWElementActorNPC::InitializeFromMissionStream(ZEFile&) {}
 
 bool OWElementActorNPC::Serialize(ZEFile&)
@@ -383,8 +282,11 @@ OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement* element
 }
 
 void OWElementActorNPC::SoundIsFinished(uint16_t) {}
+
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
 void OWElementActorNPC::StoreLifePoints(int16_t) {}
+
 void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
 
 uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
@@ -393,8 +295,11 @@ uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
 }
 
 void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
+
 void OWElementActorNPC::IncreaseAmmoAmount(OWaction, uint16_t) {}
-void OWElementActorNPC::DecreaseAmmoAmount(OWaction, uint16_t) {}
+
+void OWElementActorNPC::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
+
 void OWElementActorNPC::SayRemark(OWremark, uint16_t) {}
 
 uint32_t OWElementActorNPC::GetCamp() const
@@ -415,7 +320,9 @@ ZEList<OWElementActorHuman*>* OWElementActorNPC::GetUsList()
 }
 
 void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
+
 void OWElementActorNPC::SetTiredness(uint8_t) {}
+
 void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
 
 uint32_t OWElementActorNPC::GetSpeechID() const
@@ -444,14 +351,21 @@ bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
 }
 
 void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
+
 void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
 void OWElementActorNPC::InitColors(uint32_t, uint32_t, uint32_t) {}
+
 void OWElementActorNPC::GetAlertColor(uint8_t&, uint8_t&, uint8_t&) const {}
+
 void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
+
 void OWElementActorNPC::LaunchTimer(uint32_t, bool) {}
+
 void OWElementActorNPC::KillTimer(bool) {}
+
 void OWElementActorNPC::AttachScroll(OWElementScroll*) {}
+
 void OWElementActorNPC::StoreInitialPositionParameters() {}
 
 bool OWElementActorNPC::IsFellhandForest() const
@@ -460,14 +374,23 @@ bool OWElementActorNPC::IsFellhandForest() const
 }
 
 void OWElementActorNPC::SetViewStatus(OWviewStatus) {}
+
 void OWElementActorNPC::CloseEyes() {}
+
 void OWElementActorNPC::SlowlyOpenEyes() {}
+
 void OWElementActorNPC::Unfocus() {}
+
 void OWElementActorNPC::Focus(OWElement*) {}
+
 void OWElementActorNPC::Focus(OWposition&) {}
+
 void OWElementActorNPC::InitViewRadius() {}
+
 void OWElementActorNPC::SetViewTarget(OWposition&, bool) {}
+
 void OWElementActorNPC::SetViewTarget(OWElement*, bool) {}
+
 void OWElementActorNPC::RefreshView() {}
 
 float OWElementActorNPC::ComputeViewRadius(const ZEGeoPoint3D&, OWSightObstacle*)
@@ -546,6 +469,7 @@ bool OWElementActorNPC::FindDetectable(const OWElement*, OWdetectableType) const
 }
 
 void OWElementActorNPC::AddDetectable(OWElement*, OWdetectableType) {}
+
 void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
 
 bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
@@ -554,6 +478,7 @@ bool OWElementActorNPC::DeleteDetectable(const OWElement*, OWdetectableType)
 }
 
 void OWElementActorNPC::DeleteDetectableForAllNPC(const OWElement*, OWdetectableType) {}
+
 void OWElementActorNPC::CleanUpDetectables(OWdetectableType) {}
 
 OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
@@ -562,9 +487,13 @@ OWElement* OWElementActorNPC::GetEnemy(uint16_t) const
 }
 
 void OWElementActorNPC::BlinkEnemy(const OWElementActorHuman*) {}
+
 void OWElementActorNPC::ClearAllSuspects() {}
+
 void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
+
 void OWElementActorNPC::InformOnResurrection(const OWElementActorNPC*) {}
+
 void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
 
 bool OWElementActorNPC::InstantDetection(OWdetectableType) const
@@ -578,6 +507,7 @@ float OWElementActorNPC::ComputeVisibility(OWDetectable&, uint16_t)
 }
 
 void OWElementActorNPC::RefreshDetection() {}
+
 void OWElementActorNPC::HandlePredetection(OWDetectable&, uint16_t, ZEList<OWStimulus>&) {}
 
 bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&)
@@ -587,7 +517,9 @@ bool OWElementActorNPC::HandleDetection(OWDetectable&, bool, ZEList<OWStimulus>&
 
 // Until the NPCs hear, a noise reaches nobody.
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
+
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&) {}
+
 void OWElementActorNPC::SetNoiseVolume(OWnoise&, OWElement*) {}
 
 uint16_t OWElementActorNPC::GetHearVolume(const OWnoise*)
@@ -612,4 +544,211 @@ void OWElementActorNPC::Halt() {}
 bool OWDetectable::Serialize(ZEFile&)
 {
     return true;
+}
+
+void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
+
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
+
+bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
+{
+    return OWElementActorHuman::Translate(element, command);
+}
+
+void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
+
+void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
+
+OWorderResult OWElementActorPC::Execute(OWOrder* order)
+{
+    return OWElementActorHuman::Execute(order);
+}
+
+bool OWElementActorPC::IsTransporting() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsObviouslyHostile() const
+{
+    return false;
+}
+
+OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
+{
+    return nullptr;
+}
+
+void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
+
+void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
+
+float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
+{
+    return 0.0f;
+}
+
+bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+bool OWElementActorPC::CanCarryOnShoulders() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+void OWElementActorPC::DropCorpse(uint16_t, bool) {}
+
+void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
+
+void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
+
+void OWElementActorPC::BidForMoney() {}
+
+bool OWElementActorPC::ListenTo(const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
+{
+    return true;
+}
+
+void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::DisplayInterface(bool) {}
+
+bool OWElementActorPC::IsInterfaceDisplayed() const
+{
+    return false;
+}
+
+// Until the PCs keep their life in their status, they answer as any human.
+int16_t OWElementActorPC::GetLifePoints() const
+{
+    return OWElementActorHuman::GetLifePoints();
+}
+
+int16_t OWElementActorPC::GetMaxLifePoints() const
+{
+    return OWElementActorHuman::GetMaxLifePoints();
+}
+
+void OWElementActorPC::StoreLifePoints(int16_t) {}
+
+void OWElementActorPC::SetLifePoints(int16_t, OWElement*, bool) {}
+
+void OWElementActorPC::GetWounded(uint32_t, OWElement*) {}
+
+void OWElementActorPC::Kill(OWElement* killer)
+{
+    OWElementActorHuman::Kill(killer);
+}
+
+void OWElementActorPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
+
+uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
+{
+    return 0;
+}
+
+void OWElementActorPC::AddExperience(OWSkillName, uint32_t) {}
+
+bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
+{
+    return OWElementActorHuman::IsHurtableByArrow();
+}
+
+OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
+{
+    return OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
+{
+    return OWArmorMaterial::Leather;
+}
+
+uint16_t OWElementActorPC::GetFightingAbility() const
+{
+    return OWElementActorHuman::GetFightingAbility();
+}
+
+uint16_t OWElementActorPC::GetShootingAbility() const
+{
+    return OWElementActorHuman::GetShootingAbility();
+}
+
+uint16_t OWElementActorPC::GetEndurance() const
+{
+    return OWElementActorHuman::GetEndurance();
+}
+
+bool OWElementActorPC::IsAbleToFight() const
+{
+    return OWElementActorHuman::IsAbleToFight();
+}
+
+bool OWElementActorPC::EnterSwordFight(OWElementActorHuman*, bool, OWLineJump*)
+{
+    return false;
+}
+
+void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
+
+void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
+
+void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
+{
+    mpShieldProtector = protector;
+}
+
+void OWElementActorPC::UpdateShield() {}
+
+OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
+{
+    return OWanimation::ShieldWalkForward;
+}
+
+bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
+{
+    return false;
+}
+
+uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
+{
+    return 0;
+}
+
+bool OWElementActorPC::WillShootLiveTarget() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReallyCreeping() const
+{
+    return false;
 }

@@ -90,7 +90,7 @@ public:
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;
     void IncreaseAmmoAmount(OWaction action, uint16_t amount) override;
-    void DecreaseAmmoAmount(OWaction action, uint16_t amount) override;
+    void DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak) override;
     void SayRemark(OWremark remark, uint16_t argument);
     uint32_t GetCamp() const override;
     uint8_t GetBloodAlcohol() const override;
