@@ -68,6 +68,11 @@ public:
     virtual int16_t GetLifePoints() const;
     virtual int16_t GetMaxLifePoints() const;
     bool IsDead() const override;
+    // Dead, unconscious, netted, carried or tied, or a player character in a coma.
+    bool IsOutOfOrder() const;
+    // Stores the life as it stands: no death, no titbit. The kinds keep the life.
+    virtual void StoreLifePoints(int16_t points);
+    virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;

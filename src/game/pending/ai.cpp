@@ -3,6 +3,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/ai/OWReconnaissanceReport.h"
 #include "game/ai/OWStimulus.h"
+#include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 
 // The brain itself.
@@ -372,3 +373,6 @@ uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, fl
 }
 
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
+
+// Until the soldiers quarrel over money, there is no quarrel to leave.
+void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}

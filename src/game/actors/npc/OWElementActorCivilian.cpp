@@ -131,6 +131,11 @@ bool OWElementActorCivilian::IsCivilianVIP() const
     return mpCivilianProfile != nullptr && mpCivilianProfile->type == OWcivilianType::Vip;
 }
 
+bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
+{
+    return IsBeggar() || mSprite.mPosture == OWposture::Begging;
+}
+
 uint32_t OWElementActorCivilian::GetCamp() const
 {
     return mpCivilianProfile != nullptr && mpCivilianProfile->attitude == OWattitude::Hostile ? 1 : 0;

@@ -40,6 +40,8 @@ public:
     bool IsChild() const;
     bool IsBeggar() const;
     bool IsCivilianVIP() const;
+    // A beggar, or a civilian sitting as one.
+    bool IsTrueOrFalseBeggar() const;
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
 

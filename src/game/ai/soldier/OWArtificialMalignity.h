@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class OWElementActorHuman;
+class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
 struct OWSoldierProfile;
@@ -34,6 +35,8 @@ public:
     void SetGuardedPC(OWElementActorPC* pc);
     bool AnswerQuestion(uint16_t question, bool ignoreWhereabouts) const;
     uint16_t GetIQ() const;
+    // A soldier that lies down leaves the quarrel over the money.
+    void RemoveFromListOfMoneyFightEnemies(OWElementActorNPC* npc);
 
     // What the soldier as an actor asks of his brain: his abilities by the difficulty, and whether an
     // enemy has come close while he reacts.
