@@ -87,7 +87,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
@@ -227,30 +226,6 @@ bool OWElementActorPC::IsReinforcementTime() const
 }
 
 // Until the NPCs are built: their senses, orders and record.
-
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
-{
-    return false;
-}
-
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
-{
-    return nullptr;
-}
-
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
-{
-    return false;
-}
-
-bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
-{
-    return false;
-}
-
-void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
-
-void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
 void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 

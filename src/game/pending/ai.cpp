@@ -376,3 +376,8 @@ void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
 // Until the soldiers quarrel over money, there is no quarrel to leave.
 void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
+
+uint16_t OWArtificialMalignity::GetIQ() const
+{
+    return 0;
+}

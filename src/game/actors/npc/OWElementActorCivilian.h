@@ -35,6 +35,11 @@ public:
     OWpriority DeterminePriority(const OWSequenceElement* element) const override;
     int16_t GetMaxLifePoints() const override;
 
+    // The pointer.
+    bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
+    OWChange* MouseFocus(OWElementActorPC* pc) override;
+    bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
+
     // What the civilian is.
     OWArtificialBonhomie& GetBonhomie() const { return *mpBonhomie; }
     bool IsChild() const;

@@ -27,6 +27,11 @@ public:
     bool Hourglass() override;
     void Kill(OWElement* killer) override;
 
+    // The pointer.
+    bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
+    OWChange* MouseFocus(OWElementActorPC* pc) override;
+    bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
+
     // What the soldier is.
     OWArtificialMalignity& GetMalignity() const { return *mpMalignity; }
     const OWSoldierProfile* GetProfile() const;
