@@ -46,13 +46,6 @@ bool OWElementActorHuman::IsHurtableByArrow() const
     return true;
 }
 
-void OWElementActorSoldier::SetAppleSmell(bool) {}
-
-bool OWElementActorSoldier::HasAppleSmell() const
-{
-    return false;
-}
-
 // Until the humans keep their wounds and nets, only the knocked out are out of order.
 bool OWElementActorHuman::IsOutOfOrder() const
 {
@@ -92,58 +85,6 @@ int16_t OWElementActorHuman::GetMaxLifePoints() const
 ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 {
     return mSprite.mpoint3DPosition;
-}
-
-OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
-    : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
-{}
-
-OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
-    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
-{}
-
-OWElementActorCivilian::~OWElementActorCivilian() {}
-
-bool OWElementActorCivilian::Serialize(ZEFile&)
-{
-    return true;
-}
-
-uint32_t OWElementActorCivilian::GetSpeechID() const
-{
-    return {};
-}
-
-OWElementActorSoldier::~OWElementActorSoldier() {}
-
-bool OWElementActorSoldier::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorSoldier::IsRider() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsHeavy() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsVIP() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetCamp() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetSpeechID() const
-{
-    return {};
 }
 
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
@@ -197,6 +138,11 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeStarsPoint() const
 {
     return mSprite.mpoint3DPosition;
 }
@@ -280,43 +226,6 @@ bool OWElementActorPC::IsReinforcementTime() const
 }
 
 // Until the NPCs are built: their senses, orders and record.
-
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
-{
-    return false;
-}
-
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
-{
-    return nullptr;
-}
-
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
-{
-    return false;
-}
-
-bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
-{
-    return false;
-}
-
-void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
-
-void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
-
-// Until the NPCs hear, a noise reaches nobody.
-
-// Until the civilians know their profiles, none begs.
-bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
-{
-    return false;
-}
-
-bool OWElementActorCivilian::IsCivilianVIP() const
-{
-    return false;
-}
 
 void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
