@@ -192,6 +192,8 @@ public:
     void ExecuteNextMacroCommand(bool keepWaypoint);
     bool WillStopAtNextWaypoint();
     void ExecuteWaypointScript(OWWaypoint* waypoint);
+    // On arrival at a waypoint with a program: its script, or the macro its branches choose.
+    void StartWaypointMacro(OWWaypoint* waypoint);
     void InitializePatrol();
     void RefreshPatrol();
     void CoordinatePatrol(const OWStimulus& stimulus);
@@ -199,7 +201,9 @@ public:
     void InstructPatrolDirectionToPatrolMembers(uint16_t direction);
     void TransformPatrolIDsToRealPatrol();
     bool AssignNewPatrolPath(uint16_t index);
-    bool AssignNewPatrolPath(ZEArrayAutoDelete<OWWaypoint*>* waypoints);
+    // A script's own path; without one the NPC keeps a post where it stands, in its post pose when
+    // the script asks for it.
+    bool AssignNewPatrolPath(OWPatrolPath* path, bool postPose);
     bool AssignNewPost(OWposition position, uint16_t direction);
 
     // The return to duty and what every brain does with the events it expects.

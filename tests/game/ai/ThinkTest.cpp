@@ -234,12 +234,30 @@ TEST_F(Thinking, TheLogKeepsTheLast26Lines)
     EXPECT_EQ(Mind().mlistLog.Get(25).mulLineFrame, 2026u);
 }
 
-TEST_F(Thinking, ATimerOfNoFramesIsOneFrame)
+TEST_F(Thinking, ATimerOfNoFramesIsOneFrameAndAChangeOfMindStopsIt)
 {
     Mind().LaunchTimer(0);
     ASSERT_EQ(Mind().mlistLog.Size(), 1u);
     EXPECT_EQ(Mind().mlistLog.Get(0).mLineType, OWlogLineType::Timer);
     EXPECT_EQ(Mind().mlistLog.Get(0).muwLineValue, 0);
+    EXPECT_TRUE(Mind().mbTimerRunning);
+    EXPECT_EQ(Mind().mulTimerEnd, mulFrame + 1);
+    EXPECT_EQ(Mind().mTimerSubstate, OWsubstate::DefaultOnpost);
+
+    // In another substate, the next stimulus stops the timer, and a timer's end is then stale.
+    Mind().mSubstate = OWsubstate::DefaultEnroute;
+    Mind().Think(Type::EventView);
+    EXPECT_FALSE(Mind().mbTimerRunning);
+    Mind().Think(Type::EventTimer);
+    EXPECT_EQ(Refusals(Mind()), std::vector<uint16_t>{9});
+    EXPECT_EQ(Mind().mlistHandled, std::vector<Type>{Type::EventView});
+
+    // The same substate keeps it running, and its end is thought about.
+    Mind().LaunchTimer(70);
+    Mind().Think(Type::EventHear);
+    EXPECT_TRUE(Mind().mbTimerRunning);
+    Mind().Think(Type::EventTimer);
+    EXPECT_EQ(Mind().mlistHandled.back(), Type::EventTimer);
 }
 
 }   // namespace
