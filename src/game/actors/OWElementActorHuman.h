@@ -68,6 +68,12 @@ public:
     virtual int16_t GetLifePoints() const;
     virtual int16_t GetMaxLifePoints() const;
     bool IsDead() const override;
+    // Wounds, life and knocks on the head, which each kind of human refines.
+    virtual void SetLifePoints(int16_t points, OWElement* origin, bool forced);
+    virtual void GetWounded(uint32_t damage, OWElement* origin);
+    virtual void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced);
+    // Dead, unconscious, netted or otherwise kept out of play.
+    bool IsOutOfOrder() const;
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;

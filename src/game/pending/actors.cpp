@@ -59,6 +59,28 @@ bool OWElementActorHuman::IsDead() const
     return false;
 }
 
+void OWElementActorHuman::SetLifePoints(int16_t, OWElement*, bool) {}
+
+void OWElementActorHuman::GetWounded(uint32_t, OWElement*) {}
+
+void OWElementActorHuman::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
+
+bool OWElementActorHuman::IsOutOfOrder() const
+{
+    return false;
+}
+
+// Until swordfights are built, nobody enters one and no strike is proposed.
+bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman*)
+{
+    return false;
+}
+
+OWswordStrike OWElementActorHuman::ProposeGoodSwordStrike() const
+{
+    return OWswordStrike::None;
+}
+
 // Until the humans keep their life, the gauges show none.
 int16_t OWElementActorHuman::GetLifePoints() const
 {
@@ -126,35 +148,6 @@ uint32_t OWElementActorSoldier::GetCamp() const
 }
 
 uint32_t OWElementActorSoldier::GetSpeechID() const
-{
-    return {};
-}
-
-OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
-{
-    return {};
-}
-
-void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
-
-void OWElementActorPC::InitializeFromTemplate(const OWbeamMe&) {}
-
-bool OWElementActorPC::Hourglass()
-{
-    return {};
-}
-
-bool OWElementActorPC::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorPC::IsVIP() const
-{
-    return {};
-}
-
-uint32_t OWElementActorPC::GetCamp() const
 {
     return {};
 }
@@ -251,18 +244,6 @@ uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoP
 
 void OWElementActorPC::HideInterface(bool) {}
 
-bool OWElementActorPC::IsInComa() const
-{
-    return false;
-}
-
-void OWElementActorPC::ResetComa() {}
-
-bool OWElementActorPC::IsReinforcementTime() const
-{
-    return false;
-}
-
 bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
 {
     return OWElementActorHuman::Translate(element, command);
@@ -287,16 +268,6 @@ OWorderResult OWElementActorPC::Execute(OWOrder* order)
     return OWElementActorHuman::Execute(order);
 }
 
-bool OWElementActorPC::IsTransporting() const
-{
-    return false;
-}
-
-bool OWElementActorPC::IsObviouslyHostile() const
-{
-    return false;
-}
-
 OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
@@ -317,113 +288,6 @@ void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t
 void OWElementActorPC::DisplayInterface(bool) {}
 
 bool OWElementActorPC::IsInterfaceDisplayed() const
-{
-    return false;
-}
-
-// Until the PCs keep their life in their status, they answer as any human.
-int16_t OWElementActorPC::GetLifePoints() const
-{
-    return OWElementActorHuman::GetLifePoints();
-}
-
-int16_t OWElementActorPC::GetMaxLifePoints() const
-{
-    return OWElementActorHuman::GetMaxLifePoints();
-}
-
-void OWElementActorPC::StoreLifePoints(int16_t) {}
-
-void OWElementActorPC::SetLifePoints(int16_t, OWElement*, bool) {}
-
-void OWElementActorPC::GetWounded(uint32_t, OWElement*) {}
-
-void OWElementActorPC::Kill(OWElement* killer)
-{
-    OWElementActorHuman::Kill(killer);
-}
-
-void OWElementActorPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
-
-uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
-{
-    return 0;
-}
-
-void OWElementActorPC::AddExperience(OWSkillName, uint32_t) {}
-
-bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
-{
-    return OWElementActorHuman::IsHurtableByArrow();
-}
-
-OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
-{
-    return OWWeaponMaterial::Wood;
-}
-
-OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
-{
-    return OWArmorMaterial::Leather;
-}
-
-uint16_t OWElementActorPC::GetFightingAbility() const
-{
-    return OWElementActorHuman::GetFightingAbility();
-}
-
-uint16_t OWElementActorPC::GetShootingAbility() const
-{
-    return OWElementActorHuman::GetShootingAbility();
-}
-
-uint16_t OWElementActorPC::GetEndurance() const
-{
-    return OWElementActorHuman::GetEndurance();
-}
-
-bool OWElementActorPC::IsAbleToFight() const
-{
-    return OWElementActorHuman::IsAbleToFight();
-}
-
-bool OWElementActorPC::EnterSwordFight(OWElementActorHuman*, bool, OWLineJump*)
-{
-    return false;
-}
-
-void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
-
-void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
-
-void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
-{
-    mpShieldProtector = protector;
-}
-
-void OWElementActorPC::UpdateShield() {}
-
-OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
-{
-    return OWanimation::ShieldWalkForward;
-}
-
-bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
-{
-    return false;
-}
-
-uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
-{
-    return 0;
-}
-
-bool OWElementActorPC::WillShootLiveTarget() const
-{
-    return false;
-}
-
-bool OWElementActorPC::IsReallyCreeping() const
 {
     return false;
 }

@@ -61,7 +61,6 @@ public:
     // Life cycle.
     static OWElementActorPC* CreatePCFromMissionStream(ZEFile& file);
     void Initialize();
-    void InitializeFromTemplate(const OWElementActorPC& model);
     // Places a character just built on a level's start slot.
     void InitializeFromTemplate(const OWbeamMe& slot);
     // A PC is read from the mission's own records, never from these.
@@ -233,10 +232,10 @@ public:
     int16_t GetLifePoints() const override;
     int16_t GetMaxLifePoints() const override;
     void StoreLifePoints(int16_t points);
-    void SetLifePoints(int16_t points, OWElement* origin, bool forced);
-    void GetWounded(uint32_t damage, OWElement* origin);
+    void SetLifePoints(int16_t points, OWElement* origin, bool forced) override;
+    void GetWounded(uint32_t damage, OWElement* origin) override;
     void Kill(OWElement* killer) override;
-    void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced);
+    void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced) override;
     uint16_t GetConcussionHealingSpeed() const;
     void AddExperience(OWSkillName skill, uint32_t amount);
     bool IsHurtableByArrow(const OWElementArrow* arrow) const;
@@ -329,6 +328,9 @@ public:
     };
 
 private:
+    // On the map, with its layer, area, ground and facing; the reports name a start slot or the mission.
+    void Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t sectorIndex, uint16_t obstacleIndex,
+               OWmaterial material, uint32_t direction, bool fromSlot);
     void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
                const OWElementActor* lead);
 
