@@ -68,12 +68,14 @@ public:
     virtual int16_t GetLifePoints() const;
     virtual int16_t GetMaxLifePoints() const;
     bool IsDead() const override;
-    // Wounds, life and knocks on the head, which each kind of human refines.
-    virtual void SetLifePoints(int16_t points, OWElement* origin, bool forced);
-    virtual void GetWounded(uint32_t damage, OWElement* origin);
-    virtual void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced);
-    // Dead, unconscious, netted or otherwise kept out of play.
+    // Dead, unconscious, netted, carried or tied, or a player character in a coma.
     bool IsOutOfOrder() const;
+    // Stores the life as it stands: no death, no titbit. The kinds keep the life.
+    virtual void StoreLifePoints(int16_t points);
+    virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
+    // Wounds and life, which each kind of human refines.
+    virtual void SetLifePoints(int32_t points, OWElement* origin, bool forced);
+    virtual void GetWounded(uint32_t wound, OWElement* origin);
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;

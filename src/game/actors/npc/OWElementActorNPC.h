@@ -56,6 +56,8 @@ public:
     static constexpr uint16_t kMaxSuspectLevel = 999;
     static constexpr uint16_t kInitialLifePoints = 100;
     static constexpr uint16_t kInitialAmmoAmount = 20;
+    // The arrows of an action that takes none.
+    static constexpr uint16_t kNoAmmo = 0xFFFF;
     // A saved detectable's element when it has none.
     static constexpr uint16_t kNoDetectableElement = 54321;
 
@@ -84,9 +86,9 @@ public:
     OWpriority DeterminePriority(const OWSequenceElement* element) const override;
     void SoundIsFinished(uint16_t exclamation) override;
     void ShowDetectionPolygon(ZEGeoBoundingBox2D& view, float zoom, uint32_t mode, bool full) override;
-    void StoreLifePoints(int16_t points);
+    void StoreLifePoints(int16_t points) override;
     int16_t GetLifePoints() const override { return static_cast<int16_t>(muwLifePoints); }
-    void SetConcussionOfTheBrain(uint16_t amount, OWElement* source, bool forced);
+    void SetConcussionOfTheBrain(uint16_t amount, OWElement* source, bool forced) override;
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;
     void IncreaseAmmoAmount(OWaction action, uint16_t amount) override;
@@ -158,7 +160,6 @@ public:
     bool IsDetecting(OWElementActorAnimal* animal, uint16_t& level);
     bool IsDetecting(OWElementObject* object, uint16_t& level, uint32_t& unused);
     bool IsDetecting(const ZEGeoPoint3D& point, uint16_t unused);
-    bool IsInBuildingZone() const;
 
     // What the NPC keeps track of.
     bool FindDetectable(const OWElement* element, OWdetectableType type) const;
@@ -241,6 +242,13 @@ public:
     inline static float mfHearingFactor = 1.0f;
 
 private:
+    void TurnConeToTheFront(const ZEGeoVector2D& body);
+    void TurnConeToTheFocus(const ZEGeoVector2D& body);
+    void ShapeCone();
+    void RevealBlipIfSeen();
+    void DrawPicture(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view);
+    void RefreshDetectionOf(OWdetectableType type, uint16_t phase, uint32_t frame,
+                            const ZEGeoBoundingBox2D& box, ZEList<OWStimulus>& stimuli);
     bool SerializeViewParameters(ZEFile& file);
     bool SerializePost(ZEFile& file);
     bool SerializeDetectables(ZEFile& file);

@@ -231,8 +231,8 @@ public:
     // Life, wounds, coma and fighting: the PC's answers to the human's combat operations.
     int16_t GetLifePoints() const override;
     int16_t GetMaxLifePoints() const override;
-    void StoreLifePoints(int16_t points);
-    void SetLifePoints(int16_t points, OWElement* origin, bool forced) override;
+    void StoreLifePoints(int16_t points) override;
+    void SetLifePoints(int32_t points, OWElement* origin, bool forced) override;
     void GetWounded(uint32_t damage, OWElement* origin) override;
     void Kill(OWElement* killer) override;
     void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced) override;
@@ -310,8 +310,39 @@ public:
 
 private:
     bool TryPurseThrow(const ZEGeoPoint3D& target) const;
+    bool TranslateWait(OWSequenceElement* element, OWcommand command);
+    bool TranslateRaiseShield(OWSequenceElement* element);
+    bool TranslatePCDamage(OWSequenceElementDamage* damage);
+    // The words the cases of Execute share.
+    OWorderResult Play(OWOrder* order, OWanimation animation,
+                       OWframeProgression progression = OWframeProgression::PROGRESSION_LOOP);
+    OWorderResult TurnAndPlay(OWOrder* order, OWanimation animation, bool slowedWhileTurning);
+    OWorderResult WalkWith(OWOrder* order, OWanimation animation, OWmotionMethod method, float speed);
+    float CurrentSpeed() const;
+    bool CheckCurrent(bool checkDistance) const;
+    void FacePoint(const ZEGeoPoint2D& from, const ZEGeoPoint2D& point, float scale);
+    OWLineJump* CurrentJumpLine(OWfield key) const;
+    void FaceLine();
+    void Speak(OWheroSpeech speech);
+    void StartClimbing();
+    void EndClimbing();
     // The cases of Execute, by concern.
     OWorderResult ExecuteMove(OWOrder* order, bool& handled);
+    OWorderResult ExecuteRemark(OWOrder* order, bool& handled);
+    OWorderResult ExecuteSteal(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteHeal(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteStrangle(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteDrop(OWOrder* order);
+    void TakeFromGround(OWElementObject* object);
+    OWorderResult ExecuteListen(OWOrder* order);
+    OWorderResult ExecuteThrownOff(OWOrder* order);
+    OWorderResult ExecuteWalkWithClimber(OWOrder* order);
+    OWorderResult ExecuteSetClimberDown(OWOrder* order);
+    OWorderResult ExecuteGetOff(OWOrder* order);
+    OWorderResult ExecuteBody(OWOrder* order);
+    // Makes the other PC want to face the point.
+    static void FacePointOf(OWElementActorPC& other, const ZEGeoPoint2D& point);
+    void LeaveSpecialPosture(OWaction action);
     OWorderResult ExecuteStep3D(OWOrder* order);
     OWorderResult ExecuteAction(OWOrder* order, bool& handled);
     OWorderResult ExecutePair(OWOrder* order, bool& handled);

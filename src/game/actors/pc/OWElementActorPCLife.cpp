@@ -196,13 +196,13 @@ bool OWElementActorPC::IsReinforcementTime() const
 
 // Life and wounds.
 
-void OWElementActorPC::SetLifePoints(int16_t points, OWElement* origin, bool forced)
+void OWElementActorPC::SetLifePoints(int32_t points, OWElement* origin, bool forced)
 {
     const int16_t old = GetLifePoints();
-    StoreLifePoints(points);
+    StoreLifePoints(static_cast<int16_t>(points));
     OWElementActorHuman::SetLifePoints(points, origin, forced);
     if (mpPortrait)
-        mpPortrait->SetLifeLevel(static_cast<uint16_t>(std::max<int16_t>(points, 0)), kMaxLife);
+        mpPortrait->SetLifeLevel(static_cast<uint16_t>(std::max<int32_t>(points, 0)), kMaxLife);
     if (points == 0 && !IsInComa())
         HeroSpeaking(OWheroSpeech::Death, 0, kAnyVariant);
     else if (points < old - kLoudWound)

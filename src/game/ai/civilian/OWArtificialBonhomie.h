@@ -21,6 +21,8 @@ public:
     bool SerializeExactlyThisAI(ZEFile& file) override;
     void SetState(OWaIState state, OWsubstate substate) override;
     void DisplayCharacterAttributes(ZEDrawManager& drawManager, uint16_t& line) override;
+    // The civilian's idle chatter, at the NPC's phase of the tick.
+    void RandomSpeech(uint8_t phase);
 
     OWElementActorCivilian* mpCivilian;   // the owner, as a civilian
 };

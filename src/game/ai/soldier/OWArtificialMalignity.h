@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
 
@@ -27,11 +28,15 @@ public:
 
     // What a soldier drops when something more urgent befalls him.
     void ForgetAllNearbyCoins();
+    // Searches the area around the centre, looking first in that direction.
+    void SeekArea(OWposition centre, uint16_t radius, uint16_t flags, uint16_t direction);
     void ForceAttentiveMode(bool on);
     void SwitchToAlertPathByScript();
     void SetGuardedPC(OWElementActorPC* pc);
     bool AnswerQuestion(uint16_t question, bool ignoreWhereabouts) const;
     uint16_t GetIQ() const;
+    // A soldier that lies down leaves the quarrel over the money.
+    void RemoveFromListOfMoneyFightEnemies(OWElementActorNPC* npc);
 
     OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
     bool mbTowerGuard = false;
@@ -44,4 +49,5 @@ public:
     OWdecision mDecision = OWdecision::DecisionFight;
     bool mbAttentivePosture = false;
     bool mbAttentiveMode = false;
+    bool mbForcedAttentiveMode = false;   // by script
 };
