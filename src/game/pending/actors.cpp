@@ -19,19 +19,8 @@
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
 
-// Until the PCs know when they are out of order, one may be selected while it is in play and available.
-bool OWElementActorPC::IsSelectable() const
-{
-    return IsActive() && mbAvailable;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
-{
-    return false;
-}
-
-bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
 {
     return false;
 }
@@ -96,8 +85,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
-
 OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
     : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
 {}
@@ -148,26 +135,6 @@ uint32_t OWElementActorSoldier::GetCamp() const
 uint32_t OWElementActorSoldier::GetSpeechID() const
 {
     return {};
-}
-
-bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
-{
-    return {};
-}
-
-OWChange* OWElementActorPC::MouseFocus(OWElementActorPC*)
-{
-    return {};
-}
-
-bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
-{
-    return {};
-}
-
-OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
-{
-    return nullptr;
 }
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
@@ -234,35 +201,9 @@ bool OWElementActorHuman::ClearShootList()
     return held;
 }
 
-uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
-{
-    return 0;
-}
-
-void OWElementActorPC::HideInterface(bool) {}
-
 OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
-}
-
-bool OWElementActorPC::ListenTo(const OWElement*) const
-{
-    return false;
-}
-
-bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
-{
-    return true;
-}
-
-void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
-
-void OWElementActorPC::DisplayInterface(bool) {}
-
-bool OWElementActorPC::IsInterfaceDisplayed() const
-{
-    return false;
 }
 
 bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
@@ -290,6 +231,12 @@ void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
 void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
 
 OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
+
+// Until the bow is measured, it reaches nowhere.
+uint16_t OWBow::GetRange(ShootType) const
+{
+    return 0;
+}
 
 void OWElementActorHuman::StoreLifePoints(int16_t) {}
 

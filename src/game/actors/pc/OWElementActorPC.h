@@ -38,6 +38,7 @@ class OWSequenceElementGeneric;
 class OWSequenceElementInteraction;
 class OWSequenceElementMovement;
 class OWWidgetPortrait;
+struct OWspriteRenderingInfo;
 
 class OWElementActorPC : public OWElementActorHuman
 {
@@ -364,6 +365,18 @@ private:
                OWmaterial material, uint32_t direction, bool fromSlot);
     void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
                const OWElementActor* lead);
+
+    // The pointer and the drawing.
+    bool IsPixelTouched(const ZEGeoPoint2D& point) const;
+    bool IsHealable(const ZEGeoPoint2D& point, OWfocus focus) const;
+    void RequestFocusOutline();
+    float GetCarryReach() const;
+    bool RefreshOutline(uint32_t mark);
+    OWspriteRenderingInfo RenderingInfo(bool outlined) const;
+    void DrawPicture(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, bool outlined);
+    uint16_t GlideAlpha() const;
+    void DrawPlacementGlide(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, bool outlined);
+    void DrawAimCircle(const ZEGeoBoundingBox2D& view, float zoom);
 
     // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
     bool IsPortraitInBar() const;
