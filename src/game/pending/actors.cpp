@@ -136,9 +136,12 @@ OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
     : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
 {}
 
+// A PC is saved under its own record code, by which loading makes it again.
 OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
-{}
+{
+    muwRecordCode = OWrecordCode::PC;
+}
 
 OWElementActorNPC::~OWElementActorNPC() {}
 
@@ -456,6 +459,8 @@ void OWElementActorPC::DisableAllActionsTemp() {}
 void OWElementActorPC::EnableAllActionsTemp() {}
 
 void OWElementActorPC::DoTetris(uint16_t) {}
+
+void OWElementActorPC::MakeFastQA(uint16_t) {}
 
 void OWElementActorPC::AbortQuickAction(uint16_t) {}
 

@@ -10,7 +10,13 @@
 #include "game/sprites/OWSprite.h"
 #include "zelibng/text/ZEFont.h"
 
-bool OWWidgetPortrait::IsActionWidgetEnabled(OWactionPortraitID) const
+// Until the titbits are built no quick action has a mark.
+int32_t OWTitbits::GetPhase(uint32_t) const
+{
+    return -1;
+}
+
+bool OWTitbits::IsRunningForQA(uint32_t) const
 {
     return false;
 }
@@ -98,6 +104,11 @@ bool OWTitbits::Serialize(ZEFile&)
 
 OWShortBriefings::OWShortBriefings(bool) {}
 
+// Until the short briefings are built the pause menu lists none.
+void OWShortBriefings::CreateWidgets(OWMenuWindow*, const ZEGeoBoundingBox2D&) {}
+
+void OWShortBriefings::DestroyWidgets() {}
+
 bool OWShortBriefings::Serialize(ZEFile&)
 {
     return true;
@@ -110,17 +121,6 @@ bool OWMinimap::Serialize(ZEFile&)
     return true;
 }
 
-// Until the portrait bar is built it shows no portrait.
-void OWPortraitBar::AddPortrait(OWWidgetPortrait*) {}
-
-void OWPortraitBar::RemovePortrait(OWWidgetPortrait*) {}
-
-void OWPortraitBar::Update() {}
-
-void OWPortraitBar::Reset() {}
-
-void OWPortraitBar::SetPortraitOpened(const OWElementActorPC*, bool) {}
-
 // Until the minimap, the titbits and the portraits are built, they neither show, move nor blink.
 OWTitbits* OWTitbits::mpTitbitsManager = nullptr;
 
@@ -132,7 +132,5 @@ bool OWTitbits::RemoveLock()
 }
 
 void OWTitbits::Update() {}
-
-void OWWidgetPortrait::BlinkGuard() {}
 
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}

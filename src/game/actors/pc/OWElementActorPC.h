@@ -98,6 +98,8 @@ public:
     void AbortQuickAction(uint16_t slot);
     // The slots from slot on take over the next one; the last is emptied.
     void DoTetris(uint16_t slot);
+    // Hurries the quick action recorded in the slot, as a double click hurries an order.
+    void MakeFastQA(uint16_t slot);
 
     // Pointer, selection and interface.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
