@@ -68,6 +68,11 @@ public:
     virtual int16_t GetLifePoints() const;
     virtual int16_t GetMaxLifePoints() const;
     bool IsDead() const override;
+    // Dead, unconscious, netted, carried or tied, or a player character in a coma.
+    bool IsOutOfOrder() const;
+    // Stores the life as it stands: no death, no titbit. The kinds keep the life.
+    virtual void StoreLifePoints(int16_t points);
+    virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;
@@ -77,13 +82,16 @@ public:
     virtual uint16_t GetAmmoAmount(OWaction action) const;
     virtual void SetAmmoAmount(OWaction action, uint16_t amount);
     virtual void IncreaseAmmoAmount(OWaction action, uint16_t amount);
-    virtual void DecreaseAmmoAmount(OWaction action, uint16_t amount);
+    // With speak, a character left with none says so.
+    virtual void DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak);
 
     // Speech.
     virtual void HeroSpeaking(OWheroSpeech speech, uint16_t variant, uint8_t chance);
     virtual void SayOuch();
-    virtual void WarnForStrike();
-    virtual void SendBeforeDoorToFight();
+    virtual void WarnForStrike(OWElementActorHuman* attacker);
+    // The wait, the run to the position, the turn and the fight with the enemy.
+    virtual void SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
+                                       OWElementActorHuman* enemy);
 
     // Points of the body, for sight, aim and marks.
     ZEGeoPoint3D ComputeEyesPoint() const;

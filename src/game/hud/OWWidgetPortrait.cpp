@@ -145,7 +145,7 @@ OWWidgetPortrait::OWWidgetPortrait(uint16_t place, OWElementActorPC* character)
         slot.mbTooltip = true;
     }
 
-    mSword.Create(L"Sword", ZEGeoBoundingBox2D(), 0, ZEUIRenderer::kNoResource);
+    mSword.Create(L"Sword", ZEGeoBoundingBox2D(), 0, mpCharacter->GetFightingResourceForCharacter());
     mSword.AttachToDisplay(kScreen);
 
     mEvent.mKind = ZEUIMsg::WindowHit;

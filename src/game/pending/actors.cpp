@@ -14,6 +14,8 @@
 #include "game/map/OWRepulsivePoint.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/sight/OWDetectable.h"
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
 
@@ -23,41 +25,9 @@ bool OWElementActorPC::IsSelectable() const
     return IsActive() && mbAvailable;
 }
 
-void OWElementActorPC::SetCurrentAction(OWaction action)
-{
-    mulCurrentAction = action;
-}
-
-int16_t OWElementActorPC::GetActionIndex(OWaction) const
-{
-    return kNoSlot;
-}
-
-bool OWElementActorPC::HasQuickAction(uint16_t) const
-{
-    return false;
-}
-
-void OWElementActorPC::EnableAction(uint16_t) {}
-
-void OWElementActorPC::DisableAction(uint16_t) {}
-
-bool OWElementActorPC::HasContextualAction(OWaction) const
-{
-    return false;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
 {
-    return false;
-}
-
-// Until the player characters walk to what they use, an interaction handed to them is dropped.
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
-                                              uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
     return false;
 }
 
@@ -65,9 +35,6 @@ bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
 {
     return false;
 }
-
-// Until the NPCs hear, a noise reaches nobody.
-void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
 
 ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
 {
@@ -79,17 +46,29 @@ bool OWElementActorHuman::IsHurtableByArrow() const
     return true;
 }
 
-void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
-
-void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
-
-void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
-
 void OWElementActorSoldier::SetAppleSmell(bool) {}
 
 bool OWElementActorSoldier::HasAppleSmell() const
 {
     return false;
+}
+
+// Until the humans keep their wounds and nets, only the knocked out are out of order.
+bool OWElementActorHuman::IsOutOfOrder() const
+{
+    return mbUnconscious;
+}
+
+void OWElementActorHuman::StoreLifePoints(int16_t) {}
+
+// Until the blows are counted, a concussion of 70 or more knocks out and one of 30 or less wakes.
+void OWElementActorHuman::SetConcussionOfTheBrain(uint16_t value, OWElement*, bool)
+{
+    muwConcussion = value;
+    if (!mbUnconscious && value >= 70)
+        mbUnconscious = true;
+    else if (mbUnconscious && value <= 30)
+        mbUnconscious = false;
 }
 
 // Until humans can be wounded, none dies.
@@ -115,19 +94,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
-
-void OWElementActorPC::ShowSelection() {}
-
-// What a hero says and shows, until the heroes speak.
-struct OWheroesExpression
-{};
-
-OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
-                                     std::unique_ptr<OWArtificialIntelligence> brain)
-    : OWElementActorHuman(kind, blip, status), mpBrain(std::move(brain))
-{}
-
 OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
     : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
 {}
@@ -135,100 +101,6 @@ OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfil
 OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
     : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
 {}
-
-// A PC is saved under its own record code, by which loading makes it again.
-OWElementActorPC::OWElementActorPC(OWPCDescription* description)
-    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
-{
-    muwRecordCode = OWrecordCode::PC;
-}
-
-OWElementActorNPC::~OWElementActorNPC() {}
-
-void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
-
-bool OWElementActorNPC::Hourglass()
-{
-    return {};
-}
-
-OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
-{
-    return nullptr;
-}
-
-void OWElementActorNPC::RevealBlip() {}
-
-void OWElementActorNPC::SendCondolationCard(OWSequenceElement*) {}
-
-bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement*)
-{
-    return {};
-}
-
-void OWElementActorNPC::Kill(OWElement*) {}
-
-bool OWElementActorNPC::Translate(OWSequenceElement*, OWcommand)
-{
-    return {};
-}
-
-OWorderResult OWElementActorNPC::Execute(OWOrder*)
-{
-    return {};
-}
-
-OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement*) const
-{
-    return {};
-}
-
-bool OWElementActorNPC::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
-{
-    return {};
-}
-
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
-{
-    return {};
-}
-
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
-{
-    return {};
-}
-
-void OWElementActorNPC::SoundIsFinished(uint16_t) {}
-
-void OWElementActorNPC::SayOuch() {}
-
-uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
-
-uint8_t OWElementActorNPC::GetBloodAlcohol() const
-{
-    return {};
-}
-
-void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
-
-void OWElementActorNPC::SetTiredness(uint8_t) {}
-
-void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
-
-uint32_t OWElementActorNPC::GetCamp() const
-{
-    return {};
-}
 
 OWElementActorCivilian::~OWElementActorCivilian() {}
 
@@ -274,14 +146,10 @@ uint32_t OWElementActorSoldier::GetSpeechID() const
     return {};
 }
 
-OWElementActorPC::~OWElementActorPC() {}
-
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
 }
-
-void OWElementActorPC::Initialize() {}
 
 void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
 
@@ -307,13 +175,6 @@ uint32_t OWElementActorPC::GetCamp() const
     return {};
 }
 
-uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
-{
-    return {};
-}
-
-void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
-
 bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
     return {};
@@ -333,8 +194,6 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 {
     return nullptr;
 }
-
-void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
@@ -379,35 +238,6 @@ uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
     return 0;
 }
 
-// Until the quick actions run, a recorded slot only keeps what it is given.
-void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
-                                              uint32_t value)
-{
-    if (slot >= kQuickActionSlotCount) {
-        delete sequence;
-        delete postSeek;
-        return;
-    }
-    mulQuickActionKind[slot] = OWquickitos::Sequences;
-    mpQuickActionSequence[slot].reset(sequence);
-    mpQuickActionPostSeekSequence[slot].reset(postSeek);
-    mulQuickActionValue[slot] = value;
-}
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
-{
-    if (slot >= kQuickActionSlotCount)
-        return;
-    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
-    mulQuickActionKind[slot] = kind;
-    mulQuickActionValue[slot] = value;
-    mpQuickActionTarget[slot] = target;
-    muwQuickActionData[slot] = data;
-}
-
-void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
-
 // Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
 // coma, no reinforcement due and no shot, and a PC cannot throw.
 void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
@@ -430,11 +260,6 @@ uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoP
     return 0;
 }
 
-bool OWElementActorPC::HasAction(OWaction) const
-{
-    return false;
-}
-
 void OWElementActorPC::HideInterface(bool) {}
 
 bool OWElementActorPC::IsInComa() const
@@ -454,17 +279,248 @@ bool OWElementActorPC::IsReinforcementTime() const
     return false;
 }
 
-void OWElementActorPC::DisableAllActionsTemp() {}
+// Until the NPCs are built: their senses, orders and record.
 
-void OWElementActorPC::EnableAllActionsTemp() {}
+bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return false;
+}
 
-void OWElementActorPC::DoTetris(uint16_t) {}
+OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
+{
+    return nullptr;
+}
 
-void OWElementActorPC::MakeFastQA(uint16_t) {}
+bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+{
+    return false;
+}
 
-void OWElementActorPC::AbortQuickAction(uint16_t) {}
+bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
+{
+    return false;
+}
 
-bool OWElementActorPC::StartQuickAction(uint16_t)
+void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
+
+void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
+
+// Until the NPCs hear, a noise reaches nobody.
+
+// Until the civilians know their profiles, none begs.
+bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
+{
+    return false;
+}
+
+bool OWElementActorCivilian::IsCivilianVIP() const
+{
+    return false;
+}
+
+void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
+
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
+
+bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
+{
+    return OWElementActorHuman::Translate(element, command);
+}
+
+void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
+
+void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
+
+void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
+
+OWorderResult OWElementActorPC::Execute(OWOrder* order)
+{
+    return OWElementActorHuman::Execute(order);
+}
+
+bool OWElementActorPC::IsTransporting() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsObviouslyHostile() const
+{
+    return false;
+}
+
+OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
+{
+    return nullptr;
+}
+
+void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
+
+void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
+
+float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
+{
+    return 0.0f;
+}
+
+bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+bool OWElementActorPC::CanCarryOnShoulders() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+void OWElementActorPC::DropCorpse(uint16_t, bool) {}
+
+void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
+
+void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
+
+void OWElementActorPC::BidForMoney() {}
+
+bool OWElementActorPC::ListenTo(const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
+{
+    return true;
+}
+
+void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::DisplayInterface(bool) {}
+
+bool OWElementActorPC::IsInterfaceDisplayed() const
+{
+    return false;
+}
+
+// Until the PCs keep their life in their status, they answer as any human.
+int16_t OWElementActorPC::GetLifePoints() const
+{
+    return OWElementActorHuman::GetLifePoints();
+}
+
+int16_t OWElementActorPC::GetMaxLifePoints() const
+{
+    return OWElementActorHuman::GetMaxLifePoints();
+}
+
+void OWElementActorPC::StoreLifePoints(int16_t) {}
+
+void OWElementActorPC::SetLifePoints(int16_t, OWElement*, bool) {}
+
+void OWElementActorPC::GetWounded(uint32_t, OWElement*) {}
+
+void OWElementActorPC::Kill(OWElement* killer)
+{
+    OWElementActorHuman::Kill(killer);
+}
+
+void OWElementActorPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
+
+uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
+{
+    return 0;
+}
+
+void OWElementActorPC::AddExperience(OWSkillName, uint32_t) {}
+
+bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
+{
+    return OWElementActorHuman::IsHurtableByArrow();
+}
+
+OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
+{
+    return OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
+{
+    return OWArmorMaterial::Leather;
+}
+
+uint16_t OWElementActorPC::GetFightingAbility() const
+{
+    return OWElementActorHuman::GetFightingAbility();
+}
+
+uint16_t OWElementActorPC::GetShootingAbility() const
+{
+    return OWElementActorHuman::GetShootingAbility();
+}
+
+uint16_t OWElementActorPC::GetEndurance() const
+{
+    return OWElementActorHuman::GetEndurance();
+}
+
+bool OWElementActorPC::IsAbleToFight() const
+{
+    return OWElementActorHuman::IsAbleToFight();
+}
+
+bool OWElementActorPC::EnterSwordFight(OWElementActorHuman*, bool, OWLineJump*)
+{
+    return false;
+}
+
+void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
+
+void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
+
+void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
+{
+    mpShieldProtector = protector;
+}
+
+void OWElementActorPC::UpdateShield() {}
+
+OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
+{
+    return OWanimation::ShieldWalkForward;
+}
+
+bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
+{
+    return false;
+}
+
+uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
+{
+    return 0;
+}
+
+bool OWElementActorPC::WillShootLiveTarget() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReallyCreeping() const
 {
     return false;
 }

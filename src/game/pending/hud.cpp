@@ -1,4 +1,4 @@
-// Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
+// Inert until the titbits are built: what the portraits ask of them, and the
 // splashes that walkers leave in water.
 #include "game/hud/OWGroundMark.h"
 #include "game/hud/OWLoadingScreen.h"
@@ -45,6 +45,11 @@ bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
 
 void OWTitbits::RemoveTitbit(OWtitbitKind, const OWElement*) {}
 
+bool OWTitbits::RemoveQuickActionTitbitsFor(OWElementActorPC*, uint16_t)
+{
+    return false;
+}
+
 void OWTitbits::PrepareRefresh() {}
 
 void OWTitbits::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, float) {}
@@ -54,6 +59,11 @@ void OWTitbits::RefreshTitbitChain(uint32_t, float, const ZEGeoBoundingBox2D&) {
 void OWTitbits::RenderText(int16_t, int16_t, const wchar_t*, uint16_t) {}
 
 void OWTitbits::RenderTextBackground(const ZEGeoBoundingBox2D&, const wchar_t*, uint16_t) {}
+
+uint16_t OWTitbits::GetTextWidth(const wchar_t*) const
+{
+    return 0;
+}
 
 void OWTitbits::ResetBlinking() {}
 
