@@ -110,18 +110,6 @@ bool OWShortBriefings::Serialize(ZEFile&)
 
 OWMinimap* OWMinimap::mpMinimap = nullptr;
 
-bool OWWidgetPortrait::Burn()
-{
-    return false;
-}
-
-void OWWidgetPortrait::EnableTrumpet() {}
-
-bool OWWidgetPortrait::Serialize(ZEFile&)
-{
-    return true;
-}
-
 bool OWMinimap::Serialize(ZEFile&)
 {
     return true;
