@@ -35,37 +35,22 @@ bool OWElementActorHuman::IsHurtableByArrow() const
     return true;
 }
 
-void OWElementActorSoldier::SetAppleSmell(bool) {}
+void OWElementActorHuman::StoreLifePoints(int16_t) {}
 
-bool OWElementActorSoldier::HasAppleSmell() const
+// Until the blows are counted, a concussion of 70 or more knocks out and one of 30 or less wakes.
+void OWElementActorHuman::SetConcussionOfTheBrain(uint16_t value, OWElement*, bool)
 {
-    return false;
+    muwConcussion = value;
+    if (!mbUnconscious && value >= 70)
+        mbUnconscious = true;
+    else if (mbUnconscious && value <= 30)
+        mbUnconscious = false;
 }
 
 // Until humans can be wounded, none dies.
 bool OWElementActorHuman::IsDead() const
 {
     return false;
-}
-
-void OWElementActorHuman::SetLifePoints(int32_t, OWElement*, bool) {}
-
-void OWElementActorHuman::GetWounded(uint32_t, OWElement*) {}
-
-bool OWElementActorHuman::IsOutOfOrder() const
-{
-    return false;
-}
-
-// Until swordfights are built, nobody enters one and no strike is proposed.
-bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman*)
-{
-    return false;
-}
-
-OWswordStrike OWElementActorHuman::ProposeGoodSwordStrike() const
-{
-    return OWswordStrike::None;
 }
 
 // Until the humans keep their life, the gauges show none.
@@ -85,60 +70,13 @@ ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
     return mSprite.mpoint3DPosition;
 }
 
-OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
-    : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
-{}
-
-OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
-    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
-{}
-
-OWElementActorCivilian::~OWElementActorCivilian() {}
-
-bool OWElementActorCivilian::Serialize(ZEFile&)
-{
-    return true;
-}
-
-uint32_t OWElementActorCivilian::GetSpeechID() const
-{
-    return {};
-}
-
-OWElementActorSoldier::~OWElementActorSoldier() {}
-
-bool OWElementActorSoldier::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorSoldier::IsRider() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsHeavy() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsVIP() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetCamp() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetSpeechID() const
-{
-    return {};
-}
-
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
 ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeStarsPoint() const
 {
     return mSprite.mpoint3DPosition;
 }
@@ -185,7 +123,8 @@ uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
     return 0;
 }
 
-// Until the bow is drawn, the level engine's pointer finds no shot.
+// Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
+// coma, no reinforcement due and no shot, and a PC cannot throw.
 void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
 
 OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*, uint16_t& shotKind) const
@@ -201,65 +140,38 @@ bool OWElementActorHuman::ClearShootList()
     return held;
 }
 
+OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
+
 OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
 }
 
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+// Until humans keep their life, healing gives nothing.
+void OWElementActorHuman::Heal(int16_t) {}
+
+void OWElementActorHuman::SetLifePoints(int32_t, OWElement*, bool) {}
+
+void OWElementActorHuman::GetWounded(uint32_t, OWElement*) {}
+
+bool OWElementActorHuman::IsOutOfOrder() const
 {
     return false;
 }
 
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
-{
-    return nullptr;
-}
-
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+// Until swordfights are built, nobody enters one and no strike is proposed.
+bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman*)
 {
     return false;
 }
 
-bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
+OWswordStrike OWElementActorHuman::ProposeGoodSwordStrike() const
 {
-    return false;
+    return OWswordStrike::None;
 }
-
-void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
-
-void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
-
-OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
 
 // Until the bow is measured, it reaches nowhere.
 uint16_t OWBow::GetRange(ShootType) const
 {
     return 0;
 }
-
-void OWElementActorHuman::StoreLifePoints(int16_t) {}
-
-// Until the blows are counted, a concussion of 70 or more knocks out and one of 30 or less wakes.
-void OWElementActorHuman::SetConcussionOfTheBrain(uint16_t value, OWElement*, bool)
-{
-    muwConcussion = value;
-    if (!mbUnconscious && value >= 70)
-        mbUnconscious = true;
-    else if (mbUnconscious && value <= 30)
-        mbUnconscious = false;
-}
-
-// Until the civilians know their profiles, none begs.
-bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
-{
-    return false;
-}
-
-bool OWElementActorCivilian::IsCivilianVIP() const
-{
-    return false;
-}
-
-// Until humans keep their life, healing gives nothing.
-void OWElementActorHuman::Heal(int16_t) {}
