@@ -1,4 +1,4 @@
-// Inert until the titbits are built: what the portraits ask of them, and the
+// Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
 // splashes that walkers leave in water.
 #include "game/hud/OWGroundMark.h"
 #include "game/hud/OWLoadingScreen.h"
@@ -9,17 +9,6 @@
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/sprites/OWSprite.h"
 #include "zelibng/text/ZEFont.h"
-
-// Until the titbits are built no quick action has a mark.
-int32_t OWTitbits::GetPhase(uint32_t) const
-{
-    return -1;
-}
-
-bool OWTitbits::IsRunningForQA(uint32_t) const
-{
-    return false;
-}
 
 uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWElement*, uint16_t,
                               OWElementActorPC*, bool, uint32_t id)
@@ -114,11 +103,6 @@ bool OWTitbits::Serialize(ZEFile&)
 
 OWShortBriefings::OWShortBriefings(bool) {}
 
-// Until the short briefings are built the pause menu lists none.
-void OWShortBriefings::CreateWidgets(OWMenuWindow*, const ZEGeoBoundingBox2D&) {}
-
-void OWShortBriefings::DestroyWidgets() {}
-
 bool OWShortBriefings::Serialize(ZEFile&)
 {
     return true;
@@ -144,3 +128,24 @@ bool OWTitbits::RemoveLock()
 void OWTitbits::Update() {}
 
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}
+
+// Until the minimap is built, what a beggar reveals is not picked out on it.
+void OWMinimap::SetHighlighted(const OWElement*) {}
+
+void OWMinimap::DisplayForDelayedElements() {}
+
+// Until the titbits are built no quick action has a mark.
+int32_t OWTitbits::GetPhase(uint32_t) const
+{
+    return -1;
+}
+
+bool OWTitbits::IsRunningForQA(uint32_t) const
+{
+    return false;
+}
+
+// Until the short briefings are built the pause menu lists none.
+void OWShortBriefings::CreateWidgets(OWMenuWindow*, const ZEGeoBoundingBox2D&) {}
+
+void OWShortBriefings::DestroyWidgets() {}
