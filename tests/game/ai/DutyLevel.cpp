@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kMapWidth = 640.0f;
 constexpr float kMapHeight = 512.0f;
+// Far enough to see across the yard.
+constexpr uint16_t kViewReach = 400;
 
 }   // namespace
 
@@ -41,6 +43,7 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
     sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
     sprite.muwPathFinderIndex = 0;
     Place(*npc, at, Yard());
+    npc->mViewParameters.muwEffectiveRadius = kViewReach;
     brain.mHandle = [&brain](const OWStimulus& stimulus) {
         OWStimulus copy = stimulus;
         switch (stimulus.mType) {
