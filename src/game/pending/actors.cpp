@@ -46,13 +46,6 @@ bool OWElementActorHuman::IsHurtableByArrow() const
     return true;
 }
 
-void OWElementActorSoldier::SetAppleSmell(bool) {}
-
-bool OWElementActorSoldier::HasAppleSmell() const
-{
-    return false;
-}
-
 // Until the humans keep their wounds and nets, only the knocked out are out of order.
 bool OWElementActorHuman::IsOutOfOrder() const
 {
@@ -92,58 +85,6 @@ int16_t OWElementActorHuman::GetMaxLifePoints() const
 ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 {
     return mSprite.mpoint3DPosition;
-}
-
-OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
-    : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
-{}
-
-OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
-    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
-{}
-
-OWElementActorCivilian::~OWElementActorCivilian() {}
-
-bool OWElementActorCivilian::Serialize(ZEFile&)
-{
-    return true;
-}
-
-uint32_t OWElementActorCivilian::GetSpeechID() const
-{
-    return {};
-}
-
-OWElementActorSoldier::~OWElementActorSoldier() {}
-
-bool OWElementActorSoldier::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorSoldier::IsRider() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsHeavy() const
-{
-    return {};
-}
-
-bool OWElementActorSoldier::IsVIP() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetCamp() const
-{
-    return {};
-}
-
-uint32_t OWElementActorSoldier::GetSpeechID() const
-{
-    return {};
 }
 
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
@@ -201,7 +142,17 @@ ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
     return mSprite.mpoint3DPosition;
 }
 
+ZEGeoPoint3D OWElementActorHuman::ComputeStarsPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
 ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
+{
+    return mSprite.mpoint3DPosition;
+}
+
+ZEGeoPoint3D OWElementActorHuman::ComputeHandPoint() const
 {
     return mSprite.mpoint3DPosition;
 }
@@ -269,11 +220,6 @@ bool OWElementActorPC::IsInComa() const
 
 void OWElementActorPC::ResetComa() {}
 
-bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const OWElement*) const
-{
-    return false;
-}
-
 bool OWElementActorPC::IsReinforcementTime() const
 {
     return false;
@@ -281,70 +227,9 @@ bool OWElementActorPC::IsReinforcementTime() const
 
 // Until the NPCs are built: their senses, orders and record.
 
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
-{
-    return false;
-}
-
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
-{
-    return nullptr;
-}
-
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
-{
-    return false;
-}
-
-bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
-{
-    return false;
-}
-
-void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
-
-void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
-
-// Until the NPCs hear, a noise reaches nobody.
-
-// Until the civilians know their profiles, none begs.
-bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
-{
-    return false;
-}
-
-bool OWElementActorCivilian::IsCivilianVIP() const
-{
-    return false;
-}
-
 void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
 OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
-
-bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
-{
-    return OWElementActorHuman::Translate(element, command);
-}
-
-void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
-
-void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
-
-void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
-
-void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
-
-OWorderResult OWElementActorPC::Execute(OWOrder* order)
-{
-    return OWElementActorHuman::Execute(order);
-}
 
 bool OWElementActorPC::IsTransporting() const
 {
@@ -360,44 +245,6 @@ OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
 }
-
-void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
-
-void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
-
-void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
-
-void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
-
-void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
-
-float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
-{
-    return 0.0f;
-}
-
-bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
-{
-    return false;
-}
-
-bool OWElementActorPC::CanCarryOnShoulders() const
-{
-    return false;
-}
-
-bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
-{
-    return false;
-}
-
-void OWElementActorPC::DropCorpse(uint16_t, bool) {}
-
-void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
-
-void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
-
-void OWElementActorPC::BidForMoney() {}
 
 bool OWElementActorPC::ListenTo(const OWElement*) const
 {
@@ -524,3 +371,6 @@ bool OWElementActorPC::IsReallyCreeping() const
 {
     return false;
 }
+
+// Until humans keep their life, healing gives nothing.
+void OWElementActorHuman::Heal(int16_t) {}

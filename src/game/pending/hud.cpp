@@ -159,6 +159,11 @@ void OWWidgetPortrait::BlinkGuard() {}
 
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}
 
+// Until the minimap is built, what a beggar reveals is not picked out on it.
+void OWMinimap::SetHighlighted(const OWElement*) {}
+
+void OWMinimap::DisplayForDelayedElements() {}
+
 // Until the portraits are built, a player character's portrait is an empty window that keeps nothing.
 OWWidgetPortrait::OWWidgetPortrait(uint16_t, OWElementActorPC* character) : mpCharacter(character) {}
 
