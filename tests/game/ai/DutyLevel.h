@@ -4,7 +4,9 @@
 #pragma once
 
 #include "BrainLevel.h"
+#include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/navigation/OWHikingGuide.h"
+#include "game/profiles/OWCivilianProfile.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,8 +17,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // An NPC of the kind on the yard, facing up the map, whose brain does its duty.
+    // An NPC of the kind on the yard, facing up the map, whose brain part is the smallest there is and
+    // hands duty's events to the shared brain. It is thought about, not ticked.
     OWElementActorNPC* OnDuty(OWelementKind kind, const ZEGeoPoint2D& at);
+    // A villager of the yard with a civilian's own brain, who lives through the ticks.
+    OWElementActorCivilian* Villager(const ZEGeoPoint2D& at);
     // A path of the level through the points of the yard; each waypoint may carry a macro.
     uint16_t AddPath(const std::vector<ZEGeoPoint2D>& points,
                      const std::vector<std::vector<uint8_t>>& macros = {});
@@ -27,4 +32,6 @@ protected:
     // The elements of the last sequence launched for the NPC, in their order.
     std::vector<OWSequenceElement*> LastLaunched(const OWElementActor* actor) const;
     bool Handled(OWElementActorNPC* npc, OWstimulusType type) const;
+
+    OWCivilianProfile mVillagerProfile;
 };

@@ -16,12 +16,12 @@ uint8_t B(Op op)
 class Macros : public DutyLevel
 {
 protected:
-    // An NPC of the kind put on a new path of the points; its first thought sends it walking.
-    OWElementActorNPC* Patrol(OWelementKind kind, const std::vector<ZEGeoPoint2D>& points,
+    // A villager put on a new path of the points; its first thought sends it walking.
+    OWElementActorNPC* Patrol(const std::vector<ZEGeoPoint2D>& points,
                               const std::vector<std::vector<uint8_t>>& macros)
     {
         const uint16_t path = AddPath(points, macros);
-        OWElementActorNPC* npc = OnDuty(kind, points[0]);
+        OWElementActorNPC* npc = Villager(points[0]);
         npc->GetBrain().mState = OWaIState::Default;
         npc->GetBrain().AssignNewPatrolPath(path);
         return npc;
@@ -108,8 +108,8 @@ TEST_F(Macros, APatrolWalksItsPathAndRunsItsMacros)
 {
     // At the middle waypoint the walker turns to sector 4, waits 30 frames and runs on.
     const std::vector<ZEGeoPoint2D> points = {{100, 100}, {100, 200}, {200, 200}};
-    OWElementActorNPC* npc = Patrol(OWelementKind::Civilian, points,
-                                    {{}, Macro({B(Op::Face), 4, 0, B(Op::Wait), 30, 0, B(Op::Run)}), {}});
+    OWElementActorNPC* npc =
+        Patrol(points, {{}, Macro({B(Op::Face), 4, 0, B(Op::Wait), 30, 0, B(Op::Run)}), {}});
     OWArtificialIntelligence& brain = npc->GetBrain();
     ASSERT_TRUE(brain.mbOnPath);
     ASSERT_TRUE(RunUntil([&] {
@@ -136,8 +136,7 @@ TEST_F(Macros, APatrolWalksItsPathAndRunsItsMacros)
 
 TEST_F(Macros, OnAOneWaypointPathAMacroThatNeverWaitsPausesBeforeItRunsAgain)
 {
-    OWElementActorNPC* npc =
-        Patrol(OWelementKind::Civilian, {{150, 150}}, {Macro({B(Op::Run), B(Op::Walk)})});
+    OWElementActorNPC* npc = Patrol({{150, 150}}, {Macro({B(Op::Run), B(Op::Walk)})});
     OWArtificialIntelligence& brain = npc->GetBrain();
     ASSERT_TRUE(RunUntil([&] { return brain.mbMacroTimerRunning; }));
     EXPECT_EQ(brain.mulMacroTimerEnd - mpEngine->mulFrame, 100u);
@@ -156,35 +155,24 @@ TEST_F(Macros, MacroCommandsALevelMayNotGive)
     const struct
     {
         const char* what;
-        OWelementKind kind;
         std::vector<uint8_t> commands;
         const char* message;
     } cases[] = {
-        {"to the waypoint it is on", OWelementKind::Civilian, {B(Op::GoToWaypoint), 1, 0}, "crusade"},
-        {"to a waypoint the path lacks",
-         OWelementKind::Civilian,
-         {B(Op::GoToWaypoint), 7, 0},
-         "waypoint 7 of"},
-        {"a civilian looking left", OWelementKind::Civilian, {B(Op::LookLeft)}, "even if they are called"},
-        {"a civilian checking",
-         OWelementKind::Civilian,
-         {B(Op::CheckFor), 1, 0, 2, 0},
-         "'CheckFor' is illegal"},
+        {"to the waypoint it is on", {B(Op::GoToWaypoint), 1, 0}, "crusade"},
+        {"to a waypoint the path lacks", {B(Op::GoToWaypoint), 7, 0}, "waypoint 7 of"},
+        {"a civilian looking left", {B(Op::LookLeft)}, "even if they are called"},
+        {"a civilian checking", {B(Op::CheckFor), 1, 0, 2, 0}, "'CheckFor' is illegal"},
         {"a civilian waiting for a partner",
-         OWelementKind::Civilian,
          {B(Op::CheckForSync), 1, 0, 2, 0, 3, 0},
          "'CheckForSync' is illegal for civilists"},
-        {"a civilian halting a patrol",
-         OWelementKind::Civilian,
-         {B(Op::PatrolStop)},
-         "'PatrolStop' is illegal"},
-        {"a parameter beyond the macro", OWelementKind::Civilian, {B(Op::Wait), 3}, "beyond"},
+        {"a civilian halting a patrol", {B(Op::PatrolStop)}, "'PatrolStop' is illegal"},
+        {"a parameter beyond the macro", {B(Op::Wait), 3}, "beyond"},
     };
     for (const auto& c : cases) {
         EXPECT_EXIT(
             {
                 mpEngine->mpPathFinder->TurnOff();
-                Patrol(c.kind, {{100, 100}, {100, 200}}, {{}, Macro(c.commands)});
+                Patrol({{100, 100}, {100, 200}}, {{}, Macro(c.commands)});
                 RunUntil([&] { return false; }, 400);
             },
             testing::ExitedWithCode(1), c.message)
