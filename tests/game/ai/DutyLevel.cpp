@@ -65,9 +65,9 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
     return raw;
 }
 
-OWElementActorCivilian* DutyLevel::Villager(const ZEGeoPoint2D& at)
+OWElementActorCivilian* DutyLevel::Villager(const ZEGeoPoint2D& at, const OWCivilianProfile* profile)
 {
-    auto npc = std::make_unique<OWElementActorCivilian>(false, &mVillagerProfile);
+    auto npc = std::make_unique<OWElementActorCivilian>(false, profile ? profile : &mVillagerProfile);
     OWSprite& sprite = npc->mSprite;
     sprite.mpMainScript = &mRows;
     sprite.mpMainConversion = &mTable;
@@ -76,6 +76,22 @@ OWElementActorCivilian* DutyLevel::Villager(const ZEGeoPoint2D& at)
     Place(*npc, at, Yard());
     npc->mViewParameters.muwEffectiveRadius = kViewReach;
     OWElementActorCivilian* raw = npc.get();
+    mpEngine->marrayElements.InsertLast(raw);
+    mpEngine->marrayNPCs.InsertLast(raw);
+    mActors.push_back(std::move(npc));
+    return raw;
+}
+
+OWElementActorSoldier* DutyLevel::Guard(const ZEGeoPoint2D& at, const OWSoldierProfile* profile)
+{
+    auto npc = std::make_unique<OWElementActorSoldier>(false, profile);
+    OWSprite& sprite = npc->mSprite;
+    sprite.mpMainScript = &mRows;
+    sprite.mpMainConversion = &mTable;
+    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+    sprite.muwPathFinderIndex = 0;
+    Place(*npc, at, Yard());
+    OWElementActorSoldier* raw = npc.get();
     mpEngine->marrayElements.InsertLast(raw);
     mpEngine->marrayNPCs.InsertLast(raw);
     mActors.push_back(std::move(npc));

@@ -5,8 +5,10 @@
 
 #include "BrainLevel.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "game/profiles/OWCivilianProfile.h"
+#include "game/profiles/OWSoldierProfile.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,7 +23,9 @@ protected:
     // hands duty's events to the shared brain. It is thought about, not ticked.
     OWElementActorNPC* OnDuty(OWelementKind kind, const ZEGeoPoint2D& at);
     // A villager of the yard with a civilian's own brain, who lives through the ticks.
-    OWElementActorCivilian* Villager(const ZEGeoPoint2D& at);
+    OWElementActorCivilian* Villager(const ZEGeoPoint2D& at, const OWCivilianProfile* profile = nullptr);
+    // A soldier of the soldiers' own kind and brain, of the profile; it is not ticked.
+    OWElementActorSoldier* Guard(const ZEGeoPoint2D& at, const OWSoldierProfile* profile);
     // A path of the level through the points of the yard; each waypoint may carry a macro.
     uint16_t AddPath(const std::vector<ZEGeoPoint2D>& points,
                      const std::vector<std::vector<uint8_t>>& macros = {});
