@@ -253,6 +253,43 @@ TEST_F(Tick, TheNPCsOwnCommandsBecomeTheirOrders)
     EXPECT_EQ(standing.mPosture, OWposture::Upright);
 }
 
+TEST_F(Tick, AGuardTakesACiviliansMoneyOnTheActionFrame)
+{
+    AddAnimation(OWanimation::Search, 4, 2);
+    OWElementActorNPC* civilian = Guard({230, 250}, 12);
+    civilian->mulMoney = 35;
+    OWOrder order;
+    order.mAnimation = OWanimation::Search;
+    order.mpElement = civilian;
+    order.mbFlag2 = false;
+    OWorderResult result = OWorderResult::Started;
+    for (int tick = 0; tick < 20 && result != OWorderResult::ActionFrame; ++tick)
+        result = mpNpc->Execute(&order);
+    ASSERT_EQ(result, OWorderResult::ActionFrame);
+    EXPECT_EQ(civilian->mulMoney, 0u);
+    EXPECT_EQ(mpNpc->mulMoney, 35u);
+    EXPECT_EQ(mpNpc->mSprite.mPosture, OWposture::Upright);
+}
+
+TEST_F(Tick, ASpriteWithoutTheFaceToShowPlaysTheOtherOne)
+{
+    AddAnimation(OWanimation::ShowFaceFallback, 3, 1);
+    OWOrder order;
+    order.mAnimation = OWanimation::ShowFace;
+    order.mbFlag2 = false;
+    OWorderResult result = OWorderResult::Started;
+    for (int tick = 0; tick < 20 && result != OWorderResult::Finished; ++tick)
+        result = mpNpc->Execute(&order);
+    EXPECT_EQ(result, OWorderResult::Finished);
+    EXPECT_EQ(mpNpc->mSprite.manimCurrent, OWanimation::ShowFaceFallback);
+    EXPECT_EQ(mpNpc->mSprite.mPosture, OWposture::Upright);
+    mpNpc->mbExecutionFrozen = true;
+    EXPECT_EQ(mpNpc->Execute(&order), OWorderResult::Running);
+    EXPECT_EQ(mpNpc->Execute(nullptr), OWorderResult::Running);
+    mpNpc->mbExecutionFrozen = false;
+    EXPECT_EQ(mpNpc->Execute(nullptr), OWorderResult::Finished);
+}
+
 TEST_F(Tick, ScriptCommandsLockAndUnlockTheBrainAtOnce)
 {
     OWSequenceElement lock(1, C::LockAI, mpNpc);

@@ -91,6 +91,11 @@ TEST_F(View, AWatchedPointDrawsTheConeWithinItsSweep)
     mpNpc->Focus(ahead);
     EXPECT_EQ(Cone().mubViewStatus, OWviewStatus::WatchingPoint);
     EXPECT_FLOAT_EQ(Cone().mfMaxSweepAngle, 1.3f);
+    OWposition onTheYard;
+    onTheYard.SetPoint({300, 250});
+    onTheYard.mpSector = Yard();
+    mpNpc->Focus(onTheYard);
+    EXPECT_EQ(Cone().mFocusPoint, ZEGeoPoint2D(300, 250)) << "the yard's ground is level";
     Watch({100, 250});
     mpNpc->RefreshView();
     EXPECT_NEAR(Heading(), 0.0f, 1e-5f) << "a point at the NPC's feet leaves the cone to the body";

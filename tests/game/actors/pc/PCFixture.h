@@ -3,7 +3,9 @@
 // the messenger is heard and kept.
 #pragma once
 
+#include "PCCampaign.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
@@ -13,6 +15,7 @@
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +72,7 @@ protected:
     {
         OWMessenger::GetInstance()->Unsubscribe(&mHeard);
         mpEngine.reset();
+        mpCampaign.reset();
         OWScript::ClearLevelTables();
         OWPlayerProfileManager::mInstance.SetActiveProfile(mpKeptPlayer);
     }
@@ -107,7 +111,16 @@ protected:
         element.mSprite.mpoint3DPosition = ZEGeoPoint3D(x, y, 0.0f);
     }
 
+    OWCampaign& Campaign()
+    {
+        if (!mpCampaign)
+            mpCampaign = MakeSmallCampaign(mFolder);
+        return *mpCampaign;
+    }
+
     HeardMessages mHeard;
+    TemporaryFolder mFolder;
+    std::unique_ptr<OWCampaign> mpCampaign;
     std::deque<OWCharacterProfile> mProfiles;
     std::deque<OWPCDescription> mDescriptions;
     std::unique_ptr<OWEngine> mpEngine;
