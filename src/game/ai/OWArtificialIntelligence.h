@@ -78,6 +78,8 @@ public:
     // Places and movements.
     ZEGeoPoint2D Point(const OWElement& element) const;
     void Face(const OWElement& element, bool fast);
+    // Stops what the NPC does at the brain's priority.
+    void Halt();
     bool GoTo(const OWposition& target, uint16_t flags, float speed);
     bool GoNear(const OWposition& target, uint16_t distance, uint16_t flags);
 

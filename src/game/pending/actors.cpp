@@ -1,5 +1,5 @@
-// Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
-// player characters, and what the core asks of a human's wounds.
+// Inert until the player characters and the NPCs are built: what the messenger asks of the player
+// characters, and what a human asks of its kind. Until then a kind does what a plain human does.
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
@@ -8,13 +8,16 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWPCDescription.h"
+#include "game/campaign/OWPCStatus.h"
 #include "game/core/OWMessage.h"
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWRepulsivePoint.h"
+#include "game/profiles/OWSoldierProfile.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sight/OWSightObstacle.h"
+#include <algorithm>
 #include <utility>
 
 // Until the PCs know when they are out of order, one may be selected while it is in play and available.
@@ -47,12 +50,6 @@ bool OWElementActorPC::HasContextualAction(OWaction) const
     return false;
 }
 
-// Until swords can be saved, a save that holds one fails rather than losing it.
-bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
-{
-    return false;
-}
-
 // Until the player characters walk to what they use, an interaction handed to them is dropped.
 bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
                                               uint16_t, bool, bool, uint32_t)
@@ -69,16 +66,6 @@ bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
 // Until the NPCs hear, a noise reaches nobody.
 void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
 
-ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
-{
-    return mSprite.mpoint3DPosition;
-}
-
-bool OWElementActorHuman::IsHurtableByArrow() const
-{
-    return true;
-}
-
 void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
 
 void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
@@ -90,29 +77,6 @@ void OWElementActorSoldier::SetAppleSmell(bool) {}
 bool OWElementActorSoldier::HasAppleSmell() const
 {
     return false;
-}
-
-// Until humans can be wounded, none dies.
-bool OWElementActorHuman::IsDead() const
-{
-    return false;
-}
-
-// Until the humans keep their life, the gauges show none.
-int16_t OWElementActorHuman::GetLifePoints() const
-{
-    return 0;
-}
-
-int16_t OWElementActorHuman::GetMaxLifePoints() const
-{
-    return 0;
-}
-
-// Until the NPCs and player characters are built, what the view's debug displays and marks ask of them.
-ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
-{
-    return mSprite.mpoint3DPosition;
 }
 
 void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
@@ -132,8 +96,9 @@ OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfil
     : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
 {}
 
-OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile*)
-    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr)
+OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile* profile)
+    : OWElementActorNPC(OWelementKind::Soldier, blip, nullptr, nullptr), mpProfile(profile),
+      mpMalignity(nullptr)
 {}
 
 OWElementActorPC::OWElementActorPC(OWPCDescription* description)
@@ -146,7 +111,7 @@ void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
 
 bool OWElementActorNPC::Hourglass()
 {
-    return {};
+    return OWElementActorHuman::Hourglass();
 }
 
 OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
@@ -156,60 +121,88 @@ OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&,
 
 void OWElementActorNPC::RevealBlip() {}
 
-void OWElementActorNPC::SendCondolationCard(OWSequenceElement*) {}
-
-bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement*)
+void OWElementActorNPC::SendCondolationCard(OWSequenceElement* element)
 {
-    return {};
+    OWElementActorHuman::SendCondolationCard(element);
 }
 
-void OWElementActorNPC::Kill(OWElement*) {}
-
-bool OWElementActorNPC::Translate(OWSequenceElement*, OWcommand)
+bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement* element)
 {
-    return {};
+    return OWElementActorHuman::ExecuteImmediately(element);
 }
 
-OWorderResult OWElementActorNPC::Execute(OWOrder*)
+void OWElementActorNPC::Kill(OWElement* killer)
 {
-    return {};
+    OWElementActorHuman::Kill(killer);
 }
 
-OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement*) const
+bool OWElementActorNPC::Translate(OWSequenceElement* element, OWcommand command)
 {
-    return {};
+    return OWElementActorHuman::Translate(element, command);
 }
 
-bool OWElementActorNPC::Serialize(ZEFile&)
+OWorderResult OWElementActorNPC::Execute(OWOrder* order)
 {
-    return true;
+    return OWElementActorHuman::Execute(order);
 }
 
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement* element) const
 {
-    return {};
+    return OWElementActorHuman::DeterminePriority(element);
 }
 
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
+bool OWElementActorNPC::Serialize(ZEFile& file)
 {
-    return {};
+    return OWElementActorHuman::Serialize(file);
 }
 
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const
 {
-    return {};
+    return OWElementActorHuman::IsFocusable(point, pc, focus);
+}
+
+OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC* pc)
+{
+    return OWElementActorHuman::MouseFocus(pc);
+}
+
+bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc)
+{
+    return OWElementActorHuman::MouseClicked(point, clickKind, pc);
+}
+
+// Until the NPCs keep their own life and sight, they keep the life they are given and see nobody.
+void OWElementActorNPC::StoreLifePoints(int16_t points)
+{
+    muwLifePoints = static_cast<uint16_t>(std::max<int16_t>(points, 0));
+}
+
+void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t value, OWElement* source, bool forced)
+{
+    OWElementActorHuman::SetConcussionOfTheBrain(value, source, forced);
+}
+
+void OWElementActorNPC::BlinkEnemy(OWElement*) {}
+
+bool OWElementActorNPC::IsDetecting180Degrees(const OWElement*) const
+{
+    return false;
 }
 
 void OWElementActorNPC::SoundIsFinished(uint16_t) {}
 
 void OWElementActorNPC::SayOuch() {}
 
+// Until the NPCs are built, an NPC has one stock of ammunition for every action.
 uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
 {
-    return {};
+    return muwAmmoAmount;
 }
 
-void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t) {}
+void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t amount)
+{
+    muwAmmoAmount = amount;
+}
 
 uint8_t OWElementActorNPC::GetBloodAlcohol() const
 {
@@ -229,9 +222,9 @@ uint32_t OWElementActorNPC::GetCamp() const
 
 OWElementActorCivilian::~OWElementActorCivilian() {}
 
-bool OWElementActorCivilian::Serialize(ZEFile&)
+bool OWElementActorCivilian::Serialize(ZEFile& file)
 {
-    return true;
+    return OWElementActorNPC::Serialize(file);
 }
 
 uint32_t OWElementActorCivilian::GetSpeechID() const
@@ -241,9 +234,30 @@ uint32_t OWElementActorCivilian::GetSpeechID() const
 
 OWElementActorSoldier::~OWElementActorSoldier() {}
 
-bool OWElementActorSoldier::Serialize(ZEFile&)
+// Until the soldiers are built, their abilities are their profile's, and none without one.
+uint16_t OWElementActorSoldier::GetFightingAbility() const
 {
-    return true;
+    return mpProfile ? mpProfile->fightingAbility : 0;
+}
+
+uint16_t OWElementActorSoldier::GetShootingAbility() const
+{
+    return mpProfile ? mpProfile->shootingAbility : 0;
+}
+
+uint16_t OWElementActorSoldier::GetEndurance() const
+{
+    return mpProfile ? mpProfile->endurance : 0;
+}
+
+uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
+{
+    return mpProfile ? mpProfile->concussionHealingSpeed : 0;
+}
+
+bool OWElementActorSoldier::Serialize(ZEFile& file)
+{
+    return OWElementActorNPC::Serialize(file);
 }
 
 bool OWElementActorSoldier::IsRider() const
@@ -263,7 +277,7 @@ bool OWElementActorSoldier::IsVIP() const
 
 uint32_t OWElementActorSoldier::GetCamp() const
 {
-    return {};
+    return mpProfile && mpProfile->GetCamp() ? 1 : 0;
 }
 
 uint32_t OWElementActorSoldier::GetSpeechID() const
@@ -289,9 +303,9 @@ bool OWElementActorPC::Hourglass()
     return {};
 }
 
-bool OWElementActorPC::Serialize(ZEFile&)
+bool OWElementActorPC::Serialize(ZEFile& file)
 {
-    return true;
+    return OWElementActorHuman::Serialize(file);
 }
 
 bool OWElementActorPC::IsVIP() const
@@ -311,19 +325,38 @@ uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
 
 void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
 
-bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const
 {
-    return {};
+    return OWElementActorHuman::IsFocusable(point, pc, focus);
 }
 
-OWChange* OWElementActorPC::MouseFocus(OWElementActorPC*)
+OWChange* OWElementActorPC::MouseFocus(OWElementActorPC* pc)
 {
-    return {};
+    return OWElementActorHuman::MouseFocus(pc);
 }
 
-bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc)
 {
-    return {};
+    return OWElementActorHuman::MouseClicked(point, clickKind, pc);
+}
+
+void OWElementActorPC::SetShieldProtected(OWElementActorHuman*) {}
+
+// Until the PCs keep their status, a PC's life is its description's, or full without one.
+int16_t OWElementActorPC::GetLifePoints() const
+{
+    return mpDescription ? mpDescription->mStatus.mwLifePoints : OWPCStatus::kFullLife;
+}
+
+int16_t OWElementActorPC::GetMaxLifePoints() const
+{
+    return OWPCStatus::kFullLife;
+}
+
+void OWElementActorPC::StoreLifePoints(int16_t points)
+{
+    if (mpDescription)
+        mpDescription->mStatus.mwLifePoints = points;
 }
 
 OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
@@ -332,49 +365,6 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
 }
 
 void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
-
-// Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
-ZEGeoPoint3D OWElementActorHuman::ComputeBeltPoint() const
-{
-    return mSprite.mpoint3DPosition;
-}
-
-ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
-{
-    return mSprite.mpoint3DPosition;
-}
-
-ZEGeoPoint3D OWElementActorHuman::ComputeHandPoint(uint16_t, OWanimation, OWposture) const
-{
-    return mSprite.mpoint3DPosition;
-}
-
-ZEGeoPoint3D OWElementActorHuman::ComputeBowPoint(OWBowShootType, uint16_t) const
-{
-    return mSprite.mpoint3DPosition;
-}
-
-bool OWElementActorHuman::HasAsOpponent(const OWElementActorHuman* other) const
-{
-    for (const OWSwordfightOpponent& opponent : mlistOpponents)
-        if (opponent.mpOpponent == other)
-            return true;
-    return false;
-}
-
-// Until the bow is built, no shot can be taken.
-OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*) const
-{
-    return OWbowReason::Unable;
-}
-
-OWSword::OWSword(const OWHtHWeaponProfile* profile) : mpProfile(profile) {}
-
-// Until swords are measured, a strike reaches no farther than the striker.
-uint16_t OWSword::GetStrikeMaximalDistance(OWswordStrike) const
-{
-    return 0;
-}
 
 // Until the quick actions run, a recorded slot only keeps what it is given.
 void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
@@ -405,23 +395,8 @@ void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, u
 
 void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
 
-// Until the PCs keep their status and the bow is drawn, the level engine's tick and pointer find no
-// coma, no reinforcement due and no shot, and a PC cannot throw.
-void OWElementActorHuman::AimWithBowAt(const ZEGeoPoint3D&) {}
-
-OWbowReason OWElementActorHuman::CanShootWithBowAt(const OWElement*, uint16_t& shotKind) const
-{
-    shotKind = 0;
-    return OWbowReason::Unable;
-}
-
-bool OWElementActorHuman::ClearShootList()
-{
-    const bool held = mlistShots.Size() != 0;
-    mlistShots.Destroy();
-    return held;
-}
-
+// Until the PCs keep their status, the level engine's tick and pointer find no coma and no reinforcement
+// due, and a PC cannot throw.
 uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
 {
     return 0;

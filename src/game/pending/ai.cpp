@@ -1,6 +1,8 @@
 // Inert until the brains are built: what the mission's search points ask of the seek-point table, and
 // the remarks of a brain.
+#include "game/actors/npc/OWElementActorNPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 
 void OWArtificialIntelligence::AddSeekPointDirection(const OWSeekPointDirection*) {}
 
@@ -22,3 +24,16 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile&)
 
 // Until the soldiers' remarks are built, none is shown over the view.
 void OWArtificialIntelligence::DisplayScreenRemarks() {}
+
+// Until the brains are built, a halt only stops what the NPC is doing, and a soldier learns nothing from
+// the blows it takes.
+void OWArtificialIntelligence::Halt()
+{
+    if (mpBrainOwner)
+        mpBrainOwner->Stop(OWpriority::Preferred);
+}
+
+void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
+
+// Until the brains show their moods, an emoticon set is not kept.
+void OWArtificialIntelligence::SetEmoticon(OWemoticonType) {}

@@ -39,6 +39,11 @@ bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
 
 void OWTitbits::RemoveTitbit(OWtitbitKind, const OWElement*) {}
 
+bool OWTitbits::TitbitExists(OWtitbitKind, const OWElement*) const
+{
+    return false;
+}
+
 void OWTitbits::PrepareRefresh() {}
 
 void OWTitbits::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, float) {}

@@ -74,9 +74,13 @@ public:
     void SayOuch() override;
 
     // Life, money and drink.
-    void StoreLifePoints(int16_t points);
+    void StoreLifePoints(int16_t points) override;
     int16_t GetLifePoints() const override { return static_cast<int16_t>(muwLifePoints); }
-    void SetConcussionOfTheBrain(uint16_t length, OWElement* source, bool knockOut);
+    void SetConcussionOfTheBrain(uint16_t length, OWElement* source, bool knockOut) override;
+    // Shows the enemy (none: the last one) as a blinking mark, as a wakened NPC does.
+    void BlinkEnemy(OWElement* enemy);
+    // Whether the NPC sees the element within the half circle before it.
+    bool IsDetecting180Degrees(const OWElement* element) const;
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;
     uint8_t GetBloodAlcohol() const override;

@@ -26,6 +26,11 @@ public:
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
     OWProfileRank GetRank() const;
+    // The abilities of the soldier's profile.
+    uint16_t GetFightingAbility() const override;
+    uint16_t GetShootingAbility() const override;
+    uint16_t GetEndurance() const override;
+    uint16_t GetConcussionHealingSpeed() const override;
     // An apple that hit the soldier leaves its smell on him, which draws wasps.
     void SetAppleSmell(bool smell);
     bool HasAppleSmell() const;

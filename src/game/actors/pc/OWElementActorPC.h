@@ -78,6 +78,12 @@ public:
     void DisableAllActions();
     void EnableAllActionsTemp();
     void DisableAllActionsTemp();
+    // The life, kept in the PC's status.
+    int16_t GetLifePoints() const override;
+    int16_t GetMaxLifePoints() const override;
+    void StoreLifePoints(int16_t points) override;
+    // The human whose shield covers this PC, or none.
+    void SetShieldProtected(OWElementActorHuman* bearer);
     uint16_t GetAmmoAmount(OWaction action) const override;
     void SetAmmoAmount(OWaction action, uint16_t amount) override;
     void ForceAmmoAmount(OWaction action, uint16_t amount);
