@@ -19,7 +19,9 @@
 
 class OWBow;
 class OWElementActorHuman;
+class OWElementArrow;
 class OWElementNet;
+class OWLineJump;
 class OWSequenceElementDamage;
 class OWElementActorPC;
 class OWLine;
@@ -74,6 +76,11 @@ public:
     virtual int16_t GetLifePoints() const;
     virtual int16_t GetMaxLifePoints() const;
     bool IsDead() const override;
+    // Dead, unconscious, netted, carried or tied, or a player character in a coma.
+    bool IsOutOfOrder() const;
+    // Stores the life as it stands: no death, no titbit. The kinds keep the life.
+    virtual void StoreLifePoints(int16_t points);
+    virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;
@@ -83,14 +90,17 @@ public:
     virtual uint16_t GetAmmoAmount(OWaction action) const;
     virtual void SetAmmoAmount(OWaction action, uint16_t amount);
     virtual void IncreaseAmmoAmount(OWaction action, uint16_t amount);
-    virtual void DecreaseAmmoAmount(OWaction action, uint16_t amount);
+    // With speak, a character left with none says so.
+    virtual void DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak);
 
     // Speech.
     virtual void HeroSpeaking(OWheroSpeech speech, uint16_t variant, uint8_t chance);
     virtual void SayOuch();
-    // A strike of the striker is about to land on this human.
-    virtual void WarnForStrike(OWElementActorHuman* striker);
-    virtual void SendBeforeDoorToFight();
+    // A strike of the attacker is about to land on this human.
+    virtual void WarnForStrike(OWElementActorHuman* attacker);
+    // The wait, the run to the position, the turn and the fight with the enemy.
+    virtual void SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
+                                       OWElementActorHuman* enemy);
 
     // The pointer: a body that the player character may pick up.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
@@ -115,12 +125,9 @@ public:
 
     // Life, blows and weapons: what the kinds override and the brains, the engine and the player
     // characters call. The bool of the two setters means forced: it passes mbInvulnerable.
-    virtual void SetLifePoints(int32_t points, OWElement* origin, bool forced);
-    // Stores the life as it stands: no death, no titbit. The kinds keep the life.
-    virtual void StoreLifePoints(int16_t points);
+    virtual void SetLifePoints(int16_t points, OWElement* origin, bool forced);
     virtual void GetWounded(uint32_t wound, OWElement* origin);
     void Kill(OWElement* killer) override;
-    virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
     virtual void AddConcussionOfTheBrain(uint16_t amount, OWElement* origin);
     // Thousandths of a concussion point healed each tick.
     virtual uint16_t GetConcussionHealingSpeed() const;
@@ -129,8 +136,6 @@ public:
     uint16_t GetSkill(OWSkillName skill) const;
     virtual OWWeaponMaterial GetWeaponMaterial() const;
     virtual OWArmorMaterial GetArmorMaterial() const;
-    // Dead, unconscious, netted, carried or tied, or a player character in a coma.
-    bool IsOutOfOrder() const;
     bool IsDown() const;
     bool IsArmed() const;
     bool CanHaveUnconsciousStars() const;
@@ -150,16 +155,18 @@ public:
     void CheckIfViolationOfInternationalWar(OWElement* origin);
     // The translations of damage only append orders.
     virtual void TranslateDamage(OWSequenceElementDamage* damage);
-    virtual void TranslateSwordDamage(OWSequenceElementDamage* damage, bool stunned);
+    // Flags 1: the blow stuns.
+    virtual void TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags);
     virtual void TranslateArrowDamage(OWSequenceElementDamage* damage);
     virtual void TranslateHitDamage(OWSequenceElementDamage* damage);
-    virtual void TranslatePushDamage(OWSequenceElementDamage* damage, float push);
+    virtual void TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t push);
     void TranslateRoll(OWSequenceElement* element);
     virtual void TranslateLadderWallFall(OWSequenceElement* element);
     void FindPlaceToDie();
 
     // Swordfight. The opponent lists are symmetric; the first opponent is the principal one.
-    bool EnterSwordFight(OWElementActorHuman* opponent, bool flag = false, OWLine* line = nullptr);
+    virtual bool EnterSwordFight(OWElementActorHuman* opponent, bool flag = false,
+                                 OWLineJump* line = nullptr);
     virtual void PrepareToEnterSwordFight(OWElementActorHuman* attacker);
     bool HasAsOpponent(const OWElementActorHuman* other) const;
     void SetAsNewPrincipalOpponent(OWElementActorHuman* opponent);
@@ -168,7 +175,7 @@ public:
     void QuitSwordFight();
     void UpdateSwordfightDistance();
     // The jump line across which the fight with the opponent must be fought, or none.
-    OWLine* IsTableSwordfightNeeded(const OWElementActorHuman* opponent) const;
+    OWLineJump* IsTableSwordfightNeeded(const OWElementActorHuman* opponent) const;
     // 52 to parry, the command of a strike, or None.
     OWcommand ProposeGoodSwordStrike(bool parryAllowed) const;
     static OWswordStrike GetSwordStrikeOfAnimation(OWanimation animation);
@@ -197,8 +204,8 @@ public:
     static ZEGeoPoint3D GetAimPoint(const OWElement& target);
     // Whether any shot was queued.
     bool ClearShootList();
-    // Whether an arrow of the shooter wounds this human.
-    virtual bool IsHurtableByArrow(const OWElementActorHuman* shooter) const;
+    // Whether the arrow wounds this human.
+    virtual bool IsHurtableByArrow(const OWElementArrow* arrow) const;
     // The active nets of the level that cover this human.
     void ComputeNetsCoveringMe(ZEList<OWElementNet*>& nets) const;
     // The carrier: none makes the wanted direction the facing.
@@ -243,7 +250,7 @@ public:
     bool TranslateShot(OWSequenceElement* element, OWcommand command, bool checked);
     bool TranslateEnterSwordfight(OWSequenceElement* element, bool checked);
     bool TranslateOnTarget(OWSequenceElement* element, bool checked, OWanimation animation);
-    void FaceDangerPoint(OWSequenceElement* element, bool atOnce);
+    void TurnToDanger(OWSequenceElement* element, bool atOnce);
     void LaunchShot(OWElement* target);
     // An NPC whose eyes were closing opens them after a blow.
     void CloseEyesAfterBlow();

@@ -10,6 +10,7 @@
 
 class OWElement;
 class OWElementActorNPC;
+class ZEFile;
 
 struct OWStimulus
 {
@@ -29,6 +30,10 @@ struct OWStimulus
     };
 
     bool operator==(const OWStimulus& other) const;
+    // The number of the AI event the NPC's script is told of; -2 when there is none.
+    int32_t ScriptEventNumber() const;
+    // One routine for both directions: the file decides whether it reads or writes.
+    bool Serialize(ZEFile& file);
 
     InfoKind mInfoKind = InfoKind::None;
     OWstimulusType mType = OWstimulusType::None;

@@ -479,3 +479,67 @@ enum class OWquestion : uint32_t
     CuriousInCompany = 14,
     TakesNewStimulus = 15,
 };
+
+// What a line of a brain's debug log records.
+enum class OWlogLineType : uint32_t
+{
+    Stimulus = 0,   // the type of a stimulus about to be thought about
+    Refused = 1,    // why it was not
+    State = 2,      // the new substate
+    Decision = 3,   // a soldier's battle decision
+    Said = 4,       // a remark said
+    NotSaid = 5,    // why a remark was not said
+    SpeakFinished = 6,
+    Timer = 7,   // the frames of an AI timer
+};
+
+// Why a brain did not think about a stimulus, as its log records it.
+enum class OWrefusal : uint16_t
+{
+    ScriptFilter = 0,
+    ScriptLocked = 2,
+    Locked = 3,
+    StungByWasps = 4,
+    UnderNet = 5,
+    LeavingMap = 6,
+    FitAgainLyingDown = 7,
+    Concussed = 8,
+    StaleTimer = 9,
+    Dead = 10,
+    Unconscious = 11,
+    FitAgainAwake = 12,
+    KnockedOut = 13,
+    Wasps = 14,
+    Net = 15,
+};
+
+// How SetAlertStatus goes about the music and the NPC's colour.
+enum class OWalertFlag : uint16_t
+{
+    ForceQuiet = 0x1,    // a fall to green forces the quiet music
+    KeepDisplay = 0x2,   // the NPC's shown alert level stays
+};
+
+// How a random value is spread between its bounds.
+enum class OWprobabilitydistribution : uint32_t
+{
+    Uniform = 0,
+    NarrowBell = 1,
+    WideBell = 2,
+    Fixed = 3,   // where the considerations put it
+};
+
+// Whom a timed forbid of a remark concerns.
+enum class OWforbidScope : uint16_t
+{
+    SameVoice = 0x1,
+    EveryCivilian = 0x2,
+    EverySoldier = 0x4,
+    SameActor = 0x8,
+    SameKind = 0x1000,   // every civilian or every soldier, as the speaker is
+};
+
+// The names the debug display gives these numbers; a number without a name gives "...-???".
+const char* StimulusToString(OWstimulusType type);
+const char* SubstateToString(OWsubstate substate);
+const char* DecisionToString(OWdecision decision);

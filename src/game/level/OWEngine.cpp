@@ -185,6 +185,7 @@ OWEngine::~OWEngine()
     mpPathFinder.reset();
     mpShadowPolygon.reset();
     OWScript::ClearLevelTables();
+    OWArtificialIntelligence::EndOfLevel();
 }
 
 void OWEngine::Initialize()

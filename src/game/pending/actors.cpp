@@ -1,5 +1,5 @@
-// Inert until the player characters and the NPCs are built: what the messenger asks of the player
-// characters, and what a human asks of its kind. Until then a kind does what a plain human does.
+// Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
+// player characters, and what the core asks of a human's wounds.
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
@@ -13,11 +13,13 @@
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWRepulsivePoint.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWSoldierProfile.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/sight/OWDetectable.h"
 #include "game/sight/OWSightObstacle.h"
-#include <algorithm>
 #include <utility>
 
 // Until the PCs know when they are out of order, one may be selected while it is in play and available.
@@ -26,51 +28,10 @@ bool OWElementActorPC::IsSelectable() const
     return IsActive() && mbAvailable;
 }
 
-void OWElementActorPC::SetCurrentAction(OWaction action)
-{
-    mulCurrentAction = action;
-}
-
-int16_t OWElementActorPC::GetActionIndex(OWaction) const
-{
-    return kNoSlot;
-}
-
-bool OWElementActorPC::HasQuickAction(uint16_t) const
-{
-    return false;
-}
-
-void OWElementActorPC::EnableAction(uint16_t) {}
-
-void OWElementActorPC::DisableAction(uint16_t) {}
-
-bool OWElementActorPC::HasContextualAction(OWaction) const
-{
-    return false;
-}
-
-// Until the player characters walk to what they use, an interaction handed to them is dropped.
-bool OWElementActorPC::AddInteractionWithSeek(OWSequenceElementInteraction* interaction, bool, unsigned int,
-                                              uint16_t, bool, bool, uint32_t)
-{
-    delete interaction;
-    return false;
-}
-
 bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
 {
     return false;
 }
-
-// Until the NPCs hear, a noise reaches nobody.
-void OWElementActorNPC::Noise(OWnoiseType, OWposition&, float, OWElementActor*) {}
-
-void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe() {}
-
-void OWElementActorNPC::InformEveryoneOnMyResurrection() {}
-
-void OWElementActorNPC::AddDetectableForAllNPC(OWElement*, OWdetectableType) {}
 
 void OWElementActorSoldier::SetAppleSmell(bool) {}
 
@@ -78,19 +39,6 @@ bool OWElementActorSoldier::HasAppleSmell() const
 {
     return false;
 }
-
-void OWElementActorNPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
-
-void OWElementActorPC::ShowSelection() {}
-
-// What a hero says and shows, until the heroes speak.
-struct OWheroesExpression
-{};
-
-OWElementActorNPC::OWElementActorNPC(OWelementKind kind, bool blip, OWHumanStatus* status,
-                                     std::unique_ptr<OWArtificialIntelligence> brain)
-    : OWElementActorHuman(kind, blip, status), mpBrain(std::move(brain))
-{}
 
 OWElementActorCivilian::OWElementActorCivilian(bool blip, const OWCivilianProfile*)
     : OWElementActorNPC(OWelementKind::Civilian, blip, nullptr, nullptr)
@@ -101,130 +49,11 @@ OWElementActorSoldier::OWElementActorSoldier(bool blip, const OWSoldierProfile* 
       mpMalignity(nullptr)
 {}
 
-OWElementActorPC::OWElementActorPC(OWPCDescription* description)
-    : OWElementActorHuman(OWelementKind::PC, false, nullptr), mpDescription(description)
-{}
-
-OWElementActorNPC::~OWElementActorNPC() {}
-
-void OWElementActorNPC::SetUniversalFrameCounter(const uint32_t*) {}
-
-bool OWElementActorNPC::Hourglass()
-{
-    return OWElementActorHuman::Hourglass();
-}
-
-OWChange* OWElementActorNPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
-{
-    return nullptr;
-}
-
-void OWElementActorNPC::RevealBlip() {}
-
-void OWElementActorNPC::SendCondolationCard(OWSequenceElement* element)
-{
-    OWElementActorHuman::SendCondolationCard(element);
-}
-
-bool OWElementActorNPC::ExecuteImmediately(OWSequenceElement* element)
-{
-    return OWElementActorHuman::ExecuteImmediately(element);
-}
-
-void OWElementActorNPC::Kill(OWElement* killer)
-{
-    OWElementActorHuman::Kill(killer);
-}
-
-bool OWElementActorNPC::Translate(OWSequenceElement* element, OWcommand command)
-{
-    return OWElementActorHuman::Translate(element, command);
-}
-
-OWorderResult OWElementActorNPC::Execute(OWOrder* order)
-{
-    return OWElementActorHuman::Execute(order);
-}
-
-OWpriority OWElementActorNPC::DeterminePriority(const OWSequenceElement* element) const
-{
-    return OWElementActorHuman::DeterminePriority(element);
-}
-
-bool OWElementActorNPC::Serialize(ZEFile& file)
-{
-    return OWElementActorHuman::Serialize(file);
-}
-
-bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const
-{
-    return OWElementActorHuman::IsFocusable(point, pc, focus);
-}
-
-OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC* pc)
-{
-    return OWElementActorHuman::MouseFocus(pc);
-}
-
-bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc)
-{
-    return OWElementActorHuman::MouseClicked(point, clickKind, pc);
-}
-
-// Until the NPCs keep their own life and sight, they keep the life they are given and see nobody.
-void OWElementActorNPC::StoreLifePoints(int16_t points)
-{
-    muwLifePoints = static_cast<uint16_t>(std::max<int16_t>(points, 0));
-}
-
-void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t value, OWElement* source, bool forced)
-{
-    OWElementActorHuman::SetConcussionOfTheBrain(value, source, forced);
-}
-
-void OWElementActorNPC::BlinkEnemy(OWElement*) {}
-
-bool OWElementActorNPC::IsDetecting180Degrees(const OWElement*) const
-{
-    return false;
-}
-
-void OWElementActorNPC::SoundIsFinished(uint16_t) {}
-
-void OWElementActorNPC::SayOuch() {}
-
-// Until the NPCs are built, an NPC has one stock of ammunition for every action.
-uint16_t OWElementActorNPC::GetAmmoAmount(OWaction) const
-{
-    return muwAmmoAmount;
-}
-
-void OWElementActorNPC::SetAmmoAmount(OWaction, uint16_t amount)
-{
-    muwAmmoAmount = amount;
-}
-
-uint8_t OWElementActorNPC::GetBloodAlcohol() const
-{
-    return {};
-}
-
-void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
-
-void OWElementActorNPC::SetTiredness(uint8_t) {}
-
-void OWElementActorNPC::NonScriptLockAI(uint8_t) {}
-
-uint32_t OWElementActorNPC::GetCamp() const
-{
-    return {};
-}
-
 OWElementActorCivilian::~OWElementActorCivilian() {}
 
-bool OWElementActorCivilian::Serialize(ZEFile& file)
+bool OWElementActorCivilian::Serialize(ZEFile&)
 {
-    return OWElementActorNPC::Serialize(file);
+    return true;
 }
 
 uint32_t OWElementActorCivilian::GetSpeechID() const
@@ -255,9 +84,9 @@ uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
     return mpProfile ? mpProfile->concussionHealingSpeed : 0;
 }
 
-bool OWElementActorSoldier::Serialize(ZEFile& file)
+bool OWElementActorSoldier::Serialize(ZEFile&)
 {
-    return OWElementActorNPC::Serialize(file);
+    return true;
 }
 
 bool OWElementActorSoldier::IsRider() const
@@ -285,14 +114,10 @@ uint32_t OWElementActorSoldier::GetSpeechID() const
     return {};
 }
 
-OWElementActorPC::~OWElementActorPC() {}
-
 OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
 {
     return {};
 }
-
-void OWElementActorPC::Initialize() {}
 
 void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
 
@@ -303,9 +128,9 @@ bool OWElementActorPC::Hourglass()
     return {};
 }
 
-bool OWElementActorPC::Serialize(ZEFile& file)
+bool OWElementActorPC::Serialize(ZEFile&)
 {
-    return OWElementActorHuman::Serialize(file);
+    return true;
 }
 
 bool OWElementActorPC::IsVIP() const
@@ -318,45 +143,19 @@ uint32_t OWElementActorPC::GetCamp() const
     return {};
 }
 
-uint16_t OWElementActorPC::GetAmmoAmount(OWaction) const
+bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
 {
     return {};
 }
 
-void OWElementActorPC::SetAmmoAmount(OWaction, uint16_t) {}
-
-bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const
+OWChange* OWElementActorPC::MouseFocus(OWElementActorPC*)
 {
-    return OWElementActorHuman::IsFocusable(point, pc, focus);
+    return {};
 }
 
-OWChange* OWElementActorPC::MouseFocus(OWElementActorPC* pc)
+bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
 {
-    return OWElementActorHuman::MouseFocus(pc);
-}
-
-bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc)
-{
-    return OWElementActorHuman::MouseClicked(point, clickKind, pc);
-}
-
-void OWElementActorPC::SetShieldProtected(OWElementActorHuman*) {}
-
-// Until the PCs keep their status, a PC's life is its description's, or full without one.
-int16_t OWElementActorPC::GetLifePoints() const
-{
-    return mpDescription ? mpDescription->mStatus.mwLifePoints : OWPCStatus::kFullLife;
-}
-
-int16_t OWElementActorPC::GetMaxLifePoints() const
-{
-    return OWPCStatus::kFullLife;
-}
-
-void OWElementActorPC::StoreLifePoints(int16_t points)
-{
-    if (mpDescription)
-        mpDescription->mStatus.mwLifePoints = points;
+    return {};
 }
 
 OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
@@ -364,47 +163,9 @@ OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, 
     return nullptr;
 }
 
-void OWElementActorPC::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
-
-// Until the quick actions run, a recorded slot only keeps what it is given.
-void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
-                                              uint32_t value)
-{
-    if (slot >= kQuickActionSlotCount) {
-        delete sequence;
-        delete postSeek;
-        return;
-    }
-    mulQuickActionKind[slot] = OWquickitos::Sequences;
-    mpQuickActionSequence[slot].reset(sequence);
-    mpQuickActionPostSeekSequence[slot].reset(postSeek);
-    mulQuickActionValue[slot] = value;
-}
-
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
-{
-    if (slot >= kQuickActionSlotCount)
-        return;
-    SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
-    mulQuickActionKind[slot] = kind;
-    mulQuickActionValue[slot] = value;
-    mpQuickActionTarget[slot] = target;
-    muwQuickActionData[slot] = data;
-}
-
-void OWElementActorPC::AppendPostureRecovery(OWSequence*) {}
-
-// Until the PCs keep their status, the level engine's tick and pointer find no coma and no reinforcement
-// due, and a PC cannot throw.
 uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
 {
     return 0;
-}
-
-bool OWElementActorPC::HasAction(OWaction) const
-{
-    return false;
 }
 
 void OWElementActorPC::HideInterface(bool) {}
@@ -426,15 +187,278 @@ bool OWElementActorPC::IsReinforcementTime() const
     return false;
 }
 
-void OWElementActorPC::DisableAllActionsTemp() {}
+// Until the NPCs are built: their senses, orders and record.
 
-void OWElementActorPC::EnableAllActionsTemp() {}
+bool OWElementActorNPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
+{
+    return false;
+}
 
-void OWElementActorPC::DoTetris(uint16_t) {}
+OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC*)
+{
+    return nullptr;
+}
 
-void OWElementActorPC::AbortQuickAction(uint16_t) {}
+bool OWElementActorNPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
+{
+    return false;
+}
 
-bool OWElementActorPC::StartQuickAction(uint16_t)
+bool OWElementActorNPC::CanGiveMoneyToBeggar(const OWElementActorHuman*) const
+{
+    return false;
+}
+
+void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman*) {}
+
+void OWElementActorNPC::AddBeggarForAllIntelligentSeekingSoldiers(OWElementActorHuman*) {}
+
+// Until the NPCs hear, a noise reaches nobody.
+
+// Until the civilians know their profiles, none begs.
+bool OWElementActorCivilian::IsTrueOrFalseBeggar() const
+{
+    return false;
+}
+
+bool OWElementActorCivilian::IsCivilianVIP() const
+{
+    return false;
+}
+
+void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
+
+bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
+{
+    return OWElementActorHuman::Translate(element, command);
+}
+
+void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
+
+void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
+
+void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags)
+{
+    OWElementActorHuman::TranslateSwordDamage(damage, flags);
+}
+
+void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t value)
+{
+    OWElementActorHuman::TranslatePushDamage(damage, value);
+}
+
+void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage* damage)
+{
+    OWElementActorHuman::TranslateHitDamage(damage);
+}
+
+void OWElementActorPC::TranslateDamage(OWSequenceElementDamage* damage)
+{
+    OWElementActorHuman::TranslateDamage(damage);
+}
+
+void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage* damage)
+{
+    OWElementActorHuman::TranslateArrowDamage(damage);
+}
+
+OWorderResult OWElementActorPC::Execute(OWOrder* order)
+{
+    return OWElementActorHuman::Execute(order);
+}
+
+bool OWElementActorPC::IsTransporting() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsObviouslyHostile() const
+{
+    return false;
+}
+
+OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
+{
+    return nullptr;
+}
+
+void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
+
+void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
+
+void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
+
+float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
+{
+    return 0.0f;
+}
+
+bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+bool OWElementActorPC::CanCarryOnShoulders() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
+{
+    return false;
+}
+
+void OWElementActorPC::DropCorpse(uint16_t, bool) {}
+
+void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
+
+void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
+
+void OWElementActorPC::BidForMoney() {}
+
+bool OWElementActorPC::ListenTo(const OWElement*) const
+{
+    return false;
+}
+
+bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
+{
+    return true;
+}
+
+void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
+
+void OWElementActorPC::DisplayInterface(bool) {}
+
+bool OWElementActorPC::IsInterfaceDisplayed() const
+{
+    return false;
+}
+
+// Until the PCs keep their life in their status, a PC's life is its description's, or full without one,
+// and it is wounded, knocked out and killed as any human.
+int16_t OWElementActorPC::GetLifePoints() const
+{
+    return mpDescription ? mpDescription->mStatus.mwLifePoints : kMaxLife;
+}
+
+int16_t OWElementActorPC::GetMaxLifePoints() const
+{
+    return kMaxLife;
+}
+
+void OWElementActorPC::StoreLifePoints(int16_t points)
+{
+    if (mpDescription)
+        mpDescription->mStatus.mwLifePoints = points;
+}
+
+void OWElementActorPC::SetLifePoints(int16_t points, OWElement* origin, bool forced)
+{
+    OWElementActorHuman::SetLifePoints(points, origin, forced);
+}
+
+void OWElementActorPC::GetWounded(uint32_t damage, OWElement* origin)
+{
+    OWElementActorHuman::GetWounded(damage, origin);
+}
+
+void OWElementActorPC::Kill(OWElement* killer)
+{
+    OWElementActorHuman::Kill(killer);
+}
+
+void OWElementActorPC::SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced)
+{
+    OWElementActorHuman::SetConcussionOfTheBrain(duration, origin, forced);
+}
+
+uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
+{
+    return mpDescription && mpDescription->mpProfile ? mpDescription->mpProfile->concussionHealingSpeed : 0;
+}
+
+void OWElementActorPC::AddExperience(OWSkillName skill, uint32_t amount)
+{
+    OWElementActorHuman::AddExperience(skill, amount);
+}
+
+bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow* arrow) const
+{
+    return OWElementActorHuman::IsHurtableByArrow(arrow);
+}
+
+OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
+{
+    return OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
+{
+    return OWArmorMaterial::Leather;
+}
+
+uint16_t OWElementActorPC::GetFightingAbility() const
+{
+    return OWElementActorHuman::GetFightingAbility();
+}
+
+uint16_t OWElementActorPC::GetShootingAbility() const
+{
+    return OWElementActorHuman::GetShootingAbility();
+}
+
+uint16_t OWElementActorPC::GetEndurance() const
+{
+    return OWElementActorHuman::GetEndurance();
+}
+
+bool OWElementActorPC::IsAbleToFight() const
+{
+    return OWElementActorHuman::IsAbleToFight();
+}
+
+bool OWElementActorPC::EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line)
+{
+    return OWElementActorHuman::EnterSwordFight(opponent, flag, line);
+}
+
+void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
+
+void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
+
+void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
+{
+    mpShieldProtector = protector;
+}
+
+void OWElementActorPC::UpdateShield() {}
+
+OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
+{
+    return OWanimation::ShieldWalkForward;
+}
+
+bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
+{
+    return false;
+}
+
+uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
+{
+    return 0;
+}
+
+bool OWElementActorPC::WillShootLiveTarget() const
+{
+    return false;
+}
+
+bool OWElementActorPC::IsReallyCreeping() const
 {
     return false;
 }

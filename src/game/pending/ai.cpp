@@ -1,39 +1,22 @@
-// Inert until the brains are built: what the mission's search points ask of the seek-point table, and
-// the remarks of a brain.
-#include "game/actors/npc/OWElementActorNPC.h"
+// Inert until the brains are built: every operation of the shared brain that others call before it
+// thinks for itself.
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/OWReconnaissanceReport.h"
+#include "game/ai/OWStimulus.h"
+#include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 
-void OWArtificialIntelligence::AddSeekPointDirection(const OWSeekPointDirection*) {}
+// Until the soldiers quarrel over money, there is no quarrel to leave.
+void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
 
-bool OWArtificialIntelligence::Say(OWremark, uint16_t)
-{
-    return false;
-}
+// Until the civilians chatter, they keep quiet.
+void OWArtificialBonhomie::RandomSpeech(uint8_t) {}
 
-// Until the brains keep a log, there is none to show.
-void OWArtificialIntelligence::DisplayLog() const {}
+// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
+void OWArtificialMalignity::ForgetAllNearbyCoins() {}
 
-// Until the brains are built, the NPCs have nothing to prepare or to save.
-void OWArtificialIntelligence::InitAI() {}
+// Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
+void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
 
-bool OWArtificialIntelligence::SerializeAllAI(ZEFile&)
-{
-    return true;
-}
-
-// Until the soldiers' remarks are built, none is shown over the view.
-void OWArtificialIntelligence::DisplayScreenRemarks() {}
-
-// Until the brains are built, a halt only stops what the NPC is doing, and a soldier learns nothing from
-// the blows it takes.
-void OWArtificialIntelligence::Halt()
-{
-    if (mpBrainOwner)
-        mpBrainOwner->Stop(OWpriority::Preferred);
-}
-
+// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
 void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
-
-// Until the brains show their moods, an emoticon set is not kept.
-void OWArtificialIntelligence::SetEmoticon(OWemoticonType) {}

@@ -15,6 +15,18 @@ bool OWWidgetPortrait::IsActionWidgetEnabled(OWactionPortraitID) const
     return false;
 }
 
+void OWWidgetPortrait::EnableActionWidget(OWactionPortraitID) {}
+
+void OWWidgetPortrait::DisableActionWidget(OWactionPortraitID) {}
+
+void OWWidgetPortrait::DisableAllActionWidgets() {}
+
+void OWWidgetPortrait::SelectActionWidget(uint16_t) {}
+
+void OWWidgetPortrait::UnselectAllActionWidgets() {}
+
+void OWWidgetPortrait::SetActionCounter(OWactionPortraitID, uint16_t) {}
+
 uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWElement*, uint16_t,
                               OWElementActorPC*, bool, uint32_t id)
 {
@@ -44,6 +56,11 @@ bool OWTitbits::TitbitExists(OWtitbitKind, const OWElement*) const
     return false;
 }
 
+bool OWTitbits::RemoveQuickActionTitbitsFor(OWElementActorPC*, uint16_t)
+{
+    return false;
+}
+
 void OWTitbits::PrepareRefresh() {}
 
 void OWTitbits::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, float) {}
@@ -53,6 +70,11 @@ void OWTitbits::RefreshTitbitChain(uint32_t, float, const ZEGeoBoundingBox2D&) {
 void OWTitbits::RenderText(int16_t, int16_t, const wchar_t*, uint16_t) {}
 
 void OWTitbits::RenderTextBackground(const ZEGeoBoundingBox2D&, const wchar_t*, uint16_t) {}
+
+uint16_t OWTitbits::GetTextWidth(const wchar_t*) const
+{
+    return 0;
+}
 
 void OWTitbits::ResetBlinking() {}
 
@@ -141,3 +163,62 @@ void OWTitbits::Update() {}
 void OWWidgetPortrait::BlinkGuard() {}
 
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}
+
+// Until the portraits are built, a player character's portrait is an empty window that keeps nothing.
+OWWidgetPortrait::OWWidgetPortrait(uint16_t, OWElementActorPC* character) : mpCharacter(character) {}
+
+OWWidgetPortrait::~OWWidgetPortrait() {}
+
+ZEUIEvent* OWWidgetPortrait::ProcessInput(const ZEUIInput&)
+{
+    return nullptr;
+}
+
+void OWWidgetPortrait::Refresh() {}
+
+bool OWWidgetPortrait::SetScrollResource(int, int, int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetVisageResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetAmuletResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetGuardResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetTrumpetResource(int)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetLifeLevel(uint16_t, uint16_t)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetTwoButtonsMode()
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetParametersForAction(OWactionPortraitID, int, OWMessage*, OWMessage*, OWMessage*,
+                                              OWMessage*, OWMessage*)
+{
+    return false;
+}
+
+bool OWWidgetPortrait::SetQuickActionResource(OWquickActionPortraitID, int, int, OWMessage*, OWMessage*,
+                                              OWMessage*)
+{
+    return false;
+}

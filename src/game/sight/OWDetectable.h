@@ -6,11 +6,15 @@
 #include "game/core/OWSenseVocabulary.h"
 
 class OWElement;
+class ZEFile;
 
 class OWDetectable
 {
 public:
     OWDetectable(OWElement* element, OWdetectableType type) : mpElement(element), mulType(type) {}
+
+    // One record of a saved NPC; a reference that names no element reads as none.
+    bool Serialize(ZEFile& file);
 
     OWElement* mpElement = nullptr;
     OWdetectableType mulType = OWdetectableType::None;

@@ -78,9 +78,9 @@ void OWSound::NoteAlertMood()
 {
     // The counts belong to the main thread; the music callback reads this copy of their verdict.
     OWmusicMode mood = OWmusicMode::Quiet;
-    if (OWArtificialIntelligence::muwRedAlertSoldiers != 0)
+    if (OWArtificialIntelligence::muwRedAlertSoldiers.load(std::memory_order_relaxed) != 0)
         mood = OWmusicMode::Fight;
-    else if (OWArtificialIntelligence::muwYellowAlertSoldiers != 0)
+    else if (OWArtificialIntelligence::muwYellowAlertSoldiers.load(std::memory_order_relaxed) != 0)
         mood = OWmusicMode::Alert;
     meAlertMood = mood;
 }

@@ -107,9 +107,9 @@ public:
 
     // Unselects every selected button of the ring from this one on, up to the active one. The walk ends
     // at a button without a link or when it comes back round, so a broken group is never overrun.
-    void SetActive(ZEWidgetRadioButton* active)
+    void SetActive(ZEWidgetRadioButton* activeButton)
     {
-        for (ZEWidgetRadioButton* button = this; button != nullptr && button != active;) {
+        for (ZEWidgetRadioButton* button = this; button != nullptr && button != activeButton;) {
             if (button->mbSelected) {
                 button->mbSelected = false;
                 button->Unselect();

@@ -314,12 +314,13 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     ASSERT_EQ(striker->GetCommand(), C::StrikeA);
     ASSERT_EQ(victim->GetLifePoints(), 100);
 
+    // The human's records; the soldiers' brains are saved before them, by their own kind.
     const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
     {
         ZEFile file(stream.get(), false);
         ASSERT_TRUE(OWSequenceManager::mpInstance->Serialize(file));
-        ASSERT_TRUE(striker->Serialize(file));
-        ASSERT_TRUE(victim->Serialize(file));
+        ASSERT_TRUE(striker->OWElementActorHuman::Serialize(file));
+        ASSERT_TRUE(victim->OWElementActorHuman::Serialize(file));
     }
     std::fflush(stream.get());
     std::rewind(stream.get());
@@ -337,8 +338,8 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     mpEngine->mpSequenceManager = std::make_unique<OWSequenceManager>();
     ZEFile file(stream.get(), true);
     ASSERT_TRUE(OWSequenceManager::mpInstance->Serialize(file));
-    ASSERT_TRUE(striker2->Serialize(file));
-    ASSERT_TRUE(victim2->Serialize(file));
+    ASSERT_TRUE(striker2->OWElementActorHuman::Serialize(file));
+    ASSERT_TRUE(victim2->OWElementActorHuman::Serialize(file));
     ASSERT_TRUE(OWSequenceManager::mpInstance->SetAllPreSerializedPointers());
     std::erase_if(mActors,
                   [&](const auto& actor) { return actor.get() == striker || actor.get() == victim; });

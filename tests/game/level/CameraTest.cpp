@@ -324,13 +324,13 @@ TEST_F(Camera, TheFollowCameraCatchesUpWithAStandingActor)
     mpEngine->CenterOn(ZEGeoPoint2D(1000, 700));
     mpEngine->Draw();   // the full redraw after the jump; following scrolls from here
     auto* civilian = new OWElementActorCivilian(false, nullptr);
-    civilian->mSprite.mpointMapPosition = ZEGeoPoint2D(1000, 700);
+    civilian->mSprite.SetPositionMap(ZEGeoPoint2D(1000, 700));
     civilian->SetActive(true);
     mpEngine->AddElement(civilian, false, true);
     mpEngine->SelectFollowElement(civilian);
     ASSERT_TRUE(mpEngine->mbFollowing);
     EXPECT_EQ(mpEngine->mFollowPoint, ZEGeoPoint2D(320, 240));
-    civilian->mSprite.mpointMapPosition = ZEGeoPoint2D(1060, 700);
+    civilian->mSprite.SetPositionMap(ZEGeoPoint2D(1060, 700));
     std::vector<float> origins;
     for (int frame = 1; frame <= 45; ++frame) {
         mpEngine->Draw();

@@ -124,7 +124,7 @@ TEST_F(Overlays, APCsOwnNoiseIsDrawn)
 TEST_F(Overlays, RepulsivePointsOfTheActors)
 {
     auto* civilian = new OWElementActorCivilian(false, nullptr);
-    civilian->mSprite.mpointMapPosition = ZEGeoPoint2D(400, 200);
+    civilian->mSprite.SetPositionMap(ZEGeoPoint2D(400, 200));
     civilian->SetActive(true);
     mpEngine->AddElement(civilian, false, true);
     const int reachColoured = CountScreenPixels(0xDDDD);   // the map itself has a few

@@ -286,13 +286,14 @@ void OWElementActorHuman::ShootWithBowAt(OWElement* target)
     arrow->Hourglass();
     mSprite.GetPosition(arrow->mThrownFrom);
     OWEngine::mpEngine->AddElement(arrow, false, true);
-    DecreaseAmmoAmount(OWaction::Bow, 1);
+    DecreaseAmmoAmount(OWaction::Bow, 1, true);
     if (OWcombat::IsSoldier(target))
         OWcombat::Tell(*static_cast<OWElementActorHuman*>(target), OWstimulusType::EventArrowLaunched, this);
 }
 
-bool OWElementActorHuman::IsHurtableByArrow(const OWElementActorHuman* shooter) const
+bool OWElementActorHuman::IsHurtableByArrow(const OWElementArrow* arrow) const
 {
+    const OWElementActorHuman* shooter = arrow ? arrow->mpThrower : nullptr;
     if (shooter == this || IsDead() || mpCarrier || IsInsideBuilding())
         return false;
     if (OWcombat::IsPC(shooter) && (IsCivilian(GetKind()) || (OWcombat::IsNPC(this) && IsVIP())))

@@ -8,6 +8,7 @@
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/map/OWLineJump.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceElementDamage.h"
@@ -211,14 +212,14 @@ bool OWElementActorHuman::TranslateCombat(OWSequenceElement* element, OWcommand 
         }
         if (!checked)
             return Refuse(element);
-        FaceDangerPoint(element, false);
+        TurnToDanger(element, false);
         if (!IsShieldState(element->mActionState))
             AppendOrder(element, A::RaiseShield);
         return true;
     case C::RaiseShieldInstantly:
         if (!checked)
             return Refuse(element);
-        FaceDangerPoint(element, true);
+        TurnToDanger(element, true);
         SetStates(P::Upright, S::ShieldHeld);
         UpdateShield();
         return true;
@@ -274,7 +275,9 @@ bool OWElementActorHuman::TranslateEnterSwordfight(OWSequenceElement* element, b
         auto* generic = static_cast<OWSequenceElementGeneric*>(element);
         opponent = OWcombat::AsHuman(generic->GetPropertyAsPointerToElement(OWfield::Opponent));
         if (opponent && !generic->GetPropertyAsBoolean(OWfield::SwordfightFlag)) {
-            if (!EnterSwordFight(opponent, false, generic->GetPropertyAsLine(OWfield::JumpLineExit)))
+            OWLine* line = generic->GetPropertyAsLine(OWfield::JumpLineExit);
+            auto* jump = line && line->HasKind(OWlineType::Jump) ? static_cast<OWLineJump*>(line) : nullptr;
+            if (!EnterSwordFight(opponent, false, jump))
                 return Refuse(element);
             if (generic->HasProperty(OWfield::SwordfightFlag))
                 generic->UpdateProperty(OWfield::SwordfightFlag, true);
@@ -304,7 +307,7 @@ bool OWElementActorHuman::TranslateOnTarget(OWSequenceElement* element, bool che
     return true;
 }
 
-void OWElementActorHuman::FaceDangerPoint(OWSequenceElement* element, bool atOnce)
+void OWElementActorHuman::TurnToDanger(OWSequenceElement* element, bool atOnce)
 {
     if (element->mubKind != OWsequenceElementKind::Generic)
         return;

@@ -34,7 +34,8 @@ using S = OWactionState;
 
 // A body thrown down is pushed this far away from what felled it.
 constexpr float kFallPush = 20.0f;
-constexpr float kCartPush = 40.0f;
+constexpr uint32_t kCartPush = 40;
+constexpr uint32_t kStunningBlow = 1;
 // A blow at least this strong sounds heavy, and a stun this strong stuns.
 constexpr double kHeavyImpact = 25.0;
 constexpr double kStunning = 20.0;
@@ -161,7 +162,7 @@ bool OWElementActorHuman::TranslateDamageElement(OWSequenceElementDamage* damage
         if (!IsHeavy() && !IsRider() && static_cast<uint32_t>(std::rand() % 100) < stumble)
             TranslatePushDamage(damage, damage->mpSword->GetStrikeRepulsion(damage->mSwordStrike));
         else
-            TranslateSwordDamage(damage, stun >= kStunning);
+            TranslateSwordDamage(damage, stun >= kStunning ? kStunningBlow : 0);
         if (alive && !mbUnconscious && hitter)
             OWcombat::Tell(*this, OWstimulusType::EventGothit, hitter);
         break;
@@ -311,7 +312,7 @@ void OWElementActorHuman::CheckIfViolationOfInternationalWar(OWElement* origin)
     if (!IsCivilian(GetKind()) && !IsOutOfOrder())
         return;
     for (OWElementActorNPC* npc : OWEngine::mpEngine->marrayNPCs) {
-        if (npc->mpBrain && npc->IsDetecting180Degrees(origin))
+        if (npc->mpBrain && npc->IsDetecting180Degrees(static_cast<OWElementActorHuman*>(origin)))
             npc->GetBrain().mulDispositionLevel = kWitnessedViolation;
     }
 }
@@ -378,9 +379,9 @@ void OWElementActorHuman::TranslateDamage(OWSequenceElementDamage* damage)
     AppendReaction(damage, Reaction::Plain, 0.0f);
 }
 
-void OWElementActorHuman::TranslateSwordDamage(OWSequenceElementDamage* damage, bool stunned)
+void OWElementActorHuman::TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags)
 {
-    AppendReaction(damage, stunned ? Reaction::Stunned : Reaction::Plain, 0.0f);
+    AppendReaction(damage, (flags & kStunningBlow) != 0 ? Reaction::Stunned : Reaction::Plain, 0.0f);
 }
 
 void OWElementActorHuman::TranslateArrowDamage(OWSequenceElementDamage* damage)
@@ -393,9 +394,9 @@ void OWElementActorHuman::TranslateHitDamage(OWSequenceElementDamage* damage)
     AppendReaction(damage, Reaction::Plain, 0.0f);
 }
 
-void OWElementActorHuman::TranslatePushDamage(OWSequenceElementDamage* damage, float push)
+void OWElementActorHuman::TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t push)
 {
-    AppendReaction(damage, Reaction::Push, push);
+    AppendReaction(damage, Reaction::Push, static_cast<float>(push));
 }
 
 void OWElementActorHuman::TranslateRoll(OWSequenceElement* element)

@@ -118,7 +118,7 @@ OWElementActorHuman* OWElementActorHuman::GetPrincipalOpponent() const
     return mlistOpponents.Size() != 0 ? mlistOpponents[0].mpOpponent : nullptr;
 }
 
-bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman* opponent, bool, OWLine* line)
+bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman* opponent, bool, OWLineJump* line)
 {
     if (!opponent || opponent == this)
         return false;
@@ -141,9 +141,7 @@ bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman* opponent, bool, O
         if (!line)
             return false;
     }
-    OWLine* partnerLine = nullptr;
-    if (line && line->HasKind(OWlineType::Jump))
-        partnerLine = static_cast<OWLineJump*>(line)->mpPartner;
+    OWLine* partnerLine = line ? line->mpPartner : nullptr;
 
     const bool firstForMe = mlistOpponents.Size() == 0;
     const bool firstForThem = opponent->mlistOpponents.Size() == 0;
@@ -193,11 +191,7 @@ void OWElementActorHuman::PrepareToEnterSwordFight(OWElementActorHuman* attacker
         if (GetCommand() == C::WaspAttack) {
             Stop(OWpriority::Preferred);
         } else {
-            auto* npc = static_cast<OWElementActorNPC*>(this);
-            if (npc->mpBrain)
-                npc->GetBrain().Halt();
-            else
-                Stop(OWpriority::Preferred);
+            static_cast<OWElementActorNPC*>(this)->Halt();
         }
     }
     if (attacker)
@@ -263,7 +257,7 @@ void OWElementActorHuman::UpdateSwordfightDistance()
     }
 }
 
-OWLine* OWElementActorHuman::IsTableSwordfightNeeded(const OWElementActorHuman* opponent) const
+OWLineJump* OWElementActorHuman::IsTableSwordfightNeeded(const OWElementActorHuman* opponent) const
 {
     if (!opponent || mSprite.mpSector == opponent->mSprite.mpSector)
         return nullptr;

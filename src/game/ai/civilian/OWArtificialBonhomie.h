@@ -14,10 +14,15 @@ public:
     explicit OWArtificialBonhomie(OWElementActorCivilian* civilian);
     ~OWArtificialBonhomie() override;
 
-    bool Think(const OWStimulus& stimulus) override;
-    bool InitOneAI() override;
-    bool LoadAttributesFromFile() override;
-    bool Serialize(ZEFile& file) override;
+    using OWArtificialIntelligence::Think;
+    int Think(const OWStimulus& stimulus) override;
+    void InitOneAI() override;
+    void LoadAttributesFromFile(ZEFile& file) override;
+    bool SerializeExactlyThisAI(ZEFile& file) override;
+    void SetState(OWaIState state, OWsubstate substate) override;
+    void DisplayCharacterAttributes(ZEDrawManager& drawManager, uint16_t& line) override;
+    // The civilian's idle chatter, at the NPC's phase of the tick.
+    void RandomSpeech(uint8_t phase);
 
     OWElementActorCivilian* mpCivilian;   // the owner, as a civilian
 };

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
 
@@ -17,12 +18,19 @@ public:
     explicit OWArtificialMalignity(OWElementActorSoldier* soldier);
     ~OWArtificialMalignity() override;
 
-    bool Think(const OWStimulus& stimulus) override;
-    bool InitOneAI() override;
-    bool LoadAttributesFromFile() override;
-    bool Serialize(ZEFile& file) override;
+    using OWArtificialIntelligence::Think;
+    int Think(const OWStimulus& stimulus) override;
+    void InitOneAI() override;
+    void LoadAttributesFromFile(ZEFile& file) override;
+    bool SerializeExactlyThisAI(ZEFile& file) override;
+    void SetState(OWaIState state, OWsubstate substate) override;
+    void DisplayCharacterAttributes(ZEDrawManager& drawManager, uint16_t& line) override;
+    void LookSidewards(OWlookDirection direction) override;
 
-    void LookSidewards(uint16_t direction);
+    // What a soldier drops when something more urgent befalls him.
+    void ForgetAllNearbyCoins();
+    // Searches the area around the centre, looking first in that direction.
+    void SeekArea(OWposition centre, uint16_t radius, uint16_t flags, uint16_t direction);
     void ForceAttentiveMode(bool on);
     void SwitchToAlertPathByScript();
     void SetGuardedPC(OWElementActorPC* pc);
@@ -30,6 +38,8 @@ public:
     uint16_t GetIQ() const;
     // The soldier took a blow while doing the command (a strike, as a rule).
     void MakeBadSwordstrikeExperience(OWcommand command, bool fromOrigin);
+    // A soldier that lies down leaves the quarrel over the money.
+    void RemoveFromListOfMoneyFightEnemies(OWElementActorNPC* npc);
 
     OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
     bool mbTowerGuard = false;
@@ -40,4 +50,7 @@ public:
     uint16_t muwDefaultTaskPriority = 0;
     OWElementActorPC* mpGuardedPC = nullptr;
     OWdecision mDecision = OWdecision::DecisionFight;
+    bool mbAttentivePosture = false;
+    bool mbAttentiveMode = false;
+    bool mbForcedAttentiveMode = false;   // by script
 };

@@ -134,7 +134,7 @@ void OWEngine::PerformRefreshAllElements(uint32_t surface)
     if (mpTitbits)
         mpTitbits->Refresh(surface, zoom, view, kFrontmostDepth);
     for (OWElementActorPC* pc : marrayPCs)
-        pc->ShowSelection();
+        pc->ShowSelection(view, zoom);
 
     // A bow shot shows its path only when something blocks it.
     if (mbTrajectoryShown && !messenger.IsRecording() && mpTrialProjectile &&

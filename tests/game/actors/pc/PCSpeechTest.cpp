@@ -1,0 +1,66 @@
+#include "PCFixture.h"
+
+#include "game/sound/OWSoundConfig.h"
+
+namespace {
+
+using A = OWaction;
+using S = OWheroSpeech;
+
+}   // namespace
+
+TEST_F(PCTest, TheSpeechLevelLetsOneMoreGroupThroughAtEachStep)
+{
+    const struct
+    {
+        uint16_t level;
+        std::vector<uint16_t> heard, silent;
+    } cases[] = {
+        {0, {}, {0, 11, 30}},
+        {1, {26, 40}, {0, 3, 11, 13, 25}},
+        {2, {0, 8, 10, 14, 26}, {3, 16, 2, 11}},
+        {5, {0, 2, 3, 5, 7, 8, 9, 10, 14, 15, 16, 22, 23, 24, 25, 26}, {1, 4, 6, 11, 12, 13, 17, 21}},
+        {8, {1, 12, 13, 21, 25}, {11}},
+        {9, {11, 0, 99}, {}},
+    };
+    for (const auto& c : cases) {
+        for (uint16_t type : c.heard)
+            EXPECT_TRUE(OWElementActorPC::IsSpeechHeardAtLevel(type, c.level)) << c.level << " " << type;
+        for (uint16_t type : c.silent)
+            EXPECT_FALSE(OWElementActorPC::IsSpeechHeardAtLevel(type, c.level)) << c.level << " " << type;
+    }
+}
+
+TEST_F(PCTest, TheGangSpeaksOneAtATimeAndNobodyRepeatsHimselfSoon)
+{
+    OWElementActorPC* first = AddPC({A::None, A::None, A::None});
+    OWElementActorPC* second = AddPC({A::None, A::None, A::None});
+
+    first->HeroSpeaking(S::Wounded, 0, OWElementActorPC::kAnyVariant);
+    second->HeroSpeaking(S::Wounded, 0, OWElementActorPC::kAnyVariant);
+    EXPECT_EQ(first->mHeroExpressions.Size(), 1u);
+    EXPECT_EQ(second->mHeroExpressions.Size(), 0u) << "the shared timer holds the second back";
+    EXPECT_EQ(guwChorusTimer, 25);
+
+    guwChorusTimer = 0;
+    for (int frame = 0; frame < 50; ++frame)
+        first->RefreshHeroMouth();
+    EXPECT_FALSE(first->CanHeroSay(S::Wounded)) << "still queued after 50 frames";
+    EXPECT_TRUE(first->CanHeroSay(S::Death));
+    first->HeroSpeaking(S::Wounded, OWElementActorPC::kSpeakAnyway, OWElementActorPC::kAnyVariant);
+    EXPECT_EQ(first->mHeroExpressions.Size(), 2u) << "spoken anyway";
+    for (int frame = 50; frame < 75; ++frame)
+        first->RefreshHeroMouth();
+    EXPECT_EQ(first->mHeroExpressions.Size(), 1u) << "the first leaves after 75 frames";
+
+    guwChorusTimer = 0;
+    mpPlayer->GetSoundConfig().muwFifthSetting = 9;
+    second->HeroSpeaking(S::Selected, 0, 3);
+    ASSERT_EQ(second->mHeroExpressions.Size(), 1u);
+    EXPECT_EQ(second->mHeroExpressions.Get(0).muwTicksLeft, 150) << "a selection stays longer";
+
+    guwChorusTimer = 0;
+    mpPlayer->GetSoundConfig().muwFifthSetting = 0;
+    second->HeroSpeaking(S::Death, OWElementActorPC::kSpeakAnyway, 0);
+    EXPECT_EQ(second->mHeroExpressions.Size(), 1u) << "speaking anyway still obeys the speech level";
+}
