@@ -123,6 +123,14 @@ void OWElementActorHuman::GetRepulsiveObjects(OWrepulsiveObjects& objects) const
         case P::CarryingClimber:
         case P::LeaningOut:
         case P::SpecialPose:
+            // A fighter keeps his adversaries at half the distance he fights at.
+            if (mlistOpponents.Size() != 0 && mpSword) {
+                push = {kStandingPush.mfStrength,
+                        static_cast<float>(mpSword->GetRange(OWWeaponDistance::Combat)) / 2.0f};
+                break;
+            }
+            push = kStandingPush;
+            break;
         case P::Napping:
         case P::Crouched:
         case P::CarryingBody:

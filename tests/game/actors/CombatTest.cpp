@@ -12,8 +12,11 @@
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/geometry/ZEGeoVector3D.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -356,4 +359,48 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     ASSERT_TRUE(RunUntil([&] { return victim2->GetLifePoints() < 100; }, 100))
         << "the strike lands after loading";
     EXPECT_EQ(victim2->GetLifePoints(), 100 - static_cast<int>(cut));
+}
+
+TEST_F(CombatLevel, EachKindOfStrikeHitsItsOwn)
+{
+    // The striker faces right; the target before him, a foe at his left hand, one behind, and a
+    // bystander of his own camp beside the target.
+    OWElementActorSoldier* striker = Fighter({200, 250}, kRight, 0);
+    OWElementActorSoldier* target = Fighter({240, 250}, kLeft, 1);
+    OWElementActorSoldier* leftFoe = Fighter({228, 238}, 0, 1);
+    OWElementActorSoldier* behind = Fighter({160, 250}, 0, 1);
+    OWElementActorSoldier* friendly = Fighter({235, 265}, 0, 0);
+    ASSERT_TRUE(striker->EnterSwordFight(target));
+    const struct
+    {
+        const char* what;
+        OWswordStrike strike;
+        std::vector<OWElementActorHuman*> hit;
+    } cases[] = {
+        {"a straight strike hits its target only", OWswordStrike::A, {target}},
+        {"a lateral strike hits the nearest in its arc", OWswordStrike::D, {leftFoe}},
+        {"pushing aside hits all in its arc", OWswordStrike::C, {target, leftFoe}},
+        {"a false circle hits all round", OWswordStrike::H, {target, leftFoe, behind}},
+    };
+    for (const auto& c : cases) {
+        ZEList<OWElementActorHuman*> victims;
+        striker->CollectStrikeVictims(c.strike, target, victims);
+        std::vector<OWElementActorHuman*> got(victims.begin(), victims.end());
+        std::sort(got.begin(), got.end());
+        std::vector<OWElementActorHuman*> want = c.hit;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.what;
+    }
+    EXPECT_FALSE(striker->IsCandidateForStrike(*friendly, OWswordStrike::H, target)) << "no friend is struck";
+
+    // Armed and fighting, a skilled striker proposes the strike worth most, and a weaker one less.
+    mProfiles[0].fightingAbility = 100;
+    striker->SetActionState(S::SwordIdle);
+    std::srand(1);
+    EXPECT_EQ(striker->ProposeGoodSwordStrike(false), StrikeCommand(OWswordStrike::H));
+    striker->mLastStrike = striker->mLastButOneStrike = OWswordStrike::H;
+    EXPECT_EQ(striker->ProposeGoodSwordStrike(false), StrikeCommand(OWswordStrike::I))
+        << "a strike just made counts a quarter";
+    striker->SetActionState(S::Idle);
+    EXPECT_EQ(striker->ProposeGoodSwordStrike(false), C::None) << "not without the sword drawn";
 }

@@ -175,7 +175,15 @@ bool OWElementActorHuman::TranslateDamageElement(OWSequenceElementDamage* damage
             OWcombat::Tell(*this, OWstimulusType::EventGothit, hitter);
         break;
     case C::CollisionDamage: TranslatePushDamage(damage, kCartPush); break;
-    case C::NetDamage: TranslateDamage(damage); break;
+    case C::NetDamage:
+        // A net ends the fight and takes a player character out of the selection.
+        QuitSwordFight();
+        if (OWcombat::IsPC(this))
+            if (OWMessenger* messenger = OWMessenger::GetInstance())
+                messenger->ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER,
+                                                      static_cast<OWElementActorPC*>(this)));
+        TranslateDamage(damage);
+        break;
     default: break;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "game/hud/OWTitbits.h"
 #include "game/level/OWEngine.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementDamage.h"
 #include "game/sequences/OWSequenceManager.h"
 #include "game/sight/OWSightObstacle.h"
 #include "game/sprites/OWSprite.h"
@@ -309,7 +310,8 @@ void OWElementActorHuman::Settle()
         return;
     const bool dead = IsDead();
     if ((dead || mbUnconscious) && !IsDown()) {
-        LaunchCommand(C::Collapse, OWpriority::Unset);
+        OWSequenceManager::mpInstance->LaunchSequenceElement(
+            "", 0, new OWSequenceElementDamage(1, C::Collapse, this, uint16_t{0}, uint16_t{0}));
         return;
     }
     if (dead && (posture == P::Lying || posture == P::UnderNet || posture == P::Tied)) {
@@ -323,7 +325,8 @@ void OWElementActorHuman::Settle()
         return;
     }
     if (!dead && !mbUnconscious && muwNetCount != 0 && !IsDown())
-        LaunchCommand(C::NetDamage, OWpriority::Unset);
+        OWSequenceManager::mpInstance->LaunchSequenceElement(
+            "", 0, new OWSequenceElementDamage(1, C::NetDamage, this, static_cast<OWElement*>(nullptr)));
 }
 
 void OWElementActorHuman::SheatheWhenIdle()
