@@ -81,6 +81,9 @@ public:
     // Stores the life as it stands: no death, no titbit. The kinds keep the life.
     virtual void StoreLifePoints(int16_t points);
     virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
+    // Wounds and life, which each kind of human refines.
+    virtual void SetLifePoints(int32_t points, OWElement* origin, bool forced);
+    virtual void GetWounded(uint32_t wound, OWElement* origin);
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;
@@ -125,8 +128,6 @@ public:
 
     // Life, blows and weapons: what the kinds override and the brains, the engine and the player
     // characters call. The bool of the two setters means forced: it passes mbInvulnerable.
-    virtual void SetLifePoints(int16_t points, OWElement* origin, bool forced);
-    virtual void GetWounded(uint32_t wound, OWElement* origin);
     void Kill(OWElement* killer) override;
     virtual void AddConcussionOfTheBrain(uint16_t amount, OWElement* origin);
     // Thousandths of a concussion point healed each tick.

@@ -194,14 +194,14 @@ bool OWArtificialIntelligence::GoTo(const OWposition& target, uint16_t flags, fl
         sequence->Append(new OWSequenceElementGeneric(
             step, mbPostPosture24 ? OWcommand::SpecialAction : OWcommand::SitDown, npc));
     }
+    // An NPC still waiting for the path of an earlier walk stops waiting. It does so before the new
+    // walk is launched: halted afterwards, it would also stop the walk it was just given, and stand.
+    if (npc->GetCommand() == OWcommand::WaitForPath)
+        npc->Halt();
     if (sequence->mlistElements.Size() == 0)
         delete sequence;
     else
         OWSequenceManager::mpInstance->LaunchSequence("", 0, sequence);
-
-    // An NPC still waiting for the path of an earlier walk would take that one; it stops waiting.
-    if (npc->GetCommand() == OWcommand::WaitForPath)
-        npc->Halt();
     return true;
 }
 

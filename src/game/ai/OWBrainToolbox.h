@@ -41,14 +41,14 @@ inline bool IsPC(const OWElement* element)
 // A soldier's rank and a civilian's standing, from their profiles.
 inline OWProfileRank SoldierRank(const OWElement* soldier)
 {
-    const OWSoldierProfile* profile = static_cast<const OWElementActorSoldier*>(soldier)->GetProfile();
+    const auto* actor = dynamic_cast<const OWElementActorSoldier*>(soldier);
+    const OWSoldierProfile* profile = actor ? actor->GetProfile() : nullptr;
     return profile ? profile->rank : OWProfileRank::Soldier;
 }
 inline bool IsVipCivilian(const OWElement* element)
 {
-    if (!IsCivilian(element))
-        return false;
-    const OWCivilianProfile* profile = static_cast<const OWElementActorCivilian*>(element)->mpProfile;
+    const auto* civilian = dynamic_cast<const OWElementActorCivilian*>(element);
+    const OWCivilianProfile* profile = civilian ? civilian->mpCivilianProfile : nullptr;
     return profile && profile->type == OWcivilianType::Vip;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 
 #include <array>
 #include <vector>
@@ -145,7 +146,7 @@ OWElementActorSoldier* CombatLevel::Fighter(const ZEGeoPoint2D& at, uint16_t fac
 {
     auto* soldier = static_cast<OWElementActorSoldier*>(Walker(at));
     mProfiles[1].flags = ZEFlags<OWsoldierFlag>(OWsoldierFlag::Camp);
-    soldier->mpProfile = &mProfiles[camp != 0 ? 1 : 0];
+    soldier->GetMalignity().mpProfile = &mProfiles[camp != 0 ? 1 : 0];
     soldier->mpSword = std::make_unique<OWSword>(&mSword);
     soldier->muwLifePoints = 100;
     soldier->mSprite.muwDirection = facing;

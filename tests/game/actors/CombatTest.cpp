@@ -217,7 +217,13 @@ TEST_F(CombatLevel, AnArrowKillsAndARaisedShieldStopsIt)
     archer->ShootWithBowAt(target);
     ASSERT_TRUE(RunAllUntil([&] { return target->IsDead(); }, 100));
 
-    OWElementActorSoldier* guard = Fighter({130, 350}, kLeft, 1);
+    OWHtHWeaponProfile shieldSword = GangSword();
+    shieldSword.hasShield = true;
+    shieldSword.shieldHeight = 40;
+    shieldSword.shieldWidth = 30;
+    // He holds it some way before him, between himself and the archer.
+    OWElementActorSoldier* guard = Fighter({180, 350}, kLeft, 1);
+    guard->mpSword = std::make_unique<OWSword>(&shieldSword);
     archer->mSprite.SetPositionMap({100, 350});
     archer->mSprite.ComputePositionAll();
     Launch(new OWSequenceElement(1, C::RaiseShieldInstantly, guard));

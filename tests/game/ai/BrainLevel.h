@@ -8,6 +8,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class PlainBrain : public OWArtificialIntelligence
@@ -17,6 +18,8 @@ public:
     int Think(const OWStimulus& stimulus) override;
     void SetState(OWaIState state, OWsubstate substate) override;
     void ReturnToDuty(uint16_t flags) override;
+    // As the brain parts do: the first state, and whether the NPC is ready on its post.
+    void InitOneAI() override { mbReady = InitState(); }
     bool SerializeExactlyThisAI(ZEFile& file) override;
     void LoadAttributesFromFile(ZEFile&) override {}
     void DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) override {}
@@ -25,6 +28,7 @@ public:
     std::function<void(const OWStimulus&)> mHandle;   // what the thought does
     int mnReturnsToDuty = 0;
     uint32_t mulOwnData = 0;   // the brain part's own saved field
+    bool mbReady = false;
 };
 
 class BrainLevel : public ActorLevel
@@ -36,6 +40,8 @@ protected:
     // A civilian standing at the point of the yard.
     OWElementActorNPC* Civilian(const ZEGeoPoint2D& at);
     static PlainBrain& Brain(OWElementActorNPC* npc) { return static_cast<PlainBrain&>(npc->GetBrain()); }
+    // A file of the test's own folder.
+    static std::string File(const std::string& name) { return (spFolder->Path() / name).string(); }
     // The refusal codes of the brain's log, oldest first.
     static std::vector<uint16_t> Refusals(const OWArtificialIntelligence& brain);
 

@@ -29,7 +29,7 @@ protected:
     void RoundTrip(const std::function<bool(ZEFile&)>& save, const std::function<bool(ZEFile&)>& load,
                    uint32_t version = kVersion)
     {
-        const std::string path = "brain" + std::to_string(++mulFiles);
+        const std::string path = File("brain" + std::to_string(++mulFiles));
         {
             ZEFile out(path, ZEfileMode::Write);
             out.SetVersion(version);
@@ -143,7 +143,7 @@ TEST_F(Saving, AStimulusOfAnUnknownKindStoresNothingAndFails)
 {
     OWStimulus odd;
     odd.mInfoKind = static_cast<Kind>(12);
-    ZEFile out("odd", ZEfileMode::Write);
+    ZEFile out(File("odd"), ZEfileMode::Write);
     out.SetVersion(kVersion);
     EXPECT_FALSE(odd.Serialize(out));
 }
@@ -230,8 +230,11 @@ TEST_F(Saving, ABrainInMidPlanComesBackAsItWas)
     EXPECT_EQ(loaded.mCurrentRemark, OWremark::None);
     EXPECT_EQ(loaded.muwCurrentRemarkFlags, 0);
     EXPECT_EQ(loaded.muwRemarkFlagsInterruptedBySave, 0x0100);
+    EXPECT_TRUE(loaded.mlistHandled.empty()) << "nothing is thought while the level is half read";
     OWArtificialIntelligence::FinishRemarksInterruptedBySave();
-    EXPECT_EQ(loaded.muwRemarkFlagsInterruptedBySave, 0);
+    EXPECT_EQ(loaded.mlistHandled, std::vector<Type>{Type::EventMytalk1});
+    OWArtificialIntelligence::FinishRemarksInterruptedBySave();
+    EXPECT_EQ(loaded.mlistHandled.size(), 1u) << "once";
 }
 
 TEST_F(Saving, AMacroCursorOutsideTheCurrentWaypointIsNotKept)
@@ -292,7 +295,7 @@ TEST_F(Saving, OlderGamesLackTheDestinationAndTheLog)
 TEST_F(Saving, ReferencesReadBackAreOfTheirListsKind)
 {
     PlainBrain& loaded = Brain(mpSecond);
-    const std::string path = "lists";
+    const std::string path = File("lists");
     {
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(kVersion);
@@ -318,7 +321,7 @@ TEST_F(Saving, ReferencesReadBackAreOfTheirListsKind)
 
 TEST_F(Saving, AListCountBeyondTheFileFails)
 {
-    const std::string path = "count";
+    const std::string path = File("count");
     {
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(kVersion);
@@ -347,7 +350,7 @@ namespace {
 
 TEST_F(Saving, ABrainWithNoReferencesHasTheFileFormsOfNone)
 {
-    const std::string path = "plain";
+    const std::string path = File("plain");
     {
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(kVersion);
@@ -366,6 +369,42 @@ TEST_F(Saving, ABrainWithNoReferencesHasTheFileFormsOfNone)
         return found;
     };
     EXPECT_EQ(count({0x31, 0xD4}), 7) << "54321: the six references of a thought and the alerter";
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(Saving, PlayAfterLoadingDrawsWhatPlayAfterSavingDrew)
+{
+    OWArtificialIntelligence::muwYellowAlertSoldiers = 2;
+    OWArtificialIntelligence::muwRedAlertSoldiers = 1;
+    std::vector<int> afterSaving;
+    std::vector<int> afterLoading;
+    RoundTrip(
+        [&](ZEFile& f) {
+            if (!OWArtificialIntelligence::SerializeAllAI(f))
+                return false;
+            for (int draw = 0; draw < 3; ++draw)
+                afterSaving.push_back(std::rand());
+            OWArtificialIntelligence::muwYellowAlertSoldiers = 0;
+            OWArtificialIntelligence::muwRedAlertSoldiers = 0;
+            OWArtificialIntelligence::mlistForbiddenRemarks.InsertLast(new OWforbiddenRemark);
+            return true;
+        },
+        [&](ZEFile& f) {
+            if (!OWArtificialIntelligence::SerializeAllAI(f))
+                return false;
+            for (int draw = 0; draw < 3; ++draw)
+                afterLoading.push_back(std::rand());
+            return true;
+        });
+    EXPECT_EQ(afterLoading, afterSaving);
+    EXPECT_EQ(OWArtificialIntelligence::muwYellowAlertSoldiers, 2);
+    EXPECT_EQ(OWArtificialIntelligence::muwRedAlertSoldiers, 1);
+    EXPECT_EQ(OWArtificialIntelligence::mlistForbiddenRemarks.Size(), 0u) << "timed forbids are not kept";
+    OWArtificialIntelligence::muwYellowAlertSoldiers = 0;
+    OWArtificialIntelligence::muwRedAlertSoldiers = 0;
 }
 
 }   // namespace

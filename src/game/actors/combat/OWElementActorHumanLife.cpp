@@ -131,7 +131,7 @@ bool OWElementActorHuman::CanHaveUnconsciousStars() const
            !mbBlip && !IsInsideBuilding();
 }
 
-void OWElementActorHuman::SetLifePoints(int16_t points, OWElement* origin, bool forced)
+void OWElementActorHuman::SetLifePoints(int32_t points, OWElement* origin, bool forced)
 {
     if (IsDead())
         return;
@@ -139,7 +139,7 @@ void OWElementActorHuman::SetLifePoints(int16_t points, OWElement* origin, bool 
     if (points < life && mbInvulnerable && !forced)
         return;
     const int32_t stored = std::max<int32_t>(points, 0);
-    StoreLifePoints(static_cast<int16_t>(stored));
+    StoreLifePoints(static_cast<int16_t>(std::min<int32_t>(stored, INT16_MAX)));
     if (stored < life && !forced && CurrentFrame() != 0)
         AddTitbit(*this, OWtitbitKind::RisingNumber, static_cast<uint16_t>(life - stored),
                   kRisingNumberPoint);
@@ -154,7 +154,7 @@ void OWElementActorHuman::GetWounded(uint32_t wound, OWElement* origin)
     const int32_t life = GetLifePoints();
     const int32_t left =
         wound >= static_cast<uint32_t>(std::max(life, 0)) ? 0 : life - static_cast<int32_t>(wound);
-    SetLifePoints(static_cast<int16_t>(left), origin, false);
+    SetLifePoints(left, origin, false);
 }
 
 void OWElementActorHuman::Heal(int16_t points)

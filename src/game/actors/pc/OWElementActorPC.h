@@ -27,6 +27,7 @@ class OWElementActorSoldier;
 class OWElementArrow;
 class OWElementBonus;
 class OWElementObject;
+class OWElementProjectile;
 class OWLineJump;
 class OWMessagePC;
 struct OWPCDescription;
@@ -37,6 +38,7 @@ class OWSequenceElementGeneric;
 class OWSequenceElementInteraction;
 class OWSequenceElementMovement;
 class OWWidgetPortrait;
+struct OWspriteRenderingInfo;
 
 class OWElementActorPC : public OWElementActorHuman
 {
@@ -60,7 +62,6 @@ public:
     // Life cycle.
     static OWElementActorPC* CreatePCFromMissionStream(ZEFile& file);
     void Initialize();
-    void InitializeFromTemplate(const OWElementActorPC& model);
     // Places a character just built on a level's start slot.
     void InitializeFromTemplate(const OWbeamMe& slot);
     // A PC is read from the mission's own records, never from these.
@@ -231,11 +232,11 @@ public:
     // Life, wounds, coma and fighting: the PC's answers to the human's combat operations.
     int16_t GetLifePoints() const override;
     int16_t GetMaxLifePoints() const override;
-    void StoreLifePoints(int16_t points);
-    void SetLifePoints(int16_t points, OWElement* origin, bool forced);
-    void GetWounded(uint32_t damage, OWElement* origin);
+    void StoreLifePoints(int16_t points) override;
+    void SetLifePoints(int32_t points, OWElement* origin, bool forced) override;
+    void GetWounded(uint32_t damage, OWElement* origin) override;
     void Kill(OWElement* killer) override;
-    void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced);
+    void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced) override;
     uint16_t GetConcussionHealingSpeed() const;
     void AddExperience(OWSkillName skill, uint32_t amount);
     bool IsHurtableByArrow(const OWElementArrow* arrow) const;
@@ -310,12 +311,72 @@ public:
 
 private:
     bool TryPurseThrow(const ZEGeoPoint3D& target) const;
+    bool TranslateWait(OWSequenceElement* element, OWcommand command);
+    bool TranslateRaiseShield(OWSequenceElement* element);
+    bool TranslatePCDamage(OWSequenceElementDamage* damage);
+    // The words the cases of Execute share.
+    OWorderResult Play(OWOrder* order, OWanimation animation,
+                       OWframeProgression progression = OWframeProgression::PROGRESSION_LOOP);
+    OWorderResult TurnAndPlay(OWOrder* order, OWanimation animation, bool slowedWhileTurning);
+    OWorderResult WalkWith(OWOrder* order, OWanimation animation, OWmotionMethod method, float speed);
+    float CurrentSpeed() const;
+    bool CheckCurrent(bool checkDistance) const;
+    void FacePoint(const ZEGeoPoint2D& from, const ZEGeoPoint2D& point, float scale);
+    OWLineJump* CurrentJumpLine(OWfield key) const;
+    void FaceLine();
+    void Speak(OWheroSpeech speech);
+    void StartClimbing();
+    void EndClimbing();
     // The cases of Execute, by concern.
     OWorderResult ExecuteMove(OWOrder* order, bool& handled);
+    OWorderResult ExecuteRemark(OWOrder* order, bool& handled);
+    OWorderResult ExecuteSteal(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteHeal(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteStrangle(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteDrop(OWOrder* order);
+    void TakeFromGround(OWElementObject* object);
+    OWorderResult ExecuteListen(OWOrder* order);
+    OWorderResult ExecuteThrownOff(OWOrder* order);
+    OWorderResult ExecuteWalkWithClimber(OWOrder* order);
+    OWorderResult ExecuteSetClimberDown(OWOrder* order);
+    OWorderResult ExecuteGetOff(OWOrder* order);
+    OWorderResult ExecuteBody(OWOrder* order);
+    // Makes the other PC want to face the point.
+    static void FacePointOf(OWElementActorPC& other, const ZEGeoPoint2D& point);
+    void LeaveSpecialPosture(OWaction action);
     OWorderResult ExecuteStep3D(OWOrder* order);
     OWorderResult ExecuteAction(OWOrder* order, bool& handled);
     OWorderResult ExecutePair(OWOrder* order, bool& handled);
     OWorderResult ExecuteState(OWOrder* order, bool& handled);
+
+public:
+    // How a throw flies: its apex, its gravity, its steps (0 lets it choose) and the action it spends.
+    struct ThrowSpec
+    {
+        float mfApex;
+        float mfGravity;
+        uint16_t muwSteps;
+        OWaction mAction;
+    };
+
+private:
+    // On the map, with its layer, area, ground and facing; the reports name a start slot or the mission.
+    void Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t sectorIndex, uint16_t obstacleIndex,
+               OWmaterial material, uint32_t direction, bool fromSlot);
+    void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
+               const OWElementActor* lead);
+
+    // The pointer and the drawing.
+    bool IsPixelTouched(const ZEGeoPoint2D& point) const;
+    bool IsHealable(const ZEGeoPoint2D& point, OWfocus focus) const;
+    void RequestFocusOutline();
+    float GetCarryReach() const;
+    bool RefreshOutline(uint32_t mark);
+    OWspriteRenderingInfo RenderingInfo(bool outlined) const;
+    void DrawPicture(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, bool outlined);
+    uint16_t GlideAlpha() const;
+    void DrawPlacementGlide(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, bool outlined);
+    void DrawAimCircle(const ZEGeoBoundingBox2D& view, float zoom);
 
     // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
     bool IsPortraitInBar() const;
