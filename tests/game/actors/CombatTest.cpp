@@ -365,6 +365,28 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     ASSERT_TRUE(RunUntil([&] { return victim2->GetLifePoints() < 100; }, 100))
         << "the strike lands after loading";
     EXPECT_EQ(victim2->GetLifePoints(), 100 - static_cast<int>(cut));
+
+    // A blow in the save keeps the sword that struck it: the engine keeps the one read.
+    const std::unique_ptr<std::FILE, FileCloser> swords(std::tmpfile());
+    {
+        ZEFile out(swords.get(), false);
+        const OWSword* none = nullptr;
+        const OWSword* some = striker2->mpSword.get();
+        ASSERT_TRUE(OWSword::SerializePointer(out, none));
+        ASSERT_TRUE(OWSword::SerializePointer(out, some));
+    }
+    std::fflush(swords.get());
+    std::rewind(swords.get());
+    ZEFile in(swords.get(), true);
+    const OWSword* none = striker2->mpSword.get();
+    const OWSword* some = nullptr;
+    ASSERT_TRUE(OWSword::SerializePointer(in, none));
+    ASSERT_TRUE(OWSword::SerializePointer(in, some));
+    EXPECT_EQ(none, nullptr);
+    ASSERT_NE(some, nullptr);
+    EXPECT_EQ(some->GetProfile(), weapon);
+    ASSERT_EQ(mpEngine->mvReadSwords.size(), 1u);
+    EXPECT_EQ(mpEngine->mvReadSwords[0].get(), some);
 }
 
 TEST_F(CombatLevel, EachKindOfStrikeHitsItsOwn)
