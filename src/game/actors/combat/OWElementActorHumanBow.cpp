@@ -294,7 +294,7 @@ void OWElementActorHuman::ShootWithBowAt(OWElement* target)
 bool OWElementActorHuman::IsHurtableByArrow(const OWElementArrow* arrow) const
 {
     const OWElementActorHuman* shooter = arrow ? arrow->mpThrower : nullptr;
-    if (shooter == this || IsDead() || mpCarrier || IsInsideBuilding())
+    if (shooter == this || IsDead() || mSprite.mPosture == OWposture::Carried || IsInsideBuilding())
         return false;
     if (OWcombat::IsPC(shooter) && (IsCivilian(GetKind()) || (OWcombat::IsNPC(this) && IsVIP())))
         return false;

@@ -88,11 +88,12 @@ bool OWElementActorHuman::CheckSequenceElementValidity(const OWSequenceElement* 
     case C::EnterSwordfight:
     case C::Parry: return mpSword != nullptr;
     case C::FinishOff:
-        return human && human->IsActive() && !human->IsDead() && human->mbUnconscious && !human->mpCarrier &&
+        return human && human->IsActive() && !human->IsDead() && human->mbUnconscious &&
+               human->mSprite.mPosture != P::Carried &&
                (!askDistance || MapDistance(*this, *human) <= kFinishOffReach);
     case C::Recover: return !mbUnconscious && muwNetCount == 0;
     case C::WakeHuman:
-        return human && human->IsActive() && !human->IsDead() && !human->mpCarrier &&
+        return human && human->IsActive() && !human->IsDead() && human->mSprite.mPosture != P::Carried &&
                human->muwNetCount == 0 && (!askDistance || MapDistance(*this, *human) <= kWakeReach);
     case C::Hit:
     case C::Strangle:

@@ -66,7 +66,8 @@ bool IsTakenWhenOutOfOrder(OWcommand command)
 
 bool OWElementActorHuman::IsHeldOutOfOrder() const
 {
-    return IsDead() || mbUnconscious || muwNetCount != 0 || mSprite.mPosture == P::Tied || mpCarrier;
+    return IsDead() || mbUnconscious || muwNetCount != 0 || mSprite.mPosture == P::Tied ||
+           mSprite.mPosture == P::Carried;
 }
 
 bool OWElementActorHuman::Instruct(OWSequenceElement* element)

@@ -255,7 +255,7 @@ void OWElementActorHuman::HealConcussion()
         return;
     if (OWcombat::IsPC(this) && static_cast<const OWElementActorPC*>(this)->IsInComa())
         return;
-    const bool held = mSprite.mPosture == P::Tied || mpCarrier || muwNetCount != 0;
+    const bool held = mSprite.mPosture == P::Tied || mSprite.mPosture == P::Carried || muwNetCount != 0;
     if (held && muwConcussion <= kHeldConcussion)
         return;
     uint32_t rest = muwConcussionRest + GetConcussionHealingSpeed();
