@@ -209,6 +209,9 @@ public:
     virtual bool IsHurtableByArrow(const OWElementArrow* arrow) const;
     // The active nets of the level that cover this human.
     void ComputeNetsCoveringMe(ZEList<OWElementNet*>& nets) const;
+    // The weapons of the tables' rows, counted from 0: a sword always, a bow unless its row is -1. A row
+    // that the table lacks gives no weapon.
+    void InitializeWeapons(int32_t swordRow, int32_t bowRow);
     // The carrier: none makes the wanted direction the facing.
     void SetCarrier(OWElementActorPC* carrier);
 

@@ -312,8 +312,11 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     mProfiles[0].fightingAbility = mProfiles[1].fightingAbility = 50;
     OWElementActorSoldier* striker = Fighter({100, 250}, kRight, 0);
     OWElementActorSoldier* victim = Fighter({140, 250}, kLeft, 1);
-    striker->mpSword = std::make_unique<OWSword>(weapon);
-    victim->mpSword = std::make_unique<OWSword>(weapon);
+    striker->InitializeWeapons(0, -1);
+    victim->InitializeWeapons(0, 0);
+    ASSERT_NE(striker->mpSword, nullptr);
+    EXPECT_EQ(striker->mpBow, nullptr) << "no bow for a row of -1";
+    EXPECT_EQ(victim->mpBow, nullptr) << "the shoot weapons were not read";
     ASSERT_TRUE(striker->EnterSwordFight(victim));
     ASSERT_TRUE(RunUntil([&] { return striker->IsArmed() && victim->IsArmed(); }, 100));
     striker->muwExhaustion = 20;

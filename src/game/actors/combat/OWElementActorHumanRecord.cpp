@@ -94,6 +94,16 @@ bool OWElementActorHuman::SerializeWeapons(ZEFile& file)
     return true;
 }
 
+void OWElementActorHuman::InitializeWeapons(int32_t swordRow, int32_t bowRow)
+{
+    const OWProfileManager* profiles = OWProfileManager::GetInstance();
+    const OWHtHWeaponProfile* sword = profiles->GetHandToHandWeapon(swordRow);
+    mpSword = sword ? std::make_unique<OWSword>(sword) : nullptr;
+    const OWBowProfile* bow =
+        bowRow == OWProfileManager::kNoProfile ? nullptr : profiles->GetShootWeapon(bowRow);
+    mpBow = bow ? std::make_unique<OWBow>(bow) : nullptr;
+}
+
 bool OWElementActorHuman::SerializeOpponents(ZEFile& file)
 {
     uint32_t count = mlistOpponents.Size();
