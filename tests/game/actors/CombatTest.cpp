@@ -435,3 +435,20 @@ TEST_F(CombatLevel, EachKindOfStrikeHitsItsOwn)
     striker->SetActionState(S::Idle);
     EXPECT_EQ(striker->ProposeGoodSwordStrike(false), C::None) << "not without the sword drawn";
 }
+
+TEST_F(CombatLevel, ARidersChargeStrikesWhomItRunsDownOnce)
+{
+    mProfiles[0].flags = ZEFlags<OWsoldierFlag>(OWsoldierFlag::Rider);
+    OWElementActorSoldier* rider = Fighter({100, 250}, kRight, 0);
+    // Standing a little ahead of the rider and to its right; the other far to its left.
+    OWElementActorSoldier* struck = Fighter({110, 280}, kLeft, 1);
+    OWElementActorSoldier* spared = Fighter({110, 200}, kLeft, 1);
+    Move(*rider, {260, 250}, A::RiderCharge);
+    ASSERT_TRUE(RunUntil([&] { return struck->GetLifePoints() < 100; }, 50));
+    EXPECT_TRUE(rider->mbChargeStruck);
+    EXPECT_EQ(rider->mlistOpponents.Size(), 0u) << "no swordfight begins";
+    const int16_t life = struck->GetLifePoints();
+    RunUntil([&] { return rider->GetCommand() != C::Move && rider->GetCommand() != C::MoveAlongPath; }, 200);
+    EXPECT_EQ(struck->GetLifePoints(), life) << "one blow a charge";
+    EXPECT_EQ(spared->GetLifePoints(), 100);
+}
