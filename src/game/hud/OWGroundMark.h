@@ -41,4 +41,5 @@ public:
     ZEDrawManager* mpDrawManager = nullptr;
     OWFrameHolder* mpFrameHolder = nullptr;
     ZEList<OWGroundInfo> mlistMarks;   // oldest first
+    uint16_t muwLoadedFrames = 0;      // the pictures the resource gave, at most kFrameCount
 };

@@ -1,6 +1,5 @@
 // Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
 // splashes that walkers leave in water.
-#include "game/hud/OWGroundMark.h"
 #include "game/hud/OWLoadingScreen.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
@@ -17,16 +16,6 @@ uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWEle
 }
 
 // Until the marks, the minimap and the titbits are built, the view draws none of them.
-bool OWGroundMark::AddGroundMark(const ZEGeoPoint2D&, uint16_t)
-{
-    return false;
-}
-
-bool OWGroundMark::RefreshMark(uint32_t, float, const ZEGeoBoundingBox2D&)
-{
-    return false;
-}
-
 bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
 {
     return false;
@@ -80,20 +69,6 @@ void OWLoadingScreen::Close() {}
 
 // Until the marks, the titbits, the short briefings and the minimap are built they hold nothing, so a
 // saved game keeps nothing of them.
-OWGroundMark::OWGroundMark() = default;
-
-OWGroundMark::~OWGroundMark() = default;
-
-int OWGroundMark::LoadFromResource()
-{
-    return 0;
-}
-
-bool OWGroundMark::Serialize(ZEFile&)
-{
-    return true;
-}
-
 OWTitbits::OWTitbits() = default;
 
 int OWTitbits::LoadFromResource()

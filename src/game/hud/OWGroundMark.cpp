@@ -1,0 +1,147 @@
+#include "game/hud/OWGroundMark.h"
+
+#include "game/level/OWEngine.h"
+#include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWSprite.h"
+#include "game/sprites/OWspriteRenderingInfo.h"
+#include "zelibng/base/ZEError.h"
+#include "zelibng/containers/ZEArray.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZERecord.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/resources/ZEResourceManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t kMarkCollection = 68;
+constexpr uint16_t kWaitTime = 2;
+
+bool IsEvenTick()
+{
+    return OWEngine::mpEngine == nullptr || OWEngine::mpEngine->mulFrame % 2 == 0;
+}
+
+}   // namespace
+
+OWGroundMark::OWGroundMark()
+    : mpSprite(std::make_unique<OWSprite>(0)), mpDrawManager(ZEDrawManager::mpDrawManager),
+      mpFrameHolder(OWFrameHolder::mpFrameHolder)
+{}
+
+OWGroundMark::~OWGroundMark()
+{
+    if (mulSurface != 0xFFFFFFFF && mpDrawManager != nullptr)
+        mpDrawManager->DeleteSurface(mulSurface);
+    mlistMarks.Destroy();
+}
+
+int OWGroundMark::LoadFromResource()
+{
+    if (mpFrameHolder == nullptr || mpDrawManager == nullptr)
+        return 0;
+    uint16_t pictures = 0;
+    ZEArray<ZEGeoVector2D> offsets;
+    const uint32_t first = mpFrameHolder->AddRowFromResource(ZEResourceManager::mpResourceManager,
+                                                             kMarkCollection, pictures, offsets);
+    // Only the pictures the resource holds are played; the mark still lives its six steps.
+    muwLoadedFrames = std::min(pictures, kFrameCount);
+    if (muwLoadedFrames == 0)
+        return 0;
+    mpSprite->InitializeScriptFromLoadedFrame(first, muwLoadedFrames, kWaitTime, 0, offsets);
+    const uint16_t row = mpSprite->muwCurrentRow;
+    const uint16_t frame = mpSprite->muwCurrentFrame;
+    const float width = mpSprite->GetSpriteWidth(row, frame);
+    const float height = mpSprite->GetSpriteHeight(row, frame);
+    mulSurface =
+        mpDrawManager->CreateSurface(static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0, false);
+    mpSprite->mboxMove = ZEGeoBoundingBox2D(-width * 0.5f, -height * 0.5f, width * 0.5f, height * 0.5f);
+    return 0;
+}
+
+bool OWGroundMark::AddGroundMark(const ZEGeoPoint2D& point, uint16_t layer)
+{
+    OWGroundInfo mark;
+    mark.mPosition = point - ZEGeoVector2D(mpSprite->GetMoveBox(mpSprite->mPosture).GetMax());
+    mark.muwFrame = 0;
+    mark.muwLayer = layer;
+    mlistMarks.InsertLast(mark);
+    return true;
+}
+
+bool OWGroundMark::RefreshMark(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view)
+{
+    OWSprite& sprite = *mpSprite;
+    for (unsigned int index = 0; index < mlistMarks.Size();) {
+        OWGroundInfo& mark = mlistMarks[index];
+        sprite.mpointSpritePosition =
+            ZEGeoPoint2D(std::floor(mark.mPosition.x), std::floor(mark.mPosition.y));
+        sprite.mulPositionFlags = OWpositionFlag::Sprite;
+        sprite.muwLayer = mark.muwLayer;
+        if (sprite.IsOnScreen(view, zoom)) {
+            sprite.ComputePositionMap();
+            const uint16_t drawn = mark.muwFrame;
+            if (IsEvenTick())
+                ++mark.muwFrame;
+            // A frame the resource lacks is not drawn: the mark only waits its turn.
+            if (drawn < muwLoadedFrames && mulSurface != 0xFFFFFFFF) {
+                sprite.DropFrameForCurrentRow();
+                sprite.muwCurrentRow = 0;
+                sprite.muwCurrentFrame = drawn;
+                OWspriteRenderingInfo info;
+                info.mulTargetSurface = mulSurface;
+                info.mlMaskKind = static_cast<int32_t>(OWrenderingMaskKind::Character);
+                info.mbApplyMasks = true;
+                sprite.CreateTargetSprite(info);
+                ZEGeoBoundingBox2D source;
+                ZEGeoBoundingBox2D destination;
+                if (sprite.GenerateBlitBox(view, zoom, source, destination)) {
+                    const uint16_t key =
+                        OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->muwShadowColour : 0;
+                    mpDrawManager->BlitAlphaKeying(mulSurface, &source, surface, &destination, key,
+                                                   mpFrameHolder->muwBlendOpacity,
+                                                   ZEBlitFlags(ZEBlit::Transparent));
+                }
+            }
+        }
+        if (mark.muwFrame >= kFrameCount)
+            mlistMarks.Delete(index);
+        else
+            ++index;
+    }
+    return true;
+}
+
+bool OWGroundMark::Serialize(ZEFile& file)
+{
+    int32_t count = static_cast<int32_t>(mlistMarks.Size());
+    ZERecord header(file, "OWGroundMark");
+    if (!header.Field(count).Succeeded())
+        return false;
+    if (file.IsReading()) {
+        mlistMarks.Destroy();
+        for (int32_t i = 0; i < count; ++i) {
+            OWGroundInfo mark;
+            if (!ZERecord(file)
+                     .Field(mark.muwFrame)
+                     .Field(mark.muwLayer)
+                     .With([&](ZEFile& f) { return mark.mPosition.Serialize(f) != 0; })
+                     .Succeeded())
+                return false;
+            // A mark that has played out is not brought back.
+            if (mark.muwFrame < kFrameCount)
+                mlistMarks.InsertLast(mark);
+        }
+        return true;
+    }
+    for (OWGroundInfo& mark : mlistMarks)
+        if (!ZERecord(file)
+                 .Field(mark.muwFrame)
+                 .Field(mark.muwLayer)
+                 .With([&](ZEFile& f) { return mark.mPosition.Serialize(f) != 0; })
+                 .Succeeded())
+            return false;
+    return true;
+}
