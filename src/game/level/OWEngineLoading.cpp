@@ -151,7 +151,7 @@ bool OWEngine::InitializeFromMission(OWMission* mission)
     uint32_t levelId = 0;
     InitializeHeaderFromMissionStream(missionFile, mission, levelId, background);
 
-    gLoadingScreen.Initialize(mission, muiAmbiance, kFullProgress);
+    gLoadingScreen.Initialize(mission, levelId, kFullProgress);
     Print(mpDrawManager, "Loading background");
     ShowProgress(kTextBackground, 0.0f);
     InitializeBackgroundFromMapFile(background);

@@ -1,6 +1,5 @@
 // Inert until the portraits and titbits are built: what the messenger asks of the portraits, and the
 // splashes that walkers leave in water.
-#include "game/hud/OWLoadingScreen.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWShortBriefings.h"
@@ -53,19 +52,6 @@ void OWTitbits::ResetBlinking() {}
 OWTitbits::~OWTitbits() = default;
 
 OWShortBriefings::~OWShortBriefings() = default;
-
-// Until the loading screen is built, loading shows nothing but keeps count of its progress.
-OWLoadingScreen gLoadingScreen;
-
-void OWLoadingScreen::Initialize(const OWMission*, uint32_t, float)
-{
-    mulText = 0;
-    mfProgress = 0.0f;
-}
-
-void OWLoadingScreen::Refresh() {}
-
-void OWLoadingScreen::Close() {}
 
 // Until the marks, the titbits, the short briefings and the minimap are built they hold nothing, so a
 // saved game keeps nothing of them.

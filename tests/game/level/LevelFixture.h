@@ -17,6 +17,8 @@
 #include "sampledata/level/SDPathGraph.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEPictureSixteen.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +95,28 @@ protected:
         gGlobalOptions.bScriptsEnabled = false;
         std::filesystem::create_directories(mFolder.Path() / "Text");
         std::filesystem::create_directories(mFolder.Path() / "Levels");
+        WriteLoadingPictures();
         mProfile.id = 77;
         mProfile.levelName = "Yard";
         mProfile.missionFile = "YardRaid";
         mMission.mpProfile = &mProfile;
         mMap.AddArea(0, SDOutline::Box(0, 0, kMapWidth, kMapHeight));
         mGraph.mLayers = {{{}}};
+    }
+
+    // The loading screen's three pictures, one pixel each: every level load shows them.
+    void WriteLoadingPictures()
+    {
+        std::filesystem::create_directories(mFolder.Path() / "Data" / "Interface");
+        ZEFile file("Data/Interface/Loading.pak", ZEfileMode::Write);
+        ZEDrawManager& screen = TestScreen();
+        const uint32_t surface = screen.CreateSurface(1, 1, 0, false);
+        screen.Fill(surface, nullptr, 0, ZEBlitFlags());
+        ZEPictureSixteen picture;
+        picture.LoadFromSurface(screen, surface);
+        for (int i = 0; i < 3; ++i)
+            picture.SaveToStream(file);
+        screen.DeleteSurface(surface);
     }
 
     void TearDown() override
