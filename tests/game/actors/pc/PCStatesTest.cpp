@@ -3,6 +3,7 @@
 #include "game/campaign/OWPCStatus.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/sequences/OWOrder.h"
+#include "game/sequences/OWSequenceElementDamage.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 
@@ -141,4 +142,33 @@ TEST_F(PCLevel, AShieldAlreadyUpSendsTheBearerToItsProtege)
         EXPECT_EQ(seek->mulFlags.Has(OWmovementFlag::SeekShield), c.seekShield) << c.what;
         EXPECT_EQ(bearer->mpShieldProtector, protege) << c.what;
     }
+}
+
+// A hit breaks what the PC holds: a carried body falls, a climber is thrown off its supporter.
+TEST_F(PCLevel, AHitDropsTheBodyAndThrowsTheClimberOff)
+{
+    OWElementActorPC* carrier = Hero(kHere);
+    OWElementActorHuman* body = Body(ZEGeoPoint2D(kHere.x + 10, kHere.y));
+    Launch(new OWSequenceElementInteraction(1, C::TakeBody, carrier, body));
+    ASSERT_TRUE(RunUntil([&] { return carrier->mSprite.mPosture == P::CarryingBody; }));
+    Launch(new OWSequenceElementDamage(1, C::Damage, carrier, 1, 0));
+    ASSERT_TRUE(RunUntil([&] { return carrier->mpCarriedHuman == nullptr; }, 5));
+    EXPECT_EQ(body->mpCarrier, nullptr);
+    EXPECT_EQ(body->mSprite.mPosture, P::Lying);
+
+    OWElementActorPC* supporter =
+        Hero(ZEGeoPoint2D(300, 300), {OWaction::HelpToClimb, OWaction::None, OWaction::None});
+    OWElementActorPC* climber = Hero(ZEGeoPoint2D(310, 300));
+    Launch(new OWSequenceElement(1, C::HelpToClimb, supporter));
+    ASSERT_TRUE(RunUntil([&] { return supporter->mSprite.mPosture == P::OfferingShoulders; }));
+    supporter->SetCurrentAction(OWaction::HelpToClimb);
+    Launch(new OWSequenceElementInteraction(1, C::ClimbOntoShoulders, climber, supporter));
+    ASSERT_TRUE(RunUntil([&] { return climber->GetAnimation() == A::OnShoulders; }));
+    Launch(new OWSequenceElementDamage(1, C::Damage, climber, 1, 0));
+    ASSERT_TRUE(RunUntil([&] { return climber->GetAnimation() == A::FallOffShoulders; }, 5));
+    EXPECT_EQ(climber->mpCarrier, nullptr);
+    EXPECT_EQ(supporter->mpCarriedHuman, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] { return climber->mSprite.mPosture == P::Lying || climber->GetAnimation() == A::GetUp; }, 20))
+        << "the climber falls and rolls";
 }
