@@ -48,7 +48,7 @@ inline OWProfileRank SoldierRank(const OWElement* soldier)
 inline bool IsVipCivilian(const OWElement* element)
 {
     const auto* civilian = dynamic_cast<const OWElementActorCivilian*>(element);
-    const OWCivilianProfile* profile = civilian ? civilian->mpProfile : nullptr;
+    const OWCivilianProfile* profile = civilian ? civilian->mpCivilianProfile : nullptr;
     return profile && profile->type == OWcivilianType::Vip;
 }
 

@@ -9,11 +9,49 @@
 // Until the soldiers quarrel over money, there is no quarrel to leave.
 void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
 
-// Until the civilians chatter, they keep quiet.
-void OWArtificialBonhomie::RandomSpeech(uint8_t) {}
-
 // Until the soldiers' distractions are built, a soldier has no coins in view to forget.
 void OWArtificialMalignity::ForgetAllNearbyCoins() {}
 
 // Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
 void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
+
+// Until the soldiers' brains are built, a soldier thinks nothing and his abilities are his profile's.
+OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier) {}
+
+OWArtificialMalignity::~OWArtificialMalignity() = default;
+
+int OWArtificialMalignity::Think(const OWStimulus&)
+{
+    return 1;
+}
+
+void OWArtificialMalignity::InitOneAI() {}
+
+void OWArtificialMalignity::LoadAttributesFromFile(ZEFile&) {}
+
+bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
+{
+    return true;
+}
+
+void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
+{
+    mState = state;
+    mSubstate = substate;
+}
+
+void OWArtificialMalignity::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}
+
+void OWArtificialMalignity::LookSidewards(OWlookDirection) {}
+
+uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, float, uint16_t) const
+{
+    return capacity;
+}
+
+void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
+
+uint16_t OWArtificialMalignity::GetIQ() const
+{
+    return 0;
+}

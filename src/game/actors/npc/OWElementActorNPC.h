@@ -241,6 +241,13 @@ public:
     inline static uint8_t mubRedAlertColorB = 0;
     inline static float mfHearingFactor = 1.0f;
 
+protected:
+    // The pointer's rules that the kinds of NPC share: a multiple selection refuses most modes, the
+    // outline that shows a target, and the final test on the sprite's pixels.
+    static bool IsMultipleSelectionRefused(OWfocus focus);
+    void SetOutlineOn();
+    bool IsPixel(const ZEGeoPoint2D& point, bool blipFlag) const;
+
 private:
     void TurnConeToTheFront(const ZEGeoVector2D& body);
     void TurnConeToTheFocus(const ZEGeoVector2D& body);

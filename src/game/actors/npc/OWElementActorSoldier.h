@@ -1,10 +1,13 @@
-// A soldier: an NPC of a camp with a rank, weapons, a company and the brain of a soldier.
+// A soldier: an NPC of a camp with a profile, weapons, neighbours in a line, a guard stance, drink in
+// him now and then, and the brain of a soldier. The level loader makes every soldier from its record of
+// the mission file.
 #pragma once
 
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/core/OWCampaignVocabulary.h"
 
 #include <cstdint>
+#include <memory>
 
 class OWArtificialMalignity;
 struct OWSoldierProfile;
@@ -12,25 +15,60 @@ struct OWSoldierProfile;
 class OWElementActorSoldier : public OWElementActorNPC
 {
 public:
+    // An apple's smell lasts a minute.
+    static constexpr uint32_t kAppleSmellFrames = 1500;
+
     OWElementActorSoldier(bool blip, const OWSoldierProfile* profile);
     ~OWElementActorSoldier() override;
 
-    static OWElementActorSoldier* CreateFromMissionStream(ZEFile& file);
+    void InitializeFromProtoStream(ZEFile& file) override;
+    void InitializeFromMissionStream(ZEFile& file) override;
     bool Serialize(ZEFile& file) override;
+    bool Hourglass() override;
+    void Kill(OWElement* killer) override;
 
+    // The pointer.
+    bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
+    OWChange* MouseFocus(OWElementActorPC* pc) override;
+    bool MouseClicked(const ZEGeoPoint2D& point, uint32_t clickKind, OWElementActorPC* pc) override;
+
+    // What the soldier is.
     OWArtificialMalignity& GetMalignity() const { return *mpMalignity; }
-    const OWSoldierProfile* GetProfile() const { return mpProfile; }
+    const OWSoldierProfile* GetProfile() const;
     bool IsRider() const override;
     bool IsHeavy() const override;
     bool IsVIP() const override;
+    bool IsAbleToFight() const override;
+    bool IsAbleToHelp() const override;
+    bool IsSoldierObservingSwordfight() const override;
+    uint16_t GetFightingAbility() const override;
+    uint16_t GetShootingAbility() const override;
+    uint16_t GetEndurance() const override;
+    int16_t GetMaxLifePoints() const override;
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
-    OWProfileRank GetRank() const;
+
+    // Neighbours in a line formation; the Update forms keep both sides of each link.
+    bool IsInLineFormation() const override;
+    OWElementActorHuman* GetLeftCombatNeighbour() const;
+    OWElementActorHuman* GetRightCombatNeighbour() const;
+    void SetLeftCombatNeighbour(OWElementActorHuman* human);
+    void SetRightCombatNeighbour(OWElementActorHuman* human);
+    void UpdateLeftCombatNeighbour(OWElementActorHuman* human);
+    void UpdateRightCombatNeighbour(OWElementActorHuman* human);
+
     // An apple that hit the soldier leaves its smell on him, which draws wasps.
     void SetAppleSmell(bool smell);
-    bool HasAppleSmell() const;
+    bool HasAppleSmell() const { return mulAppleSmellFrames != 0; }
+    void SetAttentiveMode(bool on, bool alternate);
+    void SetOutlineColors();
+    // A drunken soldier turns slowly, and slower still when he is nearly facing his way.
+    void TurnDrunken();
+    void UpdateShield();
 
-    const OWSoldierProfile* mpProfile;
     OWArtificialMalignity* mpMalignity;   // the brain, as a soldier's; owned through the NPC
-    uint16_t muwCompanyNumber = 0;
+    uint32_t mulAppleSmellFrames = 0;
+
+private:
+    std::unique_ptr<OWHumanStatus> mpOwnStatus;   // built from the profile by the mission record
 };

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+class OWElementActorHuman;
 class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
+struct OWSoldierProfile;
 
 class OWArtificialMalignity : public OWArtificialIntelligence
 {
@@ -37,6 +39,15 @@ public:
     uint16_t GetIQ() const;
     // A soldier that lies down leaves the quarrel over the money.
     void RemoveFromListOfMoneyFightEnemies(OWElementActorNPC* npc);
+
+    // What the soldier as an actor asks of his brain: his abilities by the difficulty, and whether an
+    // enemy has come close while he reacts.
+    uint16_t GetModifiedCapacity(uint16_t capacity, float easyFactor, float hardFactor,
+                                 uint16_t maximum) const;
+    void AttackingReactiontimeEnemyNearTest();
+    const OWSoldierProfile* mpProfile = nullptr;
+    OWElementActorHuman* mpLeftCombatNeighbour = nullptr;
+    OWElementActorHuman* mpRightCombatNeighbour = nullptr;
 
     OWElementActorSoldier* mpSoldier;   // the owner, as a soldier
     bool mbTowerGuard = false;

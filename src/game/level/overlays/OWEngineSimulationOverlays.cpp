@@ -5,6 +5,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/core/OWDrawManager.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/elements/OWElementProjectile.h"
@@ -320,7 +321,7 @@ void OWEngine::DisplayCompanyNumbers(uint32_t, const ZEGeoBoundingBox2D& view, f
         if (!view.IsInside(box))
             continue;
         const ZEGeoPoint2D corner = ToScreen(view, zoom, box.GetMin());
-        const std::wstring number = std::to_wstring(soldier->muwCompanyNumber);
+        const std::wstring number = std::to_wstring(soldier->GetMalignity().muwCompanyNumber);
         mpTitbits->RenderText(ZENarrow<int16_t>(corner.x), ZENarrow<int16_t>(corner.y), number.c_str(),
                               kTextColour);
     }

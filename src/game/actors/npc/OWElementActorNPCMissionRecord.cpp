@@ -1,0 +1,124 @@
+// The fields that every NPC record of a mission file starts with, the placing of the NPC that they
+// describe, and the small readers that the soldier's and the civilian's records share. Every index is
+// tested against the level's tables: one that names nothing comes from a damaged file.
+#include "game/actors/npc/OWNPCMissionRecord.h"
+
+#include "game/actors/npc/OWElementActorNPC.h"
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWLevelReferences.h"
+#include "game/map/OWSectorMotionArea.h"
+#include "game/sight/OWSightObstacle.h"
+#include "zelibng/base/ZEError.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t kDirectionMask = 0xF;
+constexpr uint16_t kNone = 0xFFFF;
+
+int16_t Rounded(float value)
+{
+    return static_cast<int16_t>(static_cast<int32_t>(std::lround(value)));
+}
+
+// The projection area of a record: none, an empty entry of the table, or an area under the NPC.
+OWSightObstacle* ProjectionArea(const OWnpcMissionRecord& place, const ZEGeoPoint2D& point, const char* kind)
+{
+    if (place.muwProjectionArea == kNone)
+        return nullptr;
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    if (grid == nullptr || place.muwProjectionArea >= grid->marrayProjectionAreas.Size())
+        ZEError(true, __FILE__, __LINE__,
+                "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) names projection area %u, "
+                "which the level does not have !",
+                kind, Rounded(point.x), Rounded(point.y), static_cast<unsigned>(place.muwProjectionArea));
+    if (grid == nullptr || place.muwProjectionArea >= grid->marrayProjectionAreas.Size())
+        return nullptr;
+    OWSightObstacle* area = grid->marrayProjectionAreas.Get(place.muwProjectionArea);
+    if (area == nullptr)
+        return nullptr;
+    if (!area->HasKind(OWsightObstacleType::Ground))
+        ZEError(true, __FILE__, __LINE__,
+                "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) not lying on projection area !", kind,
+                Rounded(point.x), Rounded(point.y));
+    if (!area->mScreenBox.IsInside(point))
+        ZEError(true, __FILE__, __LINE__,
+                "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) map position not lying in projection area screen "
+                "box !",
+                kind, Rounded(point.x), Rounded(point.y));
+    return area;
+}
+
+}   // namespace
+
+OWnpcMissionRecord OWElementActorNPC::ReadMissionRecordHead(ZEFile& file, const char* record)
+{
+    using OWLevelReferences::ReadField;
+    OWnpcMissionRecord place;
+    place.muwX = ReadField<uint16_t>(file, record);
+    place.muwY = ReadField<uint16_t>(file, record);
+    place.mulDirection = ReadField<uint32_t>(file, record);
+    place.mulMissionAction = ReadField<uint32_t>(file, record);
+    place.muwProjectionArea = ReadField<uint16_t>(file, record);
+    place.muwSector = ReadField<uint16_t>(file, record);
+    place.muwLayer = ReadField<uint16_t>(file, record);
+    place.mulMaterial = ReadField<uint32_t>(file, record);
+    place.mulProfile = ReadField<uint32_t>(file, record);
+    return place;
+}
+
+namespace OWNPCMissionRecord {
+
+std::string ReadString(ZEFile& file, const char* record)
+{
+    const auto length = OWLevelReferences::ReadField<uint16_t>(file, record);
+    std::string text(length, '\0');
+    if (length != 0 && file.Serialize(text.data(), length) != ZEFile::kNoError)
+        OWLevelReferences::ReportTruncated(record);
+    return text;
+}
+
+std::string ReadScriptClass(ZEFile& file, const char* record, bool& hasScript)
+{
+    hasScript = OWLevelReferences::ReadField<uint8_t>(file, record) != 0;
+    return hasScript ? ReadString(file, record) : std::string();
+}
+
+void SetSizeClass(OWElementActorNPC& npc, uint16_t sizeClass, const char* record)
+{
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    if (grid == nullptr || sizeClass >= grid->marrayHalfDiagonals.Size())
+        ZEError(true, __FILE__, __LINE__,
+                "VERBOTEN : %s names size class %u, which the level does not have !", record,
+                static_cast<unsigned>(sizeClass));
+    if (grid == nullptr || sizeClass >= grid->marrayHalfDiagonals.Size())
+        return;
+    const ZEGeoVector2D half = grid->marrayHalfDiagonals.Get(sizeClass);
+    npc.mSprite.muwPathFinderIndex = sizeClass;
+    npc.mSprite.mboxMove = ZEGeoBoundingBox2D(ZEGeoPoint2D(-half.x, -half.y), ZEGeoPoint2D(half.x, half.y));
+}
+
+}   // namespace OWNPCMissionRecord
+
+void OWElementActorNPC::PlaceFromMissionRecord(const OWnpcMissionRecord& place, const char* kind)
+{
+    OWSprite& sprite = mSprite;
+    const ZEGeoPoint2D point(static_cast<float>(place.muwX), static_cast<float>(place.muwY));
+    sprite.mpointMapPosition = point;
+    sprite.mboxMoveMap = sprite.GetMoveBox(sprite.mPosture) + ZEGeoVector2D(point);
+    sprite.mulPositionFlags = OWpositionFlags(OWpositionFlag::Map);
+    sprite.muwLayer = place.muwLayer;
+    sprite.mpSector = OWLevelReferences::ResolveMotionArea(place.muwSector, kind);
+
+    sprite.SetObstacle(ProjectionArea(place, point, kind));
+    sprite.mMaterial = static_cast<OWmaterial>(place.mulMaterial);
+    sprite.ComputePositionAll();
+    sprite.ComputeDisplayOrder(nullptr, false);
+    sprite.mpoint3DPositionPrevious = sprite.mpoint3DPosition;
+    sprite.mpointMapPositionPrevious = sprite.mpointMapPosition;
+    sprite.muwDirection = static_cast<uint16_t>(place.mulDirection & kDirectionMask);
+    sprite.muwWantedDirection = sprite.muwDirection;
+    GetBrain().mulInitialAction = place.mulMissionAction;
+}
