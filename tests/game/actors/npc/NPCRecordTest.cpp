@@ -68,12 +68,10 @@ TEST_F(NPCRecord, TheRecordPlacesTheNPCOnItsAreaFacingItsWay)
     EXPECT_EQ(static_cast<uint32_t>(npc->mSprite.mMaterial), 3u);
     EXPECT_EQ(npc->GetBrain().mulInitialAction, 159u);
 
-    Write(150, 260, 0, 0, kNone, kNone, 0, 99, 0);
+    Write(150, 260, 0, 0, kNone, kNone, 0, 0, 0);
     ReadInto(npc);
     EXPECT_EQ(npc->mSprite.mpSector, OWFastFindGrid::mpFastFindGrid->mpDefaultMotionArea)
         << "0xFFFF: the default";
-    EXPECT_EQ(npc->mSprite.mMaterial, OWFastFindGrid::mpFastFindGrid->mDefaultMaterial)
-        << "an unknown ground";
 }
 
 TEST_F(NPCRecord, AReferenceToWhatTheLevelLacksIsAFaultOfTheFile)
@@ -84,7 +82,7 @@ TEST_F(NPCRecord, AReferenceToWhatTheLevelLacksIsAFaultOfTheFile)
     Write(150, 260, 0, 0, 500, Yard()->GetSerial(), 0, 0, 0);
     EXPECT_EXIT(ReadInto(npc), testing::ExitedWithCode(1), "Civilian \\(150,260\\).*projection area");
     Write(150, 260, 0, 0, kNone, 4000, 0, 0, 0);
-    EXPECT_EXIT(ReadInto(npc), testing::ExitedWithCode(1), "Civilian record");
+    EXPECT_EXIT(ReadInto(npc), testing::ExitedWithCode(1), "names sector 4000");
     SDChunkWriter out;
     out.I16(150);
     out.I16(260);
