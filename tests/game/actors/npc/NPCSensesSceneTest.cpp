@@ -4,6 +4,8 @@
 #include "NPCLevel.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/elements/OWElementObject.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWCivilianProfile.h"
 #include "game/sight/OWDetectable.h"
 
@@ -107,6 +109,87 @@ TEST_F(Senses, RunningIsHeardWhereWalkingIsNot)
         pc->SetActive(false);
         townsman->SetActive(false);
     }
+}
+
+}   // namespace
+
+namespace {
+
+class HostileDetection : public Senses
+{
+protected:
+    void SetUp() override
+    {
+        Senses::SetUp();
+        mHeroProfile.visibilityTown = 50;
+        mpPC = Hero({100, 300 - 40.0f / kGroundStretch});
+        mpPC->mpProfile = &mHeroProfile;
+        mpTownsman = Townsman({100, 300}, 0, mpPC);
+    }
+    // The refreshes until the PC is detected, counted from the first that saw him.
+    int RefreshesToDetection()
+    {
+        int refreshes = 0;
+        for (int tick = 0; tick < kPatience && !Watch(mpTownsman).mbDetected; ++tick) {
+            Sense(mpTownsman);
+            if (refreshes > 0 || Watch(mpTownsman).mbSeen || Watch(mpTownsman).mbDetected)
+                ++refreshes;
+        }
+        return refreshes;
+    }
+
+    OWCharacterProfile mHeroProfile;
+    OWElementActorPC* mpPC = nullptr;
+    OWElementActorNPC* mpTownsman = nullptr;
+};
+
+TEST_F(HostileDetection, TheLevelMustPassItsThresholdAndSharpSightGetsThereTenTimesFaster)
+{
+    EXPECT_EQ(RefreshesToDetection(), 50) << "20 a refresh, over 999 on the fiftieth";
+    EXPECT_EQ(mpTownsman->marraySuspectLevels[0], 0);
+    mpTownsman->BlinkEnemy(nullptr);
+    mpTownsman->mViewParameters.mbSharpSight = true;
+    EXPECT_EQ(RefreshesToDetection(), 5);
+}
+
+TEST_F(HostileDetection, ASeekingTownsmanDetectsAtOnce)
+{
+    mpTownsman->GetBrain().mState = OWaIState::Seeking;
+    EXPECT_EQ(RefreshesToDetection(), 1);
+}
+
+TEST_F(HostileDetection, TheShadowIsSeenOncePastAHundredAndTheLevelWearsOff)
+{
+    for (int tick = 0; tick < 8; ++tick)
+        Sense(mpTownsman);
+    EXPECT_GT(mpTownsman->marraySuspectLevels[0], 99);
+    EXPECT_TRUE(Watch(mpTownsman).mbShadowSeen);
+    EXPECT_FALSE(Watch(mpTownsman).mbDetected);
+    EXPECT_EQ(mpTownsman->muwMaxSuspectLevel, mpTownsman->marraySuspectLevels[0]);
+
+    Place(*mpPC, {100, 450}, Yard());
+    Sense(mpTownsman, 2);
+    EXPECT_FALSE(Watch(mpTownsman).mbShadowSeen) << "out of sight, the next sighting is a new one";
+    mpTownsman->marraySuspectLevels[0] = 5;
+    while (mpEngine->mulFrame % 20 != 19)
+        Sense(mpTownsman);
+    Sense(mpTownsman, 20);
+    EXPECT_EQ(mpTownsman->marraySuspectLevels[0], 4) << "one less every twenty ticks";
+}
+
+TEST_F(HostileDetection, AnObjectIsAnnouncedOnceAndLeavesTheList)
+{
+    OWElementObject coin(OWobjectType::Coin, OWaction::None, false);
+    coin.mSprite.mpointMapPosition = ZEGeoPoint2D(100, 280);
+    coin.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 280, 0);
+    mpTownsman->AddDetectable(&coin, OWdetectableType::Object);
+    mpTownsman->GetBrain().mState = OWaIState::Wondering;
+    Sense(mpTownsman, 4);
+    EXPECT_EQ(mpTownsman->marrayDetectables[2].Size(), 0u);
+    coin.mbHiddenFromNPCs = true;
+    mpTownsman->AddDetectable(&coin, OWdetectableType::Object);
+    Sense(mpTownsman, 8);
+    EXPECT_EQ(mpTownsman->marrayDetectables[2].Size(), 1u) << "a coin thrown to a beggar goes unseen";
 }
 
 }   // namespace
