@@ -142,11 +142,6 @@ bool OWElementActorHuman::ClearShootList()
 
 OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
 
-OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
-{
-    return nullptr;
-}
-
 // Until humans keep their life, healing gives nothing.
 void OWElementActorHuman::Heal(int16_t) {}
 
