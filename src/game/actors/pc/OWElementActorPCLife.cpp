@@ -328,13 +328,12 @@ void OWElementActorPC::WarnForStrike(OWElementActorHuman*)
     if (current >= OWcommand::StrikeA && current <= OWcommand::StrikeI)
         return;
     const OWswordStrike strike = ProposeGoodSwordStrike();
+    const OWcommand proposal = strike <= OWswordStrike::I ? StrikeCommand(strike) : OWcommand::None;
     OWSequenceElement* answer = nullptr;
-    if (strike == OWswordStrike::Default) {
+    if (proposal == OWcommand::Parry)
         answer = new OWSequenceElement(1, OWcommand::Parry, this);
-    } else if (strike <= OWswordStrike::I) {
-        answer =
-            new OWSequenceElementInteraction(1, StrikeCommand(strike), this, mlistOpponents[0].mpOpponent);
-    }
+    else if (proposal >= OWcommand::StrikeA && proposal <= OWcommand::StrikeI)
+        answer = new OWSequenceElementInteraction(1, proposal, this, mlistOpponents[0].mpOpponent);
     if (answer && OWSequenceManager::mpInstance)
         OWSequenceManager::mpInstance->LaunchSequenceElement("", 0, answer);
     else
