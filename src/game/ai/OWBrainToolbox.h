@@ -48,8 +48,7 @@ inline OWProfileRank SoldierRank(const OWElement* soldier)
 inline bool IsVipCivilian(const OWElement* element)
 {
     const auto* civilian = dynamic_cast<const OWElementActorCivilian*>(element);
-    const OWCivilianProfile* profile = civilian ? civilian->mpCivilianProfile : nullptr;
-    return profile && profile->type == OWcivilianType::Vip;
+    return civilian && civilian->IsCivilianVIP();
 }
 
 // The direction sector of a vector as seen on the screen, and as measured on the map.
