@@ -1,5 +1,4 @@
-// Inert until the player characters, the NPCs and combat are built: what the messenger asks of the
-// player characters, and what the core asks of a human's wounds.
+// Inert until the NPCs and combat are built: what the core asks of a human's body, wounds and weapons.
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
