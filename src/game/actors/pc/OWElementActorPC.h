@@ -106,11 +106,11 @@ public:
     void TranslateJump(OWSequenceElement* element);
     void TranslateShoulderDamage(OWSequenceElementDamage* damage);
     // What a hit does to a PC that carries a body or stands in a climbing pair; otherwise the human's.
-    void TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags);
-    void TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t value);
-    void TranslateHitDamage(OWSequenceElementDamage* damage);
-    void TranslateDamage(OWSequenceElementDamage* damage);
-    void TranslateArrowDamage(OWSequenceElementDamage* damage);
+    void TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags) override;
+    void TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t value) override;
+    void TranslateHitDamage(OWSequenceElementDamage* damage) override;
+    void TranslateDamage(OWSequenceElementDamage* damage) override;
+    void TranslateArrowDamage(OWSequenceElementDamage* damage) override;
 
     // Orders carried out.
     OWorderResult Execute(OWOrder* order) override;
@@ -225,7 +225,6 @@ public:
     void SoundIsFinished(uint16_t exclamation) override;
     static bool IsSpeechHeardAtLevel(uint16_t type, uint16_t level);
     static constexpr uint16_t kSpeakAnyway = 0x8;
-    static constexpr uint16_t kStopSpeechFirst = 0x2;
     static constexpr uint8_t kAnyVariant = 255;
     static constexpr uint16_t kNoSound = 0xFFFF;
 
