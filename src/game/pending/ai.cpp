@@ -5,6 +5,7 @@
 #include "game/ai/OWStimulus.h"
 #include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/map/OWSeekPoint.h"
 
 // Until the soldiers quarrel over money, there is no quarrel to leave.
 void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
@@ -12,13 +13,21 @@ void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*
 // Until the soldiers' distractions are built, a soldier has no coins in view to forget.
 void OWArtificialMalignity::ForgetAllNearbyCoins() {}
 
-// Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
-void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
+// Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
+int OWArtificialMalignity::GetBattleOverview(uint16_t)
+{
+    return 0;
+}
 
 // Until the soldiers' brains are built, a soldier thinks nothing and his abilities are his profile's.
 OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier) {}
 
-OWArtificialMalignity::~OWArtificialMalignity() = default;
+// The brain owns the private seek points of its last search.
+OWArtificialMalignity::~OWArtificialMalignity()
+{
+    delete mpPrivateSeekPoint1;
+    delete mpPrivateSeekPoint2;
+}
 
 int OWArtificialMalignity::Think(const OWStimulus&)
 {

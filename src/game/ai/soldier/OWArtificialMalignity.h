@@ -11,6 +11,9 @@ class OWElementActorHuman;
 class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
+class OWAmbushPoint;
+class OWDoor;
+class OWSeekPoint;
 struct OWSoldierProfile;
 
 class OWArtificialMalignity : public OWArtificialIntelligence
@@ -45,6 +48,53 @@ public:
     uint16_t GetModifiedCapacity(uint16_t capacity, float easyFactor, float hardFactor,
                                  uint16_t maximum) const;
     void AttackingReactiontimeEnemyNearTest();
+
+    // Searching an area: the seek points around a place, walked in an order of little detour.
+    void SeekNextPoint();
+    void AddToSeekPointList(OWSeekPoint* seekPoint);
+    void FindDoorEnemyCouldBeBehind(OWposition& position, uint16_t direction);
+    bool ExamineOtherBodies();
+    void RunToExamineBody(OWElementActorHuman* body);
+    bool ChaseChilds();
+    void CouldntReachpointEmergencyRoutine();
+    // The first look at a battle: an attack, or a look around.
+    int GetBattleOverview(uint16_t flags);
+
+    // The hiding places a searching soldier turns to as they come into sight, comrades caught in nets,
+    // the men behind a door, and the way out of a forest.
+    // One value per ambush point of the level's table.
+    using OWambushPointStatus = uint32_t;
+    void RefreshAmbushPoints() override;
+    void CheckAmbushPoint(OWAmbushPoint* ambushPoint, bool more);
+    void RunToFreeNetVictim(OWElementActorHuman* victim);
+    uint16_t NumberOfReservistsBehindDoor(OWDoor* door);
+    bool FellhandForestCassos();
+
+    // The search flags of muwPendingJobs.
+    static constexpr uint16_t kSeekEndAtCentre = 0x0001;
+    static constexpr uint16_t kSeekStartAtCentre = 0x0002;
+    static constexpr uint16_t kSeekWalk = 0x0004;
+    static constexpr uint16_t kSeekThenReport = 0x0008;
+    static constexpr uint16_t kSeekThenBackToOfficer = 0x0010;
+    static constexpr uint16_t kSeekKeepCharly = 0x0040;
+    static constexpr uint16_t kSeekBehindDoor = 0x0100;
+    static constexpr uint16_t kNoDirection = 666;
+    static constexpr uint32_t kPrivateSeekPoint1Id = 1111;
+    static constexpr uint32_t kPrivateSeekPoint2Id = 2222;
+
+    ZEArray<OWambushPointStatus> marrayAmbushStatus;
+    bool mbAmbushStatusDirty = false;
+    ZEList<OWSeekPoint*> mlistSeekPoints;   // the route still to walk, first next
+    OWSeekPoint* mpCurrentSeekPoint = nullptr;
+    OWSeekPoint* mpPrivateSeekPoint1 = nullptr;   // owned
+    OWSeekPoint* mpPrivateSeekPoint2 = nullptr;   // owned
+    OWposition mpositionSearchCentre;
+    uint16_t muwPendingJobs = 0;
+    ZEList<OWElementActorHuman*> mlistSoughtHumans;   // suspects to identify, last first
+    ZEList<OWposition> mlistSoughtPositions;
+    OWElementActorHuman* mpSoughtHuman = nullptr;
+    ZEList<OWElementActorHuman*> mlistSeenBodies;
+    ZEList<uint16_t> mlistDirectionsToWatch;
     const OWSoldierProfile* mpProfile = nullptr;
     OWElementActorHuman* mpLeftCombatNeighbour = nullptr;
     OWElementActorHuman* mpRightCombatNeighbour = nullptr;
