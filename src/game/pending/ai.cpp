@@ -13,6 +13,23 @@ void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*
 // Until the soldiers' distractions are built, a soldier has no coins in view to forget.
 void OWArtificialMalignity::ForgetAllNearbyCoins() {}
 
+// Until the soldiers alert one another, nobody answers a call for help.
+bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
+{
+    return false;
+}
+
+// Until the soldiers know themselves, a soldier answers no.
+bool OWArtificialMalignity::AnswerQuestion(uint16_t, bool) const
+{
+    return false;
+}
+
 // Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
 int OWArtificialMalignity::GetBattleOverview(uint16_t)
 {

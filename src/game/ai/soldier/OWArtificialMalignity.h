@@ -70,6 +70,26 @@ public:
     uint16_t NumberOfReservistsBehindDoor(OWDoor* door);
     bool FellhandForestCassos();
 
+    // Reports taken and merged, the alarms over a body and a missing comrade, and the checkpoints.
+    static constexpr uint16_t kNoSyncWaypoint = 0xFFFF;
+    bool AlertSoldiers(OWposition position, uint16_t flags);
+    bool AlertOfficer(OWposition position, uint16_t flags);
+    void ConsiderReport(OWReconnaissanceReport* report, uint16_t flags);
+    bool GetReportFromCivilian(OWStimulus& stimulus);
+    bool GetReportFromSoldier(OWStimulus& stimulus, bool onlyWhenMissing);
+    void DeadBodyAlert(OWposition position, uint16_t value);
+    void MissedCharlyAlert();
+    void SearchCharly();
+    void UnalertAllNearCharlySeekers(OWElementActorNPC* charly);
+    void InitializeFriendCheck(uint16_t identifier, uint16_t checkTime, uint16_t syncWaypoint) override;
+    uint16_t muwCharlyWorryStep = 0;
+    ZEListUnique<OWElementActorNPC*> mlistKnownCharlies;
+    uint16_t muwSyncWaypoint = kNoSyncWaypoint;
+    bool mbCharlySearched = false;
+    ZEListAutoDelete<OWposition*> mlistCharlyPositions;
+    bool mbSentToOfficer = false;
+    uint32_t mulLastEnemySeenTime = 0;
+
     // The search flags of muwPendingJobs.
     static constexpr uint16_t kSeekEndAtCentre = 0x0001;
     static constexpr uint16_t kSeekStartAtCentre = 0x0002;
