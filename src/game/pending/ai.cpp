@@ -25,7 +25,7 @@ bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
 }
 
 // Until the soldiers know themselves, a soldier answers no.
-bool OWArtificialMalignity::AnswerQuestion(uint16_t, bool) const
+bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
 {
     return false;
 }
@@ -44,11 +44,6 @@ OWArtificialMalignity::~OWArtificialMalignity()
 {
     delete mpPrivateSeekPoint1;
     delete mpPrivateSeekPoint2;
-}
-
-int OWArtificialMalignity::Think(const OWStimulus&)
-{
-    return 1;
 }
 
 void OWArtificialMalignity::InitOneAI() {}
@@ -78,6 +73,54 @@ uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, fl
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
 uint16_t OWArtificialMalignity::GetIQ() const
+{
+    return 0;
+}
+
+bool OWArtificialMalignity::DefaultBoredStandardProcedure()
+{
+    return false;
+}
+
+void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
+
+void OWArtificialMalignity::The16thFrame(uint8_t) {}
+
+void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
+
+// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
+// and the outcome of what he started in a wondering, seeking, fighting or fleeing state is not awaited.
+int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedMenacing(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedFleeing(OWStimulus&)
 {
     return 0;
 }

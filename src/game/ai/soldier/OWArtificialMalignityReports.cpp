@@ -165,7 +165,7 @@ void OWArtificialMalignity::DeadBodyAlert(OWposition position, uint16_t value)
         break;
     case OWProfileRank::Knight: SeekArea(here, radius, kBodySearchFlags, kNoDirection); break;
     case OWProfileRank::Soldier:
-        if (AnswerQuestion(static_cast<uint16_t>(OWquestion::Brave), false) && mpCounterpart == nullptr) {
+        if (AnswerQuestion(OWquestion::Brave, false) && mpCounterpart == nullptr) {
             SeekArea(position, radius, kAloneBodySearchFlags, kNoDirection);
             return;
         }

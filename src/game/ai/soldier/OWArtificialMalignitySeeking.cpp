@@ -23,6 +23,16 @@ namespace {
 using Sub = OWsubstate;
 using OWBrainToolbox::IsSoldier;
 
+// The search flags kept in muwPendingJobs.
+constexpr uint16_t kSeekEndAtCentre = 0x0001;
+constexpr uint16_t kSeekStartAtCentre = 0x0002;
+constexpr uint16_t kSeekWalk = 0x0004;
+constexpr uint16_t kSeekThenReport = OWArtificialMalignity::kJobAlertOfficer;
+constexpr uint16_t kSeekThenBackToOfficer = OWArtificialMalignity::kJobGoBack;
+constexpr uint16_t kSeekKeepCharly = 0x0040;
+constexpr uint16_t kSeekBehindDoor = 0x0100;
+constexpr uint16_t kNoDirection = OWArtificialMalignity::kNoDirection;
+
 constexpr uint16_t kSeekPriority = 5;
 constexpr float kFarthestSeekPoint = 1000000.0f;   // within 1000
 constexpr float kNoCandidateCost = 65432.0f;
