@@ -124,3 +124,6 @@ int OWArtificialMalignity::ThinkExpectedFleeing(OWStimulus&)
 {
     return 0;
 }
+
+// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
+void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
