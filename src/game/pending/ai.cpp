@@ -36,6 +36,8 @@ int OWArtificialMalignity::GetBattleOverview(uint16_t)
     return 0;
 }
 
+void OWArtificialMalignity::BattleDecisions() {}
+
 // Until the soldiers' brains are built, a soldier thinks nothing and his abilities are his profile's.
 OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier) {}
 
@@ -89,7 +91,7 @@ void OWArtificialMalignity::The16thFrame(uint8_t) {}
 void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
 
 // Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
-// and the outcome of what he started in a wondering, seeking, fighting or fleeing state is not awaited.
+// and the outcome of what he started in a wondering, seeking or fighting state is not awaited.
 int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
 {
     return 0;
@@ -111,16 +113,6 @@ int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
 }
 
 int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedMenacing(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedFleeing(OWStimulus&)
 {
     return 0;
 }
