@@ -3,6 +3,7 @@
 #include "DutyLevel.h"
 
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 
 namespace {
@@ -100,6 +101,42 @@ TEST_F(Fleeing, OffTheMapTheSoldierIsOutOfPlay)
     brain.Think(arrived);
     EXPECT_FALSE(soldier->IsActive());
     EXPECT_NE(brain.mubNonScriptLocks & static_cast<uint8_t>(OWaiLock::Held), 0);
+}
+
+TEST_F(Fleeing, AForestSoldierRunsToTheNearestReinforcementDoor)
+{
+    OWElementActorSoldier* soldier = Runner(Sub::FleeingRetireFromCombat);
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    // Without a door there is no way out, and nothing changes.
+    EXPECT_FALSE(brain.FellhandForestCassos());
+    EXPECT_EQ(brain.mSubstate, Sub::FleeingRetireFromCombat);
+    EXPECT_EQ(brain.mpGate, nullptr);
+
+    // Two doors as far away, and a farther one: the first of the two is taken.
+    OWDoor first;
+    OWDoor second;
+    OWDoor farther;
+    const struct
+    {
+        OWDoor* door;
+        ZEGeoPoint2D onMap;
+    } doors[] = {{&farther, {100, 100}}, {&first, {200, 250}}, {&second, {100, 350}}};
+    auto& reinforcements = OWFastFindGrid::mpFastFindGrid->marrayReinforcementDoors;
+    for (const auto& d : doors) {
+        d.door->mPointB = d.onMap;
+        d.door->mpAreaB = Yard();
+        d.door->muwLayerB = Yard()->GetLayer();
+        reinforcements.InsertLast(d.door);
+    }
+    const bool leaving = brain.FellhandForestCassos();
+    EXPECT_EQ(brain.mpGate, &first);
+    EXPECT_EQ(brain.mSubstate, Sub::FleeingFellhandRunToLeaveMap);
+    EXPECT_TRUE(brain.mbTimerRunning);
+    EXPECT_TRUE(leaving);
+    EXPECT_FLOAT_EQ(brain.mposDestination.x, 200.0f);
+    for (size_t i = 0; i < 3; ++i)
+        reinforcements.Delete(reinforcements.Size() - 1);
+    brain.mpGate = nullptr;
 }
 
 }   // namespace
