@@ -5,6 +5,7 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
+#include "game/map/OWSectorBuilding.h"
 
 namespace {
 
@@ -137,6 +138,36 @@ TEST_F(Fleeing, AForestSoldierRunsToTheNearestReinforcementDoor)
     for (size_t i = 0; i < 3; ++i)
         reinforcements.Delete(reinforcements.Size() - 1);
     brain.mpGate = nullptr;
+}
+
+TEST_F(Fleeing, OnlyPlainSoldiersOfTheCampAbleToHelpCountAsReservists)
+{
+    OWElementActorSoldier* soldier = Runner(Sub::FleeingRunToDoor);
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    auto* hut = dynamic_cast<OWSectorBuilding*>(Hut());
+    ASSERT_NE(hut, nullptr);
+    OWSoldierProfile officer;
+    officer.flags.Set(OWsoldierFlag::Camp);
+    officer.rank = OWProfileRank::Officer;
+    OWSoldierProfile friendly;
+    OWElementActorSoldier* plain = Guard({140, 100}, &mProfile);
+    OWElementActorSoldier* knockedOut = Guard({140, 100}, &mProfile);
+    OWElementActorSoldier* fighting = Guard({140, 100}, &mProfile);
+    OWElementActorSoldier* chief = Guard({140, 100}, &officer);
+    OWElementActorSoldier* ours = Guard({140, 100}, &friendly);
+    for (OWElementActorSoldier* tenant : {plain, knockedOut, fighting, chief, ours}) {
+        tenant->GetMalignity().mState = OWaIState::Default;
+        hut->mlistOccupants.InsertLast(tenant);
+    }
+    knockedOut->mbUnconscious = true;
+    fighting->GetMalignity().mState = OWaIState::Attacking;
+    OWDoor door;
+    door.mpAreaB = hut;
+    door.mDoorType = OWdoorType::Outside;
+    EXPECT_EQ(brain.NumberOfReservistsBehindDoor(&door), 0);
+    door.mDoorType = OWdoorType::Building;
+    EXPECT_EQ(brain.NumberOfReservistsBehindDoor(&door), 1);
+    hut->mlistOccupants.Destroy();
 }
 
 }   // namespace
