@@ -105,3 +105,6 @@ int OWArtificialMalignity::ThinkExpectedFleeing(OWStimulus&)
 
 // Until the search for a missing comrade is built, the worry over him runs over without a search.
 void OWArtificialMalignity::SearchCharly() {}
+
+// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
+void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}

@@ -4,6 +4,9 @@ void NPCLevel::SetUp()
 {
     BrainLevel::SetUp();
     mpEngine->muwViewRadius = kViewRadius;
+    // The gang's hero stands out in full, in town and in the woods.
+    mCharacter.visibilityTown = 100;
+    mCharacter.visibilityWoods = 100;
 }
 
 OWElementActorNPC* NPCLevel::Guard(const ZEGeoPoint2D& at, uint16_t facing)
@@ -18,7 +21,8 @@ OWElementActorNPC* NPCLevel::Guard(const ZEGeoPoint2D& at, uint16_t facing)
 
 OWElementActorPC* NPCLevel::Hero(const ZEGeoPoint2D& at)
 {
-    auto pc = std::make_unique<OWElementActorPC>(nullptr);
+    mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
+    auto pc = std::make_unique<OWElementActorPC>(&mDescriptions.back());
     OWSprite& sprite = pc->mSprite;
     sprite.mpMainScript = &mRows;
     sprite.mpMainConversion = &mTable;
