@@ -15,11 +15,6 @@ void OWArtificialMalignity::ForgetAllNearbyCoins() {}
 // Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
 void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
 
-// Until the soldiers' brains are built, a soldier thinks nothing and his abilities are his profile's.
-OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier) {}
-
-OWArtificialMalignity::~OWArtificialMalignity() = default;
-
 void OWArtificialMalignity::InitOneAI() {}
 
 void OWArtificialMalignity::LoadAttributesFromFile(ZEFile&) {}
@@ -29,27 +24,16 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
     return true;
 }
 
+// Until the soldiers' brains are built, a soldier thinks nothing.
 void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
 {
     mState = state;
     mSubstate = substate;
 }
 
-void OWArtificialMalignity::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}
-
 void OWArtificialMalignity::LookSidewards(OWlookDirection) {}
 
-uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, float, uint16_t) const
-{
-    return capacity;
-}
-
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
-
-uint16_t OWArtificialMalignity::GetIQ() const
-{
-    return 0;
-}
 
 bool OWArtificialMalignity::DefaultBoredStandardProcedure()
 {
@@ -61,8 +45,6 @@ void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
 void OWArtificialMalignity::The16thFrame(uint8_t) {}
 
 void OWArtificialMalignity::RefreshAmbushPoints() {}
-
-void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
 
 void OWArtificialMalignity::InitializeFriendCheck(uint16_t, uint16_t, uint16_t) {}
 
