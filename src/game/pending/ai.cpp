@@ -17,8 +17,6 @@ void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {
 
 void OWArtificialMalignity::InitOneAI() {}
 
-void OWArtificialMalignity::LoadAttributesFromFile(ZEFile&) {}
-
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
@@ -30,8 +28,6 @@ void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
     mState = state;
     mSubstate = substate;
 }
-
-void OWArtificialMalignity::LookSidewards(OWlookDirection) {}
 
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 

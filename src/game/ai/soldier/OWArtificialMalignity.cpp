@@ -9,8 +9,13 @@
 #include "game/level/OWEngine.h"
 #include "game/map/OWSeekPoint.h"
 #include "game/navigation/OWHikingGuide.h"
+#include "game/profiles/OWProfileManager.h"
 #include "game/profiles/OWSoldierProfile.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceManager.h"
 #include "zelibng/base/ZEError.h"
+#include "zelibng/files/ZERecord.h"
 
 namespace {
 constexpr uint32_t kInitialDisposition = 4;
@@ -18,6 +23,18 @@ constexpr uint32_t kEnemyCamp = 1;
 constexpr float kIQEasyFactor = 0.5f;
 constexpr float kIQHardFactor = 2.0f;
 constexpr uint16_t kIQMaximum = 100;
+constexpr uint8_t kDispositionMask = 0x7F;
+
+// The mission's disposition codes; any other code leaves the disposition as it was.
+bool DispositionOf(uint8_t code, uint32_t& level)
+{
+    switch (code & kDispositionMask) {
+    case 1: level = 1; return true;
+    case 2: level = 2; return true;
+    case 3: level = 4; return true;
+    default: return false;
+    }
+}
 }   // namespace
 
 OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier)
@@ -95,3 +112,39 @@ void OWArtificialMalignity::SetGuardedPC(OWElementActorPC* pc)
 void OWArtificialMalignity::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}
 
 void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
+
+void OWArtificialMalignity::LoadAttributesFromFile(ZEFile& file)
+{
+    uint16_t unused = 0;
+    uint8_t disposition = 0;
+    ZERecord(file).Field(mulProfileIndex).Field(unused).Field(disposition).Field(mubBloodAlcohol);
+    const OWProfileManager* profiles = OWProfileManager::GetInstance();
+    const auto index = static_cast<int32_t>(mulProfileIndex);
+    mpProfile =
+        mulProfileIndex < profiles->GetSoldierCount() ? profiles->GetSoldier(index) : profiles->GetSoldier(0);
+    DispositionOf(disposition, mulDispositionLevel);
+}
+
+void OWArtificialMalignity::LookSidewards(OWlookDirection direction)
+{
+    mpSoldier->Focus(static_cast<OWElement*>(nullptr));
+    auto* sequence = new OWSequence;
+    auto look = [&](uint16_t step, OWcommand command) {
+        sequence->Append(new OWSequenceElement(step, command, mpSoldier));
+    };
+    switch (direction) {
+    case OWlookDirection::Left: look(1, OWcommand::LookLeft); break;
+    case OWlookDirection::Right: look(1, OWcommand::LookRight); break;
+    case OWlookDirection::LeftThenRight:
+        look(1, OWcommand::LookLeft);
+        look(2, OWcommand::LookRight);
+        break;
+    case OWlookDirection::RightThenLeft:
+        look(1, OWcommand::LookRight);
+        look(2, OWcommand::LookLeft);
+        break;
+    case OWlookDirection::Bend: look(1, OWcommand::LeanOut); break;
+    default: break;   // an empty look
+    }
+    OWSequenceManager::mpInstance->LaunchSequence("", 0, sequence);
+}
