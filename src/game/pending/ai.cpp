@@ -38,46 +38,21 @@ int OWArtificialMalignity::GetBattleOverview(uint16_t)
 
 void OWArtificialMalignity::BattleDecisions() {}
 
-// Until the soldiers' brains are built, a soldier thinks nothing and his abilities are his profile's.
-OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier) {}
-
-// The brain owns the private seek points of its last search.
-OWArtificialMalignity::~OWArtificialMalignity()
-{
-    delete mpPrivateSeekPoint1;
-    delete mpPrivateSeekPoint2;
-}
-
 void OWArtificialMalignity::InitOneAI() {}
-
-void OWArtificialMalignity::LoadAttributesFromFile(ZEFile&) {}
 
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
 }
 
+// Until the soldiers' brains are built, a soldier thinks nothing.
 void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
 {
     mState = state;
     mSubstate = substate;
 }
 
-void OWArtificialMalignity::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}
-
-void OWArtificialMalignity::LookSidewards(OWlookDirection) {}
-
-uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, float, uint16_t) const
-{
-    return capacity;
-}
-
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
-
-uint16_t OWArtificialMalignity::GetIQ() const
-{
-    return 0;
-}
 
 bool OWArtificialMalignity::DefaultBoredStandardProcedure()
 {
@@ -87,8 +62,6 @@ bool OWArtificialMalignity::DefaultBoredStandardProcedure()
 void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
 
 void OWArtificialMalignity::The16thFrame(uint8_t) {}
-
-void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
 
 // Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
 // and the outcome of what he started in a wondering, seeking or fighting state is not awaited.

@@ -233,4 +233,31 @@ TEST_F(SoldierDuty, SubstatesThatExpectNothingStayAsTheyAre)
     }
 }
 
+TEST_F(SoldierDuty, LookingSidewaysTurnsTheHeadAsAsked)
+{
+    using C = OWcommand;
+    const struct
+    {
+        OWlookDirection direction;
+        std::vector<C> commands;
+    } cases[] = {
+        {OWlookDirection::Left, {C::LookLeft}},
+        {OWlookDirection::Right, {C::LookRight}},
+        {OWlookDirection::LeftThenRight, {C::LookLeft, C::LookRight}},
+        {OWlookDirection::RightThenLeft, {C::LookRight, C::LookLeft}},
+        {OWlookDirection::Bend, {C::LeanOut}},
+        {static_cast<OWlookDirection>(9), {}},
+    };
+    for (const auto& c : cases) {
+        Mind().LookSidewards(c.direction);
+        const auto& sequences = OWSequenceManager::mpInstance->mlistSequences;
+        ASSERT_GT(sequences.Size(), 0u);
+        const OWSequence* launched = sequences[sequences.Size() - 1];
+        std::vector<C> commands;
+        for (const OWSequenceElement* element : launched->mlistElements)
+            commands.push_back(element->mCommand);
+        EXPECT_EQ(commands, c.commands) << static_cast<int>(c.direction);
+    }
+}
+
 }   // namespace
