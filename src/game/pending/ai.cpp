@@ -5,6 +5,7 @@
 #include "game/ai/OWStimulus.h"
 #include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/map/OWSeekPoint.h"
 
 // Until the soldiers quarrel over money, there is no quarrel to leave.
 void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
@@ -12,46 +13,79 @@ void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*
 // Until the soldiers' distractions are built, a soldier has no coins in view to forget.
 void OWArtificialMalignity::ForgetAllNearbyCoins() {}
 
-// Until the soldiers seek, a seek ordered by a script or the console finds nothing to do.
-void OWArtificialMalignity::SeekArea(OWposition, uint16_t, uint16_t, uint16_t) {}
-
-// Until the soldiers' brains are built, a soldier thinks nothing and his abilities are his profile's.
-OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : mpSoldier(soldier) {}
-
-OWArtificialMalignity::~OWArtificialMalignity() = default;
-
-int OWArtificialMalignity::Think(const OWStimulus&)
+// Until the soldiers alert one another, nobody answers a call for help.
+bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
 {
-    return 1;
+    return false;
 }
 
-void OWArtificialMalignity::InitOneAI() {}
+bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
+{
+    return false;
+}
 
-void OWArtificialMalignity::LoadAttributesFromFile(ZEFile&) {}
+// Until the soldiers know themselves, a soldier answers no.
+bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
+{
+    return false;
+}
+
+// Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
+int OWArtificialMalignity::GetBattleOverview(uint16_t)
+{
+    return 0;
+}
+
+void OWArtificialMalignity::BattleDecisions() {}
+
+void OWArtificialMalignity::InitOneAI() {}
 
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
 }
 
+// Until the soldiers' brains are built, a soldier thinks nothing.
 void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
 {
     mState = state;
     mSubstate = substate;
 }
 
-void OWArtificialMalignity::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}
-
-void OWArtificialMalignity::LookSidewards(OWlookDirection) {}
-
-uint16_t OWArtificialMalignity::GetModifiedCapacity(uint16_t capacity, float, float, uint16_t) const
-{
-    return capacity;
-}
-
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
-uint16_t OWArtificialMalignity::GetIQ() const
+bool OWArtificialMalignity::DefaultBoredStandardProcedure()
+{
+    return false;
+}
+
+void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
+
+void OWArtificialMalignity::The16thFrame(uint8_t) {}
+
+// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
+// and the outcome of what he started in a wondering, seeking or fighting state is not awaited.
+int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
 {
     return 0;
 }

@@ -33,7 +33,7 @@ protected:
         BrainLevel::TearDown();
     }
 
-    // A soldier of the profile on the yard, counted green as the soldiers' brains count themselves.
+    // A soldier of the profile on the yard; his brain counts him green.
     OWElementActorSoldier* Soldier(const OWSoldierProfile* profile, const ZEGeoPoint2D& at)
     {
         auto soldier = std::make_unique<OWElementActorSoldier>(false, profile);
@@ -42,7 +42,6 @@ protected:
         mpEngine->marrayElements.InsertLast(raw);
         mpEngine->marrayNPCs.InsertLast(raw);
         mActors.push_back(std::move(soldier));
-        AI::muwGreenAlertSoldiers = static_cast<uint16_t>(AI::muwGreenAlertSoldiers + 1);
         return raw;
     }
     std::array<uint16_t, 3> Counts() const
