@@ -54,11 +54,6 @@ void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
 
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
-bool OWArtificialMalignity::DefaultBoredStandardProcedure()
-{
-    return false;
-}
-
 void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
 
 void OWArtificialMalignity::The16thFrame(uint8_t) {}

@@ -260,4 +260,20 @@ TEST_F(SoldierDuty, LookingSidewaysTurnsTheHeadAsAsked)
     }
 }
 
+TEST_F(SoldierDuty, ABoredSoldierLooksSidewaysOnlyStandingFreeAtHisPost)
+{
+    In(State::Default, Sub::DefaultEnroute);
+    EXPECT_FALSE(Mind().DefaultBoredStandardProcedure());
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultEnroute);
+
+    In(State::Default, Sub::DefaultOnpost);
+    Mind().mbPostPosture8 = true;
+    EXPECT_FALSE(Mind().DefaultBoredStandardProcedure()) << "held in his post pose";
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost);
+
+    Mind().mbPostPosture8 = false;
+    EXPECT_TRUE(Mind().DefaultBoredStandardProcedure());
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpostLookingSidewards);
+}
+
 }   // namespace

@@ -11,11 +11,14 @@
 #include "game/navigation/OWHikingGuide.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/profiles/OWSoldierProfile.h"
+#include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceManager.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZERecord.h"
+
+#include <cstdlib>
 
 namespace {
 constexpr uint32_t kInitialDisposition = 4;
@@ -147,4 +150,19 @@ void OWArtificialMalignity::LookSidewards(OWlookDirection direction)
     default: break;   // an empty look
     }
     OWSequenceManager::mpInstance->LaunchSequence("", 0, sequence);
+}
+
+bool OWArtificialMalignity::DefaultBoredStandardProcedure()
+{
+    if (mSubstate != OWsubstate::DefaultOnpost)
+        return false;
+    const OWOrder* order = mpSoldier->GetCurrentOrder();
+    if (order && order->mAnimation == OWanimation::BoredFidget)
+        return false;
+    if (mbPostPosture8 || mbPostPosture24)
+        return false;
+    SetState(OWaIState::Default, OWsubstate::DefaultOnpostLookingSidewards);
+    StopAll();
+    LookSidewards(static_cast<OWlookDirection>(std::rand() & 3));
+    return true;
 }
