@@ -4,9 +4,6 @@
 
 void OWConsole::CheatFPS(uint32_t, char**) {}
 void OWConsole::CheatStatus(uint32_t, char**) {}
-void OWConsole::DisplayPCStatus(uint32_t, char**) {}
-void OWConsole::Call(uint32_t, char**) {}
-void OWConsole::CheatCampaignReport(uint32_t, char**) {}
 void OWConsole::CheatOptimize(uint32_t, char**) {}
 void OWConsole::ApplyChroma(uint32_t, char**) {}
 void OWConsole::CheatCampaign(uint32_t, char**) {}
@@ -27,6 +24,4 @@ void OWConsole::CheatGatewarden(uint32_t, char**) {}
 void OWConsole::CheatTomrik(uint32_t, char**) {}
 void OWConsole::CheatComa(uint32_t, char**) {}
 void OWConsole::CheatWakeup(uint32_t, char**) {}
-void OWConsole::CheatRoterAlarm(uint32_t, char**) {}
 void OWConsole::CheatReinforcement(uint32_t, char**) {}
-void OWConsole::CheatUbiquity(uint32_t, char**) {}
