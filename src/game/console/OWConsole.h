@@ -15,6 +15,7 @@
 
 class OWElementActorPC;
 class OWEngine;
+class ZEDrawManager;
 
 // Copies a string, terminator included, from its end, so that it can move to a higher address inside
 // one buffer; answers the last byte copied.
@@ -68,8 +69,14 @@ public:
     // The tables.
     void AddCheat(const char* name, Handler handler, const char* help);
     void AddFinalCheat(const char* name, Handler handler, const char* help);
-    ZEArray<std::unique_ptr<OWCheat>>* GetUsedArray();
+    ZEArray<OWCheat*>* GetUsedArray();
     void DisplayHelp();
+
+    const char* GetLine() const { return mLine.data(); }
+    uint16_t GetCaret() const { return muwCaret; }
+    bool IsRestricted() const { return mbRestricted; }
+    // The digest of the unlock word: the setting TARLENKESTROW_CONSOLE_DIGEST, else the built-in one.
+    static std::string GetUnlockDigest();
 
     OWEngine* mpEngine = nullptr;
 
@@ -128,6 +135,7 @@ private:
     void CheatWaspMaster(uint32_t count, char** words);
     void CheatAmmo(uint32_t count, char** words);
     void CheatHighlander(uint32_t count, char** words);
+    void CheatHighlander2(uint32_t count, char** words);
     void CheatOxbrawl(uint32_t count, char** words);
     void CheatHades(uint32_t count, char** words);
     void CheatMorpheus(uint32_t count, char** words);
@@ -144,6 +152,10 @@ private:
     void CheatUbiquity(uint32_t count, char** words);
 
     // Helpers of the commands.
+    void Redraw();
+    bool Execute();   // Return: runs the line, answers whether the console stays open
+    ZEDrawManager* Screen() const;
+    static void AddTo(ZEArray<OWCheat*>& table, const char* name, Handler handler, const char* help);
     void DisplayConfig();
     OWElementActorPC* ConvertAsciiToActorPC(const char* text);
     void ConvertStringToPCs(ZEList<OWElementActorPC*>& pcs, const char* text);
@@ -154,8 +166,8 @@ private:
     std::array<std::array<char, kHistoryLineSize>, kHistorySize> mHistory{};
     uint16_t muwHistoryIndex = 0;   // the slot the next executed line fills
     bool mbRestricted = true;
-    ZEArray<std::unique_ptr<OWCheat>> marrayDeveloper;
-    ZEArray<std::unique_ptr<OWCheat>> marrayRestricted;
+    ZEArray<OWCheat*> marrayDeveloper;    // owns its records
+    ZEArray<OWCheat*> marrayRestricted;   // owns its records
     std::array<char, kHistoryLineSize> mCompletionSnapshot{};
     bool mbSnapshotStale = true;
     int32_t mlCompletionIndex = 0;
