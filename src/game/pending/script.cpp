@@ -5,12 +5,12 @@
 #include "game/core/IScrollScript.h"
 #include "game/core/IWaypointScript.h"
 #include "game/core/IZoneScript.h"
+#include "game/core/OWScriptHandles.h"
 #include "game/core/VMCoreCustom.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWPointScript.h"
 #include "game/map/OWposition.h"
 #include "game/script/IEngineScript.h"
-#include "game/script/OWScriptHandles.h"
 #include "game/script/OWScriptOperations.h"
 
 OWElement* OWScript::pScriptThis = nullptr;
@@ -222,10 +222,6 @@ void OWScriptOperations::FreezeAll(bool) {}
 uint16_t OWScript::muwSequenceLevel = 0;
 
 // Until the script operations are built, each native's operation does nothing and gives 0.
-OWscriptHandle OWScript::GetActorScript(int32_t)
-{
-    return 0;
-}
 
 OWscriptHandle OWScript::GetDoorScript(int32_t)
 {
@@ -257,11 +253,6 @@ OWscriptHandle OWScript::GetWayScript(int32_t)
     return 0;
 }
 
-int OWScript::GetActorIndex(OWscriptHandle)
-{
-    return 0;
-}
-
 int OWScript::GetDoorIndex(OWscriptHandle)
 {
     return 0;
@@ -288,16 +279,6 @@ int OWScript::GetBuildingIndex(OWscriptHandle)
 }
 
 int OWScript::GetWayIndex(OWscriptHandle)
-{
-    return 0;
-}
-
-OWscriptHandle OWScript::ThisActor()
-{
-    return 0;
-}
-
-int OWScript::GetNumberOfActorsInEngine()
 {
     return 0;
 }

@@ -1,7 +1,7 @@
 // The native table: numbers, argument words and results, and a sweep of every native with hostile words.
 #include "game/core/OWNativeList.h"
+#include "game/core/OWScriptHandles.h"
 #include "game/core/VMCoreCustom.h"
-#include "game/script/OWScriptHandles.h"
 #include "game/script/OWScriptOperations.h"
 
 #include <gtest/gtest.h>
@@ -177,10 +177,12 @@ TEST(NativeTable, SweepWithHostileWords)
                 call.Push(word);
             const std::int32_t result = call.Run(row.function);
             EXPECT_EQ(call.stack.mslTop, 4);
-            if (row.result == OWnative::Result::Bool)
+            if (row.result == OWnative::Result::Bool) {
                 EXPECT_TRUE(result == 0 || result == 1);
-            if (row.result == OWnative::Result::None)
+            }
+            if (row.result == OWnative::Result::None) {
                 EXPECT_EQ(result, 0);
+            }
         }
     }
     OWScriptHandles::Clear();

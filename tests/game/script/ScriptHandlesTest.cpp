@@ -1,5 +1,5 @@
 // The level's handle table: one number per object, checked against its kind, stale once forgotten.
-#include "game/script/OWScriptHandles.h"
+#include "game/core/OWScriptHandles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/script/OWScriptHandles.h"
+#include "game/core/OWScriptHandles.h"
 
 std::vector<OWScriptHandles::Entry> OWScriptHandles::mvecEntries;
 std::map<std::pair<OWhandleKind, const void*>, OWscriptHandle> OWScriptHandles::mmapNumbers;
