@@ -43,19 +43,19 @@ public:
 
     // Ids and handles.
     static int GetNumberOfActorsInEngine();
-    static OWscriptHandle GetActorScript(int id);
-    static int GetActorIndex(OWElement* element);
-    static OWscriptHandle GetDoorScript(int id);
+    static OWscriptHandle GetActorScript(int32_t id);
+    static int GetActorIndex(OWscriptHandle element);
+    static OWscriptHandle GetDoorScript(int32_t id);
     static int GetDoorIndex(OWscriptHandle door);
-    static OWscriptHandle GetPatchScript(int id);
+    static OWscriptHandle GetPatchScript(int32_t id);
     static int GetPatchIndex(OWscriptHandle patch);
-    static OWscriptHandle GetLocationScript(int id);
+    static OWscriptHandle GetLocationScript(int32_t id);
     static int GetLocationIndex(OWscriptHandle location);
-    static OWscriptHandle GetBuildingScript(int id);
+    static OWscriptHandle GetBuildingScript(int32_t id);
     static int GetBuildingIndex(OWscriptHandle building);
-    static OWscriptHandle GetWayScript(int id);
+    static OWscriptHandle GetWayScript(int32_t id);
     static int GetWayIndex(OWscriptHandle way);
-    static OWscriptHandle GetSoundSourceScript(int id);
+    static OWscriptHandle GetSoundSourceScript(int32_t id);
     static int GetSoundSourceIndex(OWscriptHandle source);
 
     // Context and identity.

@@ -2,6 +2,7 @@
 // element gives unless its kind says otherwise.
 #include "game/elements/OWElement.h"
 
+#include "game/core/OWScriptHandles.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWLevelReferences.h"
@@ -39,6 +40,8 @@ OWElement::OWElement(OWelementKind kind, bool blip)
 
 OWElement::~OWElement()
 {
+    // A script that still holds this element finds nothing from now on.
+    OWScriptHandles::Forget(this);
     if (mSprite.mpDrawManager == nullptr)
         return;
     if (muiSurface != 0 && muiSurface != ZEDrawManager::kNoSurface)

@@ -33,7 +33,8 @@ enum class OWpersistentProperty : int32_t
     Name = 12,   // set only
 };
 
-class OWScriptOperations
+// Derived from the script interface only so that every native names its operation in one class.
+class OWScriptOperations : public OWScript
 {
 public:
     OWScriptOperations() = delete;
@@ -55,8 +56,8 @@ public:
     static void InitGlobal(int32_t index, int32_t value);
 
     // Values of a character that live on in the level's saved state.
-    static int32_t GetPersistentProperty(OWscriptHandle element, OWpersistentProperty property);
-    static bool SetPersistentProperty(OWscriptHandle element, OWpersistentProperty property, int32_t value);
+    static int32_t GetPersistentProperty(OWscriptHandle element, int32_t property);
+    static bool SetPersistentProperty(OWscriptHandle element, int32_t property, int32_t value);
 
     // Recording a sequence: Start opens it, Then starts the next step, Thanx hands it to its owners.
     static bool Start();
@@ -67,41 +68,41 @@ public:
     static bool AddToSequence(std::unique_ptr<OWSequenceElement> element, const char* operation);
 
     // What the level does when a step is reached.
-    static void RecordTimer(int32_t ticks);
+    static bool RecordTimer(int32_t ticks);
     static void RecordDisplayPopupText(int32_t textId);
-    static void RecordPlayDialog(int32_t dialogueId);
+    static bool RecordPlayDialog(int32_t dialogueId);
     static void RecordSendMessage(OWscriptHandle element, int32_t event);
     static void RecordSendMessageWithArguments(OWscriptHandle element, int32_t event, int32_t a, int32_t b);
-    static void RecordLockUser();
-    static void RecordUnLockUser();
-    static void RecordClearCameraLock();
-    static void RecordLockCameraOn(OWscriptHandle actor);
+    static bool RecordLockUser();
+    static bool RecordUnLockUser();
+    static bool RecordClearCameraLock();
+    static bool RecordLockCameraOn(OWscriptHandle actor);
     static void RecordFreezeAll(bool on);
-    static void RecordDisplayMap(bool on);
-    static void RecordSetZoom(int32_t zoom, float value);
-    static void RecordMoveCameraTo(OWscriptHandle point, int32_t mode);
-    static void RecordScrollCameraTo(OWscriptHandle point);
-    static void RecordJumpCameraTo(OWscriptHandle point);
-    static void RecordCharacterAvailable(OWscriptHandle pc, bool on);
-    static void RecordActionAvailable(OWscriptHandle pc, int32_t slot, bool on);
+    static bool RecordDisplayMap(bool on);
+    static bool RecordSetZoom(float a0);
+    static bool RecordMoveCameraTo(OWscriptHandle point, int32_t mode);
+    static bool RecordScrollCameraTo(OWscriptHandle point);
+    static bool RecordJumpCameraTo(OWscriptHandle point);
+    static bool RecordCharacterAvailable(OWscriptHandle pc, bool on);
+    static bool RecordActionAvailable(OWscriptHandle pc, int32_t slot, bool on);
     static void RecordStartMobileElement(int32_t cart);
     static void RecordStopMobileElement(int32_t cart);
     static void RecordActivateMobileElement(int32_t cart);
     static void RecordDeactivateMobileElement(int32_t cart);
 
     // What an actor does when a step is reached.
-    static void RecordLockAI(OWscriptHandle actor);
-    static void RecordUnlockAI(OWscriptHandle actor);
-    static void RecordShowUp(OWscriptHandle actor);
-    static void RecordLeaveCorpse(OWscriptHandle pc);
-    static void RecordTurnTo(OWscriptHandle actor, OWscriptHandle point);
-    static void RecordPlayAnim(OWscriptHandle actorOrTarget, int32_t animation);
-    static void RecordPlayAnimLoop(OWscriptHandle actor, int32_t animation);
-    static void RecordPlayAnimFreeze(OWscriptHandle actorOrTarget, int32_t animation);
-    static void RecordReplaceAnim(OWscriptHandle actor, int32_t animation, int32_t replacement);
-    static void RecordRestoreAnim(OWscriptHandle actor, int32_t animation);
-    static void RecordSpeak(OWscriptHandle human, int32_t remark);
-    static void RecordSpeakPC(OWscriptHandle pc, int32_t speech, int32_t b);
+    static bool RecordLockAI(OWscriptHandle actor);
+    static bool RecordUnlockAI(OWscriptHandle actor);
+    static bool RecordShowUp(OWscriptHandle actor);
+    static bool RecordLeaveCorpse(OWscriptHandle pc);
+    static bool RecordTurnTo(OWscriptHandle actor, OWscriptHandle point);
+    static bool RecordPlayAnim(OWscriptHandle actorOrTarget, int32_t animation);
+    static bool RecordPlayAnimLoop(OWscriptHandle actor, int32_t animation);
+    static bool RecordPlayAnimFreeze(OWscriptHandle actorOrTarget, int32_t animation);
+    static bool RecordReplaceAnim(OWscriptHandle actor, int32_t animation, int32_t replacement);
+    static bool RecordRestoreAnim(OWscriptHandle actor, int32_t animation);
+    static bool RecordSpeak(OWscriptHandle human, int32_t remark);
+    static bool RecordSpeakPC(OWscriptHandle pc, int32_t speech, int32_t b);
     static bool RecordAction(OWscriptHandle actor, int32_t action, int32_t argument);
 
     // Movements. A second movement of one actor in a recording starts where his first one ends.
@@ -111,12 +112,11 @@ public:
     static bool RecordTakeCorpse(OWscriptHandle pc, OWscriptHandle corpse, int32_t style);
     static bool RecordEnterGame(OWscriptHandle actor, OWscriptHandle point, int32_t direction, int32_t style);
     static bool RecordLeaveGame(OWscriptHandle actor, OWscriptHandle point, int32_t direction, int32_t style);
-    static void RecordSeekActor(OWscriptHandle seeker, OWscriptHandle target, int32_t style,
-                                int32_t distance);
-    static void RecordSeekActorMessage(OWscriptHandle seeker, OWscriptHandle target, int32_t style,
-                                       int32_t distance, OWscriptHandle receiver, int32_t event);
-    static void RecordSeekActorMessageWithArguments(OWscriptHandle seeker, OWscriptHandle target,
-                                                    int32_t style, int32_t distance, OWscriptHandle receiver,
+    static bool RecordSeekActor(OWscriptHandle seeker, OWscriptHandle target, int32_t style, float distance);
+    static bool RecordSeekActorMessage(OWscriptHandle seeker, OWscriptHandle target, int32_t style,
+                                       float distance, OWscriptHandle receiver, int32_t event);
+    static bool RecordSeekActorMessageWithArguments(OWscriptHandle seeker, OWscriptHandle target,
+                                                    int32_t style, float distance, OWscriptHandle receiver,
                                                     int32_t event, int32_t a, int32_t b);
     static bool RecordStopSeek(OWscriptHandle actor);
 
@@ -171,7 +171,7 @@ public:
     static void SelectActorPC(OWscriptHandle pc, bool on);
     static bool IsPCSelected(OWscriptHandle pc);
     static int32_t GetNumberOfSelectedPCs();
-    static OWscriptHandle GetSelectedPC(int32_t index);
+    static OWscriptHandle GetSelectedPC(uint32_t index);
     static bool HasAnyActionSelected(OWscriptHandle pc);
 
     // The brains: states, alert and attitude.
@@ -216,8 +216,8 @@ public:
     static ZEGeoPoint2D CheckLocationIsValidForCamera(const ZEGeoPoint2D& mapPoint);
     static bool JumpCameraTo(OWscriptHandle point);
     static bool ScrollCameraTo(OWscriptHandle point);
-    static bool ScrollCameraSlowlyTo(OWscriptHandle point, int32_t speed);
-    static bool SetZoomLevel(int32_t zoom, float value);
+    static bool ScrollCameraSlowlyTo(OWscriptHandle point, float speed);
+    static bool SetZoomLevel(float a0);
     static void FadeToBlack(int32_t steps);
     static bool DisplayMap(bool on);
 
@@ -239,12 +239,12 @@ public:
 
     // The campaign: the mission team and the missions.
     static int32_t GetSizeOfMissionTeam();
-    static OWscriptHandle GetPCFromMissionTeam(int32_t index);
+    static OWscriptHandle GetPCFromMissionTeam(uint32_t index);
     static void AddPCToMissionTeam(OWscriptHandle pc);
     static void RemovePCFromMissionTeam(OWscriptHandle pc);
     static bool IsMissionTeamValid();
     static int32_t GetNumberOfObligatoryPCsInMissionTeam();
-    static OWscriptHandle GetObligatoryPCFromMissionTeam(int32_t index);
+    static OWscriptHandle GetObligatoryPCFromMissionTeam(uint32_t index);
     static bool IsPCObligatoryInMissionTeam(OWscriptHandle pc);
     static int32_t GetLastPlayedMission();
     static int32_t GetNextPlayedMission();
@@ -254,7 +254,7 @@ public:
 
     // The campaign: the hideout's arrivals, the gang, money and production.
     static int32_t GetNumberOfBeamMes();
-    static OWscriptHandle GetActorForBeamMe(int32_t key);
+    static OWscriptHandle GetActorForBeamMe(uint32_t key);
     static void MoveBeamMe(int32_t key, OWscriptHandle point);
     static void AddPCToGang(OWscriptHandle pc);
     static void AddFarmerToGang(int32_t kind, int32_t capacity0, int32_t capacity1);
@@ -312,16 +312,16 @@ public:
 
     // Locations. The points made here go to the location storage, which keeps them until the level ends.
     static int32_t GetDistance(OWscriptHandle a, OWscriptHandle b);
-    static OWscriptHandle ComputeLocationBetween(OWscriptHandle a, OWscriptHandle b, int32_t t);
-    static int32_t AddRepulsivePoint(OWscriptHandle point, int32_t core, int32_t width, int32_t movers);
+    static OWscriptHandle ComputeLocationBetween(OWscriptHandle a, OWscriptHandle b, float t);
+    static int32_t AddRepulsivePoint(OWscriptHandle point, float core, float width, int32_t movers);
     static void DeleteRepulsivePoint(int32_t id);
 
     // Sound sources.
-    static void ActivateSoundSource(OWscriptHandle source);
-    static void DeactivateSoundSource(OWscriptHandle source);
-    static void DestroySoundSource(OWscriptHandle source);
-    static void SuspendAllSoundSources();
-    static void ResumeAllSoundSources();
+    static bool ActivateSoundSource(OWscriptHandle source);
+    static bool DeactivateSoundSource(OWscriptHandle source);
+    static bool DestroySoundSource(OWscriptHandle source);
+    static bool SuspendAllSoundSources();
+    static bool ResumeAllSoundSources();
 
     // Actors: posture, state, direction and place.
     static void SetActorPosture(OWscriptHandle human, int32_t code);
