@@ -170,7 +170,7 @@ public:
     float SquareDistance(OWElement* element) const;
     float Distance(OWElement* element) const;
     float MaxNormDistance(OWElement* element) const;
-    ZEGeoPoint3D PositionToPoint3D(const OWposition& position, bool flag) const;
+    static ZEGeoPoint3D PositionToPoint3D(const OWposition& position, bool flag);
     bool FindAccessiblePosition(OWposition& position) const;
     bool FaceTo(uint16_t direction, bool fast);
     void FaceTo(const ZEGeoVector2D& vector, bool fast);
@@ -192,6 +192,8 @@ public:
     void ExecuteNextMacroCommand(bool keepWaypoint);
     bool WillStopAtNextWaypoint();
     void ExecuteWaypointScript(OWWaypoint* waypoint);
+    // On arrival at a waypoint with a program: its script, or the macro its branches choose.
+    void StartWaypointMacro(OWWaypoint* waypoint);
     void InitializePatrol();
     void RefreshPatrol();
     void CoordinatePatrol(const OWStimulus& stimulus);
@@ -199,7 +201,9 @@ public:
     void InstructPatrolDirectionToPatrolMembers(uint16_t direction);
     void TransformPatrolIDsToRealPatrol();
     bool AssignNewPatrolPath(uint16_t index);
-    bool AssignNewPatrolPath(ZEArrayAutoDelete<OWWaypoint*>* waypoints);
+    // A script's own path; without one the NPC keeps a post where it stands, in its post pose when
+    // the script asks for it.
+    bool AssignNewPatrolPath(OWPatrolPath* path, bool postPose);
     bool AssignNewPost(OWposition position, uint16_t direction);
 
     // The return to duty and what every brain does with the events it expects.
@@ -370,4 +374,13 @@ public:
     uint16_t muwStuckCount = 0;
     // The flags of a remark that a saved game cut short, whose end is still to be thought about.
     uint16_t muwRemarkFlagsInterruptedBySave = 0;
+
+private:
+    bool SerializeNeverSayRemarks(ZEFile& file);
+    bool SerializeLog(ZEFile& file);
+    bool SerializeQueuedStimuli(ZEFile& file);
+    bool SerializeMacroCursor(ZEFile& file);
+    bool SerializeWalkingFlags(ZEFile& file);
+    // A knocked-out, stung or netted NPC no longer watches for its Charly, nor stands attentive.
+    void ForgetCharlyAndAttention();
 };

@@ -33,6 +33,7 @@ public:
     const ZEGeoBoundingBox2D& GetViewBox() const { return mViewBox; }
     float GetZoom() const { return mfZoom; }
     uint32_t GetSurface() const { return mulSurface; }
+    ZEDrawManager* GetEngineDrawManager() const { return mpEngineDrawManager; }
     // A map point in surface pixels.
     ZEGeoPoint2D ToSurface(const ZEGeoPoint2D& point) const;
 

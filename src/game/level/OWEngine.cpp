@@ -184,6 +184,7 @@ OWEngine::~OWEngine()
     mpPathFinder.reset();
     mpShadowPolygon.reset();
     OWScript::ClearLevelTables();
+    OWArtificialIntelligence::EndOfLevel();
 }
 
 void OWEngine::Initialize()

@@ -690,4 +690,5 @@ void OWEngine::RestoreAfterLoading()
     for (OWSightObstacle* obstacle : mpFastFindGrid->marraySightObstacles)
         if (obstacle)
             obstacle->ResetLastViewed();
+    OWArtificialIntelligence::FinishRemarksInterruptedBySave();
 }

@@ -152,6 +152,11 @@ ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint(OWposture) const
     return mSprite.mpoint3DPosition;
 }
 
+ZEGeoPoint3D OWElementActorHuman::ComputeHandPoint() const
+{
+    return mSprite.mpoint3DPosition;
+}
+
 ZEGeoPoint3D OWElementActorHuman::ComputeHandPoint(uint16_t, OWanimation, OWposture) const
 {
     return mSprite.mpoint3DPosition;
@@ -215,11 +220,6 @@ bool OWElementActorPC::IsInComa() const
 
 void OWElementActorPC::ResetComa() {}
 
-bool OWElementActorPC::IsInRangeForProjectile(OWobjectType, ZEGeoPoint3D&, const OWElement*) const
-{
-    return false;
-}
-
 bool OWElementActorPC::IsReinforcementTime() const
 {
     return false;
@@ -230,30 +230,6 @@ bool OWElementActorPC::IsReinforcementTime() const
 void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
 
 OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
-
-bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
-{
-    return OWElementActorHuman::Translate(element, command);
-}
-
-void OWElementActorPC::TranslateJump(OWSequenceElement*) {}
-
-void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage*, uint32_t) {}
-
-void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage*, uint32_t) {}
-
-void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateDamage(OWSequenceElementDamage*) {}
-
-void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage*) {}
-
-OWorderResult OWElementActorPC::Execute(OWOrder* order)
-{
-    return OWElementActorHuman::Execute(order);
-}
 
 bool OWElementActorPC::IsTransporting() const
 {
@@ -269,44 +245,6 @@ OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
 }
-
-void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D&) {}
-
-void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D&) {}
-
-void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D&) {}
-
-void OWElementActorPC::ThrowStoneAt(const OWElement*) {}
-
-void OWElementActorPC::ThrowAppleAt(const OWElement*) {}
-
-float OWElementActorPC::GetMaxThrowingApexHeight(const ZEGeoPoint2D&) const
-{
-    return 0.0f;
-}
-
-bool OWElementActorPC::GetDropPosition(ZEGeoPoint2D&) const
-{
-    return false;
-}
-
-bool OWElementActorPC::CanCarryOnShoulders() const
-{
-    return false;
-}
-
-bool OWElementActorPC::IsCorpseDroppable(OWElementActorHuman*, ZEGeoPoint2D&) const
-{
-    return false;
-}
-
-void OWElementActorPC::DropCorpse(uint16_t, bool) {}
-
-void OWElementActorPC::TakeObject(OWElementObject*, bool) {}
-
-void OWElementActorPC::SetBeggarFlagsOfNearCoinsOnGround(bool) {}
-
-void OWElementActorPC::BidForMoney() {}
 
 bool OWElementActorPC::ListenTo(const OWElement*) const
 {
@@ -433,3 +371,6 @@ bool OWElementActorPC::IsReallyCreeping() const
 {
     return false;
 }
+
+// Until humans keep their life, healing gives nothing.
+void OWElementActorHuman::Heal(int16_t) {}

@@ -66,6 +66,11 @@ void OWTitbits::RenderText(int16_t, int16_t, const wchar_t*, uint16_t) {}
 
 void OWTitbits::RenderTextBackground(const ZEGeoBoundingBox2D&, const wchar_t*, uint16_t) {}
 
+uint16_t OWTitbits::GetTextWidth(const wchar_t*) const
+{
+    return 0;
+}
+
 void OWTitbits::ResetBlinking() {}
 
 OWTitbits::~OWTitbits() = default;

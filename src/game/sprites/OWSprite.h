@@ -92,6 +92,9 @@ public:
     void PushState();
     void PopState();
     bool SynchronizeHorseFalling(const OWSprite& other);
+    // Shows the animation in this sprite's facing on the frame that the other sprite shows, so that two
+    // sprites driven as one play together.
+    void SynchronizeAnim(OWanimation animation, const OWSprite& other);
     // Whenever an order asks for the replaced animation, the replacement plays.
     void ReplaceAnim(OWanimation replaced, OWanimation replacement);
     void RestoreAnim(OWanimation replaced);

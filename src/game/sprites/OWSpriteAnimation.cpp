@@ -5,6 +5,7 @@
 #include "game/sprites/OWFrameHolder.h"
 #include "zelibng/base/ZENarrow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -301,6 +302,15 @@ bool OWSprite::SynchronizeHorseFalling(const OWSprite& other)
     }
     muwCurrentFrame = frames > 0 ? static_cast<uint16_t>(frames - 1) : 0;
     return false;
+}
+
+void OWSprite::SynchronizeAnim(OWanimation animation, const OWSprite& other)
+{
+    if (manimCurrent != animation)
+        ForceAnimation(animation, muwDirection);
+    const uint16_t frames = GetNumberOfFrameForSprite(muwCurrentRow);
+    muwCurrentFrame =
+        frames == 0 ? 0 : std::min<uint16_t>(other.muwCurrentFrame, static_cast<uint16_t>(frames - 1));
 }
 
 void OWSprite::ReplaceAnim(OWanimation replaced, OWanimation replacement)

@@ -27,6 +27,7 @@ class OWElementActorSoldier;
 class OWElementArrow;
 class OWElementBonus;
 class OWElementObject;
+class OWElementProjectile;
 class OWLineJump;
 class OWMessagePC;
 struct OWPCDescription;
@@ -310,12 +311,57 @@ public:
 
 private:
     bool TryPurseThrow(const ZEGeoPoint3D& target) const;
+    bool TranslateWait(OWSequenceElement* element, OWcommand command);
+    bool TranslateRaiseShield(OWSequenceElement* element);
+    bool TranslatePCDamage(OWSequenceElementDamage* damage);
+    // The words the cases of Execute share.
+    OWorderResult Play(OWOrder* order, OWanimation animation,
+                       OWframeProgression progression = OWframeProgression::PROGRESSION_LOOP);
+    OWorderResult TurnAndPlay(OWOrder* order, OWanimation animation, bool slowedWhileTurning);
+    OWorderResult WalkWith(OWOrder* order, OWanimation animation, OWmotionMethod method, float speed);
+    float CurrentSpeed() const;
+    bool CheckCurrent(bool checkDistance) const;
+    void FacePoint(const ZEGeoPoint2D& from, const ZEGeoPoint2D& point, float scale);
+    OWLineJump* CurrentJumpLine(OWfield key) const;
+    void FaceLine();
+    void Speak(OWheroSpeech speech);
+    void StartClimbing();
+    void EndClimbing();
     // The cases of Execute, by concern.
     OWorderResult ExecuteMove(OWOrder* order, bool& handled);
+    OWorderResult ExecuteRemark(OWOrder* order, bool& handled);
+    OWorderResult ExecuteSteal(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteHeal(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteStrangle(OWOrder* order, OWElement* target);
+    OWorderResult ExecuteDrop(OWOrder* order);
+    void TakeFromGround(OWElementObject* object);
+    OWorderResult ExecuteListen(OWOrder* order);
+    OWorderResult ExecuteThrownOff(OWOrder* order);
+    OWorderResult ExecuteWalkWithClimber(OWOrder* order);
+    OWorderResult ExecuteSetClimberDown(OWOrder* order);
+    OWorderResult ExecuteGetOff(OWOrder* order);
+    OWorderResult ExecuteBody(OWOrder* order);
+    // Makes the other PC want to face the point.
+    static void FacePointOf(OWElementActorPC& other, const ZEGeoPoint2D& point);
+    void LeaveSpecialPosture(OWaction action);
     OWorderResult ExecuteStep3D(OWOrder* order);
     OWorderResult ExecuteAction(OWOrder* order, bool& handled);
     OWorderResult ExecutePair(OWOrder* order, bool& handled);
     OWorderResult ExecuteState(OWOrder* order, bool& handled);
+
+public:
+    // How a throw flies: its apex, its gravity, its steps (0 lets it choose) and the action it spends.
+    struct ThrowSpec
+    {
+        float mfApex;
+        float mfGravity;
+        uint16_t muwSteps;
+        OWaction mAction;
+    };
+
+private:
+    void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
+               const OWElementActor* lead);
 
     // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
     bool IsPortraitInBar() const;

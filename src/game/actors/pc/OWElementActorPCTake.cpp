@@ -489,6 +489,7 @@ void OWElementActorPC::SendCondolationCard(OWSequenceElement* element)
         hit.mType = OWstimulusType::EventGothit;
         hit.mpElement = this;
         victim->GetBrain().Think(hit);
+        victim->SetViewStatus(OWviewStatus::Normal);
     }
     OWElementActorHuman::SendCondolationCard(element);
 }

@@ -30,6 +30,8 @@ public:
 
     // What a soldier drops when something more urgent befalls him.
     void ForgetAllNearbyCoins();
+    // Searches the area around the centre, looking first in that direction.
+    void SeekArea(OWposition centre, uint16_t radius, uint16_t flags, uint16_t direction);
     void ForceAttentiveMode(bool on);
     void SwitchToAlertPathByScript();
     void SetGuardedPC(OWElementActorPC* pc);
@@ -58,4 +60,5 @@ public:
     OWdecision mDecision = OWdecision::DecisionFight;
     bool mbAttentivePosture = false;
     bool mbAttentiveMode = false;
+    bool mbForcedAttentiveMode = false;   // by script
 };

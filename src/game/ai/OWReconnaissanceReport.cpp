@@ -1,0 +1,58 @@
+#include "game/ai/OWReconnaissanceReport.h"
+
+#include "game/actors/OWElementActorHuman.h"
+#include "game/actors/npc/OWElementActorNPC.h"
+#include "game/level/OWEngine.h"
+#include "game/map/OWFastFindGrid.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZERecord.h"
+
+namespace {
+
+constexpr int kCreationNumberBytes = 4;
+
+bool SerializeHumans(ZEFile& file, ZEList<OWElementActorHuman*>& humans)
+{
+    uint32_t count = humans.Size();
+    if (file.Serialize(count) != ZEFile::kNoError)
+        return false;
+    if (!file.IsReading()) {
+        for (OWElementActorHuman*& human : humans)
+            if (!OWEngine::SerializeElementPointer(file, human))
+                return false;
+        return true;
+    }
+    humans.Destroy();
+    if (static_cast<int64_t>(count) * kCreationNumberBytes > file.GetSize() - file.GetPosition())
+        return false;
+    for (uint32_t entry = 0; entry < count; ++entry) {
+        OWElementActorHuman* human = nullptr;
+        if (!OWEngine::SerializeElementPointer(file, human))
+            return false;
+        // A human that is no more, or an element that never was one, is nobody to report about.
+        if (human)
+            humans.InsertLast(human);
+    }
+    return true;
+}
+
+}   // namespace
+
+bool OWReconnaissanceReport::Serialize(ZEFile& file)
+{
+    return ZERecord(file, "OWReconnaissanceReport")
+        .Field(mReportType)
+        .Field(mposReported.x)
+        .Field(mposReported.y)
+        .Reserved(4)
+        .Field(mposReported.muwLayer)
+        .Reserved(2)
+        .With([&](ZEFile& f) {
+            OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+            return grid && grid->SerializeSectorPointer(f, mposReported.mpSector);
+        })
+        .With([&](ZEFile& f) { return SerializeHumans(f, mlistHumansSeen); })
+        .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpConcernedNPC); })
+        .Field(mbConcernedNPCFlag)
+        .Succeeded();
+}

@@ -1,0 +1,120 @@
+#include "game/ai/OWStimulus.h"
+
+#include "game/actors/npc/OWElementActorNPC.h"
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/level/OWEngine.h"
+#include "game/map/OWFastFindGrid.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZERecord.h"
+
+namespace {
+
+constexpr int32_t kNoEvent = -2;
+// Saved games before these versions lack the dispatched flag and the noise's second copy of its place.
+constexpr uint32_t kDispatchedSince = 10;
+constexpr uint32_t kNoiseRepeatSince = 22;
+
+bool SamePoint(const OWposition& a, const OWposition& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+bool Sector(ZEFile& file, OWSector*& sector)
+{
+    OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    return grid && grid->SerializeSectorPointer(file, sector);
+}
+
+// x, y, sector and layer, as the stimuli of a place store them.
+ZERecord& Place(ZERecord& record, OWposition& position)
+{
+    return record.Field(position.x)
+        .Field(position.y)
+        .With([&](ZEFile& file) { return Sector(file, position.mpSector); })
+        .Field(position.muwLayer);
+}
+
+ZERecord& Element(ZERecord& record, OWElement*& element)
+{
+    return record.With(
+        [&](ZEFile& file) { return OWArtificialIntelligence::SerializePointerToElement(element, file); });
+}
+
+}   // namespace
+
+bool OWStimulus::operator==(const OWStimulus& other) const
+{
+    if (mType != other.mType || mInfoKind != other.mInfoKind)
+        return false;
+    switch (mInfoKind) {
+    case InfoKind::None: return true;
+    case InfoKind::Noise: return SamePoint(mPosition, other.mPosition) && mNoiseType == other.mNoiseType;
+    case InfoKind::Position:
+    case InfoKind::ValuePositionValueElement: return SamePoint(mPosition, other.mPosition);
+    case InfoKind::Element:
+    case InfoKind::OtherElement: return mpElement == other.mpElement;
+    case InfoKind::PositionValueElement:
+        return SamePoint(mPosition, other.mPosition) && muwValue == other.muwValue;
+    case InfoKind::TwoElements:
+        return mpElement == other.mpElement && mpSecondElement == other.mpSecondElement;
+    case InfoKind::ElementPosition:
+        return SamePoint(mPosition, other.mPosition) && mpElement == other.mpElement;
+    case InfoKind::Value: return muwValue == other.muwValue;
+    }
+    return false;
+}
+
+int32_t OWStimulus::ScriptEventNumber() const
+{
+    const auto type = static_cast<int32_t>(mType);
+    const auto in = [type](OWstimulusType first, OWstimulusType last) {
+        return type >= static_cast<int32_t>(first) && type <= static_cast<int32_t>(last);
+    };
+    if (in(OWstimulusType::EventView, OWstimulusType::EventTimer))
+        return type;
+    if (in(OWstimulusType::EventSeesbody, OWstimulusType::CallCombatAlert))
+        return type - 1;
+    if (mType == OWstimulusType::CallHey)
+        return type;
+    if (in(OWstimulusType::CallHint, OWstimulusType::CallPatrolCoordinate))
+        return type + 2;
+    if (mType == OWstimulusType::CallTowerGuardAlert)
+        return 37;
+    if (mType == OWstimulusType::CallTowerGuardCallsMe)
+        return 38;
+    if (mType == OWstimulusType::CallFinishBrawl)
+        return 35;
+    if (in(OWstimulusType::CallYouJustWait, OWstimulusType::EventSeesShadow))
+        return type - 1;
+    return kNoEvent;
+}
+
+bool OWStimulus::Serialize(ZEFile& file)
+{
+    ZERecord record(file, "OWStimulus");
+    record.Since(kDispatchedSince).Field(mbDispatchedToPatrol).Since(0);
+    record.Field(mType).Field(mInfoKind).With(
+        [&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpSender); });
+    switch (mInfoKind) {
+    case InfoKind::None: break;
+    case InfoKind::Noise:
+        record.Field(mPosition.x).Field(mPosition.y).Reserved(4).Field(mPosition.muwLayer).Reserved(2);
+        record.With([&](ZEFile& f) { return Sector(f, mPosition.mpSector); });
+        record.Since(kNoiseRepeatSince).Field(mPosition.x).Field(mPosition.y).Field(mPosition.muwLayer);
+        record.With([&](ZEFile& f) { return Sector(f, mPosition.mpSector); }).Since(0);
+        record.Field(mNoiseType).Field(muwValue).Field(muwSecondValue);
+        break;
+    case InfoKind::Position: Place(record, mPosition); break;
+    case InfoKind::Element:
+    case InfoKind::OtherElement: Element(record, mpElement); break;
+    case InfoKind::PositionValueElement: Element(Place(record, mPosition), mpElement).Field(muwValue); break;
+    case InfoKind::TwoElements: Element(Element(record, mpElement), mpSecondElement); break;
+    case InfoKind::ElementPosition: Element(Place(record, mPosition), mpElement); break;
+    case InfoKind::ValuePositionValueElement:
+        Element(Place(record.Field(muwValue).Field(muwSecondValue), mPosition), mpElement);
+        break;
+    case InfoKind::Value: record.Field(muwValue); break;
+    default: return false;
+    }
+    return record.Succeeded();
+}
