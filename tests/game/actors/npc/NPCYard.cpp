@@ -29,6 +29,22 @@ OWSoldierProfile NPCYard::MakeSoldier(bool hostile, bool vip)
 void NPCYard::SetUp()
 {
     ActorLevel::SetUp();
+    // An NPC's idle orders play the first row, and a beggar's revelation three rows of its own.
+    for (OWanimation animation :
+         {OWanimation::Bored, OWanimation::RevealStart, OWanimation::Reveal, OWanimation::RevealEnd}) {
+        mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
+        for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
+            OWSpriteScript script;
+            script.SetFrameCount(2);
+            for (uint16_t frame = 0; frame < 2; ++frame) {
+                script.mvWaitTimes[frame] = 0;
+                script.mvDistances[frame] = 0;
+            }
+            mRows.push_back(script);
+        }
+    }
+    // The brains walk only inside the map.
+    mpEngine->mMapSize = ZEGeoVector2D(640, 512);
     OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
     OWArtificialIntelligence::mubThinkMethodRecursionDepth = 0;
     mpEngine->mulFrame = 1000;
