@@ -4,6 +4,7 @@
 #include "game/core/OWReceiverInterface.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "support/MenuInput.h"
 
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,10 @@ TEST_F(Scenario, TheKeysOfTheFirstPresetSendTheirMessages)
     };
     for (const auto& c : cases) {
         Listener listener;
+        // The menu opens at once; Escape in it goes on with the mission.
+        MenuInput menu(Input());
+        if (c.expected == Simple::MSG_DISPLAY_MENU)
+            menu.Tap(SDLK_ESCAPE).Play();
         Tap(c.key);
         Run(200ms);
         bool heard = false;
@@ -117,8 +122,7 @@ TEST_F(Scenario, QuickSaveKeepsThePreviousOne)
     EXPECT_EQ(Result(), 0);
 }
 
-// Waits for the level state to read back the view of a level that has just been written.
-TEST_F(Scenario, DISABLED_QuickLoadInMidPlayLetsPlayGoOn)
+TEST_F(Scenario, QuickLoadInMidPlayLetsPlayGoOn)
 {
     ASSERT_EQ(Play(kYardMission), 0);
     Tap(SDLK_F5);
@@ -138,9 +142,10 @@ TEST_F(Scenario, ADamagedQuickSaveEndsTheMissionInsteadOfPlayingOnHalfRead)
     ASSERT_EQ(Play(kYardMission), 0);
     Tap(SDLK_F5);
     ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
-    // Cut off inside the level part: the campaign records read, the level not.
+    // Cut off in the level part's last fields: the campaign records and most of the level read, the rest
+    // not. (A cut through a record's signature would be a fatal error instead.)
     const std::string path = SavePath("QuickSave");
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 64);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 8);
     Tap(SDLK_F8);
     EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::QuitToMenu));

@@ -54,6 +54,8 @@ protected:
     // The player's hands.
     void Tap(SDLKey key);
     void ClickAt(const ZEGeoPoint2D& screen);
+    // What a modal menu's input script plays through.
+    static ZEEventDriver& Input() { return *smpInput; }
 
     OWGame& Game() { return *mpGame; }
     OWEngine& Engine();

@@ -73,6 +73,9 @@ public:
     // Stores the life as it stands: no death, no titbit. The kinds keep the life.
     virtual void StoreLifePoints(int16_t points);
     virtual void SetConcussionOfTheBrain(uint16_t value, OWElement* origin, bool forced);
+    // Wounds and life, which each kind of human refines.
+    virtual void SetLifePoints(int32_t points, OWElement* origin, bool forced);
+    virtual void GetWounded(uint32_t wound, OWElement* origin);
 
     // Abilities and ammunition.
     virtual uint16_t GetFightingAbility() const;

@@ -33,9 +33,7 @@ int DrawPercent()
 
 uint16_t OWArtificialIntelligence::GetBoredTime() const
 {
-    const auto* soldier = mpBrainOwner && mpBrainOwner->GetKind() == OWelementKind::Soldier
-                              ? static_cast<const OWElementActorSoldier*>(mpBrainOwner)
-                              : nullptr;
+    const auto* soldier = dynamic_cast<const OWElementActorSoldier*>(mpBrainOwner);
     const OWSoldierProfile* profile = soldier ? soldier->GetProfile() : nullptr;
     if (profile && profile->rank == OWProfileRank::Officer)
         return static_cast<uint16_t>(std::rand() % kOfficerBoredSpread + kOfficerBoredBase);

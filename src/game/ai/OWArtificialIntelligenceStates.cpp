@@ -78,7 +78,8 @@ void PlayMoodOf(OWalert overall, bool forceQuiet)
 void OWArtificialIntelligence::SetAlertStatus(OWalert alert, uint16_t flags)
 {
     OWElementActorNPC& npc = *mpBrainOwner;
-    const bool soldier = npc.GetKind() == OWelementKind::Soldier;
+    auto* const asSoldier = dynamic_cast<OWElementActorSoldier*>(&npc);
+    const bool soldier = asSoldier != nullptr;
     if (soldier && alert != mAlert) {
         const OWalert before = OverallAlert();
         AddTo(CounterOf(mAlert), -1);
@@ -92,8 +93,8 @@ void OWArtificialIntelligence::SetAlertStatus(OWalert alert, uint16_t flags)
     if ((flags & static_cast<uint16_t>(OWalertFlag::KeepDisplay)) != 0)
         return;
     OWalert shown = alert;
-    if (soldier && alert == OWalert::Green &&
-        static_cast<OWElementActorSoldier&>(npc).GetMalignity().mbForcedAttentiveMode)
+    if (soldier && alert == OWalert::Green && asSoldier->mpMalignity &&
+        asSoldier->mpMalignity->mbForcedAttentiveMode)
         shown = OWalert::Yellow;
     npc.mViewParameters.mAlert = shown;
 }
@@ -118,9 +119,11 @@ void OWArtificialIntelligence::SetAIState(OWaIState state, bool flag)
     switch (state) {
     case OWaIState::Seeking:
         StartThink(opening);
-        static_cast<OWElementActorSoldier&>(*mpBrainOwner)
-            .GetMalignity()
-            .SeekArea(Position(mpBrainOwner, true), kScriptSeekRadius, kScriptSeekFlags, kScriptSeekDuration);
+        // Only soldiers seek; the script interface turns the others away before they get here.
+        if (auto* soldier = dynamic_cast<OWElementActorSoldier*>(mpBrainOwner);
+            soldier && soldier->mpMalignity)
+            soldier->mpMalignity->SeekArea(Position(mpBrainOwner, true), kScriptSeekRadius, kScriptSeekFlags,
+                                           kScriptSeekDuration);
         EndThink();
         return;
     case OWaIState::Fleeing:

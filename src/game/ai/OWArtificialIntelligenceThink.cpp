@@ -18,14 +18,10 @@ namespace {
 constexpr uint8_t kMaxFollowUpDepth = 99;
 constexpr uint8_t kMaxReturnToDutyDepth = 110;
 
-bool IsSoldier(const OWElementActorNPC& npc)
-{
-    return npc.GetKind() == OWelementKind::Soldier;
-}
-
 OWArtificialMalignity* SoldierBrain(OWElementActorNPC& npc)
 {
-    return IsSoldier(npc) ? &static_cast<OWElementActorSoldier&>(npc).GetMalignity() : nullptr;
+    auto* soldier = dynamic_cast<OWElementActorSoldier*>(&npc);
+    return soldier ? soldier->mpMalignity : nullptr;
 }
 
 bool IsMoneyBrawlOrLooting(OWsubstate substate)

@@ -10,6 +10,10 @@
 namespace {
 
 constexpr int32_t kNoEvent = -2;
+// The script's numbers of three calls that its table keeps apart from the others.
+constexpr int32_t kTowerGuardAlertEvent = 37;
+constexpr int32_t kTowerGuardCallsMeEvent = 38;
+constexpr int32_t kFinishBrawlEvent = 35;
 // Saved games before these versions lack the dispatched flag and the noise's second copy of its place.
 constexpr uint32_t kDispatchedSince = 10;
 constexpr uint32_t kNoiseRepeatSince = 22;
@@ -79,11 +83,11 @@ int32_t OWStimulus::ScriptEventNumber() const
     if (in(OWstimulusType::CallHint, OWstimulusType::CallPatrolCoordinate))
         return type + 2;
     if (mType == OWstimulusType::CallTowerGuardAlert)
-        return 37;
+        return kTowerGuardAlertEvent;
     if (mType == OWstimulusType::CallTowerGuardCallsMe)
-        return 38;
+        return kTowerGuardCallsMeEvent;
     if (mType == OWstimulusType::CallFinishBrawl)
-        return 35;
+        return kFinishBrawlEvent;
     if (in(OWstimulusType::CallYouJustWait, OWstimulusType::EventSeesShadow))
         return type - 1;
     return kNoEvent;

@@ -35,7 +35,15 @@ public:
     OWWidgetPortrait* FindPortrait(const OWPCDescription* description) const;
     int GetPortraitIndex(const OWWidgetPortrait* portrait) const;
     uint32_t GetPortraitNumber() const { return static_cast<uint32_t>(mShown.size()); }
+    // The order of the bar: a's character comes first when its priority is at least b's.
+    static bool AreOrderedByPriority(const OWWidgetPortrait* a, const OWWidgetPortrait* b);
 
+private:
+    void MakeAllRemovals();
+    void MakeAllAdditions();
+    void MakePlacement();
+
+public:
     std::vector<OWWidgetPortrait*> mShown;   // in display order
     std::vector<OWWidgetPortrait*> mToAdd;
     std::vector<OWWidgetPortrait*> mToRemove;

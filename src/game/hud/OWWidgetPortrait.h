@@ -4,6 +4,8 @@
 // send; the portrait only keeps pointers to them.
 #pragma once
 
+#include "game/core/OWElementVocabulary.h"
+#include "game/core/OWPointerVocabulary.h"
 #include "game/widgets/OWWidgetButton.h"
 #include "game/widgets/OWWidgetFallingButton.h"
 #include "game/widgets/OWWidgetRadioButton.h"
@@ -12,7 +14,9 @@
 #include "game/widgets/renderers/OWUIRendererShiftingTitbit.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
+#include "zelibng/text/ZENativeRenderContext.h"
 #include "zelibng/ui/ZEFrameWnd.h"
+#include "zelibng/ui/ZEUIMsg.h"
 #include "zelibng/ui/ZEUIRendererBitmap.h"
 #include "zelibng/ui/ZEWidgetButton.h"
 #include "zelibng/ui/ZEWidgetPicture.h"
@@ -20,11 +24,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class OWElementActorPC;
 class OWMessage;
 class ZEFile;
+class ZEFont;
+class ZEWidget;
 struct ZEUIEvent;
 struct ZEUIInput;
 
@@ -69,7 +76,7 @@ public:
     // Action buttons.
     bool SetParametersForAction(OWactionPortraitID id, int resource, OWMessage* onSelect,
                                 OWMessage* onReselect, OWMessage* onUnselect, OWMessage* onAlreadyUnselected,
-                                OWMessage* onReAlreadyUnselected);
+                                OWMessage* onReAlreadyUnselected, const std::wstring& tooltip = {});
     bool IsActionWidgetEnabled(OWactionPortraitID id) const;
     bool CheckActionEnable(OWactionPortraitID id) const;
     void EnableActionWidget(OWactionPortraitID id);
@@ -95,8 +102,28 @@ public:
 
     // The window.
     ZEUIEvent* ProcessInput(const ZEUIInput& input) override;
+    // One pending shield or heal tested against this portrait; true when it took the input.
+    bool HandlePortraitAction(OWaction action, OWfocus focus, uint16_t mouseBits, bool blocked);
     void Refresh() override;
     bool Serialize(ZEFile& file);
+    uint16_t GetActionCounter(OWactionPortraitID id) const
+    {
+        return id < kSlotCount ? muwActionCounters[id] : 0;
+    }
+
+    // The screen boxes of a place in the bar: gauge, scroll strip, face, the three action buttons and
+    // the three quick-action slots, open and closed. Every portrait is this wide.
+    static constexpr float kWidth = 112;
+    static constexpr uint16_t kNoCounter = 0xFFFF;
+    enum BoxIndex : size_t
+    {
+        kGaugeBox = 0,
+        kScrollBox = 1,
+        kFaceBox = 2,
+        kFirstActionBox = 3,
+        kFirstSlotBox = 6,
+    };
+    static int32_t GetPlaceLeft(uint16_t place, uint16_t screenWidth);
 
     // The widgets. The sword is drawn by Refresh itself and is not in the window's list.
     OWWidgetButton<OWUIRendererCustom> mLifeGauge;
@@ -126,5 +153,28 @@ public:
     std::array<ZEGeoBoundingBox2D, kBoxCount> mClosedBoxes;
     OWElementActorPC* mpCharacter;   // the owner
     ZEGeoPoint2D mNamePoint;
-    std::array<uint16_t, kSlotCount> muwActionCounters{0xFFFF, 0xFFFF, 0xFFFF};
+    std::array<uint16_t, kSlotCount> muwActionCounters{};
+    std::unique_ptr<ZEFont> mpNameFont;
+    std::unique_ptr<ZEFont> mpShadowFont;   // may be missing: no shadows then
+    ZENativeRenderContext mRenderContext;
+
+private:
+    bool IsActionButton(OWactionPortraitID id) const { return id < kSlotCount && (id < 2 || !mbTwoButtons); }
+    bool IsSlot(OWquickActionPortraitID slot) const { return slot < kSlotCount; }
+    void ComputeBoxes();
+    void MoveTo(ZEWidget& widget, const ZEGeoBoundingBox2D& box);
+    void PlaceSlots(const std::array<ZEGeoBoundingBox2D, kBoxCount>& boxes);
+    void SetNamePoint(const ZEGeoBoundingBox2D& faceBox);
+    void MoveGaugeAboveScroll();
+    void SwapSlotPictures(uint16_t slot);
+    // The widget's box without the window's rounding: the union of gauge, scroll strip and face.
+    ZEGeoBoundingBox2D UnionOf(const std::array<ZEGeoBoundingBox2D, kBoxCount>& boxes) const;
+    void DrawText(const std::wstring& text, const ZEGeoBoundingBox2D& box, uint16_t reduction);
+    void DrawCounters();
+    void DrawSword();
+    void UpdateGuardWidgets();
+    bool IsHit(const ZEGeoPoint2D& point) const;
+    ZEUIEvent* ProcessBurntInput(const ZEUIInput& input);
+    ZEUIEvent* ProcessDoubleClick(const ZEUIInput& input);
+    ZEUIEvent* OwnRecord(ZEUIMsg kind, uint32_t parameter);
 };

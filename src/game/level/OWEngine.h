@@ -597,7 +597,8 @@ public:
     uint16_t muwCameraRamp = 0;
     float mfZoom = 1.0f;
     float mfPreviousZoom = 1.0f;
-    float mfTargetZoom = 1.0f;
+    float mfTargetZoom = 1.0f;   // kNoTargetZoom while no camera sequence asks for a factor
+    static constexpr float kNoTargetZoom = -1.0f;
     bool mbDrawBusy = false;
     bool mbZoomFromMessage = false;
     bool mbFollowing = false;

@@ -9,6 +9,8 @@
 #include "game/hud/OWTitbits.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuDialogue.h"
+#include "game/menus/OWMenuPopupScroll.h"
 #include "game/script/OWScriptOperations.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 
@@ -80,9 +82,12 @@ void OWEngine::PerformExecuteCommand(OWSequenceElement* element)
             mlistTimedSequenceElements.InsertLast(generic);
         return;
     case OWcommand::PlayDialogue:
+        // Both run their own modal loop and mark the element done once the player has read to the end.
+        OWMenuDialogue::Display(element);
+        messenger.ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
+        return;
     case OWcommand::DisplayPopupText:
-        // The modal text screens are not part of this game's menus yet; the script goes on at once.
-        Complete(element);
+        OWMenuPopupScroll::Display(element);
         messenger.ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
         return;
     case OWcommand::LockCameraOn: {

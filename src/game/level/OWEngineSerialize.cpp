@@ -396,8 +396,11 @@ bool OWEngine::SerializeViewBlock(ZEFile& file)
     const bool factorsSound = std::all_of(mafZoomLevels.begin(), mafZoomLevels.end(), [](float factor) {
         return std::isfinite(factor) && factor > 0.0f;
     });
-    const bool viewSound = std::isfinite(mfZoom) && mfZoom > 0.0f && std::isfinite(mfTargetZoom) &&
-                           mfTargetZoom > 0.0f && std::isfinite(mfPreviousZoom) && mfPreviousZoom > 0.0f;
+    // The target factor is only compared, and stands at kNoTargetZoom once a camera zoom has ended.
+    const bool targetSound =
+        mfTargetZoom == kNoTargetZoom || (std::isfinite(mfTargetZoom) && mfTargetZoom > 0.0f);
+    const bool viewSound = std::isfinite(mfZoom) && mfZoom > 0.0f && targetSound &&
+                           std::isfinite(mfPreviousZoom) && mfPreviousZoom > 0.0f;
     if (muwZoomLevel >= kZoomLevelCount || muwScrollHorizontalStep >= kScrollSpeedCount ||
         muwScrollVerticalStep >= kScrollSpeedCount || muwCameraRamp >= kScrollSpeedCount || !factorsSound ||
         !viewSound) {

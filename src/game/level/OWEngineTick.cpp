@@ -14,6 +14,10 @@
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGame.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuDebriefing.h"
+#include "game/menus/OWMenuDialogue.h"
+#include "game/menus/OWMenuIngame.h"
+#include "game/menus/OWMenuPopupScroll.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
@@ -200,11 +204,23 @@ OWGameOperationType OWEngine::PerformHourglass()
 
 void OWEngine::ShowRequestedTexts()
 {
-    // The menus that show every text of a level are not in this game; the requests are dropped.
-    mbShowDialogueTexts = false;
-    mbShowDebriefingTexts = false;
-    mbShowPopupScrollTexts = false;
-    mbShowIngameTexts = false;
+    // The developer console asks for every text of a kind at once, to read them over.
+    if (mbShowDialogueTexts) {
+        mbShowDialogueTexts = false;
+        OWMenuDialogue::DisplayAll();
+    }
+    if (mbShowDebriefingTexts) {
+        mbShowDebriefingTexts = false;
+        OWMenuDebriefing::DisplayAll();
+    }
+    if (mbShowPopupScrollTexts) {
+        mbShowPopupScrollTexts = false;
+        OWMenuPopupScroll::DisplayAll();
+    }
+    if (mbShowIngameTexts) {
+        mbShowIngameTexts = false;
+        OWMenuIngame::DisplayAll();
+    }
 }
 
 OWGameOperationType OWEngine::CheckDefeat()

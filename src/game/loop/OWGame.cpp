@@ -19,6 +19,8 @@
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWGamePad.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuPopupScroll.h"
+#include "game/menus/OWWindowMissionState.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/sound/OWSound.h"
@@ -91,6 +93,12 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     mpUI->mulTooltipDelay = kGameTooltipDelayPasses;
     ZEThreadedInput::AttachToDisplay(kDisplaySurface);
     ZEThreadedInput::mbPulseMode = false;
+    mpInformationPopup = std::make_unique<OWInfoPopup>();
+    if (mpInformationPopup->Create()) {
+        mpInformationPopup->Update(nullptr);
+        mpUI->AddWindow(mpInformationPopup.get());
+    }
+    OWMenuPopupScroll::Initialize();
     mpMessenger->Subscribe(this);
 
     // The script's "Initialize" may switch patches, which needs the pathfinder running.
@@ -124,6 +132,7 @@ OWGame::~OWGame()
         mpUI->ReleaseCapture();
         mpUI->RemoveWindow(nullptr);
     }
+    mpMissionStateWindow.reset();
     // The level's machines are destroyed after their code, without running.
     ZESimpleVirtualMachine::Destroy();
     mpEngine.reset();
@@ -204,12 +213,13 @@ int OWGame::RunFrame()
     if (!mpMessenger->IsUserLocked())
         mpTranslator->TranslateScrolling();
 
-    if (mpEngine->IsZoomPossible() && mOperation.mType == OWGameOperationType::None)
+    if (mpEngine->IsZoomPossible() && mOperation.mType == OWGameOperationType::None &&
+        !IsMissionStateTransitionRunning())
         ServeRequests();
     if (const int result = ServeOperation(); result != 0)
         return result;
 
-    if (mOperation.mType == OWGameOperationType::None) {
+    if (mOperation.mType == OWGameOperationType::None && !IsMissionStateTransitionRunning()) {
         if (!mbPostInitialized) {
             mbPostInitialized = true;
             if (gGlobalOptions.bScriptsEnabled && mpEngine->HasFunction(kPostInitializeFunction))
@@ -278,7 +288,9 @@ bool OWGame::ProcessEvent()
         }
         if (event->mKind == ZEUIMsg::Idle)
             continue;
-        if (event->mKind == ZEUIMsg::WindowHit && event->mpWindow == mpHUD.get())
+        if (event->mKind == ZEUIMsg::WindowHit &&
+            (event->mpWindow == mpHUD.get() || event->mpWindow == mpInformationPopup.get() ||
+             event->mpWindow == mpMissionStateWindow.get()))
             continue;
         taken = true;
     }
@@ -308,6 +320,8 @@ void OWGame::Refresh(bool drawCursor, bool flip)
     if (!drawCursor && !flip)
         mbResetInputRequested = true;
     mpEngine->Draw();
+    if (mpPortraitBar != nullptr)
+        mpPortraitBar->UpdateBlinkings();
     mpUI->RefreshLoop(0);
     mpEngine->DrawOver();
     DisplayInfo();

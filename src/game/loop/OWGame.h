@@ -31,6 +31,7 @@ class OWInfoPopup;
 class OWWidgetBlazonBar;
 class OWWidgetRequirements;
 class OWWindow;
+class OWWindowMissionState;
 class ZEFile;
 class ZEFont;
 class ZEUI;
@@ -69,6 +70,8 @@ public:
     // The interface around the view.
     void DisplayMenu();
     void DisplayMissionState(uint32_t text, OWsubTypeSimpleMessage message, bool fromStartButton);
+    // The mission-state window is growing or shrinking: the world waits.
+    bool IsMissionStateTransitionRunning() const;
     void DisplayInfo();
     void UpdateSelection();
     void UpdateWindows();
@@ -137,7 +140,8 @@ public:
     std::unique_ptr<OWInfoPopup> mpInformationPopup;
     std::unique_ptr<OWWidgetBlazonBar> mpBlazonBar;
     std::unique_ptr<OWWidgetRequirements> mpRequirementsWindow;
-    OWMenuCampaignMap* mpCampaignMap = nullptr;   // the map while it is shown
+    std::unique_ptr<OWWindowMissionState> mpMissionStateWindow;   // made on first use
+    OWMenuCampaignMap* mpCampaignMap = nullptr;                   // the map while it is shown
     std::unique_ptr<OWGamePad> mpGamePad;
     std::unique_ptr<ZEFont> mpTooltipFont;
     std::unique_ptr<ZEFont> mpTooltipShadowFont;
@@ -165,4 +169,7 @@ private:
     void ResetInput();
     void SaveScreenshot();
     void ShowGameMessage(const std::string& text);
+    // The options changed the screen size while the menu was open.
+    void ChangeResolution();
+    int ServeMissionEnd(OWGameOperationType ended);
 };

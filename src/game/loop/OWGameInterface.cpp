@@ -2,6 +2,7 @@
 // portraits, the shortcut keys and the information bars.
 #include "game/loop/OWGame.h"
 
+#include "game/hud/OWInfoPopup.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/loop/OWGameInputTranslator.h"
@@ -55,6 +56,8 @@ void OWGame::ResetPortraits()
 {
     if (mpPortraitBar != nullptr)
         mpPortraitBar->Reset();
+    if (mpInformationPopup != nullptr)
+        mpInformationPopup->Update(nullptr);
 }
 
 void OWGame::UpdatePortraitsDelayed()

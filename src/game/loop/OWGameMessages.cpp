@@ -6,6 +6,7 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
+#include "game/hud/OWInfoPopup.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
@@ -51,15 +52,15 @@ void OWGame::ReceiveSimple(const OWMessageSimple& message)
     case Simple::MSG_QUIT_MISSION: mbEnding = true; return;
     case Simple::MSG_RESET_INPUT: return ResetInput();
     case Simple::MSG_DISPLAY_MENU:
-        if (!mbEnding)
+        if (!mbEnding && !IsMissionStateTransitionRunning())
             mbMenuRequested = true;
         return;
     case Simple::MSG_QUICK_SAVE:
-        if (!mbEnding && mpEngine->IsZoomPossible())
+        if (!mbEnding && !IsMissionStateTransitionRunning() && mpEngine->IsZoomPossible())
             QuickSave();
         return;
     case Simple::MSG_QUICK_LOAD:
-        if (mpEngine->IsZoomPossible())
+        if (!IsMissionStateTransitionRunning() && mpEngine->IsZoomPossible())
             QuickLoad();
         return;
     case Simple::MSG_PRINT_SCREEN: SaveScreenshot(); return;
@@ -87,6 +88,18 @@ void OWGame::ReceivePC(const OWMessagePC& message)
     case PC::MSG_ADD_CHARACTER:
     case PC::MSG_ADD_CHARACTER_WITH_ECHO:
     case PC::MSG_UNSELECT_CHARACTER: UpdateSelection(); return;
+    case PC::MSG_SHOW_PC_INFORMATION:
+        if (mbHideout && mpInformationPopup != nullptr) {
+            const ZEUIMouse* mouse = mpUI->GetMouse();
+            mpInformationPopup->SetPosition(mouse != nullptr ? mouse->GetPosition()
+                                                             : ZEThreadedInput::mpointPosition);
+            mpInformationPopup->Update(message.GetPC());
+        }
+        return;
+    case PC::MSG_HIDE_PC_INFORMATION:
+        if (mbHideout && mpInformationPopup != nullptr)
+            mpInformationPopup->Update(nullptr);
+        return;
     default: return;
     }
 }

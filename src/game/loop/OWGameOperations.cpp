@@ -8,8 +8,12 @@
 #include "game/campaign/OWSaveGameManager.h"
 #include "game/core/OWMessage.h"
 #include "game/core/Toolbox.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuDebriefing.h"
+#include "game/menus/OWMenuPopupScroll.h"
+#include "game/menus/OWWindowMissionState.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
@@ -79,16 +83,7 @@ int OWGame::ServeOperation()
         return 0;
     }
     case Type::MissionEnded:
-    case Type::MissionEndedAlternate: {
-        const Type ended = mOperation.mType;
-        mbEnding = true;
-        mOperation.mType = Type::None;
-        if (mpSound != nullptr)
-            mpSound->PlayJingle(ended == Type::MissionEnded ? OWjingle::MissionWon : OWjingle::MissionLost);
-        SynchronizeProfile();
-        OWPlayerProfileManager::mInstance.Save();
-        return Result(ended);
-    }
+    case Type::MissionEndedAlternate: return ServeMissionEnd(mOperation.mType);
     case Type::NextMission: SynchronizeProfile(); return Result(Type::NextMission);
     case Type::Restart:
         if (!mpEngine->IsZoomPossible())
@@ -130,6 +125,25 @@ int OWGame::ServeOperation()
     }
     }
     return 0;
+}
+
+int OWGame::ServeMissionEnd(Type ended)
+{
+    mbEnding = true;
+    mOperation.mType = Type::None;
+    if (mpSound != nullptr)
+        mpSound->PlayJingle(ended == Type::MissionEnded ? OWjingle::MissionWon : OWjingle::MissionLost);
+    OWMenuDebriefing::Display(mpEngine->muiVictoryDefeatText, ended == Type::MissionEnded, true);
+    if (OWMenuDebriefing::IsLoadingRequested()) {
+        // The debriefing's own choice, else what a key of the game asked for meanwhile (a quick load).
+        if (OWMenuDebriefing::GetGameOperation().mType == Type::Load)
+            mOperation = OWMenuDebriefing::GetGameOperation();
+        if (mOperation.mType != Type::None)
+            return ServeOperation();
+    }
+    SynchronizeProfile();
+    OWPlayerProfileManager::mInstance.Save();
+    return Result(ended);
 }
 
 int OWGame::LoadSave(OWSaveGame& save)
@@ -228,6 +242,17 @@ void OWGame::AfterLoading(const OWSaveGame& save)
     mbRebuildBarsRequested = false;
     msGameMessage.clear();
     muwGameMessageFrames = 0;
+    if (mpMissionStateWindow != nullptr)
+        mpMissionStateWindow->Hide();
+    OWMenuPopupScroll::Initialize();
+    for (OWElementActorPC* pc : mpEngine->marrayPCs) {
+        OWWidgetPortrait* portrait = pc != nullptr ? pc->GetPortrait() : nullptr;
+        if (portrait == nullptr)
+            continue;
+        portrait->ResetQuickActionResources();
+        for (uint16_t slot = 0; slot < OWWidgetPortrait::kSlotCount; ++slot)
+            portrait->EnableQAWidget(slot, mpEngine->HasQuickAction(pc, slot));
+    }
     UpdateInformationBars();
     UpdateSelection();
     OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
@@ -303,10 +328,4 @@ bool OWGame::Serialize(ZEFile& file)
         .Field(mbQuitButtonEnabled)
         .Field(mulSecondsCounted)
         .Succeeded();
-}
-
-void OWGame::DisplayMenu()
-{
-    mpEngine->PerformSnapshot();
-    OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
 }

@@ -19,19 +19,8 @@
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
 
-// Until the PCs know when they are out of order, one may be selected while it is in play and available.
-bool OWElementActorPC::IsSelectable() const
-{
-    return IsActive() && mbAvailable;
-}
-
 // Until swords can be saved, a save that holds one fails rather than losing it.
 bool OWSword::SerializePointer(ZEFile&, const OWSword*&)
-{
-    return false;
-}
-
-bool OWElementActorPC::SeesBlip(const ZEGeoPoint3D&) const
 {
     return false;
 }
@@ -44,12 +33,6 @@ ZEGeoPoint3D OWElementActorHuman::ComputeEyesPoint() const
 bool OWElementActorHuman::IsHurtableByArrow() const
 {
     return true;
-}
-
-// Until the humans keep their wounds and nets, only the knocked out are out of order.
-bool OWElementActorHuman::IsOutOfOrder() const
-{
-    return mbUnconscious;
 }
 
 void OWElementActorHuman::StoreLifePoints(int16_t) {}
@@ -85,55 +68,6 @@ int16_t OWElementActorHuman::GetMaxLifePoints() const
 ZEGeoPoint3D OWElementActorHuman::ComputeDetectionPoint() const
 {
     return mSprite.mpoint3DPosition;
-}
-
-OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile&)
-{
-    return {};
-}
-
-void OWElementActorPC::InitializeFromTemplate(const OWElementActorPC&) {}
-
-void OWElementActorPC::InitializeFromTemplate(const OWbeamMe&) {}
-
-bool OWElementActorPC::Hourglass()
-{
-    return {};
-}
-
-bool OWElementActorPC::Serialize(ZEFile&)
-{
-    return true;
-}
-
-bool OWElementActorPC::IsVIP() const
-{
-    return {};
-}
-
-uint32_t OWElementActorPC::GetCamp() const
-{
-    return {};
-}
-
-bool OWElementActorPC::IsFocusable(const ZEGeoPoint2D&, OWElementActorPC*, OWfocus) const
-{
-    return {};
-}
-
-OWChange* OWElementActorPC::MouseFocus(OWElementActorPC*)
-{
-    return {};
-}
-
-bool OWElementActorPC::MouseClicked(const ZEGeoPoint2D&, uint32_t, OWElementActorPC*)
-{
-    return {};
-}
-
-OWChange* OWElementActorPC::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, uint32_t)
-{
-    return nullptr;
 }
 
 // Until the bodies of humans are measured, their eyes, belt, hand and bow are at their feet.
@@ -206,171 +140,38 @@ bool OWElementActorHuman::ClearShootList()
     return held;
 }
 
-uint16_t OWElementActorPC::CalculateShootingLevel(const OWElement*, const ZEGeoPoint2D&, uint16_t, bool) const
-{
-    return 0;
-}
-
-void OWElementActorPC::HideInterface(bool) {}
-
-bool OWElementActorPC::IsInComa() const
-{
-    return false;
-}
-
-void OWElementActorPC::ResetComa() {}
-
-bool OWElementActorPC::IsReinforcementTime() const
-{
-    return false;
-}
-
-// Until the NPCs are built: their senses, orders and record.
-
-void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D&, float) {}
-
 OWBow::OWBow(const Profile* profile) : mpProfile(profile) {}
-
-bool OWElementActorPC::IsTransporting() const
-{
-    return false;
-}
-
-bool OWElementActorPC::IsObviouslyHostile() const
-{
-    return false;
-}
 
 OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
 {
     return nullptr;
 }
 
-bool OWElementActorPC::ListenTo(const OWElement*) const
-{
-    return false;
-}
-
-bool OWElementActorPC::LookAt(const ZEGeoPoint2D&)
-{
-    return true;
-}
-
-void OWElementActorPC::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
-
-void OWElementActorPC::DisplayInterface(bool) {}
-
-bool OWElementActorPC::IsInterfaceDisplayed() const
-{
-    return false;
-}
-
-// Until the PCs keep their life in their status, they answer as any human.
-int16_t OWElementActorPC::GetLifePoints() const
-{
-    return OWElementActorHuman::GetLifePoints();
-}
-
-int16_t OWElementActorPC::GetMaxLifePoints() const
-{
-    return OWElementActorHuman::GetMaxLifePoints();
-}
-
-void OWElementActorPC::StoreLifePoints(int16_t) {}
-
-void OWElementActorPC::SetLifePoints(int16_t, OWElement*, bool) {}
-
-void OWElementActorPC::GetWounded(uint32_t, OWElement*) {}
-
-void OWElementActorPC::Kill(OWElement* killer)
-{
-    OWElementActorHuman::Kill(killer);
-}
-
-void OWElementActorPC::SetConcussionOfTheBrain(uint16_t, OWElement*, bool) {}
-
-uint16_t OWElementActorPC::GetConcussionHealingSpeed() const
-{
-    return 0;
-}
-
-void OWElementActorPC::AddExperience(OWSkillName, uint32_t) {}
-
-bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
-{
-    return OWElementActorHuman::IsHurtableByArrow();
-}
-
-OWWeaponMaterial OWElementActorPC::GetWeaponMaterial() const
-{
-    return OWWeaponMaterial::Wood;
-}
-
-OWArmorMaterial OWElementActorPC::GetArmorMaterial() const
-{
-    return OWArmorMaterial::Leather;
-}
-
-uint16_t OWElementActorPC::GetFightingAbility() const
-{
-    return OWElementActorHuman::GetFightingAbility();
-}
-
-uint16_t OWElementActorPC::GetShootingAbility() const
-{
-    return OWElementActorHuman::GetShootingAbility();
-}
-
-uint16_t OWElementActorPC::GetEndurance() const
-{
-    return OWElementActorHuman::GetEndurance();
-}
-
-bool OWElementActorPC::IsAbleToFight() const
-{
-    return OWElementActorHuman::IsAbleToFight();
-}
-
-bool OWElementActorPC::EnterSwordFight(OWElementActorHuman*, bool, OWLineJump*)
-{
-    return false;
-}
-
-void OWElementActorPC::WarnForStrike(OWElementActorHuman*) {}
-
-void OWElementActorPC::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}
-
-void OWElementActorPC::SetShieldProtected(OWElementActorPC* protector)
-{
-    mpShieldProtector = protector;
-}
-
-void OWElementActorPC::UpdateShield() {}
-
-OWanimation OWElementActorPC::FaceDangerPoint(const ZEGeoPoint2D&)
-{
-    return OWanimation::ShieldWalkForward;
-}
-
-bool OWElementActorPC::EnemiesAreBlockingMyMovement() const
-{
-    return false;
-}
-
-uint32_t OWElementActorPC::GetFrameToWaitForSkirmish() const
-{
-    return 0;
-}
-
-bool OWElementActorPC::WillShootLiveTarget() const
-{
-    return false;
-}
-
-bool OWElementActorPC::IsReallyCreeping() const
-{
-    return false;
-}
-
 // Until humans keep their life, healing gives nothing.
 void OWElementActorHuman::Heal(int16_t) {}
+
+void OWElementActorHuman::SetLifePoints(int32_t, OWElement*, bool) {}
+
+void OWElementActorHuman::GetWounded(uint32_t, OWElement*) {}
+
+bool OWElementActorHuman::IsOutOfOrder() const
+{
+    return false;
+}
+
+// Until swordfights are built, nobody enters one and no strike is proposed.
+bool OWElementActorHuman::EnterSwordFight(OWElementActorHuman*)
+{
+    return false;
+}
+
+OWswordStrike OWElementActorHuman::ProposeGoodSwordStrike() const
+{
+    return OWswordStrike::None;
+}
+
+// Until the bow is measured, it reaches nowhere.
+uint16_t OWBow::GetRange(ShootType) const
+{
+    return 0;
+}

@@ -10,23 +10,6 @@
 #include "game/sprites/OWSprite.h"
 #include "zelibng/text/ZEFont.h"
 
-bool OWWidgetPortrait::IsActionWidgetEnabled(OWactionPortraitID) const
-{
-    return false;
-}
-
-void OWWidgetPortrait::EnableActionWidget(OWactionPortraitID) {}
-
-void OWWidgetPortrait::DisableActionWidget(OWactionPortraitID) {}
-
-void OWWidgetPortrait::DisableAllActionWidgets() {}
-
-void OWWidgetPortrait::SelectActionWidget(uint16_t) {}
-
-void OWWidgetPortrait::UnselectAllActionWidgets() {}
-
-void OWWidgetPortrait::SetActionCounter(OWactionPortraitID, uint16_t) {}
-
 uint32_t OWTitbits::AddTitbit(const ZEGeoPoint3D&, uint16_t, OWtitbitKind, OWElement*, uint16_t,
                               OWElementActorPC*, bool, uint32_t id)
 {
@@ -132,17 +115,6 @@ bool OWMinimap::Serialize(ZEFile&)
     return true;
 }
 
-// Until the portrait bar is built it shows no portrait.
-void OWPortraitBar::AddPortrait(OWWidgetPortrait*) {}
-
-void OWPortraitBar::RemovePortrait(OWWidgetPortrait*) {}
-
-void OWPortraitBar::Update() {}
-
-void OWPortraitBar::Reset() {}
-
-void OWPortraitBar::SetPortraitOpened(const OWElementActorPC*, bool) {}
-
 // Until the minimap, the titbits and the portraits are built, they neither show, move nor blink.
 OWTitbits* OWTitbits::mpTitbitsManager = nullptr;
 
@@ -155,8 +127,6 @@ bool OWTitbits::RemoveLock()
 
 void OWTitbits::Update() {}
 
-void OWWidgetPortrait::BlinkGuard() {}
-
 void OWTitbits::SetBlinking(OWElementActorPC*, uint16_t, bool) {}
 
 // Until the minimap is built, what a beggar reveals is not picked out on it.
@@ -164,61 +134,18 @@ void OWMinimap::SetHighlighted(const OWElement*) {}
 
 void OWMinimap::DisplayForDelayedElements() {}
 
-// Until the portraits are built, a player character's portrait is an empty window that keeps nothing.
-OWWidgetPortrait::OWWidgetPortrait(uint16_t, OWElementActorPC* character) : mpCharacter(character) {}
-
-OWWidgetPortrait::~OWWidgetPortrait() {}
-
-ZEUIEvent* OWWidgetPortrait::ProcessInput(const ZEUIInput&)
+// Until the titbits are built no quick action has a mark.
+int32_t OWTitbits::GetPhase(uint32_t) const
 {
-    return nullptr;
+    return -1;
 }
 
-void OWWidgetPortrait::Refresh() {}
-
-bool OWWidgetPortrait::SetScrollResource(int, int, int)
+bool OWTitbits::IsRunningForQA(uint32_t) const
 {
     return false;
 }
 
-bool OWWidgetPortrait::SetVisageResource(int)
-{
-    return false;
-}
+// Until the short briefings are built the pause menu lists none.
+void OWShortBriefings::CreateWidgets(OWMenuWindow*, const ZEGeoBoundingBox2D&) {}
 
-bool OWWidgetPortrait::SetAmuletResource(int)
-{
-    return false;
-}
-
-bool OWWidgetPortrait::SetGuardResource(int)
-{
-    return false;
-}
-
-bool OWWidgetPortrait::SetTrumpetResource(int)
-{
-    return false;
-}
-
-bool OWWidgetPortrait::SetLifeLevel(uint16_t, uint16_t)
-{
-    return false;
-}
-
-bool OWWidgetPortrait::SetTwoButtonsMode()
-{
-    return false;
-}
-
-bool OWWidgetPortrait::SetParametersForAction(OWactionPortraitID, int, OWMessage*, OWMessage*, OWMessage*,
-                                              OWMessage*, OWMessage*)
-{
-    return false;
-}
-
-bool OWWidgetPortrait::SetQuickActionResource(OWquickActionPortraitID, int, int, OWMessage*, OWMessage*,
-                                              OWMessage*)
-{
-    return false;
-}
+void OWShortBriefings::DestroyWidgets() {}

@@ -260,4 +260,20 @@ TEST_F(Lifecycle, ATransientEmoticonKnowsWhenItEnds)
     EXPECT_FALSE(brain.mbTransientEmoticon);
 }
 
+TEST_F(Lifecycle, ACiviliansAlertShowsButCountsForNothing)
+{
+    OWElementActorNPC* npc = Civilian({100, 250});
+    PlainBrain& brain = Brain(npc);
+    AI::muwGreenAlertSoldiers = 3;
+    brain.SetAlertStatus(OWalert::Red, 0);
+    EXPECT_EQ(brain.mAlert, OWalert::Red);
+    EXPECT_EQ(npc->mViewParameters.mAlert, OWalert::Red);
+    EXPECT_EQ(AI::muwGreenAlertSoldiers, 3);
+    EXPECT_EQ(AI::muwRedAlertSoldiers, 0);
+    brain.SetAlertStatus(OWalert::Yellow, static_cast<uint16_t>(OWalertFlag::KeepDisplay));
+    EXPECT_EQ(brain.mAlert, OWalert::Yellow);
+    EXPECT_EQ(npc->mViewParameters.mAlert, OWalert::Red) << "the shown level stays";
+    AI::muwGreenAlertSoldiers = 0;
+}
+
 }   // namespace

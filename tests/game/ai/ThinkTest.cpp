@@ -261,3 +261,82 @@ TEST_F(Thinking, ATimerOfNoFramesIsOneFrameAndAChangeOfMindStopsIt)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(Stimuli, EqualityLooksAtWhatTheKindMeans)
+{
+    OWposition here;
+    here.x = 10;
+    here.y = 20;
+    OWposition elsewhere = here;
+    elsewhere.y = 21;
+    OWposition otherFloor = here;
+    otherFloor.muwLayer = 3;
+    int first = 0, second = 0;
+    auto* a = reinterpret_cast<OWElement*>(&first);
+    auto* b = reinterpret_cast<OWElement*>(&second);
+    const auto make = [](OWStimulus::InfoKind kind, const OWposition& where, OWElement* element,
+                         uint16_t value) {
+        OWStimulus stimulus;
+        stimulus.mType = OWstimulusType::EventView;
+        stimulus.mInfoKind = kind;
+        stimulus.mPosition = where;
+        stimulus.mpElement = element;
+        stimulus.muwValue = value;
+        return stimulus;
+    };
+    using Kind = OWStimulus::InfoKind;
+    const struct
+    {
+        const char* what;
+        OWStimulus x, y;
+        bool equal;
+    } cases[] = {
+        {"no info", make(Kind::None, here, a, 1), make(Kind::None, elsewhere, b, 2), true},
+        {"a place, on another floor", make(Kind::Position, here, a, 0),
+         make(Kind::Position, otherFloor, b, 0), true},
+        {"another place", make(Kind::Position, here, a, 0), make(Kind::Position, elsewhere, a, 0), false},
+        {"an element", make(Kind::Element, here, a, 0), make(Kind::Element, elsewhere, a, 0), true},
+        {"another element", make(Kind::OtherElement, here, a, 0), make(Kind::OtherElement, here, b, 0),
+         false},
+        {"place and value", make(Kind::PositionValueElement, here, a, 4),
+         make(Kind::PositionValueElement, here, b, 4), true},
+        {"another value", make(Kind::PositionValueElement, here, a, 4),
+         make(Kind::PositionValueElement, here, a, 5), false},
+        {"only the place counts in kind 8", make(Kind::ValuePositionValueElement, here, a, 1),
+         make(Kind::ValuePositionValueElement, here, b, 9), true},
+        {"a value", make(Kind::Value, here, a, 7), make(Kind::Value, elsewhere, b, 7), true},
+        {"other kinds", make(Kind::Value, here, a, 7), make(Kind::Position, here, a, 7), false},
+        {"an unknown kind", make(static_cast<Kind>(11), here, a, 0), make(static_cast<Kind>(11), here, a, 0),
+         false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.x == c.y, c.equal) << c.what;
+    OWStimulus noise = make(Kind::Noise, here, a, 0);
+    OWStimulus louder = noise;
+    louder.muwValue = 90;
+    EXPECT_TRUE(noise == louder);
+    louder.mNoiseType = static_cast<OWnoiseType>(7);
+    EXPECT_FALSE(noise == louder);
+    OWStimulus otherType = noise;
+    otherType.mType = OWstimulusType::EventHear;
+    EXPECT_FALSE(noise == otherType);
+}
+
+TEST(Stimuli, TheScriptHearsOfThemByItsOwnNumbers)
+{
+    const struct
+    {
+        uint32_t type;
+        int32_t event;
+    } cases[] = {{0, 0},   {7, 7},   {8, -2},  {9, 8},   {35, 34}, {36, 36}, {37, 39}, {45, 47},
+                 {46, 37}, {47, 38}, {48, 35}, {49, 48}, {53, 52}, {54, -2}, {70, -2}, {71, -2}};
+    for (const auto& c : cases) {
+        OWStimulus stimulus;
+        stimulus.mType = static_cast<OWstimulusType>(c.type);
+        EXPECT_EQ(stimulus.ScriptEventNumber(), c.event) << c.type;
+    }
+}
+
+}   // namespace

@@ -33,6 +33,8 @@ protected:
         mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
         auto* pc = new OWElementActorPC(&mDescriptions.back());
         pc->mSprite.mpointMapPosition = at;
+        // Without animations of its own it must not act: a script holds it still.
+        pc->mbFrozenByScript = true;
         mpEngine->AddElement(pc, false, true);
         return pc;
     }

@@ -4,6 +4,7 @@
 // thread at the times a script gives, while the test's thread sits in the menu.
 #pragma once
 
+#include "support/MenuInput.h"
 #include "support/TemporaryFolder.h"
 #include "support/ZEEventDriver.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
@@ -21,38 +22,6 @@
 
 class OWPlayerProfile;
 class ZEDrawManager;
-
-// Input to come: steps played one after another, each after its delay, on a thread of its own. The
-// destructor waits for the last step.
-class MenuInput
-{
-public:
-    explicit MenuInput(ZEEventDriver& driver) : mDriver(driver) {}
-    ~MenuInput();
-    MenuInput(const MenuInput&) = delete;
-    MenuInput& operator=(const MenuInput&) = delete;
-
-    // Taps of one key in a row come far enough apart not to count as double presses.
-    MenuInput& Tap(SDLKey key, Uint16 unicode = 0);
-    MenuInput& Type(const std::wstring& text);
-    MenuInput& ClickAt(const ZEGeoPoint2D& point);
-    MenuInput& MoveTo(const ZEGeoPoint2D& point);
-    // Starts playing; the steps given after this are not played.
-    void Play();
-
-private:
-    struct Step
-    {
-        std::uint32_t mulDelay;
-        std::function<void(ZEEventDriver&)> mAction;
-    };
-
-    ZEEventDriver& mDriver;
-    std::vector<Step> mSteps;
-    ZEGeoPoint2D mptCursor;   // where the cursor will be when the steps so far have been played
-    SDLKey mLastKey = SDLK_UNKNOWN;
-    std::thread mThread;
-};
 
 class MenuTestBed : public testing::Test
 {

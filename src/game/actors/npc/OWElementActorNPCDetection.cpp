@@ -107,7 +107,8 @@ void OWElementActorNPC::AddDetectable(OWElement* element, OWdetectableType type)
         if (IsSoldier(this)) {
             const bool ours = GetCamp() == 0;
             const bool soldier = IsSoldier(element);
-            const uint32_t camp = static_cast<const OWElementActor*>(element)->GetCamp();
+            const uint32_t camp =
+                IsActor(element->GetKind()) ? static_cast<const OWElementActor*>(element)->GetCamp() : 0;
             if (ours ? !(soldier && camp == 1) : !((soldier && camp == 0) || IsPC(element)))
                 return;
         } else if (!IsPC(element)) {

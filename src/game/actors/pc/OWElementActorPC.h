@@ -38,6 +38,7 @@ class OWSequenceElementGeneric;
 class OWSequenceElementInteraction;
 class OWSequenceElementMovement;
 class OWWidgetPortrait;
+struct OWspriteRenderingInfo;
 
 class OWElementActorPC : public OWElementActorHuman
 {
@@ -61,7 +62,6 @@ public:
     // Life cycle.
     static OWElementActorPC* CreatePCFromMissionStream(ZEFile& file);
     void Initialize();
-    void InitializeFromTemplate(const OWElementActorPC& model);
     // Places a character just built on a level's start slot.
     void InitializeFromTemplate(const OWbeamMe& slot);
     // A PC is read from the mission's own records, never from these.
@@ -232,11 +232,11 @@ public:
     // Life, wounds, coma and fighting: the PC's answers to the human's combat operations.
     int16_t GetLifePoints() const override;
     int16_t GetMaxLifePoints() const override;
-    void StoreLifePoints(int16_t points);
-    void SetLifePoints(int16_t points, OWElement* origin, bool forced);
-    void GetWounded(uint32_t damage, OWElement* origin);
+    void StoreLifePoints(int16_t points) override;
+    void SetLifePoints(int32_t points, OWElement* origin, bool forced) override;
+    void GetWounded(uint32_t damage, OWElement* origin) override;
     void Kill(OWElement* killer) override;
-    void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced);
+    void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced) override;
     uint16_t GetConcussionHealingSpeed() const;
     void AddExperience(OWSkillName skill, uint32_t amount);
     bool IsHurtableByArrow(const OWElementArrow* arrow) const;
@@ -360,8 +360,23 @@ public:
     };
 
 private:
+    // On the map, with its layer, area, ground and facing; the reports name a start slot or the mission.
+    void Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t sectorIndex, uint16_t obstacleIndex,
+               OWmaterial material, uint32_t direction, bool fromSlot);
     void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
                const OWElementActor* lead);
+
+    // The pointer and the drawing.
+    bool IsPixelTouched(const ZEGeoPoint2D& point) const;
+    bool IsHealable(const ZEGeoPoint2D& point, OWfocus focus) const;
+    void RequestFocusOutline();
+    float GetCarryReach() const;
+    bool RefreshOutline(uint32_t mark);
+    OWspriteRenderingInfo RenderingInfo(bool outlined) const;
+    void DrawPicture(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, bool outlined);
+    uint16_t GlideAlpha() const;
+    void DrawPlacementGlide(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view, bool outlined);
+    void DrawAimCircle(const ZEGeoBoundingBox2D& view, float zoom);
 
     // Showing the state of a slot on the portrait, through the bar when the portrait is in it.
     bool IsPortraitInBar() const;

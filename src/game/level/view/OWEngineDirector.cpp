@@ -14,7 +14,6 @@ namespace {
 constexpr uint16_t kFollowCountdown = 15;
 // A standing actor is brought back by this part of its drift each frame.
 constexpr float kStandingCatchUp = 0.033333335f;
-constexpr float kNoTargetZoom = -1.0f;
 // A camera move's step length before it has taken a step.
 constexpr float kCameraSpeedAtRest = 1.0f;
 constexpr uint16_t kLastCameraRamp = OWEngine::kScrollSpeedCount - 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
@@ -13,6 +14,7 @@
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,7 @@ protected:
     {
         OWMessenger::GetInstance()->Unsubscribe(&mHeard);
         mpEngine.reset();
+        mpCampaign.reset();
         OWScript::ClearLevelTables();
         OWPlayerProfileManager::mInstance.SetActiveProfile(mpKeptPlayer);
     }
@@ -107,7 +110,33 @@ protected:
         element.mSprite.mpoint3DPosition = ZEGeoPoint3D(x, y, 0.0f);
     }
 
+    // A campaign of no characters and no missions, for its values and its gang.
+    OWCampaign& Campaign()
+    {
+        if (!mpCampaign) {
+            // The two heroes the character table must start with.
+            const std::string hero =
+                ",none,yes,50,50,50,NONE,1,0,hit,0,none,0,none,0,none,none,none,none,1,0,0,10,10,"
+                "0,0,5,wood,leather,100,100\n";
+            mFolder.Write("Configuration/characters.csv", "key,name\nTarlenKestrow,Tarlen des bois" + hero +
+                                                              "TarlenTown,Tarlen des villes" + hero);
+            for (const char* table :
+                 {"Hand To Hand Weapon.csv", "Shoot Weapon.csv", "soldiers.csv", "civilians.csv"})
+                mFolder.Write(std::string("Configuration/") + table, "a,b\na,b\n");
+            // The hideout alone.
+            mFolder.Write(
+                "Configuration/Missions.csv",
+                "id,level\nid,level\nHB,Brackfell,BrackfellFile,BrackfellName,historical,Brackfell,no,"
+                "1000,no,10,notes,0,200000,,,0,20,100,1,,no,yes,yes,yes,yes,yes,yes,yes,yes,yes,yes,"
+                "-1,-1,-1,0,0,0,0,0,0,1,green,yellow,red\n");
+            mpCampaign = std::make_unique<OWCampaign>(mFolder / "Configuration");
+        }
+        return *mpCampaign;
+    }
+
     HeardMessages mHeard;
+    TemporaryFolder mFolder;
+    std::unique_ptr<OWCampaign> mpCampaign;
     std::deque<OWCharacterProfile> mProfiles;
     std::deque<OWPCDescription> mDescriptions;
     std::unique_ptr<OWEngine> mpEngine;

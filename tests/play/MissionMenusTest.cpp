@@ -1,0 +1,167 @@
+#include "play/Scenario.h"
+
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWSaveGame.h"
+#include "game/campaign/OWSaveGameManager.h"
+#include "game/level/OWEngine.h"
+#include "game/menus/OWMenuDebriefing.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
+#include "support/MenuInput.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+
+#include <filesystem>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Type = OWGameOperationType;
+
+bool SavedAs(const std::wstring& text)
+{
+    OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
+    if (profile == nullptr)
+        return false;
+    OWSaveGameManager& saves = profile->GetSaveGames();
+    for (uint32_t i = 0; i < saves.GetSaveGameCount(); ++i) {
+        const OWSaveGame* save = saves.GetSaveGame(i);
+        if (save != nullptr && save->GetText() == text && std::filesystem::exists(save->GetFileName()))
+            return true;
+    }
+    return false;
+}
+
+// The middle of the screen, where the menus stand.
+ZEGeoPoint2D Centre()
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
+}
+
+// The yes button of a question, and the restart button of a debriefing page, both centred on the screen.
+ZEGeoPoint2D YesButton()
+{
+    return Centre() + ZEGeoVector2D(-30, 50);
+}
+
+ZEGeoPoint2D RestartButton()
+{
+    return Centre() + ZEGeoVector2D(-248 + 70, -231 + 404);
+}
+
+// The campaign as it was before a scenario that ends a mission, which settles it: kept in a file and read
+// back afterwards, so that the later scenarios play on in it.
+class CampaignKept
+{
+public:
+    CampaignKept() : mPath((mFolder.Path() / "campaign").string())
+    {
+        ZEFile file;
+        EXPECT_EQ(file.Open(mPath, ZEfileMode::Write), ZEFile::kNoError);
+        file.SetVersion(OWCampaign::kVersion);
+        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
+    }
+    ~CampaignKept()
+    {
+        ZEFile file;
+        EXPECT_EQ(file.Open(mPath, ZEfileMode::Read), ZEFile::kNoError);
+        file.SetVersion(OWCampaign::kVersion);
+        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
+    }
+    CampaignKept(const CampaignKept&) = delete;
+    CampaignKept& operator=(const CampaignKept&) = delete;
+
+private:
+    TemporaryFolder mFolder;
+    std::string mPath;
+};
+
+}   // namespace
+
+TEST_F(Scenario, EscapeOpensTheMenuThatSavesLoadsAndContinues)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    {
+        // Save is the third button from the top; the save menu wants a name, then Return twice.
+        MenuInput input(Input());
+        input.Tap(SDLK_DOWN).Tap(SDLK_DOWN).Tap(SDLK_DOWN).Tap(SDLK_RETURN);
+        input.Type(L"at the well").Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+        Tap(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntil([] { return SavedAs(L"at the well"); }, 1s));
+    }
+    Run(200ms);
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_DOWN).Tap(SDLK_DOWN).Tap(SDLK_RETURN).Tap(SDLK_LEFT).Tap(SDLK_RETURN).Play();
+        Game().msGameMessage.clear();
+        Tap(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return !Game().msGameMessage.empty(); }, 1s)) << "loaded";
+        EXPECT_EQ(Game().mOperation.mType, Type::None);
+    }
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_ESCAPE).Play();
+        Tap(SDLK_ESCAPE);
+        Run(400ms);
+    }
+    EXPECT_EQ(Result(), 0) << "Escape in the menu goes on with the mission";
+    EXPECT_EQ(Game().mOperation.mType, Type::None);
+}
+
+TEST_F(Scenario, TheMenuQuitsOnlyOnceThePlayerAgrees)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    MenuInput input(Input());
+    // Quit is the last button: up from the top. No keeps the menu, Escape then goes on.
+    input.Tap(SDLK_UP).Tap(SDLK_RETURN).Tap(SDLK_ESCAPE).Tap(SDLK_ESCAPE).Play();
+    Tap(SDLK_ESCAPE);
+    Run(400ms);
+    EXPECT_EQ(Result(), 0);
+
+    MenuInput agreed(Input());
+    agreed.Tap(SDLK_UP).Tap(SDLK_RETURN).ClickAt(YesButton()).Play();
+    Tap(SDLK_ESCAPE);
+    EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::QuitToMenu));
+}
+
+TEST_F(Scenario, AWonMissionIsConfirmedAndReachesItsDebriefing)
+{
+    const CampaignKept kept;
+    ASSERT_EQ(Play(kYardMission), 0);
+    // The win is announced by the mission-state window, whose question is answered with a click; the
+    // debriefing's text and figures each take a Return.
+    MenuInput input(Input());
+    input.ClickAt(YesButton()).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    Engine().Win(true);
+    ASSERT_TRUE(RunUntil([&] { return Game().IsMissionStateTransitionRunning(); }, 200ms));
+    EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 2s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::MissionEnded));
+    EXPECT_FALSE(OWMenuDebriefing::IsLoadingRequested());
+}
+
+TEST_F(Scenario, ALostMissionReachesItsDebriefingWhichMayRestartIt)
+{
+    // A lost mission settles the campaign as lost; the later scenarios play on with it as it was.
+    const CampaignKept kept;
+    ASSERT_EQ(Play(kYardMission), 0);
+    {
+        MenuInput input(Input());
+        input.ClickAt(RestartButton()).Play();
+        Engine().mbLost = true;
+        // The restart save of the mission is read into the running level, and play goes on.
+        ASSERT_TRUE(RunUntil([&] { return OWMenuDebriefing::IsLoadingRequested(); }, 1s));
+        Run(400ms);
+        EXPECT_EQ(Result(), 0);
+        EXPECT_FALSE(Game().mbEnding);
+        EXPECT_EQ(OWMenuDebriefing::GetGameOperation().mType, Type::Load);
+    }
+    MenuInput input(Input());
+    input.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    Engine().mbLost = true;
+    EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::MissionEndedAlternate));
+}

@@ -1,0 +1,46 @@
+// Input that a player gives a modal loop (a menu, a popup, a dialogue) while the test's own thread sits
+// in it: real SDL events played by a second thread at the times a script gives.
+#pragma once
+
+#include "support/ZEEventDriver.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Input to come: steps played one after another, each after its delay, on a thread of its own. The
+// destructor waits for the last step.
+class MenuInput
+{
+public:
+    explicit MenuInput(ZEEventDriver& driver) : mDriver(driver) {}
+    ~MenuInput();
+    MenuInput(const MenuInput&) = delete;
+    MenuInput& operator=(const MenuInput&) = delete;
+
+    // Taps of one key in a row come far enough apart not to count as double presses.
+    MenuInput& Tap(SDLKey key, Uint16 unicode = 0);
+    MenuInput& Type(const std::wstring& text);
+    MenuInput& ClickAt(const ZEGeoPoint2D& point);
+    MenuInput& MoveTo(const ZEGeoPoint2D& point);
+    // Starts playing; the steps given after this are not played.
+    void Play();
+
+private:
+    struct Step
+    {
+        std::uint32_t mulDelay;
+        std::function<void(ZEEventDriver&)> mAction;
+    };
+
+    ZEEventDriver& mDriver;
+    std::vector<Step> mSteps;
+    ZEGeoPoint2D mptCursor;   // where the cursor will be when the steps so far have been played
+    SDLKey mLastKey = SDLK_UNKNOWN;
+    std::thread mThread;
+};
