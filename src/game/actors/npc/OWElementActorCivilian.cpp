@@ -151,6 +151,12 @@ int16_t OWElementActorCivilian::GetMaxLifePoints() const
     return kCivilianLifePoints;
 }
 
+void OWElementActorCivilian::GetWounded(uint32_t wound, OWElement* origin)
+{
+    if (mpScroll == nullptr)
+        OWElementActorNPC::GetWounded(wound, origin);
+}
+
 bool OWElementActorCivilian::Instruct(OWSequenceElement* element)
 {
     if (IsBeggar()) {

@@ -34,6 +34,8 @@ public:
     OWorderResult Execute(OWOrder* order) override;
     OWpriority DeterminePriority(const OWSequenceElement* element) const override;
     int16_t GetMaxLifePoints() const override;
+    // A civilian who carries a scroll for the level's story takes no harm.
+    void GetWounded(uint32_t wound, OWElement* origin) override;
 
     // The pointer.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;

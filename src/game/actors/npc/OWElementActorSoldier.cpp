@@ -177,6 +177,15 @@ void OWElementActorSoldier::Kill(OWElement* killer)
         ++OWEngine::mpEngine->GetMissionStat().mlCampZeroKilled;
 }
 
+void OWElementActorSoldier::GetWounded(uint32_t wound, OWElement* origin)
+{
+    if (IsDead())
+        return;
+    OWElementActorNPC::GetWounded(wound, origin);
+    if (GetCamp() == 1 && IsDead() && OWCampaign::mpCampaign != nullptr)
+        OWCampaign::mpCampaign->AddValue(OWCampaignValue::Score, kScoreOfAnEnemy);
+}
+
 bool OWElementActorSoldier::IsRider() const
 {
     return GetProfile() != nullptr && GetProfile()->IsRider();

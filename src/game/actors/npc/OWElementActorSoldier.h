@@ -26,6 +26,7 @@ public:
     bool Serialize(ZEFile& file) override;
     bool Hourglass() override;
     void Kill(OWElement* killer) override;
+    void GetWounded(uint32_t wound, OWElement* origin) override;
 
     // The pointer.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
