@@ -28,6 +28,18 @@ public:
     void Kill(OWElement* killer) override;
     void GetWounded(uint32_t wound, OWElement* origin) override;
 
+    // Instructions and orders.
+    bool Translate(OWSequenceElement* element, OWcommand command = OWcommand::None) override;
+    void GetTransitionFlags(const OWSequenceElement* element, uint32_t& action, uint32_t& posture,
+                            uint32_t& final) const override;
+    bool MakeActionTransition(OWSequenceElement* element, uint32_t flags) override;
+    bool MakePostureTransition(OWSequenceElement* element, uint32_t flags) override;
+    bool MakeFinalActionTransition(OWSequenceElement* element, uint32_t flags) override;
+    OWorderResult Execute(OWOrder* order) override;
+    OWpriority DeterminePriority(const OWSequenceElement* element) const override;
+    bool PostProcessPath(OWSequenceElement* element) override;
+    void SendCondolationCard(OWSequenceElement* element) override;
+
     // The pointer.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
     OWChange* MouseFocus(OWElementActorPC* pc) override;
@@ -71,5 +83,13 @@ public:
     uint32_t mulAppleSmellFrames = 0;
 
 private:
+    bool TranslateWait(OWSequenceElement* element, OWcommand command);
+    // A walk of the stance, or of a drunk who turns slowly; a seek walks the seek's way.
+    OWorderResult WalkWith(OWOrder* order, OWanimation animation, OWmotionMethod method, float speed,
+                           bool drunken = false);
+    OWorderResult ExecuteTake(OWOrder* order);
+    OWorderResult ExecuteAle(OWOrder* order);
+    OWorderResult ExecuteWasp(OWOrder* order);
+    void StaggerPath(OWSequenceElement* element);
     std::unique_ptr<OWHumanStatus> mpOwnStatus;   // built from the profile by the mission record
 };

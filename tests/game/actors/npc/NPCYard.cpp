@@ -29,14 +29,16 @@ OWSoldierProfile NPCYard::MakeSoldier(bool hostile, bool vip)
 void NPCYard::SetUp()
 {
     ActorLevel::SetUp();
-    // An NPC's idle orders play the first row, and a beggar's revelation three rows of its own.
-    for (OWanimation animation :
-         {OWanimation::Bored, OWanimation::RevealStart, OWanimation::Reveal, OWanimation::RevealEnd}) {
+    // An NPC's idle orders play the first row, a beggar's revelation three rows of its own, and a
+    // soldier drinks.
+    for (OWanimation animation : {OWanimation::Bored, OWanimation::RevealStart, OWanimation::Reveal,
+                                  OWanimation::RevealEnd, OWanimation::DrinkAle}) {
         mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
         for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
             OWSpriteScript script;
-            script.SetFrameCount(2);
-            for (uint16_t frame = 0; frame < 2; ++frame) {
+            script.SetFrameCount(3);
+            script.muwActionDone = 1;
+            for (uint16_t frame = 0; frame < 3; ++frame) {
                 script.mvWaitTimes[frame] = 0;
                 script.mvDistances[frame] = 0;
             }
