@@ -57,8 +57,9 @@ TEST_F(SoldierOrders, CommandsOfASoldierBecomeHisOrders)
         EXPECT_EQ(Orders(element), c.orders) << static_cast<int>(c.command);
         for (unsigned i = 0; i < element.mlistOrders.Size(); ++i)
             EXPECT_FALSE(element.mlistOrders.Get(i)->mbFlag2) << static_cast<int>(c.command);
-        if (c.priority != OWpriority::Unset)
+        if (c.priority != OWpriority::Unset) {
             EXPECT_EQ(guard->DeterminePriority(&element), c.priority) << static_cast<int>(c.command);
+        }
     }
     // An apple's smell doubles the wasp's stings.
     guard->SetAppleSmell(true);
@@ -172,9 +173,10 @@ TEST_F(SoldierOrders, ADrunksWalkStaggersOncePerPass)
         guard->PostProcessPath(move.get());
         const unsigned orders = move->mlistOrders.Size();
         EXPECT_LE(orders, c.most) << static_cast<int>(c.alcohol);
-        if (c.alcohol == 0)
+        if (c.alcohol == 0) {
             EXPECT_EQ(orders, 4u);
-        else
+        } else {
             EXPECT_GT(orders, 4u) << "an open yard lets the drunk stray";
+        }
     }
 }
