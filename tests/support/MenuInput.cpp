@@ -79,6 +79,12 @@ MenuInput& MenuInput::ClickAt(const ZEGeoPoint2D& point)
     return *this;
 }
 
+MenuInput& MenuInput::Then(std::function<void()> action)
+{
+    mSteps.push_back({kAfterMoveMs, [action = std::move(action)](ZEEventDriver&) { action(); }});
+    return *this;
+}
+
 void MenuInput::Play()
 {
     // The cursor is read here, before the menu runs, and followed by the script from then on.

@@ -28,6 +28,9 @@ public:
     MenuInput& Type(const std::wstring& text);
     MenuInput& ClickAt(const ZEGeoPoint2D& point);
     MenuInput& MoveTo(const ZEGeoPoint2D& point);
+    // Something the test does at that moment on the input's thread, such as taking a picture of the
+    // screen while the menu shows.
+    MenuInput& Then(std::function<void()> action);
     // Starts playing; the steps given after this are not played.
     void Play();
 

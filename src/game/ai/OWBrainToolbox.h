@@ -48,7 +48,7 @@ inline OWProfileRank SoldierRank(const OWElement* soldier)
 inline bool IsVipCivilian(const OWElement* element)
 {
     const auto* civilian = dynamic_cast<const OWElementActorCivilian*>(element);
-    return civilian != nullptr && civilian->IsCivilianVIP();
+    return civilian && civilian->IsCivilianVIP();
 }
 
 // The direction sector of a vector as seen on the screen, and as measured on the map.

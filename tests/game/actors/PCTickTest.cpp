@@ -1,12 +1,19 @@
 // A player character in the yard: its tick gives life back to the immortal and, on the easy level, to
-// the wounded out of a fight; a script that holds it stops it all.
+// the wounded out of a fight; a script that holds it stops it all. Saved in mid-walk, it walks on once
+// read back, with its slots and quick actions as they were.
 #include "ActorLevel.h"
+#include "pc/PCCampaign.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "zelibng/files/ZEFile.h"
+
+#include <cstdio>
+#include <vector>
 
 #include <deque>
 
@@ -23,6 +30,7 @@ protected:
     {
         OWPlayerProfileManager::mInstance.SetActiveProfile(mpKept);
         ActorLevel::TearDown();
+        mpCampaign.reset();
     }
     void SetDifficulty(OWdifficulty difficulty)
     {
@@ -33,17 +41,7 @@ protected:
     OWElementActorPC* Hero(const ZEGeoPoint2D& at)
     {
         mDescriptions.emplace_back(&mProfile, false, OWdifficulty::Normal);
-        auto actor = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-        OWSprite& sprite = actor->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        Place(*actor, at, Yard());
-        OWElementActorPC* raw = actor.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(actor));
-        return raw;
+        return Place(std::make_unique<OWElementActorPC>(&mDescriptions.back()), at);
     }
 
     // Ticks until the engine's counter reaches the frame.
@@ -53,6 +51,31 @@ protected:
         pc.Hourglass();
     }
 
+    // A member of the campaign's gang, as a saved game finds its character by its place in the list.
+    OWElementActorPC* GangMember(const ZEGeoPoint2D& at)
+    {
+        if (!mpCampaign)
+            mpCampaign = MakeSmallCampaign(mFolder);
+        OWPCDescription* description = mpCampaign->AddToCharacters(
+            std::make_unique<OWPCDescription>(&mProfile, false, OWdifficulty::Normal));
+        return Place(std::make_unique<OWElementActorPC>(description), at);
+    }
+    OWElementActorPC* Place(std::unique_ptr<OWElementActorPC> actor, const ZEGeoPoint2D& at)
+    {
+        OWSprite& sprite = actor->mSprite;
+        sprite.mpMainScript = &mRows;
+        sprite.mpMainConversion = &mTable;
+        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+        sprite.muwPathFinderIndex = 0;
+        ActorLevel::Place(*actor, at, Yard());
+        OWElementActorPC* raw = actor.get();
+        mpEngine->marrayElements.InsertLast(raw);
+        mActors.push_back(std::move(actor));
+        return raw;
+    }
+
+    TemporaryFolder mFolder;
+    std::unique_ptr<OWCampaign> mpCampaign;
     OWCharacterProfile mProfile;
     std::deque<OWPCDescription> mDescriptions;
     std::unique_ptr<OWPlayerProfile> mpPlayer;
@@ -101,4 +124,97 @@ TEST_F(PCTick, OnTheEasyLevelTheWoundedHealOutOfAFight)
     pc->mbImmortal = true;
     EXPECT_TRUE(pc->Hourglass());
     EXPECT_EQ(pc->GetLifePoints(), 61) << "a script holds it still";
+}
+
+namespace {
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}   // namespace
+
+TEST_F(PCTick, ACharacterSavedInMidWalkWalksOnWithItsSlotsAsTheyWere)
+{
+    mProfile.actions[0] = OWaction::Bow;
+    mProfile.actions[1] = OWaction::Heal;
+    OWElementActorPC* pc = GangMember({100, 250});
+    pc->mulActions = {OWaction::Bow, OWaction::Heal, OWaction::None};
+    Move(*pc, {100, 80});
+    for (int tick = 0; tick < 10; ++tick)
+        Tick();
+    ASSERT_EQ(pc->GetCommand(), OWcommand::MoveAlongPath);
+    pc->SetCurrentAction(OWaction::Heal);
+    pc->DisableAction(0);
+    pc->mbActionTempDisabled[0] = true;
+    auto* kept = new OWSequence;
+    kept->Append(new OWSequenceElement(1, OWcommand::Crouch, pc));
+    pc->SetQuickActionSequence(kept, nullptr, 1, 33);
+    pc->mlReinforcementCountdown = 40;
+    pc->mDangerPoint = ZEGeoVector3D(5, 6, 7);
+    pc->muwBeamMeIndex = 3;
+    const uint32_t element = pc->mpCurrentElement->mulID;
+
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+    {
+        ZEFile file(stream.get(), false);
+        ASSERT_TRUE(OWSequenceManager::mpInstance->Serialize(file));
+        ASSERT_TRUE(pc->Serialize(file));
+    }
+    std::fflush(stream.get());
+    std::rewind(stream.get());
+
+    OWElementActorPC* read = Place(std::make_unique<OWElementActorPC>(pc->mpDescription), {20, 20});
+    read->mulActions = pc->mulActions;
+    read->mulCreationNumber = pc->mulCreationNumber;
+    mpEngine->marrayElements.Delete(mpEngine->marrayElements.Find(pc));
+    pc->mpCurrentElement = pc->mpWaitingElement = nullptr;
+    mpEngine->mpSequenceManager = std::make_unique<OWSequenceManager>();
+    {
+        ZEFile file(stream.get(), true);
+        ASSERT_TRUE(OWSequenceManager::mpInstance->Serialize(file));
+        ASSERT_TRUE(read->Serialize(file));
+        ASSERT_TRUE(OWSequenceManager::mpInstance->SetAllPreSerializedPointers());
+    }
+    read->mSprite.mpMainScript = &mRows;
+    read->mSprite.mpMainConversion = &mTable;
+    std::erase_if(mActors, [pc](const auto& actor) { return actor.get() == pc; });
+
+    EXPECT_EQ(read->GetCurrentAction(), OWaction::Heal);
+    EXPECT_TRUE(read->mbActionDisabled[0]) << "saved as both, loaded as disabled";
+    EXPECT_TRUE(read->IsActionSlotEnabled(1));
+    ASSERT_NE(read->mpQuickActionSequence[1], nullptr);
+    EXPECT_EQ(read->mpQuickActionSequence[1]->mlistElements[0]->mCommand, OWcommand::Crouch);
+    EXPECT_EQ(read->mpQuickActionSequence[0], nullptr);
+    EXPECT_EQ(read->mulQuickActionValue[1], 33u);
+    EXPECT_EQ(read->mlReinforcementCountdown, 40);
+    EXPECT_EQ(read->mDangerPoint.z, 7.0f);
+    EXPECT_EQ(read->muwBeamMeIndex, 3);
+    ASSERT_NE(read->mpCurrentElement, nullptr);
+    EXPECT_EQ(read->mpCurrentElement->mulID, element);
+    OWSequenceElement* walk = read->mpCurrentElement;
+    ASSERT_TRUE(RunUntil([&] { return walk->mState == OWsequenceState::Done; }));
+    EXPECT_LE((read->mSprite.mpointMapPosition - ZEGeoPoint2D(100, 80)).Norm(), 3.0f);
+}
+
+TEST_F(PCTick, ARecordCutShortIsAFailedLoad)
+{
+    OWElementActorPC* pc = GangMember({100, 250});
+    const std::unique_ptr<std::FILE, FileCloser> whole(std::tmpfile());
+    {
+        ZEFile file(whole.get(), false);
+        ASSERT_TRUE(pc->Serialize(file));
+    }
+    std::fflush(whole.get());
+    // The signature, the production kind, the character's place and a few flags: cut in the slots.
+    std::vector<char> bytes(40);
+    std::rewind(whole.get());
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), whole.get()), bytes.size());
+    const std::unique_ptr<std::FILE, FileCloser> cut(std::tmpfile());
+    std::fwrite(bytes.data(), 1, bytes.size(), cut.get());
+    std::fflush(cut.get());
+    std::rewind(cut.get());
+    ZEFile file(cut.get(), true);
+    EXPECT_FALSE(pc->Serialize(file));
 }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kMapWidth = 640.0f;
 constexpr float kMapHeight = 512.0f;
+// Far enough to see across the yard.
+constexpr uint16_t kViewReach = 400;
 
 }   // namespace
 
@@ -17,6 +19,12 @@ void DutyLevel::SetUp()
     BrainLevel::SetUp();
     mpEngine->mMapSize = ZEGeoVector2D(kMapWidth, kMapHeight);
     OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
+    // A villager idles, fidgets and sits where the yard's walker only stands: those show as standing.
+    const uint16_t missing = mTable[static_cast<size_t>(OWanimation::Bored)];
+    const uint16_t idle = mTable[static_cast<size_t>(OWanimation::Idle)];
+    for (uint16_t& row : mTable)
+        if (row == missing)
+            row = idle;
 }
 
 void DutyLevel::TearDown()
@@ -41,6 +49,7 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
     sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
     sprite.muwPathFinderIndex = 0;
     Place(*npc, at, Yard());
+    npc->mViewParameters.muwEffectiveRadius = kViewReach;
     brain.mHandle = [&brain](const OWStimulus& stimulus) {
         OWStimulus copy = stimulus;
         switch (stimulus.mType) {
@@ -50,6 +59,39 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
         }
     };
     OWElementActorNPC* raw = npc.get();
+    mpEngine->marrayElements.InsertLast(raw);
+    mpEngine->marrayNPCs.InsertLast(raw);
+    mActors.push_back(std::move(npc));
+    return raw;
+}
+
+OWElementActorCivilian* DutyLevel::Villager(const ZEGeoPoint2D& at, const OWCivilianProfile* profile)
+{
+    auto npc = std::make_unique<OWElementActorCivilian>(false, profile ? profile : &mVillagerProfile);
+    OWSprite& sprite = npc->mSprite;
+    sprite.mpMainScript = &mRows;
+    sprite.mpMainConversion = &mTable;
+    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+    sprite.muwPathFinderIndex = 0;
+    Place(*npc, at, Yard());
+    npc->mViewParameters.muwEffectiveRadius = kViewReach;
+    OWElementActorCivilian* raw = npc.get();
+    mpEngine->marrayElements.InsertLast(raw);
+    mpEngine->marrayNPCs.InsertLast(raw);
+    mActors.push_back(std::move(npc));
+    return raw;
+}
+
+OWElementActorSoldier* DutyLevel::Guard(const ZEGeoPoint2D& at, const OWSoldierProfile* profile)
+{
+    auto npc = std::make_unique<OWElementActorSoldier>(false, profile);
+    OWSprite& sprite = npc->mSprite;
+    sprite.mpMainScript = &mRows;
+    sprite.mpMainConversion = &mTable;
+    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+    sprite.muwPathFinderIndex = 0;
+    Place(*npc, at, Yard());
+    OWElementActorSoldier* raw = npc.get();
     mpEngine->marrayElements.InsertLast(raw);
     mpEngine->marrayNPCs.InsertLast(raw);
     mActors.push_back(std::move(npc));

@@ -4,7 +4,11 @@
 #pragma once
 
 #include "BrainLevel.h"
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/navigation/OWHikingGuide.h"
+#include "game/profiles/OWCivilianProfile.h"
+#include "game/profiles/OWSoldierProfile.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,8 +19,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // An NPC of the kind on the yard, facing up the map, whose brain does its duty.
+    // An NPC of the kind on the yard, facing up the map, whose brain part is the smallest there is and
+    // hands duty's events to the shared brain. It is thought about, not ticked.
     OWElementActorNPC* OnDuty(OWelementKind kind, const ZEGeoPoint2D& at);
+    // A villager of the yard with a civilian's own brain, who lives through the ticks.
+    OWElementActorCivilian* Villager(const ZEGeoPoint2D& at, const OWCivilianProfile* profile = nullptr);
+    // A soldier of the soldiers' own kind and brain, of the profile; it is not ticked.
+    OWElementActorSoldier* Guard(const ZEGeoPoint2D& at, const OWSoldierProfile* profile);
     // A path of the level through the points of the yard; each waypoint may carry a macro.
     uint16_t AddPath(const std::vector<ZEGeoPoint2D>& points,
                      const std::vector<std::vector<uint8_t>>& macros = {});
@@ -27,4 +36,6 @@ protected:
     // The elements of the last sequence launched for the NPC, in their order.
     std::vector<OWSequenceElement*> LastLaunched(const OWElementActor* actor) const;
     bool Handled(OWElementActorNPC* npc, OWstimulusType type) const;
+
+    OWCivilianProfile mVillagerProfile;
 };

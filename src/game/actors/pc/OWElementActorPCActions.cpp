@@ -280,7 +280,8 @@ void OWElementActorPC::EnableActionTemp(uint16_t slot)
     if (mbActionDisabled[slot])
         return;
     ShowActionEnabled(slot);
-    if (GetAction(slot) == mulActionBeforeTempDisable)
+    // An empty slot brings nothing back, even when nothing was put aside.
+    if (mulActionBeforeTempDisable != OWaction::None && GetAction(slot) == mulActionBeforeTempDisable)
         Forward(PCMessage::MSG_SELECT_ACTION, this, static_cast<uint32_t>(mulActionBeforeTempDisable));
 }
 
@@ -335,7 +336,7 @@ void OWElementActorPC::EnableAllActionsTemp()
         if (mbActionDisabled[slot])
             continue;
         ShowActionEnabled(slot);
-        if (GetAction(slot) == mulActionBeforeTempDisable)
+        if (mulActionBeforeTempDisable != OWaction::None && GetAction(slot) == mulActionBeforeTempDisable)
             rememberedBack = true;
     }
     if (rememberedBack)

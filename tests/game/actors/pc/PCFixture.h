@@ -3,6 +3,7 @@
 // the messenger is heard and kept.
 #pragma once
 
+#include "PCCampaign.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWPCDescription.h"
@@ -110,27 +111,10 @@ protected:
         element.mSprite.mpoint3DPosition = ZEGeoPoint3D(x, y, 0.0f);
     }
 
-    // A campaign of no characters and no missions, for its values and its gang.
     OWCampaign& Campaign()
     {
-        if (!mpCampaign) {
-            // The two heroes the character table must start with.
-            const std::string hero =
-                ",none,yes,50,50,50,NONE,1,0,hit,0,none,0,none,0,none,none,none,none,1,0,0,10,10,"
-                "0,0,5,wood,leather,100,100\n";
-            mFolder.Write("Configuration/characters.csv", "key,name\nTarlenKestrow,Tarlen des bois" + hero +
-                                                              "TarlenTown,Tarlen des villes" + hero);
-            for (const char* table :
-                 {"Hand To Hand Weapon.csv", "Shoot Weapon.csv", "soldiers.csv", "civilians.csv"})
-                mFolder.Write(std::string("Configuration/") + table, "a,b\na,b\n");
-            // The hideout alone.
-            mFolder.Write(
-                "Configuration/Missions.csv",
-                "id,level\nid,level\nHB,Brackfell,BrackfellFile,BrackfellName,historical,Brackfell,no,"
-                "1000,no,10,notes,0,200000,,,0,20,100,1,,no,yes,yes,yes,yes,yes,yes,yes,yes,yes,yes,"
-                "-1,-1,-1,0,0,0,0,0,0,1,green,yellow,red\n");
-            mpCampaign = std::make_unique<OWCampaign>(mFolder / "Configuration");
-        }
+        if (!mpCampaign)
+            mpCampaign = MakeSmallCampaign(mFolder);
         return *mpCampaign;
     }
 

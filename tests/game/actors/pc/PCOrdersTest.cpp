@@ -1,0 +1,228 @@
+#include "PCLevel.h"
+
+#include "game/elements/OWElementBonus.h"
+#include "game/map/OWLineJump.h"
+#include "game/map/OWSectorJump.h"
+#include "game/sequences/OWOrder.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+
+#include <cmath>
+
+namespace {
+
+using A = OWanimation;
+using C = OWcommand;
+using P = OWposture;
+
+// In front of the rock, on the ground, and a point of the rock's top beyond the jump line.
+const ZEGeoPoint2D kBeforeRock(500, 205);
+const ZEGeoPoint2D kOnRock(500, 140);
+
+bool Finite(const ZEGeoVector3D& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}   // namespace
+
+// What the player does: the PC is selected and the rock's top is clicked.
+TEST_F(PCLevel, AClickOnTheRockTopMakesAStandingPCClimbUpOntoIt)
+{
+    OWElementActorPC* hero = Hero(kBeforeRock);
+    ASSERT_NE(JumpZoneOnRock(), nullptr);
+    mpEngine->mpMouseSector = JumpZoneOnRock();
+    ASSERT_TRUE(mpEngine->PerformMove(hero, A::Walk, hero->mSprite.mpointMapPosition, Yard(),
+                                      Yard()->GetLayer(), kOnRock, RockTop(), RockTop()->GetLayer(), false));
+
+    bool climbed = false;
+    ASSERT_TRUE(RunUntil([&] {
+        climbed = climbed || hero->GetAnimation() == A::ClimbUp;
+        return hero->mSprite.mpSector == RockTop() && hero->mSprite.mPosture == P::Upright &&
+               hero->GetCommand() != C::Jump;
+    }));
+    EXPECT_TRUE(climbed) << "a height of 60 is climbed, not jumped, from the ground";
+    EXPECT_EQ(hero->mSprite.muwLayer, RockTop()->GetLayer());
+    EXPECT_NEAR(hero->mSprite.mpoint3DPosition.z, kRockHeight, 1.0f);
+}
+
+// Two PCs form a pair; the one on the shoulders jumps up where a standing one would climb.
+TEST_F(PCLevel, APCOnAComradesShouldersJumpsOntoTheRock)
+{
+    OWElementActorPC* supporter = Hero(kBeforeRock, {OWaction::HelpToClimb, OWaction::None, OWaction::None});
+    OWElementActorPC* climber = Hero(ZEGeoPoint2D(kBeforeRock.x + 10, kBeforeRock.y + 5));
+
+    Launch(new OWSequenceElement(1, C::HelpToClimb, supporter));
+    ASSERT_TRUE(RunUntil([&] { return supporter->mSprite.mPosture == P::OfferingShoulders; }));
+    supporter->SetCurrentAction(OWaction::HelpToClimb);
+    Launch(new OWSequenceElementInteraction(1, C::ClimbOntoShoulders, climber, supporter));
+    ASSERT_TRUE(RunUntil([&] {
+        return climber->mSprite.mPosture == P::OnShoulders &&
+               supporter->mSprite.mPosture == P::CarryingClimber && climber->GetAnimation() == A::OnShoulders;
+    }));
+    EXPECT_EQ(climber->mpCarrier, supporter);
+    EXPECT_EQ(supporter->mpCarriedHuman, climber);
+    EXPECT_EQ(supporter->mSprite.muwDirection, (climber->mSprite.muwDirection + 8) % 16);
+
+    mpEngine->mpMouseSector = JumpZoneOnRock();
+    ASSERT_TRUE(mpEngine->PerformMove(climber, A::Walk, climber->mSprite.mpointMapPosition, Yard(),
+                                      Yard()->GetLayer(), kOnRock, RockTop(), RockTop()->GetLayer(), false));
+    bool jumped = false;
+    bool climbed = false;
+    ASSERT_TRUE(RunUntil([&] {
+        jumped = jumped || climber->GetAnimation() == A::JumpFromShoulders;
+        climbed = climbed || climber->GetAnimation() == A::ClimbUp;
+        return climber->mSprite.mpSector == RockTop() && climber->mSprite.mPosture == P::Upright &&
+               climber->GetCommand() != C::Jump;
+    }));
+    EXPECT_TRUE(jumped);
+    EXPECT_FALSE(climbed) << "from the shoulders 60 is within a jump";
+    EXPECT_EQ(climber->mSprite.muwLayer, RockTop()->GetLayer());
+    EXPECT_EQ(climber->mpCarrier, nullptr);
+    EXPECT_EQ(supporter->mpCarriedHuman, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return supporter->mSprite.mPosture == P::Upright; }))
+        << "the supporter stops offering its shoulders";
+}
+
+TEST_F(PCLevel, ABodyIsLiftedCarriedAndPutDownAgain)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    OWElementActorHuman* body = Body(ZEGeoPoint2D(210, 300));
+
+    Launch(new OWSequenceElementInteraction(1, C::TakeBody, hero, body));
+    ASSERT_TRUE(RunUntil([&] { return hero->mSprite.mPosture == P::CarryingBody; }));
+    EXPECT_EQ(body->mSprite.mPosture, P::Carried);
+    EXPECT_EQ(body->mpCarrier, hero);
+    EXPECT_EQ(hero->mulCarriedPosture, P::Lying);
+    EXPECT_TRUE(hero->IsTransporting() || hero->mSprite.mPosture == P::CarryingBody);
+    EXPECT_EQ(body->mSprite.muwDirection, (hero->mSprite.muwDirection + 12) % 16) << "the PC's facing less 4";
+
+    Launch(new OWSequenceElement(1, C::PutBodyDown, hero));
+    ASSERT_TRUE(RunUntil([&] { return hero->mpCarriedHuman == nullptr; }));
+    EXPECT_EQ(body->mSprite.mPosture, P::Lying) << "the body gets its posture back";
+    EXPECT_EQ(body->mpCarrier, nullptr);
+    EXPECT_EQ(hero->mSprite.mPosture, P::Upright);
+}
+
+TEST_F(PCLevel, DroppedStonesLieBesideThePCAndMergeUpToFive)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300), {OWaction::Stone, OWaction::None, OWaction::None});
+    hero->SetAmmoAmount(OWaction::Stone, 6);
+    const auto drop = [&](int count) {
+        OWSequenceElementGeneric* element = Generic(*hero, C::DropAmmo);
+        element->SetProperty(OWfield::Action, static_cast<int>(OWaction::Stone));
+        element->SetProperty(OWfield::Quantity, count);
+        Launch(element);
+        return RunUntil([&] { return hero->GetCommand() != C::DropAmmo && hero->GetCommand() != C::None; },
+                        200);
+    };
+
+    ASSERT_TRUE(drop(1));
+    ASSERT_TRUE(RunUntil([&] { return hero->mpLastDroppedBonus != nullptr; }));
+    OWElementBonus* first = hero->mpLastDroppedBonus;
+    EXPECT_EQ(first->muwQuantity, 1);
+    EXPECT_EQ(hero->GetAmmoAmount(OWaction::Stone), 5);
+
+    ASSERT_TRUE(drop(4));
+    ASSERT_TRUE(RunUntil([&] { return hero->GetAmmoAmount(OWaction::Stone) == 1; }));
+    EXPECT_EQ(hero->mpLastDroppedBonus, first) << "four more go onto the same bonus";
+    EXPECT_EQ(first->muwQuantity, 5);
+
+    ASSERT_TRUE(drop(5));
+    ASSERT_TRUE(RunUntil([&] { return hero->GetAmmoAmount(OWaction::Stone) == 0; }));
+    ASSERT_NE(hero->mpLastDroppedBonus, first) << "a full bonus gets a new one beside it";
+    EXPECT_EQ(hero->mpLastDroppedBonus->muwQuantity, 1) << "only the one stone left is dropped";
+}
+
+TEST_F(PCLevel, CrouchingIsRefusedInASwordfightAndDoneOtherwise)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    OWElementActorHuman* enemy = Body(ZEGeoPoint2D(230, 300));
+
+    hero->mlistOpponents.InsertLast({enemy, nullptr});
+    auto* refused = new OWSequenceElement(1, C::Crouch, hero);
+    EXPECT_FALSE(hero->Instruct(refused));
+    delete refused;
+    hero->mlistOpponents.Destroy();
+
+    Launch(new OWSequenceElement(1, C::Crouch, hero));
+    ASSERT_TRUE(RunUntil([&] { return hero->mSprite.mPosture == P::Crouched; }));
+    Launch(new OWSequenceElement(1, C::StandUp, hero));
+    ASSERT_TRUE(RunUntil([&] { return hero->mSprite.mPosture == P::Upright; }));
+}
+
+TEST_F(PCLevel, HeroRemarksAreDoneAtOnceWithoutOrders)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    auto* remark = new OWSequenceElement(1, C::SayArrived, hero);
+    EXPECT_TRUE(hero->Instruct(remark));
+    EXPECT_EQ(remark->mState, OWsequenceState::Done);
+    EXPECT_EQ(remark->GetCurrentOrder(), nullptr);
+    delete remark;
+}
+
+TEST_F(PCLevel, PrioritiesOfThePCsCommands)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    const struct
+    {
+        C command;
+        OWpriority priority;
+    } cases[] = {
+        {C::Teleport, OWpriority::Lowest},
+        {C::SayArrived, OWpriority::Lowest},
+        {C::Crouch, OWpriority::Preferred},
+        {C::Take, OWpriority::Normal},
+        {C::ThrowNet, OWpriority::Normal},
+        {C::Whistle, OWpriority::Normal},
+        {C::Jump, OWpriority::Uninterruptible},
+        {C::HelpToClimb, OWpriority::Uninterruptible},
+        {C::StopListening, OWpriority::Uninterruptible},
+        {C::FallOffShoulders, OWpriority::Uninterruptible},
+    };
+    for (const auto& c : cases) {
+        OWSequenceElement element(1, c.command, hero);
+        EXPECT_EQ(hero->DeterminePriority(&element), c.priority) << static_cast<int>(c.command);
+    }
+    OWSequenceElement preset(1, C::Jump, hero);
+    preset.mPriority = OWpriority::Script;
+    EXPECT_EQ(hero->DeterminePriority(&preset), OWpriority::Script) << "a creator's priority is kept";
+}
+
+// A jump line of no length in a level file gives no direction; the jump is built without NaN.
+TEST_F(PCLevel, AJumpOverALineOfNoLengthStaysFinite)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    OWLineJump line(ZEGeoPoint2D(200, 290), ZEGeoPoint2D(200, 290));
+    OWLineJump far(ZEGeoPoint2D(200, 270), ZEGeoPoint2D(200, 270));
+    line.mpPartner = &far;
+    far.mpPartner = &line;
+    line.mubPair = 1;
+    OWSequenceElementGeneric* jump = Generic(*hero, C::Jump);
+    jump->SetProperty(OWfield::JumpLineEntry, static_cast<OWLine*>(&line));
+    jump->SetProperty(OWfield::JumpLineExit, static_cast<OWLine*>(&far));
+    hero->TranslateJump(jump);
+    ASSERT_NE(jump->GetCurrentOrder(), nullptr);
+    for (const OWOrder* order : jump->mlistOrders) {
+        EXPECT_TRUE(std::isfinite(order->mPoint.x) && std::isfinite(order->mPoint.y));
+        EXPECT_TRUE(Finite(order->mVector));
+    }
+    delete jump;
+}
+
+// A straight step onto the very point the PC stands on takes one tick and moves nothing.
+TEST_F(PCLevel, AStepOfNoLengthTakesOneTickAndStaysPut)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    auto* element = new OWSequenceElement(1, C::Jump, hero);
+    auto* order = new OWOrder();
+    order->mAnimation = A::JumpFlight;
+    order->mVector = ZEGeoVector3D(hero->mSprite.mpoint3DPosition);
+    element->InsertOrderAsLast(order);
+    hero->mbFirstTick = true;
+    EXPECT_EQ(hero->Execute(order), OWorderResult::Finished);
+    EXPECT_EQ(hero->mulWaitCounter, 0u);
+    EXPECT_TRUE(std::isfinite(hero->mSprite.mpoint3DPosition.x));
+    EXPECT_FLOAT_EQ(hero->mSprite.mpoint3DPosition.x, 200.0f);
+    delete element;
+}

@@ -1,0 +1,122 @@
+#include "PCFixture.h"
+
+#include "game/campaign/OWPCStatus.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
+
+namespace {
+
+using A = OWaction;
+
+const OWSequence* LastLaunched()
+{
+    const auto& sequences = OWSequenceManager::mpInstance->mlistSequences;
+    return sequences.Size() ? sequences[sequences.Size() - 1] : nullptr;
+}
+
+}   // namespace
+
+TEST_F(PCTest, ASupporterIsClimbedOntoRatherThanSelected)
+{
+    OWElementActorPC* supporter = AddPC({A::HelpToClimb, A::None, A::None});
+    OWElementActorPC* jumper = AddPC({A::Hit, A::None, A::None});
+    mProfiles.back().contextualActions[0] = A::Jump;
+    Put(*supporter, 100, 100);
+    Put(*jumper, 200, 100);
+    supporter->mSprite.mPosture = OWposture::OfferingShoulders;
+
+    EXPECT_FALSE(supporter->IsFocusable(ZEGeoPoint2D(100, 100), jumper, OWfocus::SelectPC));
+    const OWChange* cursor = supporter->MouseFocus(jumper);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->muwValue, static_cast<uint16_t>(OWcursor::ClimbOntoShoulders));
+    EXPECT_TRUE(supporter->mbOutlineRequested);
+
+    ASSERT_TRUE(supporter->MouseClicked(ZEGeoPoint2D(100, 100), 1, jumper));
+    const OWSequence* launched = LastLaunched();
+    ASSERT_NE(launched, nullptr);
+    const auto* seek = static_cast<const OWSequenceElementMovement*>(launched->mlistElements[0]);
+    EXPECT_EQ(seek->mCommand, OWcommand::Seek);
+    EXPECT_EQ(seek->mpOwner, jumper);
+    EXPECT_FLOAT_EQ(seek->mfDistance, 8.0f);
+    EXPECT_EQ(seek->mulFlags.GetBits(), 0x400u);
+    ASSERT_NE(seek->mpPostSeekSequence, nullptr);
+    const auto& sequel = seek->mpPostSeekSequence->mlistElements;
+    ASSERT_EQ(sequel.Size(), 2u);
+    EXPECT_EQ(sequel[0]->mCommand, OWcommand::TurnToElement);
+    EXPECT_EQ(sequel[1]->mCommand, OWcommand::ClimbOntoShoulders);
+    EXPECT_EQ(sequel[1]->muwStep, 2);
+}
+
+TEST_F(PCTest, ACharacterInAComaIsCarriedByOneWhoCan)
+{
+    OWElementActorPC* lying = AddPC({A::None, A::None, A::None});
+    OWElementActorPC* carrier = AddPC({A::None, A::None, A::None});
+    mProfiles.back().contextualActions[1] = A::BramletCarry;
+    OWElementActorPC* other = AddPC({A::None, A::None, A::None});
+    lying->mpStatus->mbInComa = true;
+
+    const OWChange* cursor = lying->MouseFocus(carrier);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->muwValue, static_cast<uint16_t>(OWcursor::Carry));
+    lying->mbOutlineRequested = false;
+    EXPECT_EQ(lying->MouseFocus(other), nullptr) << "no cursor for one who cannot carry";
+
+    ASSERT_TRUE(lying->MouseClicked(ZEGeoPoint2D(), 1, carrier));
+    const auto* seek = static_cast<const OWSequenceElementMovement*>(LastLaunched()->mlistElements[0]);
+    EXPECT_FLOAT_EQ(seek->mfDistance, 10.0f) << "the hands' reach, and a margin";
+    EXPECT_EQ(seek->mpPostSeekSequence->mlistElements[0]->mCommand, OWcommand::TakeBody);
+}
+
+TEST_F(PCTest, ADoubleClickOnlyHurriesTheClicker)
+{
+    OWElementActorPC* clicked = AddPC({A::None, A::None, A::None});
+    OWElementActorPC* clicker = AddPC({A::None, A::None, A::None});
+    const uint32_t before = OWSequenceManager::mpInstance->mlistSequences.Size();
+    EXPECT_TRUE(clicked->MouseClicked(ZEGeoPoint2D(), 8, clicker));
+    EXPECT_EQ(OWSequenceManager::mpInstance->mlistSequences.Size(), before);
+}
+
+TEST_F(PCTest, HealingAndShieldFocusModes)
+{
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    OWElementActorPC* other = AddPC({A::None, A::None, A::None});
+    const ZEGeoPoint2D anywhere(5, 5);
+    pc->StoreLifePoints(100);
+    EXPECT_FALSE(pc->IsFocusable(anywhere, other, OWfocus::HealPortrait)) << "nothing to heal";
+    pc->StoreLifePoints(60);
+    EXPECT_TRUE(pc->IsFocusable(anywhere, other, OWfocus::HealPortrait));
+    pc->mpStatus->mbInComa = true;
+    EXPECT_FALSE(pc->IsFocusable(anywhere, other, OWfocus::HealPortrait)) << "a coma is not healed";
+    pc->mpStatus->mbInComa = false;
+    pc->muwNetCount = 1;
+    EXPECT_FALSE(pc->IsFocusable(anywhere, other, OWfocus::HealPortrait));
+    pc->muwNetCount = 0;
+    EXPECT_TRUE(pc->IsFocusable(anywhere, other, OWfocus::ShieldPortrait));
+    pc->SetActive(false);
+    EXPECT_FALSE(pc->IsFocusable(anywhere, other, OWfocus::ShieldPortrait));
+}
+
+TEST_F(PCTest, HearingTurningAndTheBowsStrength)
+{
+    OWElementActorPC* pc = AddPC({A::Listen, A::None, A::None});
+    OWElementActorPC* near = AddPC({A::None, A::None, A::None});
+    Put(*pc, 0, 0);
+    Put(*near, 749, 0);
+    EXPECT_TRUE(pc->ListenTo(near));
+    Put(*near, 750, 0);
+    EXPECT_FALSE(pc->ListenTo(near));
+    Put(*near, 0, 431);   // 431 deep counts past 750
+    EXPECT_FALSE(pc->ListenTo(near));
+
+    pc->mSprite.muwDirection = 0;
+    EXPECT_TRUE(pc->LookAt(ZEGeoPoint2D(0, 100)));   // straight down the map: sector 8
+    EXPECT_EQ(pc->mSprite.muwDirection, 15) << "halfway round turns anticlockwise";
+    EXPECT_EQ(pc->mSprite.muwWantedDirection, 15);
+    pc->mSprite.muwDirection = 0;
+    pc->LookAt(ZEGeoPoint2D(100, 0));
+    EXPECT_EQ(pc->mSprite.muwDirection, 1);
+
+    EXPECT_EQ(pc->CalculateShootingLevel(near, ZEGeoPoint2D(), 0, false), 75) << "a bow of no range";
+}

@@ -1,0 +1,136 @@
+#include "play/Scenario.h"
+
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/core/OWMessage.h"
+#include "game/core/OWReceiverInterface.h"
+#include "game/hud/OWWidgetPortrait.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+#include "sampledata/art/SDCanvas.h"
+#include "sampledata/art/SDPalette.h"
+#include "sampledata/resources/SDResourceWriter.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/resources/ZEResourceManager.h"
+
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The portrait's pictures, which the sample Data leaves to the interface's artists: plain boxes of the
+// sizes the portrait lays out, one per state.
+std::vector<SDResourceWriter::Slot> States(int count, int width, int height, const SDColour& colour)
+{
+    std::vector<SDResourceWriter::Slot> slots;
+    for (int state = 0; state < count; ++state) {
+        SDCanvas canvas(width, height);
+        canvas.FillRect(canvas.GetBounds(), colour.Shade(0.6f + 0.1f * static_cast<float>(state)));
+        slots.push_back(canvas.ToPicture(ZEPictureCompression::Raw, SDPalette::kForest));
+    }
+    return slots;
+}
+
+void AttachPortraitPictures(const std::filesystem::path& path)
+{
+    constexpr int kButtonStates = 4;
+    constexpr int kRadioStates = 7;
+    SDResourceWriter resources;
+    for (int gauge : {39, 40, 41})
+        resources.AddStatePictures(gauge, ZEResourceType::Button,
+                                   States(kButtonStates, 112, 23, SDPalette::kWoodDark));
+    resources.AddStatePictures(71, ZEResourceType::Button,
+                               States(kButtonStates, 112, 50, SDPalette::kParchment));
+    const int widths[] = {40, 32, 40};
+    for (int i = 0; i < 3; ++i)
+        resources.AddStatePictures(76 + i, ZEResourceType::RadioButton,
+                                   States(kRadioStates, widths[i], 35, SDPalette::kParchmentLight));
+    for (int slot : {14, 15})
+        resources.AddStatePictures(slot, ZEResourceType::Button,
+                                   States(kButtonStates, 33, 33, SDPalette::kForest));
+    ASSERT_TRUE(resources.Write(path));
+    ZEResourceManager::mpResourceManager->AttachResourceFile(path.string());
+}
+
+// Listens after the engine and the game: the player-character messages that went through.
+class Heard : public OWReceiverInterface
+{
+public:
+    Heard() { OWMessenger::GetInstance()->Subscribe(this); }
+    ~Heard() override { OWMessenger::GetInstance()->Unsubscribe(this); }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+
+    void ReceiveMessage(const OWMessage& message) override
+    {
+        if (const OWMessagePC* pc = message.AsPC())
+            mMessages.push_back({pc->GetSubType(), pc->GetPC(), pc->GetParameter()});
+    }
+
+    bool Got(OWsubTypePCMessage subType, const OWElementActorPC* pc, uint32_t parameter) const
+    {
+        for (const Message& message : mMessages)
+            if (message.subType == subType && message.pc == pc && message.parameter == parameter)
+                return true;
+        return false;
+    }
+
+private:
+    struct Message
+    {
+        OWsubTypePCMessage subType;
+        const OWElementActorPC* pc;
+        uint32_t parameter;
+    };
+    std::vector<Message> mMessages;
+};
+
+}   // namespace
+
+TEST_F(Scenario, APortraitSelectsItsCharacterAndItsButtonArmsTheAction)
+{
+    static TemporaryFolder pictures;
+    static bool attached = false;
+    if (!attached) {
+        AttachPortraitPictures(pictures.Path() / "portraits.res");
+        attached = true;
+    }
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    ASSERT_NE(hero, nullptr);
+    // A hero of a start slot is set up without its portrait as yet: its set-up makes it.
+    if (hero->GetPortrait() == nullptr)
+        hero->Initialize();
+    OWWidgetPortrait& portrait = *hero->GetPortrait();
+    Game().AddPortrait(&portrait);
+    Run(200ms);
+
+    // The select message goes through the messenger's filters to the engine and the game, which open
+    // the portrait on the selection.
+    Heard heard;
+    hero->SetActive(true);
+    ClickAt(portrait.mFace.GetBox().GetMin() + ZEGeoVector2D(20, 20));
+    Frame();
+    EXPECT_TRUE(heard.Got(OWsubTypePCMessage::MSG_SELECT_CHARACTER_WITH_ECHO, hero, 0));
+
+    // Far enough from the first click not to make a double click of the two.
+    std::this_thread::sleep_for(700ms);
+    Run(1s);
+
+    // A button of the open portrait arms its action: the messenger's for a selected hero, the hero's own
+    // otherwise.
+    portrait.Open();
+    uint16_t slot = 0;
+    while (slot < OWWidgetPortrait::kSlotCount && !portrait.IsActionWidgetEnabled(slot))
+        ++slot;
+    ASSERT_LT(slot, OWWidgetPortrait::kSlotCount) << "the hero has an action at hand";
+    const OWaction action = hero->GetAction(slot);
+    hero->SetActive(true);
+    ClickAt(portrait.mActionButtons[slot].GetBox().GetMin() + ZEGeoVector2D(10, 10));
+    Frame();
+    EXPECT_TRUE(portrait.mActionButtons[slot].IsSelected());
+    EXPECT_TRUE(hero->GetCurrentAction() == action ||
+                OWMessenger::GetInstance()->GetCurrentAction() == action)
+        << static_cast<int>(action);
+}
