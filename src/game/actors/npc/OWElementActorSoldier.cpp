@@ -186,6 +186,28 @@ void OWElementActorSoldier::GetWounded(uint32_t wound, OWElement* origin)
         OWCampaign::mpCampaign->AddValue(OWCampaignValue::Score, kScoreOfAnEnemy);
 }
 
+void OWElementActorSoldier::WarnForStrike(OWElementActorHuman* attacker)
+{
+    OWStimulus stimulus;
+    stimulus.mType = OWstimulusType::EventSwordstrike;
+    stimulus.mInfoKind = OWStimulus::InfoKind::Element;
+    stimulus.mpElement = attacker;
+    mpMalignity->Think(stimulus);
+}
+
+void OWElementActorSoldier::SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
+                                                  OWElementActorHuman* enemy)
+{
+    OWStimulus stimulus;
+    stimulus.mType = OWstimulusType::EventDoorCombat;
+    stimulus.mInfoKind = OWStimulus::InfoKind::ValuePositionValueElement;
+    stimulus.mPosition = position;
+    stimulus.muwValue = first;
+    stimulus.muwSecondValue = second;
+    stimulus.mpElement = enemy;
+    mpMalignity->Think(stimulus);
+}
+
 bool OWElementActorSoldier::IsRider() const
 {
     return GetProfile() != nullptr && GetProfile()->IsRider();

@@ -26,6 +26,10 @@ public:
     bool Serialize(ZEFile& file) override;
     bool Hourglass() override;
     void Kill(OWElement* killer) override;
+    // What his brain hears of a strike coming, and of a fight waiting before a door.
+    void WarnForStrike(OWElementActorHuman* attacker) override;
+    void SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
+                               OWElementActorHuman* enemy) override;
     void GetWounded(uint32_t wound, OWElement* origin) override;
 
     // Instructions and orders.
