@@ -97,6 +97,13 @@ void OWArtificialBonhomie::InitOneAI()
     }
 
     const bool ready = InitState() && !mbScriptLocked && mubNonScriptLocks == 0;
+    // A path the level does not have comes from a broken mission, reported as a patrol's new path is.
+    const OWHikingGuide* guide = OWHikingGuide::mpInstance;
+    if (muwPatrolPathIndex != OWPath::kNoPath &&
+        (guide == nullptr || muwPatrolPathIndex >= guide->mPaths.size()))
+        ZEError(true, __FILE__, __LINE__, "Assigned illegal path on point (%f,%f) !",
+                static_cast<double>(civilian.mSprite.mpointMapPosition.x),
+                static_cast<double>(civilian.mSprite.mpointMapPosition.y));
     mpathPatrol.Init(muwPatrolPathIndex);
     mbNotYetInitialised = false;
     civilian.StoreInitialPositionParameters();
