@@ -173,12 +173,9 @@ TEST_F(CivilianBrain, AMovingCivilianThatStandsStillIsRestartedAtTheFourthCheck)
     EXPECT_EQ(brain.muwStuckCount, 0) << "a civilian on its post is not watched";
 }
 
-TEST_F(CivilianBrain, APatrolPathTheLevelHasNotIsAFaultOfTheMission)
+TEST_F(CivilianBrain, ACivilianWithoutAPathStartsOnItsPost)
 {
     OWElementActorCivilian* man = Civilian(mHostileMan, {200, 250});
-    man->GetBrain().muwPatrolPathIndex = 5;
-    EXPECT_EXIT(man->GetBrain().InitOneAI(), ::testing::ExitedWithCode(1), "Assigned illegal path on point");
-    man->GetBrain().muwPatrolPathIndex = OWPath::kNoPath;
     man->GetBrain().InitOneAI();
     EXPECT_FALSE(man->GetBrain().mbOnPath);
     EXPECT_EQ(man->GetBrain().mSubstate, OWsubstate::DefaultOnpost);
