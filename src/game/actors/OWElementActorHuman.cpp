@@ -5,6 +5,7 @@
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/core/OWMessage.h"
+#include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
@@ -75,69 +76,37 @@ constexpr uint16_t kFullAlpha = 100;
 
 OWElementActorHuman::OWElementActorHuman(OWelementKind kind, bool blip, OWHumanStatus* status)
     : OWElementActor(kind, blip), mpHumanStatus(status),
+      mpShield(std::make_unique<OWSightObstacle>(OWsightObstacleTypes(OWsightObstacleType::ShieldBox))),
       mpRepulsivePoint(std::make_unique<OWRepulsivePoint>())
-{}
+{
+    // The shield is raised only in the shield's action states.
+    mpShield->InitializeBox();
+    mpShield->mbActive = false;
+}
 
 OWElementActorHuman::~OWElementActorHuman() = default;
 
 bool OWElementActorHuman::Hourglass()
 {
+    CombatHourglass();
     OWElementActor::Hourglass();
     RefreshProducedNoise();
     return true;
-}
-
-bool OWElementActorHuman::Translate(OWSequenceElement* element, OWcommand command)
-{
-    return OWElementActor::Translate(element, command);
-}
-
-OWorderResult OWElementActorHuman::Execute(OWOrder* order)
-{
-    return OWElementActor::Execute(order);
 }
 
 void OWElementActorHuman::SetPosture(OWposture posture)
 {
     const OWposture before = mSprite.mPosture;
     OWElement::SetPosture(posture);
+    const auto lying = [](OWposture p) {
+        return p == P::Lying || p == P::Dead || p == P::DeadOnBack || p == P::UnderNet || p == P::Tied;
+    };
+    if (lying(before) != lying(posture) && OWEngine::mpEngine)
+        OWEngine::mpEngine->UpdateIntersectingCorpses(this, lying(posture));
     if (IsPC(this) && (before == P::Crouched) != (posture == P::Crouched)) {
         if (OWMessenger* messenger = OWMessenger::GetInstance())
             messenger->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_STATURE_CHANGED));
     }
-}
-
-bool OWElementActorHuman::Serialize(ZEFile& file)
-{
-    if (!OWElementActor::Serialize(file))
-        return false;
-    return ZERecord(file, "OWElementActorHuman")
-        .Field(mbInvisible)
-        .Field(mbIntersectingCorpse)
-        .Field(muwHulkCountdown)
-        .Field(muwHulkLength)
-        .Field(mbHulkFading)
-        .Field(mfHulkFactor)
-        .Field(muwHulkIntensity)
-        .Succeeded();
-}
-
-bool OWElementActorHuman::CheckSequenceElementValidity(const OWSequenceElement* element,
-                                                       bool askDistance) const
-{
-    if (element->mCommand != OWcommand::Take && element->mCommand != OWcommand::TakeFromTarget)
-        return true;
-    const OWElement* target = nullptr;
-    if (element->mubKind == OWsequenceElementKind::Interaction)
-        target = static_cast<const OWSequenceElementInteraction*>(element)->mpTarget;
-    else if (element->mubKind == OWsequenceElementKind::Movement)
-        target = static_cast<const OWSequenceElementMovement*>(element)->mpTargetElement;
-    if (!target || !target->IsActive())
-        return false;
-    if (!askDistance)
-        return true;
-    const float reach = kRangeOfTargetCheck + target->mSprite.mfRadius;
-    return (target->mSprite.mpointMapPosition - mSprite.mpointMapPosition).Norm() <= reach;
 }
 
 void OWElementActorHuman::GetRepulsiveObjects(OWrepulsiveObjects& objects) const
@@ -154,6 +123,14 @@ void OWElementActorHuman::GetRepulsiveObjects(OWrepulsiveObjects& objects) const
         case P::CarryingClimber:
         case P::LeaningOut:
         case P::SpecialPose:
+            // A fighter keeps his adversaries at half the distance he fights at.
+            if (mlistOpponents.Size() != 0 && mpSword) {
+                push = {kStandingPush.mfStrength,
+                        static_cast<float>(mpSword->GetRange(OWWeaponDistance::Combat)) / 2.0f};
+                break;
+            }
+            push = kStandingPush;
+            break;
         case P::Napping:
         case P::Crouched:
         case P::CarryingBody:

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -75,7 +76,6 @@ public:
     static constexpr size_t kMaxLogLines = 26;
     static constexpr size_t kReservedCount = 5;
     static constexpr uint16_t kNoElementIndex = 54321;   // an AI element index that names none
-    static constexpr uint16_t kNoGateIndex = 0xFFFF;
 
     OWArtificialIntelligence();
     OWArtificialIntelligence(const OWArtificialIntelligence&) = delete;

@@ -222,7 +222,9 @@ void OWArtificialIntelligence::StartWaypointMacro(OWWaypoint* waypoint)
     }
     uint16_t first = 0;
     uint16_t length = 0;
-    if (!OWWaypointMacro(waypoint->maubCommands).Choose(mpathPatrol, CalculateMacroRand(), first, length)) {
+    if (!OWWaypointMacro(waypoint->maubCommands)
+             .Choose(
+                 mpathPatrol, [this] { return CalculateMacroRand(); }, first, length)) {
         ProceedOnPath();
         return;
     }
@@ -284,7 +286,9 @@ bool OWArtificialIntelligence::WillStopAtNextWaypoint()
         return true;
     uint16_t first = 0;
     uint16_t length = 0;
-    if (!OWWaypointMacro(waypoint->maubCommands).Choose(mpathPatrol, ForecastMacroRand(), first, length))
+    if (!OWWaypointMacro(waypoint->maubCommands)
+             .Choose(
+                 mpathPatrol, [this] { return ForecastMacroRand(); }, first, length))
         return false;
     return OWWaypointMacro::StopsAt(waypoint->maubCommands, first, length);
 }

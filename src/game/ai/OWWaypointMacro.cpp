@@ -37,21 +37,22 @@ uint16_t OWWaypointMacro::Word(uint32_t offset) const
     return static_cast<uint16_t>(mBlock[offset] | (mBlock[offset + 1] << 8));
 }
 
-bool OWWaypointMacro::Choose(const OWPath& path, uint8_t random, uint16_t& first, uint16_t& length) const
+bool OWWaypointMacro::FindBranch(const OWPath& path, uint16_t& table) const
 {
     const uint16_t branches = Word(0);
-    uint32_t table = 0;
-    bool found = false;
     for (uint16_t i = 0; i < branches && i < kMaxBranches; ++i) {
         const uint32_t branch = kWordSize + i * kBranchSize;
         if (path.HasRightDirection(static_cast<OWdirectionFlag>(Byte(branch)))) {
             table = Word(branch + 1);
-            found = true;
-            break;
+            return true;
         }
     }
-    if (!found)
-        return false;
+    return false;
+}
+
+bool OWWaypointMacro::ChooseAlternative(uint16_t table, uint8_t random, uint16_t& first,
+                                        uint16_t& length) const
+{
     const uint16_t alternatives = Word(table);
     uint32_t left = random;
     for (uint16_t i = 0; i < alternatives; ++i) {

@@ -41,7 +41,7 @@ OWtargetFilter OWElementArrow::GetTargetFilter() const
 
 bool OWElementArrow::HitHuman(OWElementActorHuman& human)
 {
-    if (!human.IsHurtableByArrow())
+    if (!human.IsHurtableByArrow(this))
         return true;
     LaunchElement(new OWSequenceElementDamage(1, OWcommand::ArrowDamage, &human, mpThrower, this, muwWound));
     return false;

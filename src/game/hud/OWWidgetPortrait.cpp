@@ -44,7 +44,7 @@ constexpr float kCounterBottom = 4;
 const ZEGeoBoundingBox2D kTrumpetBox(0, 0, 94, 31);
 // The sword blinks while its fighter is off the screen; 255 draws nothing.
 constexpr uint32_t kSwordPeriod = 10;
-constexpr auto kNoPicture = static_cast<ZEResourceWidgetID>(255);
+constexpr ZEResourceWidgetID kNoPicture = ZEResourceWidgetID::None;
 constexpr uint32_t kGuardPeriod = 25;
 // Saved-game versions of the portrait's record.
 constexpr uint32_t kInBarSince = 15;

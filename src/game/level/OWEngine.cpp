@@ -2,6 +2,7 @@
 // the rest of the game reaches the elements, the state queries, the script globals and the mission's
 // text descriptions.
 #include "game/level/OWEngine.h"
+#include "game/actors/combat/OWSword.h"
 
 #include "game/elements/OWElement.h"
 #include "game/level/OWLevelRecords.h"

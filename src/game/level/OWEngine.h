@@ -74,6 +74,7 @@ class OWSequenceManager;
 class OWShadowPolygon;
 class OWShortBriefings;
 class OWSound;
+class OWSword;
 class OWTitbits;
 class OWWaypoint;
 class ZEDrawManager;
@@ -510,6 +511,8 @@ public:
     std::unique_ptr<OWMissionStat> mpMissionStat;
     // Never shown: it tries out the trajectories of throws.
     std::unique_ptr<OWElementProjectile> mpTrialProjectile;
+    // The swords of blows read from a saved game, kept until the level ends.
+    std::vector<std::unique_ptr<OWSword>> mvReadSwords;
 
     // The element lists. marrayElements owns; the others observe it.
     ZEArray<OWElement*> marrayElements;

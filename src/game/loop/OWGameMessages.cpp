@@ -8,6 +8,7 @@
 #include "game/core/OWMessage.h"
 #include "game/hud/OWInfoPopup.h"
 #include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWMessenger.h"
@@ -119,9 +120,14 @@ void OWGame::ResetInput()
 
 void OWGame::UpdateSelection()
 {
-    for (OWElementActorPC* pc : mpEngine->marrayPCs)
-        if (pc != nullptr && mpPortraitBar != nullptr)
-            mpPortraitBar->SetPortraitOpened(pc, mpEngine->IsSelected(pc));
+    // A knocked-out character keeps its burnt portrait when it is selected.
+    for (OWElementActorPC* pc : mpEngine->marrayPCs) {
+        if (pc == nullptr || mpPortraitBar == nullptr)
+            continue;
+        const OWWidgetPortrait* portrait = pc->GetPortrait();
+        const bool burnt = portrait != nullptr && portrait->mbBurnt;
+        mpPortraitBar->SetPortraitOpened(pc, mpEngine->IsSelected(pc) && !burnt);
+    }
     UpdateMissionTeam();
 }
 

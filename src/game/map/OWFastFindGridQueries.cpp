@@ -66,6 +66,15 @@ void OfferCell(List& out, const OWgridSpan<T>& span, Kind mask)
             Offer(out, feature);
 }
 
+// The same for a cell that is still being filled: elements placed while the level loads ask already.
+template <class List, typename T, typename Kind>
+void OfferCell(List& out, const ZEArray<T*>& array, Kind mask)
+{
+    for (T* feature : array)
+        if (IsActive(feature) && Matches(KindOf(feature), mask))
+            Offer(out, feature);
+}
+
 // Drops the entries from first on that fail the test, keeping the order of the others.
 template <class List, class Test> void FilterFrom(List& out, unsigned int first, Test test)
 {
@@ -145,27 +154,37 @@ void ForCellsAlong(const OWFastFindGrid& grid, const ZEGeoSegment2D& segment, ui
 
 template <class List> void OWFastFindGrid::GetPoints(uint32_t cell, OWpointType mask, List& out) const
 {
+    if (!mbFinalized)
+        return OfferCell(out, mBuildBlocks[cell].marrayPoints, mask);
     OfferCell(out, GetCell(cell).mPoints, mask);
 }
 
 template <class List> void OWFastFindGrid::GetLines(uint32_t cell, OWlineType mask, List& out) const
 {
+    if (!mbFinalized)
+        return OfferCell(out, mBuildBlocks[cell].marrayLines, mask);
     OfferCell(out, GetCell(cell).mLines, mask);
 }
 
 template <class List> void OWFastFindGrid::GetSectors(uint32_t cell, OWsectorType mask, List& out) const
 {
+    if (!mbFinalized)
+        return OfferCell(out, mBuildBlocks[cell].marraySectors, mask);
     OfferCell(out, GetCell(cell).mSectors, mask);
 }
 
 template <class List>
 void OWFastFindGrid::GetObstacles(uint32_t cell, OWsightObstacleType mask, List& out) const
 {
+    if (!mbFinalized)
+        return OfferCell(out, mBuildBlocks[cell].marrayObstacles, mask);
     OfferCell(out, GetCell(cell).mObstacles, mask);
 }
 
 template <class List> void OWFastFindGrid::GetMasks(uint32_t cell, OWmaskType mask, List& out) const
 {
+    if (!mbFinalized)
+        return OfferCell(out, mBuildBlocks[cell].marrayMasks, mask);
     OfferCell(out, GetCell(cell).mMasks, mask);
 }
 

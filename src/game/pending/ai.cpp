@@ -55,3 +55,6 @@ uint16_t OWArtificialMalignity::GetIQ() const
 {
     return 0;
 }
+
+// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
+void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}

@@ -34,6 +34,11 @@ bool OWMinimap::PredMinimap(const OWElement*, const OWElement*)
 
 void OWTitbits::RemoveTitbit(OWtitbitKind, const OWElement*) {}
 
+bool OWTitbits::TitbitExists(OWtitbitKind, const OWElement*) const
+{
+    return false;
+}
+
 bool OWTitbits::RemoveQuickActionTitbitsFor(OWElementActorPC*, uint16_t)
 {
     return false;

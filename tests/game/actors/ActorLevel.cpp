@@ -1,5 +1,6 @@
 #include "ActorLevel.h"
 
+#include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/map/OWGate.h"
 #include "support/TestScreen.h"
 #include "zelibng/files/ToolboxChunks.h"
@@ -178,7 +179,7 @@ void ActorLevel::Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* 
 
 OWElementActorHuman* ActorLevel::Walker(const ZEGeoPoint2D& at)
 {
-    auto actor = std::make_unique<OWElementActorHuman>(OWelementKind::Soldier, false, nullptr);
+    auto actor = std::make_unique<OWElementActorSoldier>(false, nullptr);
     OWSprite& sprite = actor->mSprite;
     sprite.mpMainScript = &mRows;
     sprite.mpMainConversion = &mTable;

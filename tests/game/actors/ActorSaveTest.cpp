@@ -32,7 +32,8 @@ protected:
         {
             ZEFile file(stream.get(), false);
             EXPECT_TRUE(OWSequenceManager::mpInstance->Serialize(file));
-            EXPECT_TRUE(walker->Serialize(file));
+            // The human's record: the walkers' own kind saves its brain first, which they have none of.
+            EXPECT_TRUE(walker->OWElementActorHuman::Serialize(file));
         }
         std::fflush(stream.get());
         std::rewind(stream.get());
@@ -44,7 +45,7 @@ protected:
         mpEngine->mpSequenceManager = std::make_unique<OWSequenceManager>();
         ZEFile file(stream.get(), true);
         EXPECT_TRUE(OWSequenceManager::mpInstance->Serialize(file));
-        EXPECT_TRUE(read->Serialize(file));
+        EXPECT_TRUE(read->OWElementActorHuman::Serialize(file));
         EXPECT_TRUE(OWSequenceManager::mpInstance->SetAllPreSerializedPointers());
         // The profile's rows come from the sprite scripts, as a level binds them when it is read.
         read->mSprite.mpMainScript = &mRows;

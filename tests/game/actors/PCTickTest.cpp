@@ -4,9 +4,11 @@
 #include "ActorLevel.h"
 #include "pc/PCCampaign.h"
 
+#include "game/actors/combat/OWSword.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWHtHWeaponProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sequences/OWSequenceElement.h"
@@ -110,10 +112,17 @@ TEST_F(PCTick, OnTheEasyLevelTheWoundedHealOutOfAFight)
     TickTo(*pc, 200);
     EXPECT_EQ(pc->GetLifePoints(), 61);
 
+    // A fight within reach of both swords.
+    static OWHtHWeaponProfile sword;
+    sword.ranges[static_cast<int>(OWWeaponDistance::EnterFight)] = 100;
+    pc->mpSword = std::make_unique<OWSword>(&sword);
+    foe->mpSword = std::make_unique<OWSword>(&sword);
     pc->mlistOpponents.InsertLast(OWSwordfightOpponent{foe, nullptr});
+    foe->mlistOpponents.InsertLast(OWSwordfightOpponent{pc, nullptr});
     TickTo(*pc, 300);
     EXPECT_EQ(pc->GetLifePoints(), 61) << "not while fighting";
     pc->mlistOpponents.Destroy();
+    foe->mlistOpponents.Destroy();
 
     pc->mpStatus->mbInComa = true;
     TickTo(*pc, 400);

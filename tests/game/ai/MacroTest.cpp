@@ -65,10 +65,26 @@ TEST(WaypointMacroReader, BranchesByTheSenseAndAlternativesByWeight)
         {"the other sense takes the other branch", backward, 100, true, 33, 3},
     };
     const OWWaypointMacro macro(block);
+    // No branch for the walker's sense: nothing is drawn.
+    const std::vector<uint8_t> forwardOnly = {1, 0, 1, 5, 0, 1, 0, 100, 10, 0, 1, 0, B(Op::Run)};
+    bool drawn = false;
+    uint16_t unused = 0;
+    EXPECT_FALSE(OWWaypointMacro(forwardOnly)
+                     .Choose(
+                         backward,
+                         [&] {
+                             drawn = true;
+                             return uint8_t{1};
+                         },
+                         unused, unused));
+    EXPECT_FALSE(drawn);
     for (const auto& c : cases) {
         uint16_t first = 0;
         uint16_t length = 0;
-        EXPECT_EQ(macro.Choose(c.path, c.random, first, length), c.chosen) << c.what;
+        EXPECT_EQ(macro.Choose(
+                      c.path, [&] { return c.random; }, first, length),
+                  c.chosen)
+            << c.what;
         if (c.chosen) {
             EXPECT_EQ(first, c.first) << c.what;
             EXPECT_EQ(length, c.length) << c.what;
@@ -100,7 +116,10 @@ TEST(WaypointMacroReader, AMacroThatReadsBeyondItsBytesIsALevelDesignError)
         OWPath path;
         uint16_t first = 0;
         uint16_t length = 0;
-        EXPECT_EXIT(macro.Choose(path, 100, first, length), testing::ExitedWithCode(1), "beyond") << c.what;
+        EXPECT_EXIT(macro.Choose(
+                        path, [] { return uint8_t{100}; }, first, length),
+                    testing::ExitedWithCode(1), "beyond")
+            << c.what;
     }
 }
 

@@ -133,11 +133,12 @@ TEST_F(WorldTick, SelectedPCsOutOfActionAreUnselectedWhateverTheirPlace)
     OWElementActorPC* first = AddPC(ZEGeoPoint2D(200.0f, 200.0f));
     OWElementActorPC* second = AddPC(ZEGeoPoint2D(250.0f, 200.0f));
     OWElementActorPC* third = AddPC(ZEGeoPoint2D(300.0f, 200.0f));
-    for (OWElementActorPC* pc : {first, second, third}) {
-        pc->mbUnconscious = true;
+    for (OWElementActorPC* pc : {first, second, third})
         engine.SelectPC(pc, true, false);
-    }
     ASSERT_EQ(engine.mlistSelectedPCs.Size(), 3u);
+    // Knocked out once selected: none can be selected out of action.
+    for (OWElementActorPC* pc : {first, second, third})
+        pc->mbUnconscious = true;
     engine.PerformHourglass();
     EXPECT_EQ(engine.mlistSelectedPCs.Size(), 0u);
 }

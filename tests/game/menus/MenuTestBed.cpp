@@ -33,6 +33,9 @@ void WriteMenuPictures(const std::string& path)
     file.AddButton(Picture::kTextButton, States(4, 160, 40));
     file.AddButton(Picture::kYesButton, States(4, 41, 41));
     file.AddButton(Picture::kNoButton, States(4, 41, 41));
+    // The debriefing's load and restart buttons.
+    file.AddButton(277, States(4, 41, 41));
+    file.AddButton(278, States(4, 41, 41));
     file.AddButton(Picture::kIntroFilm, States(4, 320, 180));
     file.AddButton(Picture::kOutroFilm, States(4, 320, 180));
     std::vector<std::optional<WidgetPicture>> field = States(5, 413, 36);

@@ -19,6 +19,8 @@ public:
     const Profile* GetProfile() const { return mpProfile; }
     uint16_t GetRange(ShootType type) const;
     uint16_t GetMaxRange() const;
+    // With the long shot the bow shoots in an arc where it cannot shoot straight.
+    bool HasLongShot() const;
     uint16_t GetDamage(ShootType type) const;
     // Interpolated over the skill, up to 100, and the distance, up to the range; 0 without a range.
     uint16_t GetHitChance(ShootType type, uint16_t skill, float distance) const;

@@ -17,15 +17,28 @@ public:
     explicit OWSword(const OWHtHWeaponProfile* profile);
 
     const OWHtHWeaponProfile* GetProfile() const { return mpProfile; }
+    // Percentages count at most 100.
     uint16_t GetRange(OWWeaponDistance distance) const;
     bool IsChargeWeapon() const;
     bool HasShield() const;
 
+    // Beyond the charge a strike has no row: it is plain, reaches the default distance and does nothing.
     OWthrustTarget GetStrikeTarget(OWswordStrike strike) const;
     OWthrustKind GetStrikeKind(OWswordStrike strike) const;
     OWWeaponThrustDirection GetStrikeDirection(OWswordStrike strike) const;
+    uint16_t GetStrikeMinimalDistance(OWswordStrike strike) const;
     uint16_t GetStrikeMaximalDistance(OWswordStrike strike) const;
+    // The cut grows with the wielder's fighting skill: half of it at skill 0.
     uint32_t GetStrikeCuttingEffect(OWswordStrike strike, const OWElementActorHuman& wielder) const;
+    uint16_t GetStrikeStunningEffect(OWswordStrike strike) const;
+    // Degrees either side of the facing that a sweeping strike covers.
+    uint16_t GetStrikeInitialAngle(OWswordStrike strike) const;
+    uint16_t GetStrikeFinalAngle(OWswordStrike strike) const;
+    uint16_t GetStrikeRotationAngle(OWswordStrike strike) const;
+    uint16_t GetStrikeRepulsion(OWswordStrike strike) const;
+    uint16_t GetStrikeStumbleProbability(OWswordStrike strike) const;
+    // What the strike costs its striker in exhaustion.
+    uint16_t GetStrikeEnergy(OWswordStrike strike) const;
     // The percentage of a blow that the defender's weapon takes away, by where the attacker stands.
     uint16_t GetProtection(const OWElementActorHuman& defender, const OWElementActorHuman& attacker,
                            uint16_t direction) const;
@@ -37,5 +50,7 @@ public:
     static bool SerializePointer(ZEFile& file, const OWSword*& sword);
 
 private:
+    bool HasRow(OWswordStrike strike) const;
+
     const OWHtHWeaponProfile* mpProfile;
 };

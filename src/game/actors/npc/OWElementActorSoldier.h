@@ -62,8 +62,11 @@ public:
     uint16_t GetShootingAbility() const override;
     uint16_t GetEndurance() const override;
     int16_t GetMaxLifePoints() const override;
+    // Thousandths of a concussion point healed each tick, the profile's.
+    uint16_t GetConcussionHealingSpeed() const override;
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
+    OWProfileRank GetRank() const;
 
     // Neighbours in a line formation; the Update forms keep both sides of each link.
     bool IsInLineFormation() const override;

@@ -282,9 +282,9 @@ void OWElementActorPC::AddExperience(OWSkillName skill, uint32_t amount)
         OWCampaign::mpCampaign->AddValue(OWCampaignValue::Score, kExperienceScore);
 }
 
-bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow*) const
+bool OWElementActorPC::IsHurtableByArrow(const OWElementArrow* arrow) const
 {
-    if (!OWElementActorHuman::IsHurtableByArrow())
+    if (!OWElementActorHuman::IsHurtableByArrow(arrow))
         return false;
     const OWHtHWeaponProfile* sword = mpSword ? mpSword->GetProfile() : nullptr;
     const uint16_t dodge = sword ? sword->GetRange(OWWeaponDistance::ArrowBlock) : 0;
@@ -313,11 +313,11 @@ bool OWElementActorPC::Hourglass()
 
 // Fighting.
 
-bool OWElementActorPC::EnterSwordFight(OWElementActorHuman* opponent, bool, OWLineJump*)
+bool OWElementActorPC::EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line)
 {
     if (mpShieldProtector)
         SetShieldProtected(nullptr);
-    return OWElementActorHuman::EnterSwordFight(opponent);
+    return OWElementActorHuman::EnterSwordFight(opponent, flag, line);
 }
 
 void OWElementActorPC::WarnForStrike(OWElementActorHuman*)
@@ -327,13 +327,12 @@ void OWElementActorPC::WarnForStrike(OWElementActorHuman*)
     const OWcommand current = GetCommand();
     if (current >= OWcommand::StrikeA && current <= OWcommand::StrikeI)
         return;
-    const OWswordStrike strike = ProposeGoodSwordStrike();
+    const OWcommand proposal = ProposeGoodSwordStrike(true);
     OWSequenceElement* answer = nullptr;
-    if (strike == OWswordStrike::Default) {
+    if (proposal == OWcommand::Parry) {
         answer = new OWSequenceElement(1, OWcommand::Parry, this);
-    } else if (strike <= OWswordStrike::I) {
-        answer =
-            new OWSequenceElementInteraction(1, StrikeCommand(strike), this, mlistOpponents[0].mpOpponent);
+    } else if (proposal >= OWcommand::StrikeA && proposal <= OWcommand::StrikeI) {
+        answer = new OWSequenceElementInteraction(1, proposal, this, mlistOpponents[0].mpOpponent);
     }
     if (answer && OWSequenceManager::mpInstance)
         OWSequenceManager::mpInstance->LaunchSequenceElement("", 0, answer);

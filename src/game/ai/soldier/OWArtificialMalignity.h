@@ -4,6 +4,7 @@
 
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/core/OWAIVocabulary.h"
+#include "game/core/OWCommand.h"
 
 #include <cstdint>
 
@@ -37,6 +38,8 @@ public:
     void SetGuardedPC(OWElementActorPC* pc);
     bool AnswerQuestion(uint16_t question, bool ignoreWhereabouts) const;
     uint16_t GetIQ() const;
+    // The soldier took a blow while doing the command (a strike, as a rule).
+    void MakeBadSwordstrikeExperience(OWcommand command, bool fromOrigin);
     // A soldier that lies down leaves the quarrel over the money.
     void RemoveFromListOfMoneyFightEnemies(OWElementActorNPC* npc);
 

@@ -18,7 +18,8 @@ OWElementActorNPC* NPCLevel::Guard(const ZEGeoPoint2D& at, uint16_t facing)
 
 OWElementActorPC* NPCLevel::Hero(const ZEGeoPoint2D& at)
 {
-    auto pc = std::make_unique<OWElementActorPC>(nullptr);
+    mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
+    auto pc = std::make_unique<OWElementActorPC>(&mDescriptions.back());
     OWSprite& sprite = pc->mSprite;
     sprite.mpMainScript = &mRows;
     sprite.mpMainConversion = &mTable;

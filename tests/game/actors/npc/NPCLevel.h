@@ -5,7 +5,10 @@
 #include "BrainLevel.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWStimulus.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/profiles/OWCharacterProfile.h"
 
+#include <deque>
 #include <vector>
 
 class NPCLevel : public BrainLevel
@@ -28,4 +31,7 @@ protected:
     void Sense(OWElementActorNPC* npc, int ticks = 1);
 
     std::vector<std::unique_ptr<std::vector<OWStimulus>>> mHeard;
+    // The heroes' campaign records, which keep their life.
+    OWCharacterProfile mCharacter;
+    std::deque<OWPCDescription> mDescriptions;
 };

@@ -78,7 +78,8 @@ TEST_F(Sight, AHumanIsSeenByPostureActionAndCover)
     const float standing = seen();
     EXPECT_NEAR(standing, 0.6f, 0.02f);
     pc->mSprite.mPosture = OWposture::Crouched;
-    EXPECT_NEAR(seen(), standing * 0.5f, 1e-5f);
+    // Half as visible, from a point of his body that is a little lower.
+    EXPECT_NEAR(seen(), standing * 0.5f, 0.005f);
     pc->mSprite.mPosture = OWposture::Upright;
     const struct
     {

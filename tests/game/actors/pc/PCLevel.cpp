@@ -1,5 +1,7 @@
 #include "PCLevel.h"
 
+#include "game/actors/npc/OWElementActorSoldier.h"
+
 #include "game/core/OWScript.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWLineJump.h"
@@ -268,7 +270,8 @@ OWElementActorPC* PCLevel::Hero(const ZEGeoPoint2D& at, std::array<OWaction, 3> 
 
 OWElementActorHuman* PCLevel::Body(const ZEGeoPoint2D& at)
 {
-    auto body = std::make_unique<OWElementActorHuman>(OWelementKind::Soldier, false, nullptr);
+    // A knocked-out soldier, alive.
+    auto body = std::make_unique<OWElementActorSoldier>(false, nullptr);
     body->mSprite.mpMainScript = &mRows;
     body->mSprite.mpMainConversion = &mTable;
     body->mSprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);

@@ -31,9 +31,14 @@ TEST_F(PCTest, ThrowingRangesGrowWithTheHeightOfTheThrower)
         {"a stone too far", OWobjectType::Stone, {231.0f, 0.0f, 0.0f}, 0.0f, false},
         {"nothing else is thrown", OWobjectType::Coin, {10.0f, 0.0f, 0.0f}, 0.0f, false},
     };
+    // The throws start at the hand, which is above the feet: the target lies as far from the hand as the
+    // case says, and the hand at the case's height.
     for (const auto& c : cases) {
-        pc->mSprite.mpoint3DPosition.z = c.handHeight;
-        ZEGeoPoint3D target = c.target;
+        pc->mSprite.mpoint3DPosition.z = 0.0f;
+        const float above = pc->ComputeHandPoint(OWElementActorHuman::kTableHandHeight).z;
+        pc->mSprite.mpoint3DPosition.z = c.handHeight - above;
+        const ZEGeoPoint3D hand = pc->ComputeHandPoint(OWElementActorHuman::kTableHandHeight);
+        ZEGeoPoint3D target(hand.x + c.target.x, hand.y + c.target.y, c.target.z);
         EXPECT_EQ(pc->IsInRangeForProjectile(c.type, target, nullptr), c.inRange) << c.what;
     }
 }
