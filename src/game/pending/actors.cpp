@@ -25,8 +25,3 @@ OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
     return nullptr;
 }
 
-// Until the soldiers heal by themselves, their profile says how fast.
-uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
-{
-    return GetProfile() ? GetProfile()->concussionHealingSpeed : 0;
-}

@@ -223,6 +223,30 @@ bool OWElementActorSoldier::IsVIP() const
     return GetProfile() != nullptr && GetProfile()->IsVIP();
 }
 
+uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
+{
+    return GetProfile() != nullptr ? GetProfile()->concussionHealingSpeed : 0;
+}
+
+OWWeaponMaterial OWElementActorSoldier::GetWeaponMaterial() const
+{
+    return GetProfile() != nullptr ? GetProfile()->weaponMaterial : OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorSoldier::GetArmorMaterial() const
+{
+    return GetProfile() != nullptr ? GetProfile()->armorMaterial : OWArmorMaterial::Leather;
+}
+
+bool OWElementActorSoldier::IsHurtableByArrow(const OWElementArrow* arrow) const
+{
+    if (!OWElementActorNPC::IsHurtableByArrow(arrow))
+        return false;
+    const unsigned draw = static_cast<unsigned>(std::rand()) % kArrowBlockDraw;
+    const uint16_t block = mpSword != nullptr ? mpSword->GetProfile()->ranges[kArrowBlockRange] : 0;
+    return block < draw;
+}
+
 uint32_t OWElementActorSoldier::GetCamp() const
 {
     return GetProfile() != nullptr && GetProfile()->GetCamp() ? 1 : 0;

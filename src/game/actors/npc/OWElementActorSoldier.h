@@ -64,18 +64,22 @@ public:
     int16_t GetMaxLifePoints() const override;
     // Thousandths of a concussion point healed each tick, the profile's.
     uint16_t GetConcussionHealingSpeed() const override;
+    OWWeaponMaterial GetWeaponMaterial() const override;
+    OWArmorMaterial GetArmorMaterial() const override;
+    // His shield stops an arrow as often as its block says.
+    bool IsHurtableByArrow(const OWElementArrow* arrow) const override;
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
     OWProfileRank GetRank() const;
 
     // Neighbours in a line formation; the Update forms keep both sides of each link.
     bool IsInLineFormation() const override;
-    OWElementActorHuman* GetLeftCombatNeighbour() const;
-    OWElementActorHuman* GetRightCombatNeighbour() const;
+    OWElementActorHuman* GetLeftCombatNeighbour() const override;
+    OWElementActorHuman* GetRightCombatNeighbour() const override;
     void SetLeftCombatNeighbour(OWElementActorHuman* human);
     void SetRightCombatNeighbour(OWElementActorHuman* human);
-    void UpdateLeftCombatNeighbour(OWElementActorHuman* human);
-    void UpdateRightCombatNeighbour(OWElementActorHuman* human);
+    void UpdateLeftCombatNeighbour(OWElementActorHuman* human) override;
+    void UpdateRightCombatNeighbour(OWElementActorHuman* human) override;
 
     // An apple that hit the soldier leaves its smell on him, which draws wasps.
     void SetAppleSmell(bool smell);
