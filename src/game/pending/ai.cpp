@@ -58,3 +58,18 @@ uint16_t OWArtificialMalignity::GetIQ() const
 
 // Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
 void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
+
+bool OWArtificialMalignity::DefaultBoredStandardProcedure()
+{
+    return false;
+}
+
+void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
+
+void OWArtificialMalignity::The16thFrame(uint8_t) {}
+
+void OWArtificialMalignity::RefreshAmbushPoints() {}
+
+void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
+
+void OWArtificialMalignity::InitializeFriendCheck(uint16_t, uint16_t, uint16_t) {}
