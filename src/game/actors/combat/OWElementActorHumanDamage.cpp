@@ -66,8 +66,9 @@ bool IsTakenWhenOutOfOrder(OWcommand command)
 
 bool OWElementActorHuman::IsHeldOutOfOrder() const
 {
+    // A climber on a comrade's shoulders has a carrier too, but is not carried: it still takes orders.
     return IsDead() || mbUnconscious || muwNetCount != 0 || mSprite.mPosture == P::Tied ||
-           mSprite.mPosture == P::Carried;
+           (mpCarrier && mSprite.mPosture == P::Carried);
 }
 
 bool OWElementActorHuman::Instruct(OWSequenceElement* element)

@@ -46,8 +46,8 @@ bool IsSoldier(const OWElement* element)
 // A civilian beggar, or anyone else sitting as one.
 bool IsTrueOrFalseBeggar(const OWElement* element)
 {
-    if (IsCivilian(element->GetKind()))
-        return static_cast<const OWElementActorCivilian*>(element)->IsTrueOrFalseBeggar();
+    if (const auto* civilian = dynamic_cast<const OWElementActorCivilian*>(element))
+        return civilian->IsTrueOrFalseBeggar();
     return IsHuman(element->GetKind()) && element->mSprite.mPosture == OWposture::Begging;
 }
 
@@ -228,8 +228,9 @@ void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe()
             brawling && std::max(std::fabs(apart.x), std::fabs(apart.y)) <= kMoneyFightReach;
         if (!nearBrawl && !other->FindDetectable(this, OWdetectableType::Body))
             other->AddDetectable(this, OWdetectableType::Body);
-        if (IsSoldier(this) && IsSoldier(other) && other->mpBrain)
-            static_cast<OWArtificialMalignity&>(*other->mpBrain).RemoveFromListOfMoneyFightEnemies(this);
+        if (IsSoldier(this) && IsSoldier(other))
+            if (auto* soldier = dynamic_cast<OWArtificialMalignity*>(other->mpBrain.get()))
+                soldier->RemoveFromListOfMoneyFightEnemies(this);
     }
 }
 

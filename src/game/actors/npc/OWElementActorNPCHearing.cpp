@@ -207,8 +207,8 @@ void OWElementActorNPC::SayOuch()
     }
     const bool dead = IsDead();
     OWremark remark = Remark(dead ? 30 : 29);
-    if (IsCivilian(GetKind())) {
-        const bool vip = static_cast<const OWElementActorCivilian*>(this)->IsCivilianVIP();
+    if (const auto* civilian = dynamic_cast<const OWElementActorCivilian*>(this)) {
+        const bool vip = civilian->IsCivilianVIP();
         remark = vip ? Remark(dead ? 110 : 109) : Remark(dead ? 85 : 84);
     } else if (IsVIP()) {
         remark = Remark(dead ? 110 : 109);
@@ -224,9 +224,9 @@ void OWElementActorNPC::SoundIsFinished(uint16_t id)
     if (!mpBrain)
         return;
     auto remark = static_cast<uint32_t>(mpBrain->mCurrentRemark);
+    const auto* asCivilian = dynamic_cast<const OWElementActorCivilian*>(this);
     const bool civilian = IsCivilian(GetKind());
-    const bool vip = civilian ? static_cast<const OWElementActorCivilian*>(this)->IsCivilianVIP()
-                              : IsSoldier(this) && IsVIP();
+    const bool vip = asCivilian ? asCivilian->IsCivilianVIP() : !civilian && IsSoldier(this) && IsVIP();
     if (vip)
         remark -= static_cast<uint32_t>(OWremark::FirstVip);
     else if (civilian)

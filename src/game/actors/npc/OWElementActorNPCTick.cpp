@@ -82,7 +82,8 @@ bool OWElementActorNPC::Hourglass()
     const uint32_t now = CurrentFrame();
     const auto phase = static_cast<uint8_t>(now - muwRegisterNumber - kStaggerOffset);
     if (IsCivilian(GetKind()))
-        static_cast<OWArtificialBonhomie&>(brain).RandomSpeech(phase);
+        if (auto* civilian = dynamic_cast<OWArtificialBonhomie*>(&brain))
+            civilian->RandomSpeech(phase);
 
     if (brain.mubNonScriptLocks != 0 || brain.mbScriptLocked || frozen) {
         ++brain.mulTimerEnd;

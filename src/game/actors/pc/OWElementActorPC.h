@@ -106,11 +106,11 @@ public:
     void TranslateJump(OWSequenceElement* element);
     void TranslateShoulderDamage(OWSequenceElementDamage* damage);
     // What a hit does to a PC that carries a body or stands in a climbing pair; otherwise the human's.
-    void TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags);
-    void TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t value);
-    void TranslateHitDamage(OWSequenceElementDamage* damage);
-    void TranslateDamage(OWSequenceElementDamage* damage);
-    void TranslateArrowDamage(OWSequenceElementDamage* damage);
+    void TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags) override;
+    void TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t value) override;
+    void TranslateHitDamage(OWSequenceElementDamage* damage) override;
+    void TranslateDamage(OWSequenceElementDamage* damage) override;
+    void TranslateArrowDamage(OWSequenceElementDamage* damage) override;
 
     // Orders carried out.
     OWorderResult Execute(OWOrder* order) override;

@@ -227,6 +227,11 @@ OWorderResult OWElementActorPC::ExecuteMove(OWOrder* order, bool& handled)
         }
         if (result == R::Finished) {
             EndClimbing();
+            if (animation == A::SwordJumpLanding && mlistOpponents.Size() > 0) {
+                const OWElementActorHuman* first = mlistOpponents.Get(0).mpOpponent;
+                if (first != nullptr && first->mSprite.mpSector != mSprite.mpSector)
+                    UpdateSwordfightDistance();
+            }
             mSprite.mbAntiCollision = true;
             return R::Finished;
         }

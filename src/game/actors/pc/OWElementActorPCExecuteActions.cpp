@@ -438,6 +438,7 @@ OWorderResult OWElementActorPC::ExecuteStrangle(OWOrder* order, OWElement* targe
     if (mSprite.muwCurrentFrame >= mSprite.GetActionDone(mSprite.muwCurrentRow))
         victim->mSprite.PerformVirginIncrement(OWframeProgression::PROGRESSION_LOOP);
     if (result == R::Finished) {
+        victim->FindPlaceToDie();
         const OWSoldierProfile* profile =
             IsSoldierElement(victim) ? static_cast<OWElementActorSoldier*>(victim)->GetProfile() : nullptr;
         const bool survives = profile != nullptr && !profile->flags.Has(OWsoldierFlag::Strangleable);

@@ -292,21 +292,20 @@ OWorderResult OWElementActorPC::ExecuteThrownOff(OWOrder* order)
     mSprite.Turn();
     const R result = Play(order, A::FallBackward);
     if (mulWaitCounter > 0) {
-        --mulWaitCounter;
-        if (mulWaitCounter > 0) {
+        if (--mulWaitCounter > 0) {
             mSprite.mpoint3DPosition = mSprite.mpoint3DPosition + mSprite.mvector3DIncrement;
             mSprite.mulPositionFlags = OWpositionFlag::Position3D;
             mSprite.ComputePositionAll();
-            return result == R::Started ? R::Started : R::Running;
+        } else {
+            mSprite.mvector3DIncrement = ZEGeoVector3D();
+            mSprite.mpoint3DPosition = ZEGeoPoint3D(order->mVector.x, order->mVector.y, order->mVector.z);
+            mSprite.mulPositionFlags = OWpositionFlag::Position3D;
+            mSprite.ComputePositionAll();
+            mSprite.mpoint3DPositionPrevious = mSprite.mpoint3DPosition;
+            mSprite.mpointMapPositionPrevious = mSprite.mpointMapPosition;
+            SetStates(IsDead() ? P::DeadOnBack : P::Lying, S::Idle);
+            return R::Finished;
         }
-        mSprite.mvector3DIncrement = ZEGeoVector3D();
-        mSprite.mpoint3DPosition = ZEGeoPoint3D(order->mVector.x, order->mVector.y, order->mVector.z);
-        mSprite.mulPositionFlags = OWpositionFlag::Position3D;
-        mSprite.ComputePositionAll();
-        mSprite.mpoint3DPositionPrevious = mSprite.mpoint3DPosition;
-        mSprite.mpointMapPositionPrevious = mSprite.mpointMapPosition;
-        SetStates(IsDead() ? P::DeadOnBack : P::Lying, S::Idle);
-        return R::Finished;
     }
     if (result == R::Started)
         SetStates(P::Airborne, S::Walking);

@@ -74,15 +74,6 @@ int32_t Ransom()
     return OWCampaign::mpCampaign != nullptr ? OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom) : 0;
 }
 
-// Dead, knocked out, netted, carried, tied, or a PC in a coma.
-bool IsOutOfOrderHuman(const OWElementActorHuman* human)
-{
-    if (human->IsDead() || human->mbUnconscious || human->muwNetCount > 0 ||
-        IsOneOf(human->mSprite.mPosture, {P::Carried, P::Tied}))
-        return true;
-    return IsPCElement(human) && static_cast<const OWElementActorPC*>(human)->IsInComa();
-}
-
 bool IsActiveLyingBody(const OWElement* target)
 {
     if (!IsHumanElement(target))
@@ -111,12 +102,14 @@ bool OWElementActorPC::Instruct(OWSequenceElement* element)
             move->mulFlags.Clear(OWmovementFlag::BeforeJump);
             move->mulFlags.Clear(OWmovementFlag::Seek);
             move->mpOwner = mpCarrier;
-            return mpCarrier->Instruct(move);
+            mpCarrier->Instruct(move);
+            return true;
         }
     }
     if (command == C::Crouch || command == C::StandUp) {
         if (mlistOpponents.Size() > 0) {
             SendSimple(OWsubTypeSimpleMessage::MSG_STATURE_CHANGE_ENDED);
+            element->SetState(OWsequenceState::Refused, OWstateFlag::FromNextStep);
             return false;
         }
         if (mpCurrentElement != nullptr && !mpCurrentElement->IsPartOfMovement())
@@ -208,8 +201,7 @@ bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* ele
             return false;
         if (IsHumanElement(target)) {
             const auto* human = static_cast<const OWElementActorHuman*>(target);
-            if (human->mbBlip || !IsSoldierElement(human) || human->GetCamp() == 0 ||
-                IsOutOfOrderHuman(human))
+            if (human->mbBlip || !IsSoldierElement(human) || human->GetCamp() == 0 || human->IsOutOfOrder())
                 return false;
             if (stone && human->IsVIP())
                 return false;
@@ -248,7 +240,7 @@ bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* ele
     case C::Listen:
     case C::Whistle: return CanExecuteCommands(true);
     case C::TakeBody: {
-        if (IsOutOfOrderHuman(this) || !IsActiveLyingBody(target))
+        if (IsOutOfOrder() || !IsActiveLyingBody(target))
             return false;
         const auto* body = static_cast<const OWElementActorHuman*>(target);
         if (body->mpCarrier != nullptr && body->mpCarrier != this)

@@ -329,6 +329,8 @@ void OWElementActorPC::TranslateJump(OWSequenceElement* element)
         return;
     }
 
+    if (mlistOpponents.Size() > 0)
+        QuitSwordFight();
     const bool standUpAtEnd = !crouched && !restrictedLanding;
     if (h > 0.0f) {
         const ZEGeoPoint2D u(q.x - kJumpOffset * n.x, q.y - kJumpOffset * n.y);
@@ -361,29 +363,34 @@ void OWElementActorPC::TranslateJump(OWSequenceElement* element)
 }
 
 // The damage translations look at the posture the hit finds the PC in.
-void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t)
+void OWElementActorPC::TranslateSwordDamage(OWSequenceElementDamage* damage, uint32_t flags)
 {
-    TranslatePCDamage(damage);
+    if (!TranslatePCDamage(damage))
+        OWElementActorHuman::TranslateSwordDamage(damage, flags);
 }
 
-void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t)
+void OWElementActorPC::TranslatePushDamage(OWSequenceElementDamage* damage, uint32_t value)
 {
-    TranslatePCDamage(damage);
+    if (!TranslatePCDamage(damage))
+        OWElementActorHuman::TranslatePushDamage(damage, value);
 }
 
 void OWElementActorPC::TranslateHitDamage(OWSequenceElementDamage* damage)
 {
-    TranslatePCDamage(damage);
+    if (!TranslatePCDamage(damage))
+        OWElementActorHuman::TranslateHitDamage(damage);
 }
 
 void OWElementActorPC::TranslateDamage(OWSequenceElementDamage* damage)
 {
-    TranslatePCDamage(damage);
+    if (!TranslatePCDamage(damage))
+        OWElementActorHuman::TranslateDamage(damage);
 }
 
 void OWElementActorPC::TranslateArrowDamage(OWSequenceElementDamage* damage)
 {
-    TranslatePCDamage(damage);
+    if (!TranslatePCDamage(damage))
+        OWElementActorHuman::TranslateArrowDamage(damage);
 }
 
 // Answers whether the hit is spent on the PC's own special posture; otherwise the human's translation
@@ -414,9 +421,9 @@ void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage* damage)
         Append(damage, A::FallBackward);
         if (IsPCElement(mpCarriedHuman)) {
             auto* thrown = new OWSequenceElement(1, C::FallOffShoulders, mpCarriedHuman);
-            Append(thrown, A::GetUp);
+            mpCarriedHuman->TranslateRoll(thrown);
             Launch(thrown);
         }
     }
-    Append(damage, A::GetUp);
+    TranslateRoll(damage);
 }

@@ -70,8 +70,9 @@ TEST_F(Detection, EachListTakesWhatItsKindAllows)
     };
     for (const auto& c : cases) {
         mpNpc->AddDetectable(c.element, c.type);
-        if (c.type != D::None)
+        if (c.type != D::None) {
             EXPECT_EQ(Count(mpNpc, c.type), c.count) << c.what;
+        }
         EXPECT_TRUE(c.type == D::None || mpNpc->FindDetectable(c.element, c.type) || c.count == 1) << c.what;
     }
 

@@ -4,6 +4,9 @@ void NPCLevel::SetUp()
 {
     BrainLevel::SetUp();
     mpEngine->muwViewRadius = kViewRadius;
+    // The gang's hero stands out in full, in town and in the woods.
+    mCharacter.visibilityTown = 100;
+    mCharacter.visibilityWoods = 100;
 }
 
 OWElementActorNPC* NPCLevel::Guard(const ZEGeoPoint2D& at, uint16_t facing)

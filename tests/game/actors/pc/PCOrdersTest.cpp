@@ -132,6 +132,17 @@ TEST_F(PCLevel, DroppedStonesLieBesideThePCAndMergeUpToFive)
     ASSERT_TRUE(RunUntil([&] { return hero->GetAmmoAmount(OWaction::Stone) == 0; }));
     ASSERT_NE(hero->mpLastDroppedBonus, first) << "a full bonus gets a new one beside it";
     EXPECT_EQ(hero->mpLastDroppedBonus->muwQuantity, 1) << "only the one stone left is dropped";
+
+    // A bonus picked up since stays known, only inactive: nothing goes onto it.
+    OWElementBonus* taken = hero->mpLastDroppedBonus;
+    taken->SetActive(false);
+    hero->SetAmmoAmount(OWaction::Stone, 1);
+    const uint16_t facing = hero->mSprite.muwDirection;
+    ASSERT_TRUE(drop(1));
+    ASSERT_TRUE(RunUntil([&] { return hero->GetAmmoAmount(OWaction::Stone) == 0; }));
+    EXPECT_NE(hero->mpLastDroppedBonus, taken);
+    EXPECT_EQ(taken->muwQuantity, 1);
+    EXPECT_EQ(hero->mSprite.muwDirection, facing) << "no need to lay it beside the one taken";
 }
 
 TEST_F(PCLevel, CrouchingIsRefusedInASwordfightAndDoneOtherwise)
