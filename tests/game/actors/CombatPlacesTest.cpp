@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using Places = ZEListAutoDelete<OWcombatPosition*>;
@@ -159,6 +162,97 @@ TEST_F(CombatPlaces, ScoresWeighDealtAgainstTakenWalkAndNeglectedEnemies)
     walked->mswValueAdjustment = 500;
     EXPECT_EQ(Brain().EvaluateCombatPosition(walked, friends, enemies),
               static_cast<int32_t>((500 + dealt - taken - 4) * 3 / 2));
+}
+
+TEST_F(CombatPlaces, AroundItsOwnOpponentASoldierNeverProposesTheSideItFaces)
+{
+    Places list;
+    Brain().ProposeCombatPositionsAround(list, mpEnemy);
+    // On open ground every sector but the one he faces (4, east: he would stand beyond the enemy).
+    ASSERT_EQ(list.Size(), 15u);
+    for (const OWcombatPosition* place : list) {
+        EXPECT_TRUE(place->mbMoveNeeded);
+        EXPECT_EQ(place->mpOpponent, mpEnemy);
+        const ZEGeoVector2D fromEnemy(mpEnemy->mSprite.mpointMapPosition, place->mpositionFighter.GetPoint());
+        EXPECT_NEAR(fromEnemy.Norm(kZEGeoViewVerticalScale), 40.0f, 1e-3f);   // the sword's reach
+        EXPECT_NE(ZEGeoVector2D(place->mpositionFighter.GetPoint(), mpEnemy->mSprite.mpointMapPosition)
+                      .GetSector0to15(kZEGeoViewVerticalScale),
+                  4);
+    }
+
+    // An enemy that fights him but is not his target: he stays where he is.
+    OWElementActorSoldier* other = Fighter({100, 300}, 0, 0);
+    Engage(mpSoldier, other);
+    Places single;
+    Brain().ProposeCombatPositionsAround(single, other);
+    ASSERT_EQ(single.Size(), 1u);
+    EXPECT_FALSE(single[0]->mbMoveNeeded);
+    EXPECT_EQ(single[0]->mpositionFighter.x, 100.0f);
+}
+
+TEST_F(CombatPlaces, LineNeighboursFaceTheSameWayOnTheirSide)
+{
+    mpSoldier->mSprite.muwDirection = 0;   // up the map: his right is east
+    OWElementActorSoldier* east = Fighter({130, 250}, 0, 1);
+    OWElementActorSoldier* west = Fighter({60, 250}, 1, 1);
+    OWElementActorSoldier* facing = Fighter({130, 260}, 8, 1);
+    EXPECT_TRUE(Brain().CanBeRightNeighbour(east));
+    EXPECT_FALSE(Brain().CanBeLeftNeighbour(east));
+    EXPECT_TRUE(Brain().CanBeLeftNeighbour(west));
+    EXPECT_FALSE(Brain().CanBeRightNeighbour(facing));
+    OWSoldierProfile officer;
+    officer.rank = OWProfileRank::Officer;
+    east->GetMalignity().mpProfile = &officer;
+    EXPECT_FALSE(Brain().CanBeRightNeighbour(east));
+    east->GetMalignity().mpProfile = &mProfiles[1];
+
+    // The nearest of each side is taken.
+    OWElementActorSoldier* farEast = Fighter({200, 250}, 0, 1);
+    for (OWElementActorHuman* comrade :
+         {static_cast<OWElementActorHuman*>(farEast), static_cast<OWElementActorHuman*>(east),
+          static_cast<OWElementActorHuman*>(west), static_cast<OWElementActorHuman*>(facing)})
+        Brain().mlistUs.InsertLast(comrade);
+    OWElementActorHuman* left = nullptr;
+    OWElementActorHuman* right = nullptr;
+    Brain().ProposeLeftAndRightNeighbour(left, right);
+    EXPECT_EQ(left, west);
+    EXPECT_EQ(right, east);
+}
+
+TEST_F(CombatPlaces, LinePlacesFaceTheEnemyAndNeedNoMoveWhereTheSoldierStands)
+{
+    // A comrade 30 west of the soldier, both facing east at the enemy: the place right of the comrade
+    // (seen facing east, that is south) lies 30 lower on the ground.
+    OWElementActorSoldier* comrade = Fighter({100, 250 - 30 * kZEGeoViewVerticalScale}, 4, 1);
+    Places list;
+    Brain().ProposeCombatPositionsRightOf(list, comrade);
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_TRUE(list[0]->mbLinePlace);
+    EXPECT_FALSE(list[0]->mbMoveNeeded);
+    EXPECT_EQ(list[0]->mswValueAdjustment, 500);
+    EXPECT_EQ(list[0]->mpLeftNeighbour, comrade);
+    EXPECT_EQ(list[0]->mpRightNeighbour, nullptr);
+
+    // An enemy behind the line is not fought from it.
+    mpEnemy->mSprite.mpointMapPosition = {60, 250};
+    Places behind;
+    Brain().ProposeCombatPositionsRightOf(behind, comrade);
+    EXPECT_EQ(behind.Size(), 0u);
+}
+
+TEST_F(CombatPlaces, TheChosenPlaceIsTheBestScoredAndAFriendsRecordNeedsNoOpponent)
+{
+    const OWcombatPosition chosen = Brain().ProposeGoodCombatPosition();
+    EXPECT_EQ(chosen.mpFighter, mpSoldier);
+    EXPECT_EQ(chosen.mpOpponent, mpEnemy);
+    EXPECT_EQ(Brain().mpEnemy, mpEnemy);
+
+    // Approaching an enemy with no opponent left, a soldier's record names none.
+    OWElementActorSoldier* comrade = Fighter({60, 300}, 4, 1);
+    comrade->GetMalignity().mSubstate = OWsubstate::AttackingApproachingNewEnemy;
+    std::unique_ptr<OWcombatPosition> record(comrade->GetMalignity().GetCombatPosition());
+    EXPECT_EQ(record->mpOpponent, nullptr);
+    EXPECT_EQ(record->mpositionFighter.x, 60.0f);
 }
 
 }   // namespace
