@@ -187,3 +187,27 @@ TEST(CombatFormulas, ObserverCrowdWeightFavoursNearComradesAndCountsTheLineAsRig
     for (const Case& c : cases)
         EXPECT_EQ(ObserverCrowdWeight(c.offset), c.weight) << c.offset;
 }
+
+TEST(CombatFormulas, MoraleFollowsTheStrengthRatioAndTheWounds)
+{
+    EXPECT_EQ(BattleStrengthRatio(200, 199), 100);   // two soldiers against two
+    EXPECT_EQ(BattleStrengthRatio(100, 499), 20);
+    EXPECT_EQ(BattleStrengthRatio(0, 0), 0);
+    EXPECT_EQ(BattleStrengthRatio(70000, 0), static_cast<uint16_t>(7000000u));   // kept in 16 bits
+
+    struct Case
+    {
+        uint16_t ratio, morale;
+    };
+    const Case cases[] = {
+        {0, 0},    {20, 0},   {21, 0},   {36, 10},   {99, 49},
+        {100, 50}, {101, 50}, {200, 75}, {300, 100}, {1000, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BattleMorale(c.ratio), c.morale) << c.ratio;
+
+    EXPECT_EQ(WoundedMorale(80, 100, 100), 80);
+    EXPECT_EQ(WoundedMorale(80, 50, 100), 40);
+    EXPECT_EQ(WoundedMorale(75, 33, 100), 24);   // 24.75 rounds down
+    EXPECT_EQ(WoundedMorale(80, 0, 100), 0);
+}

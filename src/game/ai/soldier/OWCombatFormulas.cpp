@@ -1,5 +1,6 @@
 #include "game/ai/soldier/OWCombatFormulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -121,4 +122,27 @@ int16_t ObserverCrowdWeight(int16_t leftOffset)
     if (leftOffset >= -kObserverReach && leftOffset <= 0)
         return static_cast<int16_t>(-(leftOffset + kObserverReach));
     return 0;
+}
+
+uint16_t BattleStrengthRatio(uint32_t ourStrength, uint32_t theirStrength)
+{
+    return static_cast<uint16_t>(static_cast<uint64_t>(ourStrength) * 100u / (uint64_t{theirStrength} + 1u));
+}
+
+uint16_t BattleMorale(uint16_t ratio)
+{
+    const int32_t r = ratio;
+    if (r <= 99) {
+        const int32_t morale = (50 * r - 1000) / 80;
+        return static_cast<uint16_t>(std::max(morale, 0));
+    }
+    const int32_t morale = (50 * r - 5000) / 200 + 50;
+    return static_cast<uint16_t>(std::min(morale, 100));
+}
+
+uint16_t WoundedMorale(uint16_t morale, int32_t lifePoints, int32_t maxLifePoints)
+{
+    if (maxLifePoints <= 0 || lifePoints >= maxLifePoints)
+        return morale;
+    return static_cast<uint16_t>(std::max(lifePoints, 0) * int32_t{morale} / maxLifePoints);
 }

@@ -69,3 +69,11 @@ float StepBackFloor(uint16_t minimalDistance, float distance);
 // What a comrade at signed distance m along the soldier's left-hand normal weighs when it chooses a
 // side to step to: near ones on the left count up, near ones on the right (or on the line) count down.
 int16_t ObserverCrowdWeight(int16_t leftOffset);
+
+// Our strength against theirs as a percentage: (ours x 100) / (theirs + 1), kept in 16 bits.
+uint16_t BattleStrengthRatio(uint32_t ourStrength, uint32_t theirStrength);
+// A soldier's fighting spirit, 0 to 100, by that ratio: 0 up to one against five, 50 at parity and
+// 100 from three against one.
+uint16_t BattleMorale(uint16_t ratio);
+// The spirit a wounded soldier keeps, in proportion to the life he has left.
+uint16_t WoundedMorale(uint16_t morale, int32_t lifePoints, int32_t maxLifePoints);
