@@ -20,11 +20,6 @@ OWArtificialMalignity::OWArtificialMalignity(OWElementActorSoldier* soldier) : m
 
 OWArtificialMalignity::~OWArtificialMalignity() = default;
 
-int OWArtificialMalignity::Think(const OWStimulus&)
-{
-    return 1;
-}
-
 void OWArtificialMalignity::InitOneAI() {}
 
 void OWArtificialMalignity::LoadAttributesFromFile(ZEFile&) {}
@@ -56,9 +51,6 @@ uint16_t OWArtificialMalignity::GetIQ() const
     return 0;
 }
 
-// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
-void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
-
 bool OWArtificialMalignity::DefaultBoredStandardProcedure()
 {
     return false;
@@ -73,3 +65,46 @@ void OWArtificialMalignity::RefreshAmbushPoints() {}
 void OWArtificialMalignity::DisplayBattleInfo(ZEDrawManager&, uint16_t&) {}
 
 void OWArtificialMalignity::InitializeFriendCheck(uint16_t, uint16_t, uint16_t) {}
+
+// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
+// and the outcome of what he started in a wondering, seeking, fighting or fleeing state is not awaited.
+int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedMenacing(OWStimulus&)
+{
+    return 0;
+}
+
+int OWArtificialMalignity::ThinkExpectedFleeing(OWStimulus&)
+{
+    return 0;
+}
+
+// Until the search for a missing comrade is built, the worry over him runs over without a search.
+void OWArtificialMalignity::SearchCharly() {}
+
+// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
+void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}

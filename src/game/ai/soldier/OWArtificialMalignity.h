@@ -372,4 +372,21 @@ private:
     int ThinkExpectedAttacking(OWStimulus& stimulus);
     int ThinkExpectedMenacing(OWStimulus& stimulus);
     int ThinkExpectedFleeing(OWStimulus& stimulus);
+    // Sleeping and on duty.
+    int OnAwakening(const OWStimulus& stimulus);
+    int OnOnpostLookingSidewards(const OWStimulus& stimulus);
+    int OnLookingOfficerForAdvice(const OWStimulus& stimulus);
+    int OnLookingForCharly(const OWStimulus& stimulus);
+    int OnLookingSidewardsForCharly(const OWStimulus& stimulus);
+    int OnDetectedCharly(const OWStimulus& stimulus);
+    int OnSynchronizing(const OWStimulus& stimulus);
+    int OnPatrolEnroute(const OWStimulus& stimulus);
+    int OnPatrolEnrouteWaiting(const OWStimulus& stimulus);
+    int OnGotoChief(const OWStimulus& stimulus);
+    int OnPatrolChiefReturnToPatrol(const OWStimulus& stimulus);
+    int OnLookingShadow(const OWStimulus& stimulus);
+
+    // The alert path replaces the patrol once; a missing or empty one changes nothing.
+    void TakeAlertPath();
+    void ResumeMacro();
 };

@@ -1,0 +1,236 @@
+// A soldier's sorting of what reaches him by urgency, and what a sleeping or on-duty soldier does when
+// something he started comes to its end.
+#include "BrainLevel.h"
+
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/core/OWSenseVocabulary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Type = OWstimulusType;
+using Sub = OWsubstate;
+using State = OWaIState;
+
+class SoldierDuty : public BrainLevel
+{
+protected:
+    void SetUp() override
+    {
+        BrainLevel::SetUp();
+        mpSoldier = AddSoldier({100, 250});
+    }
+
+    OWElementActorSoldier* AddSoldier(const ZEGeoPoint2D& at)
+    {
+        auto soldier = std::make_unique<OWElementActorSoldier>(false, nullptr);
+        OWSprite& sprite = soldier->mSprite;
+        sprite.mpMainScript = &mRows;
+        sprite.mpMainConversion = &mTable;
+        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+        sprite.muwPathFinderIndex = 0;
+        Place(*soldier, at, Yard());
+        OWElementActorSoldier* raw = soldier.get();
+        mpEngine->marrayElements.InsertLast(raw);
+        mpEngine->marrayNPCs.InsertLast(raw);
+        mActors.push_back(std::move(soldier));
+        return raw;
+    }
+
+    OWArtificialMalignity& Mind() const { return mpSoldier->GetMalignity(); }
+    void In(State state, Sub substate) const
+    {
+        Mind().mState = state;
+        Mind().mSubstate = substate;
+        Mind().mTimerSubstate = substate;   // a timer of this very substate
+    }
+    int Send(Type type, uint16_t value = 0) const
+    {
+        OWStimulus stimulus;
+        stimulus.mType = type;
+        stimulus.muwValue = value;
+        return Mind().Think(stimulus);
+    }
+    // The frames of the last timer the brain launched; 0 when it launched none.
+    uint16_t LastTimer() const
+    {
+        uint16_t frames = 0;
+        for (const OWlogLine& line : Mind().mlistLog)
+            if (line.mLineType == OWlogLineType::Timer)
+                frames = line.muwLineValue;
+        return frames;
+    }
+    void ForgetTimers() const { Mind().mlistLog.Destroy(); }
+
+    OWElementActorSoldier* mpSoldier = nullptr;
+};
+
+TEST_F(SoldierDuty, EachStimulusSetsThePriorityOfItsTask)
+{
+    const struct
+    {
+        Type type;
+        OWnoiseType noise;
+        uint16_t priority;   // 1: left as it was
+    } cases[] = {
+        {Type::EventView, OWnoiseType::None, 10},
+        {Type::EventSwordstrike, OWnoiseType::None, 10},
+        {Type::CallCombatAlert, OWnoiseType::None, 10},
+        {Type::EventGetArrow, OWnoiseType::None, 9},
+        {Type::EventHear, OWnoiseType::StepsCarrying, 9},
+        {Type::EventHear, OWnoiseType::Script1, 2},
+        {Type::EventHear, OWnoiseType::Whistle, 2},
+        {Type::EventPanic, OWnoiseType::None, 8},
+        {Type::CallHint, OWnoiseType::None, 8},
+        {Type::CallMrOfficerIAmBack, OWnoiseType::None, 8},
+        {Type::EventSeesfriendintrouble, OWnoiseType::None, 7},
+        {Type::EventSeesbody, OWnoiseType::None, 6},
+        {Type::EventSeesCharly, OWnoiseType::None, 4},
+        {Type::CallLookthere, OWnoiseType::None, 3},
+        {Type::EventSeesobject, OWnoiseType::None, 2},
+        {Type::EventTimer, OWnoiseType::None, 1},
+        {Type::CallTowerGuardAlert, OWnoiseType::None, 1},
+        {Type::EventStop, OWnoiseType::None, 1},
+    };
+    for (const auto& c : cases) {
+        In(State::Default, Sub::DefaultScriptDriven);
+        Mind().muwNewTaskPriority = 1;
+        OWStimulus stimulus;
+        stimulus.mType = c.type;
+        stimulus.mNoiseType = c.noise;
+        Mind().Think(stimulus);
+        EXPECT_EQ(Mind().muwNewTaskPriority, c.priority) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(SoldierDuty, ARefusedStimulusChangesNoPriorityAndAnswersOne)
+{
+    Mind().muwNewTaskPriority = 3;
+    OWArtificialIntelligence::mbFreeze = true;
+    EXPECT_EQ(Send(Type::EventView), 1);
+    OWArtificialIntelligence::mbFreeze = false;
+    EXPECT_EQ(Mind().muwNewTaskPriority, 3);
+    EXPECT_EQ(OWArtificialIntelligence::mubThinkMethodRecursionDepth, 0) << "every thought is ended";
+}
+
+TEST_F(SoldierDuty, AnAwakeningSoldierLooksAboutWhateverEndsHisWaking)
+{
+    for (Type type : {Type::EventDone, Type::EventTimer}) {
+        In(State::Sleeping, Sub::SleepingAwakening);
+        ForgetTimers();
+        EXPECT_EQ(Send(type), 0);
+        EXPECT_EQ(Mind().mState, State::Wondering);
+        EXPECT_EQ(Mind().mSubstate, Sub::WonderingLooking1);
+        EXPECT_EQ(Mind().mEmoticon, OWemoticonType::Suspicious);
+        EXPECT_EQ(LastTimer(), 30);
+        EXPECT_FALSE(Mind().mbOnAlertPath) << "no alert path to take";
+    }
+    In(State::Sleeping, Sub::SleepingAwakening);
+    Send(Type::EventReachpoint);
+    EXPECT_EQ(Mind().mSubstate, Sub::SleepingAwakening) << "an arrival is not what he waits for";
+}
+
+TEST_F(SoldierDuty, TheLooksOnPostAndAtACheckpointAlternate)
+{
+    In(State::Default, Sub::DefaultOnpostLookingSidewards);
+    Send(Type::EventDone);
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost);
+    EXPECT_NE(LastTimer(), 0) << "a bored time";
+
+    In(State::Default, Sub::DefaultLookingSidewardsForCharly);
+    ForgetTimers();
+    Send(Type::EventTimer);
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultLookingSidewardsForCharly) << "only the end of the look";
+    Send(Type::EventDone);
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultLookingForCharly);
+    EXPECT_EQ(LastTimer(), 10);
+}
+
+TEST_F(SoldierDuty, TheWorryOverAMissingComradeRunsOverOnlyPastAThousand)
+{
+    const struct
+    {
+        uint16_t level, step, after;
+    } cases[] = {
+        {995, 5, 1000},
+        {995, 6, 0},
+        {0, 40, 40},
+        {1000, 1, 0},
+    };
+    for (const auto& c : cases) {
+        In(State::Default, Sub::DefaultLookingForCharly);
+        Mind().muwCharlyDetectionLevel = c.level;
+        Mind().muwCharlyWorryStep = c.step;
+        ForgetTimers();
+        Send(Type::EventTimer);
+        EXPECT_EQ(Mind().muwCharlyDetectionLevel, c.after) << c.level << " + " << c.step;
+        EXPECT_EQ(LastTimer(), 10);
+    }
+}
+
+TEST_F(SoldierDuty, ASynchronisingSoldierGoesOnOnlyAtHisWaypoint)
+{
+    OWElementActorSoldier* partner = AddSoldier({200, 250});
+    partner->GetBrain().mState = State::Default;
+    In(State::Default, Sub::DefaultSynchronizing);
+    Mind().mpCheckpointPartner = partner;
+    Mind().muwSyncWaypoint = 4;
+
+    Send(Type::EventSyncCharly, 3);
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultSynchronizing) << "another waypoint";
+    ForgetTimers();
+    Send(Type::EventTimer);
+    EXPECT_EQ(LastTimer(), 20) << "the partner still walks his path";
+    Send(Type::EventSyncCharly, 4);
+    EXPECT_EQ(Mind().mState, State::Default);
+    EXPECT_NE(Mind().mSubstate, Sub::DefaultSynchronizing);
+}
+
+TEST_F(SoldierDuty, APatrolMemberWaitsWhileHisChiefIsCalm)
+{
+    OWElementActorSoldier* chief = AddSoldier({200, 250});
+    Mind().mpPatrolChief = chief;
+    const struct
+    {
+        State chiefState;
+        uint16_t timer;
+    } cases[] = {{State::Default, 200}, {State::Wondering, 200}, {State::Seeking, 0}, {State::Attacking, 0}};
+    for (const auto& c : cases) {
+        chief->GetBrain().mState = c.chiefState;
+        In(State::Default, Sub::DefaultPatrolEnrouteWaiting);
+        ForgetTimers();
+        Send(Type::EventTimer);
+        EXPECT_EQ(LastTimer(), c.timer) << static_cast<int>(c.chiefState);
+    }
+
+    In(State::Default, Sub::DefaultGotochief);
+    ForgetTimers();
+    Send(Type::EventReachpoint);
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultPatrolEnrouteWaiting);
+    EXPECT_EQ(LastTimer(), 200);
+
+    In(State::Default, Sub::DefaultPatrolEnroute);
+    Mind().muwInstructedPatrolDirection = 4;
+    ForgetTimers();
+    Send(Type::EventReachpoint);
+    EXPECT_EQ(Mind().mSubstate, Sub::DefaultPatrolEnrouteWaiting);
+    EXPECT_EQ(LastTimer(), 200);
+}
+
+TEST_F(SoldierDuty, SubstatesThatExpectNothingStayAsTheyAre)
+{
+    for (Sub sub :
+         {Sub::DefaultScriptDriven, Sub::DefaultHomeSweetHome, Sub::DefaultChildApproachedWhistling}) {
+        for (Type type : {Type::EventDone, Type::EventTimer, Type::EventReachpoint}) {
+            In(State::Default, sub);
+            ForgetTimers();
+            EXPECT_EQ(Send(type), 0);
+            EXPECT_EQ(Mind().mSubstate, sub);
+            EXPECT_EQ(LastTimer(), 0);
+        }
+    }
+}
+
+}   // namespace
