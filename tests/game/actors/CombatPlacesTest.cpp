@@ -255,4 +255,21 @@ TEST_F(CombatPlaces, TheChosenPlaceIsTheBestScoredAndAFriendsRecordNeedsNoOppone
     EXPECT_EQ(record->mpositionFighter.x, 60.0f);
 }
 
+TEST_F(CombatPlaces, AVipAttacksOnlyTheHeroAndNobodyAttacksAVipNpc)
+{
+    OWSoldierProfile vip = mProfiles[1];
+    vip.flags = ZEFlags<OWsoldierFlag>(OWsoldierFlag::Camp) | ZEFlags<OWsoldierFlag>(OWsoldierFlag::VIP);
+    OWElementActorSoldier* plain = Fighter({60, 300}, 0, 0);
+    OWElementActorSoldier* guest = Fighter({60, 350}, 0, 0);
+    OWSoldierProfile guestProfile = mProfiles[0];
+    guestProfile.flags = ZEFlags<OWsoldierFlag>(OWsoldierFlag::VIP);
+    guest->GetMalignity().mpProfile = &guestProfile;
+
+    EXPECT_TRUE(Brain().IsAllowedToAttack(plain));
+    EXPECT_FALSE(Brain().IsAllowedToAttack(guest));
+    Brain().mpProfile = &vip;
+    EXPECT_FALSE(Brain().IsAllowedToAttack(plain));
+    EXPECT_FALSE(Brain().IsAllowedToAttack(guest));
+}
+
 }   // namespace
