@@ -18,9 +18,3 @@
 #include "game/sight/OWDetectable.h"
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
-
-// Until the soldiers heal by themselves, their profile says how fast.
-uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
-{
-    return GetProfile() ? GetProfile()->concussionHealingSpeed : 0;
-}
