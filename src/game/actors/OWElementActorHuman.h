@@ -187,10 +187,10 @@ public:
     void CollectStrikeVictims(OWswordStrike strike, const OWElement* target,
                               ZEList<OWElementActorHuman*>& victims) const;
     // The line-formation neighbours are the soldier brain's: the human keeps none.
-    OWElementActorHuman* GetLeftCombatNeighbour() const { return nullptr; }
-    OWElementActorHuman* GetRightCombatNeighbour() const { return nullptr; }
-    void UpdateLeftCombatNeighbour(OWElementActorHuman*) {}
-    void UpdateRightCombatNeighbour(OWElementActorHuman*) {}
+    virtual OWElementActorHuman* GetLeftCombatNeighbour() const { return nullptr; }
+    virtual OWElementActorHuman* GetRightCombatNeighbour() const { return nullptr; }
+    virtual void UpdateLeftCombatNeighbour(OWElementActorHuman*) {}
+    virtual void UpdateRightCombatNeighbour(OWElementActorHuman*) {}
     virtual void UpdateShield();
     // The rider's charge: whoever it runs down is struck.
     OWorderResult ExecuteRiderCharge(OWOrder* order);

@@ -1,5 +1,4 @@
-// Inert until the player characters and the soldiers are built: what the engine's drawing asks of the
-// player characters, and how fast a soldier heals.
+// Inert until the soldiers are built: how fast a soldier heals.
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/npc/OWElementActorCivilian.h"
@@ -19,14 +18,3 @@
 #include "game/sight/OWDetectable.h"
 #include "game/sight/OWSightObstacle.h"
 #include <utility>
-
-OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
-{
-    return nullptr;
-}
-
-// Until the soldiers heal by themselves, their profile says how fast.
-uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
-{
-    return GetProfile() ? GetProfile()->concussionHealingSpeed : 0;
-}

@@ -2,6 +2,7 @@
 
 #include "zelibng/base/HDU.h"
 #include "zelibng/base/ZEFormat.h"
+#include "zelibng/base/ZELogFile.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -38,6 +39,9 @@ void ZEError(bool fatal, const char* file, int line, const char* format, ...)
     Hdu.HercPrintf("%s", message.c_str());
 
     std::fprintf(stderr, "%s\n", message.c_str());
-    std::fflush(stderr);
-    std::exit(kFatalExitStatus);
+    // Straight out, without the static destructors: another thread (the pathfinder) may be waiting on
+    // one of the events they would destroy, and the process would hang instead of ending.
+    ZELogFile::Instance().Flush();
+    std::fflush(nullptr);
+    std::_Exit(kFatalExitStatus);
 }

@@ -9,6 +9,9 @@
 namespace SDInterfaceId {
 
 inline constexpr int32_t kPointer = 17;
+// The pulsing ring under a selected character: the everyday row, and the row of a swordfight.
+inline constexpr int32_t kSelectionMark = 6;
+inline constexpr int32_t kSelectionMarkFighting = 69;
 inline constexpr int32_t kLoadButton = 277;
 inline constexpr int32_t kRestartButton = 278;
 inline constexpr int32_t kMoneyBlazonButton = 157;

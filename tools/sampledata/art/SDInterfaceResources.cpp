@@ -11,6 +11,8 @@
 #include "sampledata/art/SDWidgetArt.h"
 #include "sampledata/resources/SDResourceWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -112,6 +114,41 @@ void AddBackdrops(Collector& out)
     out.AddCollection(SDInterfaceId::kMarks,
                       {Collector::Picture(SDPanelArt::Mark(true), SDPalette::kParchment),
                        Collector::Picture(SDPanelArt::Mark(false), SDPalette::kParchment)});
+}
+
+// The mark is blended by one of its own colour channels (green for the everyday row, red for the
+// swordfight's), so the ring is drawn in that channel on black, and grows brighter as it pulses.
+std::vector<ZEPictureSixteen> SelectionMarkFrames(const SDColour& colour)
+{
+    constexpr int kWidth = 52;
+    constexpr int kHeight = 26;
+    constexpr int kFrames = 9;
+    constexpr float kRingWidth = 0.22f;
+    std::vector<ZEPictureSixteen> frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float pulse = float(frame) / float(kFrames - 1);
+        SDCanvas canvas(kWidth, kHeight, SDColour{0, 0, 0, 1});
+        const float rx = kWidth * 0.5f - 1.0f;
+        const float ry = kHeight * 0.5f - 1.0f;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float dx = (float(x) + 0.5f - kWidth * 0.5f) / rx;
+                const float dy = (float(y) + 0.5f - kHeight * 0.5f) / ry;
+                const float ring =
+                    1.0f - std::abs(std::sqrt(dx * dx + dy * dy) - (1.0f - kRingWidth)) / kRingWidth;
+                if (ring > 0.0f)
+                    canvas.Set(x, y, colour.Shade(std::min(1.0f, ring * (0.45f + 0.55f * pulse))));
+            }
+        frames.push_back(canvas.ToPicture(ZEPictureCompression::Raw));
+    }
+    return frames;
+}
+
+void AddSelectionMark(Collector& out)
+{
+    out.AddCollection(SDInterfaceId::kSelectionMark, SelectionMarkFrames(SDColour::FromBytes(40, 255, 60)));
+    out.AddCollection(SDInterfaceId::kSelectionMarkFighting,
+                      SelectionMarkFrames(SDColour::FromBytes(255, 50, 30)));
 }
 
 void AddWidgets(Collector& out)
@@ -242,6 +279,7 @@ void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* shee
 {
     Collector out(resources, sheet);
     AddBackdrops(out);
+    AddSelectionMark(out);
     AddWidgets(out);
     AddPortraits(out);
     AddCampaign(out);

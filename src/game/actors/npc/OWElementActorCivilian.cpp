@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char* kRecord = "Civilian";
 constexpr int16_t kCivilianLifePoints = 100;
+// Thousandths of a point of concussion healed a tick.
+constexpr uint16_t kConcussionHealingSpeed = 500;
 // The outline surface of a civilian is wider than its frame by this much.
 constexpr uint16_t kOutlineWidening = 6;
 // A paid beggar keeps quiet for so many of its begging periods.
@@ -149,6 +151,33 @@ uint32_t OWElementActorCivilian::GetSpeechID() const
 int16_t OWElementActorCivilian::GetMaxLifePoints() const
 {
     return kCivilianLifePoints;
+}
+
+void OWElementActorCivilian::GetWounded(uint32_t wound, OWElement* origin)
+{
+    if (mpScroll == nullptr)
+        OWElementActorNPC::GetWounded(wound, origin);
+}
+
+void OWElementActorCivilian::AddConcussionOfTheBrain(uint16_t amount, OWElement* origin)
+{
+    if (mpScroll == nullptr)
+        OWElementActorNPC::AddConcussionOfTheBrain(amount, origin);
+}
+
+uint16_t OWElementActorCivilian::GetConcussionHealingSpeed() const
+{
+    return kConcussionHealingSpeed;
+}
+
+OWWeaponMaterial OWElementActorCivilian::GetWeaponMaterial() const
+{
+    return static_cast<OWWeaponMaterial>(0);
+}
+
+OWArmorMaterial OWElementActorCivilian::GetArmorMaterial() const
+{
+    return static_cast<OWArmorMaterial>(0);
 }
 
 bool OWElementActorCivilian::Instruct(OWSequenceElement* element)

@@ -34,6 +34,12 @@ public:
     OWorderResult Execute(OWOrder* order) override;
     OWpriority DeterminePriority(const OWSequenceElement* element) const override;
     int16_t GetMaxLifePoints() const override;
+    // A civilian who carries a scroll for the level's story takes no harm.
+    void GetWounded(uint32_t wound, OWElement* origin) override;
+    void AddConcussionOfTheBrain(uint16_t amount, OWElement* origin) override;
+    uint16_t GetConcussionHealingSpeed() const override;
+    OWWeaponMaterial GetWeaponMaterial() const override;
+    OWArmorMaterial GetArmorMaterial() const override;
 
     // The pointer.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;

@@ -177,6 +177,37 @@ void OWElementActorSoldier::Kill(OWElement* killer)
         ++OWEngine::mpEngine->GetMissionStat().mlCampZeroKilled;
 }
 
+void OWElementActorSoldier::GetWounded(uint32_t wound, OWElement* origin)
+{
+    if (IsDead())
+        return;
+    OWElementActorNPC::GetWounded(wound, origin);
+    if (GetCamp() == 1 && IsDead() && OWCampaign::mpCampaign != nullptr)
+        OWCampaign::mpCampaign->AddValue(OWCampaignValue::Score, kScoreOfAnEnemy);
+}
+
+void OWElementActorSoldier::WarnForStrike(OWElementActorHuman* attacker)
+{
+    OWStimulus stimulus;
+    stimulus.mType = OWstimulusType::EventSwordstrike;
+    stimulus.mInfoKind = OWStimulus::InfoKind::Element;
+    stimulus.mpElement = attacker;
+    mpMalignity->Think(stimulus);
+}
+
+void OWElementActorSoldier::SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
+                                                  OWElementActorHuman* enemy)
+{
+    OWStimulus stimulus;
+    stimulus.mType = OWstimulusType::EventDoorCombat;
+    stimulus.mInfoKind = OWStimulus::InfoKind::ValuePositionValueElement;
+    stimulus.mPosition = position;
+    stimulus.muwValue = first;
+    stimulus.muwSecondValue = second;
+    stimulus.mpElement = enemy;
+    mpMalignity->Think(stimulus);
+}
+
 bool OWElementActorSoldier::IsRider() const
 {
     return GetProfile() != nullptr && GetProfile()->IsRider();
@@ -190,6 +221,30 @@ bool OWElementActorSoldier::IsHeavy() const
 bool OWElementActorSoldier::IsVIP() const
 {
     return GetProfile() != nullptr && GetProfile()->IsVIP();
+}
+
+uint16_t OWElementActorSoldier::GetConcussionHealingSpeed() const
+{
+    return GetProfile() != nullptr ? GetProfile()->concussionHealingSpeed : 0;
+}
+
+OWWeaponMaterial OWElementActorSoldier::GetWeaponMaterial() const
+{
+    return GetProfile() != nullptr ? GetProfile()->weaponMaterial : OWWeaponMaterial::Wood;
+}
+
+OWArmorMaterial OWElementActorSoldier::GetArmorMaterial() const
+{
+    return GetProfile() != nullptr ? GetProfile()->armorMaterial : OWArmorMaterial::Leather;
+}
+
+bool OWElementActorSoldier::IsHurtableByArrow(const OWElementArrow* arrow) const
+{
+    if (!OWElementActorNPC::IsHurtableByArrow(arrow))
+        return false;
+    const unsigned draw = static_cast<unsigned>(std::rand()) % kArrowBlockDraw;
+    const uint16_t block = mpSword != nullptr ? mpSword->GetProfile()->ranges[kArrowBlockRange] : 0;
+    return block < draw;
 }
 
 uint32_t OWElementActorSoldier::GetCamp() const

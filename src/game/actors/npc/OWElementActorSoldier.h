@@ -26,6 +26,23 @@ public:
     bool Serialize(ZEFile& file) override;
     bool Hourglass() override;
     void Kill(OWElement* killer) override;
+    // What his brain hears of a strike coming, and of a fight waiting before a door.
+    void WarnForStrike(OWElementActorHuman* attacker) override;
+    void SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
+                               OWElementActorHuman* enemy) override;
+    void GetWounded(uint32_t wound, OWElement* origin) override;
+
+    // Instructions and orders.
+    bool Translate(OWSequenceElement* element, OWcommand command = OWcommand::None) override;
+    void GetTransitionFlags(const OWSequenceElement* element, uint32_t& action, uint32_t& posture,
+                            uint32_t& final) const override;
+    bool MakeActionTransition(OWSequenceElement* element, uint32_t flags) override;
+    bool MakePostureTransition(OWSequenceElement* element, uint32_t flags) override;
+    bool MakeFinalActionTransition(OWSequenceElement* element, uint32_t flags) override;
+    OWorderResult Execute(OWOrder* order) override;
+    OWpriority DeterminePriority(const OWSequenceElement* element) const override;
+    bool PostProcessPath(OWSequenceElement* element) override;
+    void SendCondolationCard(OWSequenceElement* element) override;
 
     // The pointer.
     bool IsFocusable(const ZEGeoPoint2D& point, OWElementActorPC* pc, OWfocus focus) const override;
@@ -47,18 +64,22 @@ public:
     int16_t GetMaxLifePoints() const override;
     // Thousandths of a concussion point healed each tick, the profile's.
     uint16_t GetConcussionHealingSpeed() const override;
+    OWWeaponMaterial GetWeaponMaterial() const override;
+    OWArmorMaterial GetArmorMaterial() const override;
+    // His shield stops an arrow as often as its block says.
+    bool IsHurtableByArrow(const OWElementArrow* arrow) const override;
     uint32_t GetCamp() const override;
     uint32_t GetSpeechID() const override;
     OWProfileRank GetRank() const;
 
     // Neighbours in a line formation; the Update forms keep both sides of each link.
     bool IsInLineFormation() const override;
-    OWElementActorHuman* GetLeftCombatNeighbour() const;
-    OWElementActorHuman* GetRightCombatNeighbour() const;
+    OWElementActorHuman* GetLeftCombatNeighbour() const override;
+    OWElementActorHuman* GetRightCombatNeighbour() const override;
     void SetLeftCombatNeighbour(OWElementActorHuman* human);
     void SetRightCombatNeighbour(OWElementActorHuman* human);
-    void UpdateLeftCombatNeighbour(OWElementActorHuman* human);
-    void UpdateRightCombatNeighbour(OWElementActorHuman* human);
+    void UpdateLeftCombatNeighbour(OWElementActorHuman* human) override;
+    void UpdateRightCombatNeighbour(OWElementActorHuman* human) override;
 
     // An apple that hit the soldier leaves its smell on him, which draws wasps.
     void SetAppleSmell(bool smell);
@@ -73,5 +94,13 @@ public:
     uint32_t mulAppleSmellFrames = 0;
 
 private:
+    bool TranslateWait(OWSequenceElement* element, OWcommand command);
+    // A walk of the stance, or of a drunk who turns slowly; a seek walks the seek's way.
+    OWorderResult WalkWith(OWOrder* order, OWanimation animation, OWmotionMethod method, float speed,
+                           bool drunken = false);
+    OWorderResult ExecuteTake(OWOrder* order);
+    OWorderResult ExecuteAle(OWOrder* order);
+    OWorderResult ExecuteWasp(OWOrder* order);
+    void StaggerPath(OWSequenceElement* element);
     std::unique_ptr<OWHumanStatus> mpOwnStatus;   // built from the profile by the mission record
 };

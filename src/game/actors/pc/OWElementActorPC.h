@@ -225,7 +225,6 @@ public:
     void SoundIsFinished(uint16_t exclamation) override;
     static bool IsSpeechHeardAtLevel(uint16_t type, uint16_t level);
     static constexpr uint16_t kSpeakAnyway = 0x8;
-    static constexpr uint16_t kStopSpeechFirst = 0x2;
     static constexpr uint8_t kAnyVariant = 255;
     static constexpr uint16_t kNoSound = 0xFFFF;
 

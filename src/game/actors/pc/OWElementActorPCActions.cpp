@@ -215,6 +215,12 @@ int32_t OWElementActorPC::GetFightingResourceForCharacter() const
     return pictures ? pictures->fighting : kDefaultFighting;
 }
 
+// The console recolours the frames of the dictionary the character is drawn from.
+OWFrameDictionary* OWElementActorPC::GetCurrentDictionnary() const
+{
+    return const_cast<OWFrameDictionary*>(mSprite.GetCurrentDictionary());
+}
+
 // Showing a slot: through the messenger while the portrait stands in the bar, so that the interface
 // keeps its own state; on the portrait itself otherwise.
 

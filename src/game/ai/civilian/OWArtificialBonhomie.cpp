@@ -27,6 +27,7 @@ constexpr int kScriptEventBase = 100;
 constexpr uint8_t kDispositionMask = 0x7F;
 constexpr std::array<uint32_t, 4> kDispositionLevels{0, 1, 3, 4};
 constexpr uint32_t kInitialDisposition = 2;
+constexpr int32_t kFullLife = 100;
 
 bool IsWatchedWhileMoving(OWsubstate substate)
 {
@@ -79,7 +80,7 @@ void OWArtificialBonhomie::InitOneAI()
     OWElementActorCivilian& civilian = *mpCivilian;
     civilian.muwLastViewDirection = civilian.mSprite.muwDirection;
     civilian.InitViewRadius();
-    civilian.StoreLifePoints(civilian.GetMaxLifePoints());
+    civilian.SetLifePoints(kFullLife, nullptr, false);
 
     if (OWEngine* engine = OWEngine::mpEngine) {
         const bool hostile = civilian.GetCamp() == 1;
@@ -96,6 +97,13 @@ void OWArtificialBonhomie::InitOneAI()
     }
 
     const bool ready = InitState() && !mbScriptLocked && mubNonScriptLocks == 0;
+    // A path the level does not have comes from a broken mission, reported as a patrol's new path is.
+    const OWHikingGuide* guide = OWHikingGuide::mpInstance;
+    if (muwPatrolPathIndex != OWPath::kNoPath &&
+        (guide == nullptr || muwPatrolPathIndex >= guide->mPaths.size()))
+        ZEError(true, __FILE__, __LINE__, "Assigned illegal path on point (%f,%f) !",
+                static_cast<double>(civilian.mSprite.mpointMapPosition.x),
+                static_cast<double>(civilian.mSprite.mpointMapPosition.y));
     mpathPatrol.Init(muwPatrolPathIndex);
     mbNotYetInitialised = false;
     civilian.StoreInitialPositionParameters();

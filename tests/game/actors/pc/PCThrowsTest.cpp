@@ -1,6 +1,7 @@
 #include "PCFixture.h"
 
 #include "game/elements/OWElementObject.h"
+#include "game/elements/OWElementProjectile.h"
 
 namespace {
 
@@ -103,4 +104,28 @@ TEST_F(PCTest, ABeggarMarksTheCoinsAroundHim)
     EXPECT_FALSE(apple->mbHiddenFromNPCs);
     pc->SetBeggarFlagsOfNearCoinsOnGround(false);
     EXPECT_FALSE(near->mbHiddenFromNPCs);
+}
+
+TEST_F(PCTest, APurseCostsTheRansomAndOneOfThePurses)
+{
+    const int32_t ransom = Campaign().GetValue(OWCampaignValue::Ransom);
+    OWElementActorPC* pc = AddPC({A::Bow, A::Hit, A::Purse}, {10, 0, 6});
+    Put(*pc, 100, 100);
+    pc->SetAmmoAmount(A::Purse, 2);
+    const uint32_t before = mpEngine->marrayElements.Size();
+
+    pc->ThrowPurseAt(ZEGeoPoint3D(200, 100, 0));
+    EXPECT_EQ(Campaign().GetValue(OWCampaignValue::Ransom), ransom - 50);
+    EXPECT_EQ(pc->GetAmmoAmount(A::Purse), 1);
+    ASSERT_EQ(mpEngine->marrayElements.Size(), before + 1) << "the purse flies in the level";
+    const auto* purse = static_cast<const OWElementProjectile*>(mpEngine->marrayElements.Get(before));
+    EXPECT_EQ(purse->GetObjectType(), OWobjectType::Purse);
+    EXPECT_EQ(purse->mpThrower, pc);
+    EXPECT_EQ(purse->mThrownFrom.GetPoint(), ZEGeoPoint2D(100, 100));
+
+    pc->ThrowPurseAt(ZEGeoPoint3D(200, 100, 0));
+    EXPECT_EQ(pc->GetAmmoAmount(A::Purse), 0);
+    EXPECT_TRUE(pc->mbActionDisabled[2]);
+    ASSERT_EQ(pc->mHeroExpressions.Size(), 1u);
+    EXPECT_EQ(pc->mHeroExpressions.Get(0).muwSpeech, static_cast<uint16_t>(OWheroSpeech::OutOfAmmo));
 }

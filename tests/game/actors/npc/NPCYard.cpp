@@ -1,0 +1,110 @@
+#include "NPCYard.h"
+
+#include "game/sight/OWDetectable.h"
+
+OWCivilianProfile NPCYard::MakeCivilian(OWcivilianType type, OWattitude attitude)
+{
+    OWCivilianProfile profile;
+    profile.type = type;
+    profile.attitude = attitude;
+    profile.exclamationId = 0x4D414E31;
+    return profile;
+}
+
+OWSoldierProfile NPCYard::MakeSoldier(bool hostile, bool vip)
+{
+    OWSoldierProfile profile;
+    profile.lifePoints = 100;
+    profile.shootingAbility = 80;
+    profile.fightingAbility = 60;
+    profile.endurance = 40;
+    profile.exclamationId = 0x53444C31;
+    if (hostile)
+        profile.flags.Set(OWsoldierFlag::Camp);
+    if (vip)
+        profile.flags.Set(OWsoldierFlag::VIP);
+    return profile;
+}
+
+void NPCYard::SetUp()
+{
+    ActorLevel::SetUp();
+    // An NPC's idle orders play the first row, a beggar's revelation three rows of its own, and a
+    // soldier drinks.
+    for (OWanimation animation : {OWanimation::Bored, OWanimation::RevealStart, OWanimation::Reveal,
+                                  OWanimation::RevealEnd, OWanimation::DrinkAle}) {
+        mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
+        for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
+            OWSpriteScript script;
+            script.SetFrameCount(3);
+            script.muwActionDone = 1;
+            for (uint16_t frame = 0; frame < 3; ++frame) {
+                script.mvWaitTimes[frame] = 0;
+                script.mvDistances[frame] = 0;
+            }
+            mRows.push_back(script);
+        }
+    }
+    // The brains walk only inside the map.
+    mpEngine->mMapSize = ZEGeoVector2D(640, 512);
+    OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
+    OWArtificialIntelligence::mubThinkMethodRecursionDepth = 0;
+    mpEngine->mulFrame = 1000;
+}
+
+void NPCYard::TearDown()
+{
+    for (auto& camp : mpEngine->marraySoldiersByCamp)
+        camp.Destroy();
+    mpEngine->marrayNPCs.Destroy();
+    ActorLevel::TearDown();
+    OWArtificialIntelligence::mpUniversalFrameCounter = nullptr;
+}
+
+OWElementActorCivilian* NPCYard::Civilian(const OWCivilianProfile& profile, const ZEGeoPoint2D& at)
+{
+    auto civilian = std::make_unique<OWElementActorCivilian>(false, &profile);
+    OWSprite& sprite = civilian->mSprite;
+    sprite.mpMainScript = &mRows;
+    sprite.mpMainConversion = &mTable;
+    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+    sprite.muwPathFinderIndex = 0;
+    Place(*civilian, at, Yard());
+    OWElementActorCivilian* raw = civilian.get();
+    mpEngine->marrayElements.InsertLast(raw);
+    mpEngine->marrayNPCs.InsertLast(raw);
+    mActors.push_back(std::move(civilian));
+    return raw;
+}
+
+OWElementActorSoldier* NPCYard::Soldier(const OWSoldierProfile& profile, const ZEGeoPoint2D& at)
+{
+    auto soldier = std::make_unique<OWElementActorSoldier>(false, &profile);
+    OWSprite& sprite = soldier->mSprite;
+    sprite.mpMainScript = &mRows;
+    sprite.mpMainConversion = &mTable;
+    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+    sprite.muwPathFinderIndex = 0;
+    Place(*soldier, at, Yard());
+    OWElementActorSoldier* raw = soldier.get();
+    mpEngine->marrayElements.InsertLast(raw);
+    mpEngine->marrayNPCs.InsertLast(raw);
+    mpEngine->marraySoldiersByCamp[raw->GetCamp()].InsertLast(raw);
+    mActors.push_back(std::move(soldier));
+    return raw;
+}
+
+std::vector<uint16_t> NPCYard::Said(const OWArtificialIntelligence& brain)
+{
+    std::vector<uint16_t> remarks;
+    for (const OWlogLine& line : brain.mlistLog)
+        if (line.mLineType == OWlogLineType::Said)
+            remarks.push_back(line.muwLineValue);
+    return remarks;
+}
+
+void NPCYard::Ticks(int count)
+{
+    for (int i = 0; i < count; ++i)
+        Tick();
+}

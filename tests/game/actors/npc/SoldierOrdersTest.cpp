@@ -1,0 +1,182 @@
+// The soldier's own commands turned into orders, their priorities, the waits of the guard stance, the
+// ale he drinks and the staggering of a drunk's walk.
+#include "NPCYard.h"
+
+#include "game/sequences/OWOrder.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using A = OWanimation;
+using C = OWcommand;
+
+std::vector<A> Orders(const OWSequenceElement& element)
+{
+    std::vector<A> animations;
+    for (unsigned i = 0; i < element.mlistOrders.Size(); ++i)
+        animations.push_back(element.mlistOrders.Get(i)->mAnimation);
+    return animations;
+}
+
+}   // namespace
+
+using SoldierOrders = NPCYard;
+
+TEST_F(SoldierOrders, CommandsOfASoldierBecomeHisOrders)
+{
+    OWSoldierProfile stung = mGuard;
+    stung.moveValue = 2;
+    OWElementActorSoldier* guard = Soldier(stung, {100, 250});
+    const struct
+    {
+        C command;
+        std::vector<A> orders;
+        OWpriority priority;
+    } cases[] = {
+        {C::LeanOutWithBow, {A::LeanOutWithBow}, OWpriority::Unset},
+        {C::LeanBackWithBow, {A::LeanBackWithBow}, OWpriority::Unset},
+        {C::LeaveStanceAlternate, {A::LeaveStanceAlternate}, OWpriority::Stance},
+        {C::LeanOut, {A::LeanOut}, OWpriority::Normal},
+        {C::LookLeft, {A::LookLeft}, OWpriority::Normal},
+        {C::LookRight, {A::LookRight}, OWpriority::Normal},
+        {C::StartMenacing, {A::DrawSword, A::StartMenacing}, OWpriority::Normal},
+        {C::StopMenacing, {A::StopMenacing, A::SheatheSword}, OWpriority::Normal},
+        {C::CallSoldiers, {A::CallSoldiers}, OWpriority::Normal},
+        {C::WakeFromNap, {A::WakeFromNap}, OWpriority::Normal},
+        {C::WaspAttack, {A::StungByWasp, A::StungByWasp}, OWpriority::Preferred},
+    };
+    for (const auto& c : cases) {
+        OWSequenceElement element(1, c.command, guard);
+        element.mPosture = OWposture::Upright;
+        ASSERT_TRUE(guard->Translate(&element)) << static_cast<int>(c.command);
+        EXPECT_EQ(Orders(element), c.orders) << static_cast<int>(c.command);
+        for (unsigned i = 0; i < element.mlistOrders.Size(); ++i)
+            EXPECT_FALSE(element.mlistOrders.Get(i)->mbFlag2) << static_cast<int>(c.command);
+        if (c.priority != OWpriority::Unset) {
+            EXPECT_EQ(guard->DeterminePriority(&element), c.priority) << static_cast<int>(c.command);
+        }
+    }
+    // An apple's smell doubles the wasp's stings.
+    guard->SetAppleSmell(true);
+    OWSequenceElement attack(1, C::WaspAttack, guard);
+    guard->Translate(&attack);
+    EXPECT_EQ(attack.mlistOrders.Size(), 4u);
+}
+
+TEST_F(SoldierOrders, TheStanceIsEnteredAndLeftOnlyFromStanding)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    OWArtificialMalignity& brain = guard->GetMalignity();
+    OWSequenceElement enter(1, C::EnterStance, guard);
+    enter.mPosture = OWposture::Upright;
+    guard->Translate(&enter);
+    EXPECT_EQ(Orders(enter), std::vector<A>{A::EnterStance});
+    EXPECT_FALSE(brain.mbAttentivePosture) << "the order sets it when played";
+
+    OWSequenceElement crouched(1, C::EnterStance, guard);
+    crouched.mPosture = OWposture::Crouched;
+    guard->Translate(&crouched);
+    EXPECT_TRUE(crouched.mlistOrders.Size() == 0);
+    EXPECT_EQ(crouched.mState, OWsequenceState::Done);
+    EXPECT_TRUE(brain.mbAttentivePosture);
+
+    OWSequenceElement leave(1, C::LeaveStance, guard);
+    leave.mPosture = OWposture::Sitting;
+    guard->Translate(&leave);
+    EXPECT_EQ(leave.mState, OWsequenceState::Done);
+    EXPECT_FALSE(brain.mbAttentivePosture);
+}
+
+TEST_F(SoldierOrders, AWaitInTheStanceOrLeaningOutHasItsOwnOrder)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    guard->GetMalignity().mbAttentivePosture = true;
+    OWSequenceElementGeneric wait(1, C::TimedWait, guard);
+    wait.SetProperty(OWfield::Ticks, 40);
+    guard->Translate(&wait);
+    EXPECT_EQ(Orders(wait), std::vector<A>{A::StanceIdle});
+    EXPECT_TRUE(wait.mlistOrders.Get(0)->mbFlag2);
+    EXPECT_EQ(guard->mulWaitCounter, 40u);
+
+    guard->GetMalignity().mbAttentivePosture = false;
+    guard->mSprite.mPosture = OWposture::LeaningOut;
+    for (const auto& [state, order] :
+         {std::pair{OWactionState::Idle, A::Leaning}, std::pair{OWactionState::BowAimed, A::LeaningAimBow},
+          std::pair{OWactionState::BowAimedDown, A::LeaningAimBow}}) {
+        OWSequenceElement plain(1, C::Wait, guard);
+        plain.mActionState = state;
+        guard->Translate(&plain);
+        EXPECT_EQ(Orders(plain), std::vector<A>{order}) << static_cast<int>(state);
+    }
+}
+
+TEST_F(SoldierOrders, DrinkingStopsAtAHundredAndATakenAleEndsIt)
+{
+    OWSoldierProfile thirsty = mGuard;
+    thirsty.executeValue = 40;
+    OWElementActorSoldier* guard = Soldier(thirsty, {100, 250});
+    OWElementActorSoldier* ale = Soldier(mGuard, {110, 250});   // any element stands for the mug
+    const auto drink = [&] {
+        OWOrder order;
+        order.mAnimation = A::DrinkAle;
+        order.mpElement = ale;
+        guard->mbFirstTick = true;
+        for (int tick = 0; tick < 50; ++tick) {
+            const OWorderResult result = guard->Execute(&order);
+            guard->mbFirstTick = false;
+            if (result == OWorderResult::Finished)
+                return;
+        }
+        ADD_FAILURE() << "the drink never ends";
+    };
+    for (uint8_t expected : {40, 80, 100}) {
+        ale->SetActive(true);
+        drink();
+        EXPECT_EQ(guard->GetMalignity().mubBloodAlcohol, expected);
+        EXPECT_FALSE(ale->IsActive()) << "the ale is drunk up";
+    }
+    guard->GetMalignity().mubBloodAlcohol = 0;
+    drink();   // the ale is gone already
+    EXPECT_EQ(guard->GetMalignity().mubBloodAlcohol, 0);
+}
+
+TEST_F(SoldierOrders, ADrunksWalkStaggersOncePerPass)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {60, 420});
+    const auto walk = [&](A animation) {
+        auto move = std::make_unique<OWSequenceElementMovement>(1, C::MoveAlongPath, guard, animation,
+                                                                ZEGeoPoint2D(560, 420), Yard(), 0, 0.0f,
+                                                                OWmovementFlags());
+        for (float x : {160.0f, 260.0f, 360.0f, 460.0f}) {
+            auto* order = new OWOrder;
+            order->mAnimation = animation;
+            order->mPoint = ZEGeoPoint2D(x, 420);
+            move->InsertOrderAsLast(order);
+        }
+        return move;
+    };
+    const struct
+    {
+        uint8_t alcohol;
+        A animation;
+        unsigned most;
+    } cases[] = {{0, A::Walk, 4}, {1, A::Walk, 8}, {100, A::Walk, 64}, {100, A::Run, 16}};
+    for (const auto& c : cases) {
+        std::srand(11);
+        guard->GetMalignity().mubBloodAlcohol = c.alcohol;
+        auto move = walk(c.animation);
+        guard->PostProcessPath(move.get());
+        const unsigned orders = move->mlistOrders.Size();
+        EXPECT_LE(orders, c.most) << static_cast<int>(c.alcohol);
+        if (c.alcohol == 0) {
+            EXPECT_EQ(orders, 4u);
+        } else {
+            EXPECT_GT(orders, 4u) << "an open yard lets the drunk stray";
+        }
+    }
+}
