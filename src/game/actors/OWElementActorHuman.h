@@ -290,7 +290,8 @@ public:
     OWElementActorPC* mpCarrier = nullptr;
     std::unique_ptr<OWSword> mpSword;
     std::unique_ptr<OWBow> mpBow;
-    ZEList<OWSwordfightOpponent> mlistOpponents;       // the principal opponent first
+    ZEList<OWSwordfightOpponent> mlistOpponents;   // the principal opponent first
+    uint16_t muwEngagedAttackers = 0;   // soldiers engaged against it, counted by their battle decisions
     OWswordStrike mLastStrike = OWswordStrike::None;   // its own latest strikes
     OWswordStrike mLastButOneStrike = OWswordStrike::None;
     ZEList<OWElement*> mlistShots;   // the targets of queued shots
