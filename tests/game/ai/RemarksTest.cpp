@@ -187,8 +187,9 @@ TEST_F(Remarks, EachRefusalHasItsCodeAndStillTellsTheCaller)
             EXPECT_GT(thought, said) << c.what << ": the caller is told";
             EXPECT_EQ(thought < refused, c.stimulusFirst) << c.what;
         }
-        if (c.code >= 5)
+        if (c.code >= 5) {
             EXPECT_EQ(brain.mCurrentRemark, OWremark::None) << c.what << ": silent after a wrong group";
+        }
     }
     // Inside the hut a remark is kept back, unless it may be said indoors.
     OWElementActorNPC* indoors = OnDuty(OWelementKind::Soldier, {100, 250});

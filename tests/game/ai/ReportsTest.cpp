@@ -206,8 +206,9 @@ TEST_F(Reports, AMissingCharlyRaisesTheReportAndTheSoldierSearchesAlone)
             EXPECT_FLOAT_EQ(brain.mreport.mposReported.x, 100.0f);
             EXPECT_EQ(brain.mreport.mpConcernedNPC, charly);
             EXPECT_EQ(brain.mulLastEnemySeenTime, 4321u);
-            if (!civilianCharly)
+            if (!civilianCharly) {
                 EXPECT_FALSE(static_cast<OWElementActorSoldier*>(charly)->GetMalignity().mbSentToOfficer);
+            }
             EXPECT_EQ(brain.muwPendingJobs, 66);
             EXPECT_FLOAT_EQ(brain.mpositionSearchCentre.x, 100.0f);
         }

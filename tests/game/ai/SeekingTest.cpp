@@ -154,10 +154,11 @@ TEST_F(Seeking, TheFirstPointLiesAheadOnTheCentresLayerElseToTheSide)
         for (size_t i = 0; i < points.size(); ++i)
             EXPECT_EQ(points[i]->mbTaken, static_cast<int>(i) != c.first) << c.what << ", point " << i;
         // The centre stands in the route only when nothing else does.
-        if (c.first < 0)
+        if (c.first < 0) {
             EXPECT_EQ(brain.mpCurrentSeekPoint, brain.mpPrivateSeekPoint2) << c.what;
-        else
+        } else {
             EXPECT_EQ(brain.mpCurrentSeekPoint, points[static_cast<size_t>(c.first)]) << c.what;
+        }
     }
 }
 

@@ -89,10 +89,11 @@ TEST_F(Thinking, EachObstacleRefusesWithItsOwnCode)
         brain.Think(c.type);
         EXPECT_EQ(!brain.mlistHandled.empty(), c.handled) << c.what;
         const std::vector<uint16_t> refusals = Refusals(brain);
-        if (c.code < 0)
+        if (c.code < 0) {
             EXPECT_TRUE(refusals.empty()) << c.what;
-        else
+        } else {
             EXPECT_EQ(refusals, std::vector<uint16_t>{static_cast<uint16_t>(c.code)}) << c.what;
+        }
         EXPECT_EQ(brain.mlistQueuedStimuli.Size(), c.queued) << c.what;
         EXPECT_EQ(OWArtificialIntelligence::mubThinkMethodRecursionDepth, 0) << c.what;
     }

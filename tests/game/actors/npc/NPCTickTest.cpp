@@ -172,10 +172,11 @@ TEST_F(Tick, AFinishedElementTellsTheBrainHowItEnded)
         OWSequenceElement element(1, c.command, mpNpc);
         element.mState = c.state;
         mpNpc->SendCondolationCard(&element);
-        if (c.expected < 0)
+        if (c.expected < 0) {
             EXPECT_TRUE(mpHeard->empty()) << int(c.command) << " " << int(c.state);
-        else
+        } else {
             EXPECT_EQ(Count(static_cast<Type>(c.expected)), 1u) << int(c.command) << " " << int(c.state);
+        }
     }
 }
 
