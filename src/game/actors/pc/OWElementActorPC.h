@@ -350,7 +350,7 @@ private:
 
 public:
     // How a throw flies: its apex, its gravity, its steps (0 lets it choose) and the action it spends.
-    struct ThrowSpec
+    struct ThrowParameters
     {
         float mfApex;
         float mfGravity;
@@ -362,7 +362,7 @@ private:
     // On the map, with its layer, area, ground and facing; the reports name a start slot or the mission.
     void Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t sectorIndex, uint16_t obstacleIndex,
                OWmaterial material, uint32_t direction, bool fromSlot);
-    void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowSpec& spec,
+    void Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target, const ThrowParameters& throwing,
                const OWElementActor* lead);
 
     // The pointer and the drawing.

@@ -84,13 +84,13 @@ void LowestApexAt(const ZEGeoPoint2D& point, uint16_t layer, const OWSectorScrip
 // Throws.
 
 void OWElementActorPC::Throw(OWElementProjectile* projectile, const ZEGeoPoint3D& target,
-                             const ThrowSpec& spec, const OWElementActor* lead)
+                             const ThrowParameters& throwing, const OWElementActor* lead)
 {
     projectile->Create(true);
     projectile->SetQuantity(1);
     const ZEGeoPoint3D hand = ComputeHandPoint();
     const ZEGeoVector3D velocity = OWElementProjectile::ComputeInitialThrowVelocity(
-        ZEGeoVector3D(target - hand), spec.mfApex, spec.mfGravity, spec.muwSteps, lead);
+        ZEGeoVector3D(target - hand), throwing.mfApex, throwing.mfGravity, throwing.muwSteps, lead);
     projectile->ComputeTrajectory(hand, velocity);
     if (projectile->GetObjectType() == OWobjectType::Net)
         static_cast<OWElementNet*>(projectile)->InitializeTrajectory();
@@ -99,12 +99,12 @@ void OWElementActorPC::Throw(OWElementProjectile* projectile, const ZEGeoPoint3D
     projectile->mThrownFrom.SetPoint(GetPositionGround());
     if (OWEngine::mpEngine)
         OWEngine::mpEngine->AddElement(projectile, false, true);
-    DecreaseAmmoAmount(spec.mAction, 1, true);
+    DecreaseAmmoAmount(throwing.mAction, 1, true);
 }
 
 namespace {
 
-OWElementActorPC::ThrowSpec Spec(const ThrowRecipe& recipe)
+OWElementActorPC::ThrowParameters ParametersOf(const ThrowRecipe& recipe)
 {
     return {recipe.apex, recipe.gravity, recipe.steps, recipe.action};
 }
@@ -113,30 +113,30 @@ OWElementActorPC::ThrowSpec Spec(const ThrowRecipe& recipe)
 
 void OWElementActorPC::ThrowNetAt(const ZEGeoPoint3D& target)
 {
-    Throw(new OWElementNet(nullptr), target, Spec(kNetThrow), nullptr);
+    Throw(new OWElementNet(nullptr), target, ParametersOf(kNetThrow), nullptr);
 }
 
 void OWElementActorPC::ThrowWaspNestAt(const ZEGeoPoint3D& target)
 {
-    Throw(new OWElementWaspNest(nullptr), target, Spec(kWaspNestThrow), nullptr);
+    Throw(new OWElementWaspNest(nullptr), target, ParametersOf(kWaspNestThrow), nullptr);
 }
 
 void OWElementActorPC::ThrowPurseAt(const ZEGeoPoint3D& target)
 {
-    Throw(new OWElementPurse(this), target, Spec(kPurseThrow), nullptr);
+    Throw(new OWElementPurse(this), target, ParametersOf(kPurseThrow), nullptr);
     if (OWCampaign::mpCampaign)
         OWCampaign::mpCampaign->AddValue(OWCampaignValue::Ransom, -kPursePrice);
 }
 
 void OWElementActorPC::ThrowStoneAt(const OWElement* target)
 {
-    Throw(new OWElementStone(this), AimPoint(*target, OWelementKindBits::kNPCMask), Spec(kStoneRecipe),
-          MovingNPC(target));
+    Throw(new OWElementStone(this), AimPoint(*target, OWelementKindBits::kNPCMask),
+          ParametersOf(kStoneRecipe), MovingNPC(target));
 }
 
 void OWElementActorPC::ThrowAppleAt(const OWElement* target)
 {
-    Throw(new OWElementApple(this), AimPoint(*target, OWelementKindBits::kNPCMask), Spec(kAppleThrow),
+    Throw(new OWElementApple(this), AimPoint(*target, OWelementKindBits::kNPCMask), ParametersOf(kAppleThrow),
           MovingNPC(target));
 }
 

@@ -113,6 +113,10 @@ OWcombatPosition OWArtificialMalignity::ProposeGoodCombatPosition()
             best = score;
         }
     }
+    // The present place is always a candidate, so one is chosen; an empty list would leave the soldier
+    // where he stands, with no opponent.
+    if (chosen == nullptr)
+        return OWcombatPosition{};
     if (!chosen->mpTableLine && chosen->mpOpponent)
         chosen->mpTableLine = mpSoldier->IsTableSwordfightNeeded(chosen->mpOpponent);
     mpSoldier->UpdateLeftCombatNeighbour(chosen->mpLeftNeighbour);
