@@ -163,6 +163,7 @@ TEST_F(Remarks, EachRefusalHasItsCodeAndStillTellsTheCaller)
         case Who::Guard: npc = Guard({100, 250}, &guard); break;
         case Who::Captain: npc = Guard({100, 250}, &captain); break;
         }
+        ASSERT_NE(npc, nullptr) << c.what;
         OWArtificialIntelligence& brain = npc->GetBrain();
         c.arrange(*npc);
         brain.Say(Remark(c.remark), static_cast<uint16_t>(c.flags | Bit(Flag::ThinkMyTalk1)));
