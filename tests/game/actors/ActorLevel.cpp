@@ -6,6 +6,7 @@
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
@@ -133,8 +134,18 @@ void ActorLevel::TearDown()
     for (auto& actor : mActors)
         actor->mpCurrentElement = actor->mpWaitingElement = nullptr;
     mpEngine->mpSequenceManager.reset();
-    // The walkers are the test's: the engine only knows them by their numbers.
+    // The walkers are the test's: the engine only knows them by their numbers. What the level made
+    // itself while it ran (arrows, dropped stones, coins, bonuses) is the engine's, and goes with it.
+    std::vector<OWElement*> made;
+    for (OWElement* element : mpEngine->marrayElements) {
+        const bool ours = std::any_of(mActors.begin(), mActors.end(),
+                                      [element](const auto& actor) { return actor.get() == element; });
+        if (!ours)
+            made.push_back(element);
+    }
     mpEngine->marrayElements.Destroy();
+    for (OWElement* element : made)
+        delete element;
     mActors.clear();
     mpEngine.reset();
     gswTotalNumberOfSectors = 0;

@@ -161,12 +161,7 @@ protected:
         // The level engine owns the patches' effects, and the brains the mission's points.
         for (OWPatch* patch : Grid().marrayPatches)
             delete patch->mpEffect;
-        for (OWAmbushPoint* point : OWArtificialIntelligence::marrayAmbushPoints)
-            delete point;
-        OWArtificialIntelligence::marrayAmbushPoints.Destroy();
-        for (OWSectorArchery* zone : OWArtificialIntelligence::marrayArcherySectors)
-            delete zone;
-        OWArtificialIntelligence::marrayArcherySectors.Destroy();
+        OWArtificialIntelligence::EndOfLevel();
         OWSpriteScriptor::DeleteInstance();
         std::filesystem::current_path(mPrevious);
     }

@@ -119,7 +119,11 @@ public:
     bool HasAction(OWaction action) const;
     bool HasContextualAction(OWaction action) const;
     int16_t GetActionIndex(OWaction action) const;
-    OWaction GetAction(uint16_t slot) const { return mulActions[slot]; }
+    // A slot beyond the three holds no action.
+    OWaction GetAction(uint16_t slot) const
+    {
+        return slot < kActionSlotCount ? mulActions[slot] : OWaction::None;
+    }
     bool IsActionSlotEnabled(uint16_t slot) const
     {
         return !mbActionDisabled[slot] && !mbActionTempDisabled[slot];

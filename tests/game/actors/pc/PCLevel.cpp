@@ -15,6 +15,7 @@
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -189,7 +190,17 @@ void PCLevel::TearDown()
     for (auto& actor : mActors)
         actor->mpCurrentElement = actor->mpWaitingElement = nullptr;
     mpEngine->mpSequenceManager.reset();
+    // What the level made itself while it ran (dropped stones, bonuses) is the engine's, and goes with it.
+    std::vector<OWElement*> made;
+    for (OWElement* element : mpEngine->marrayElements) {
+        const bool ours = std::any_of(mActors.begin(), mActors.end(),
+                                      [element](const auto& actor) { return actor.get() == element; });
+        if (!ours)
+            made.push_back(element);
+    }
     mpEngine->marrayElements.Destroy();
+    for (OWElement* element : made)
+        delete element;
     mActors.clear();
     mpEngine.reset();
     OWScript::ClearLevelTables();
