@@ -319,8 +319,6 @@ void OWScriptOperations::DisplayConsole() {}
 
 void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle, int32_t) {}
 
-void OWScriptOperations::DefineFlatTrajectoryZone(OWscriptHandle, int32_t) {}
-
 void OWScriptOperations::AddShortBriefing(int32_t, bool) {}
 
 void OWScriptOperations::DoneShortBriefing(int32_t) {}
@@ -625,16 +623,6 @@ bool OWScriptOperations::SetActorLocation(OWscriptHandle, OWscriptHandle)
     return false;
 }
 
-bool OWScriptOperations::IsInside(OWscriptHandle, OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsInsideBuilding(OWscriptHandle, OWscriptHandle)
-{
-    return false;
-}
-
 bool OWScriptOperations::ShowUp(OWscriptHandle)
 {
     return false;
@@ -657,24 +645,12 @@ bool OWScriptOperations::StopActor(OWscriptHandle)
     return false;
 }
 
-bool OWScriptOperations::Sees(OWscriptHandle, OWscriptHandle)
-{
-    return false;
-}
-
-void OWScriptOperations::EnableViewCone(OWscriptHandle) {}
-
 bool OWScriptOperations::GetOutlineDisplay()
 {
     return false;
 }
 
 void OWScriptOperations::SetOutlineDisplay(bool) {}
-
-bool OWScriptOperations::PrototypeFilterEvent(OWscriptHandle, OWscriptHandle, int32_t)
-{
-    return false;
-}
 
 void OWScriptOperations::SendMessage(OWscriptHandle, int32_t) {}
 
@@ -725,70 +701,7 @@ bool OWScriptOperations::IsAnyEnemyDead()
     return false;
 }
 
-int32_t OWScriptOperations::GetOverallEnemyAlert()
-{
-    return 0;
-}
-
-int32_t OWScriptOperations::GetOverallCivilianAlert()
-{
-    return 0;
-}
-
-bool OWScriptOperations::SetAIAlertStatus(OWscriptHandle, int32_t)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetAIAlertStatus(OWscriptHandle)
-{
-    return 0;
-}
-
-bool OWScriptOperations::SetAIState(OWscriptHandle, int32_t)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetAIState(OWscriptHandle)
-{
-    return 0;
-}
-
-bool OWScriptOperations::SetAIAttitude(OWscriptHandle, int32_t)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetAIAttitude(OWscriptHandle)
-{
-    return 0;
-}
-
-bool OWScriptOperations::SetAILevel(OWscriptHandle, int32_t, int32_t)
-{
-    return false;
-}
-
-void OWScriptOperations::StareActor(OWscriptHandle, OWscriptHandle, bool) {}
-
-void OWScriptOperations::StareLocation(OWscriptHandle, OWscriptHandle, bool) {}
-
-void OWScriptOperations::AssignPath(OWscriptHandle, OWscriptHandle) {}
-
-void OWScriptOperations::AssignPost(OWscriptHandle, OWscriptHandle, int32_t) {}
-
-void OWScriptOperations::LockAI(OWscriptHandle, bool) {}
-
-void OWScriptOperations::UnlockAI(OWscriptHandle) {}
-
-void OWScriptOperations::ForceBattleDecision(OWscriptHandle, int32_t) {}
-
-void OWScriptOperations::MakeNoise(OWscriptHandle, int32_t) {}
-
 void OWScriptOperations::Freeze(OWscriptHandle, bool) {}
-
-void OWScriptOperations::SetPathWalkingStyle(OWscriptHandle, int32_t) {}
 
 int32_t OWScriptOperations::GetSoldierRank(OWscriptHandle)
 {
@@ -803,77 +716,6 @@ bool OWScriptOperations::IsAnimationActive(OWscriptHandle)
 bool OWScriptOperations::SetAnimationState(OWscriptHandle, bool)
 {
     return false;
-}
-
-bool OWScriptOperations::IsPatchApplied(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::ApplyPatch(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::ResetPatch(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::SuspendAllSoundSources()
-{
-    return false;
-}
-
-bool OWScriptOperations::ResumeAllSoundSources()
-{
-    return false;
-}
-
-bool OWScriptOperations::ActivateSoundSource(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::DeactivateSoundSource(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::DestroySoundSource(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::CleanFromHisBuildingBeforeTeleport(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::CleanFromScriptZoneBeforeTeleport(OWscriptHandle, OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::AddToScriptZoneAfterTeleport(OWscriptHandle, OWscriptHandle)
-{
-    return false;
-}
-
-void OWScriptOperations::SetCorpseExistsInBuilding(OWscriptHandle) {}
-
-void OWScriptOperations::PutActorInBulding(OWscriptHandle, OWscriptHandle) {}
-
-void OWScriptOperations::SetBuildingActive(OWscriptHandle, bool) {}
-
-OWscriptHandle OWScriptOperations::GetAnyActorInsideBuilding(OWscriptHandle)
-{
-    return 0;
-}
-
-int32_t OWScriptOperations::GetDistance(OWscriptHandle, OWscriptHandle)
-{
-    return 0;
 }
 
 int32_t OWScriptOperations::GetSizeOfMissionTeam()
@@ -932,10 +774,6 @@ int32_t OWScriptOperations::GetNumberOfBeamMes()
 
 void OWScriptOperations::MoveBeamMe(int32_t, OWscriptHandle) {}
 
-void OWScriptOperations::SetCompanyNumber(OWscriptHandle, int32_t) {}
-
-void OWScriptOperations::SetAlwaysAttentive(OWscriptHandle, bool) {}
-
 void OWScriptOperations::WinBlazon(OWscriptHandle) {}
 
 void OWScriptOperations::LoseBlazon(OWscriptHandle) {}
@@ -946,38 +784,6 @@ bool OWScriptOperations::IsInvisible(OWscriptHandle)
 {
     return false;
 }
-
-bool OWScriptOperations::IsDoorLockedPC(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsDoorUnlockable(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsDoorLockedNPCCivilian(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsDoorLockedNPCVillain(OWscriptHandle)
-{
-    return false;
-}
-
-void OWScriptOperations::SetDoorLockedPC(OWscriptHandle, bool) {}
-
-void OWScriptOperations::SetDoorUnlockable(OWscriptHandle, bool) {}
-
-void OWScriptOperations::SetDoorLockedNPCCivilian(OWscriptHandle, bool) {}
-
-void OWScriptOperations::SetDoorLockedNPCVillain(OWscriptHandle, bool) {}
-
-void OWScriptOperations::SetDoorSpecialAutorisation(OWscriptHandle, OWscriptHandle, bool) {}
-
-void OWScriptOperations::ActivateDoorMouseSector(bool, OWscriptHandle) {}
 
 int32_t OWScriptOperations::GetScrollStatus(OWscriptHandle)
 {
@@ -1013,16 +819,6 @@ void OWScriptOperations::DisplayPopupText(int32_t) {}
 
 void OWScriptOperations::RecordDisplayPopupText(int32_t) {}
 
-int32_t OWScriptOperations::GetNumberOfActorsInSector(OWscriptHandle)
-{
-    return 0;
-}
-
-OWscriptHandle OWScriptOperations::GetActorInSector(OWscriptHandle, int32_t)
-{
-    return 0;
-}
-
 bool OWScriptOperations::HasPCAction(OWscriptHandle, int32_t)
 {
     return false;
@@ -1043,13 +839,6 @@ bool OWScriptOperations::RecordMoveNear(OWscriptHandle, OWscriptHandle, int32_t,
     return false;
 }
 
-OWscriptHandle OWScriptOperations::ComputeLocationBetween(OWscriptHandle, OWscriptHandle, float)
-{
-    return 0;
-}
-
-void OWScriptOperations::DeclareAsCombatTrainer(OWscriptHandle) {}
-
 OWscriptHandle OWScriptOperations::GetRelic(int32_t)
 {
     return 0;
@@ -1064,12 +853,6 @@ OWscriptHandle OWScriptOperations::GetPC(int32_t)
 {
     return 0;
 }
-
-void OWScriptOperations::AddAsSubordinate(OWscriptHandle, OWscriptHandle) {}
-
-void OWScriptOperations::RemoveAllSubordinates(OWscriptHandle) {}
-
-void OWScriptOperations::SwitchToAlertPath(OWscriptHandle) {}
 
 bool OWScriptOperations::IsActorRider(OWscriptHandle)
 {
@@ -1086,30 +869,9 @@ bool OWScriptOperations::IsBlazonWon(OWscriptHandle)
     return false;
 }
 
-int32_t OWScriptOperations::AddRepulsivePoint(OWscriptHandle, float, float, int32_t)
-{
-    return 0;
-}
-
-void OWScriptOperations::SetViewRadius(int32_t) {}
-
 void OWScriptOperations::RecordFreezeAll(bool) {}
 
-void OWScriptOperations::DeleteRepulsivePoint(int32_t) {}
-
-void OWScriptOperations::SetNPCEmoticon(OWscriptHandle, int32_t, int32_t) {}
-
 void OWScriptOperations::ConfiscateMoney(OWscriptHandle) {}
-
-bool OWScriptOperations::AreAllPCsInside(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::AreAllEnemiesInsideHS(OWscriptHandle)
-{
-    return false;
-}
 
 void OWScriptOperations::AddPCToGang(OWscriptHandle) {}
 
@@ -1153,16 +915,9 @@ bool OWScriptOperations::RecordShowUp(OWscriptHandle)
     return false;
 }
 
-void OWScriptOperations::SetPatchAnimationActive(OWscriptHandle, bool) {}
-
 int32_t OWScriptOperations::GetNumberOfPCsAlive()
 {
     return 0;
-}
-
-bool OWScriptOperations::AreAllPCsAliveInside(OWscriptHandle)
-{
-    return false;
 }
 
 void OWScriptOperations::TransformHandleTargetToTakeTarget(OWscriptHandle) {}
@@ -1190,8 +945,6 @@ bool OWScriptOperations::HasAnyPCActionWhoIsInThisLevelOrCouldMaybeComeFromBrack
 {
     return false;
 }
-
-void OWScriptOperations::LockPatch(OWscriptHandle, bool) {}
 
 bool OWScriptOperations::HasAnyActivePCAction(int32_t)
 {
@@ -1225,5 +978,3 @@ bool OWScriptOperations::SecretAgentsAreBackInBrackfell()
 void OWScriptOperations::FadeToBlack(int32_t) {}
 
 void OWScriptOperations::LinkTargetToFX(OWscriptHandle, OWscriptHandle) {}
-
-void OWScriptOperations::ForbidNPCRemark(OWscriptHandle, int32_t, bool) {}
