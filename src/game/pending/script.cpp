@@ -72,82 +72,7 @@ bool OWScriptOperations::ResetAnim(OWscriptHandle)
     return false;
 }
 
-bool OWScriptOperations::IsActorAnimation(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorObject(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorCharacter(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorPC(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorNPC(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorSoldier(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorCivilian(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorAnimal(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorCart(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorDead(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorKO(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorTied(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActorHS(OWscriptHandle)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetActorPosture(OWscriptHandle)
-{
-    return 0;
-}
-
 void OWScriptOperations::SetActorPosture(OWscriptHandle, int32_t) {}
-
-int32_t OWScriptOperations::GetActorDirection(OWscriptHandle)
-{
-    return 0;
-}
 
 bool OWScriptOperations::SetActorDirection(OWscriptHandle, int32_t)
 {
@@ -179,16 +104,6 @@ bool OWScriptOperations::ShowUp(OWscriptHandle)
     return false;
 }
 
-int32_t OWScriptOperations::GetMovementStyle(OWscriptHandle)
-{
-    return 0;
-}
-
-int32_t OWScriptOperations::GetCurrentAction(OWscriptHandle)
-{
-    return 0;
-}
-
 bool OWScriptOperations::StopActor(OWscriptHandle)
 {
     return false;
@@ -213,47 +128,12 @@ bool OWScriptOperations::PrototypeFilterEvent(OWscriptHandle, OWscriptHandle, in
     return false;
 }
 
-bool OWScriptOperations::Select(int32_t)
-{
-    return false;
-}
-
 bool OWScriptOperations::Deactivate(OWscriptHandle)
 {
     return false;
 }
 
 bool OWScriptOperations::Activate(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::SetActionAvailable(OWscriptHandle, int32_t, bool)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsActionAvailable(OWscriptHandle, int32_t)
-{
-    return false;
-}
-
-bool OWScriptOperations::SetPersistentProperty(OWscriptHandle, int32_t, int32_t)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetPersistentProperty(OWscriptHandle, int32_t)
-{
-    return 0;
-}
-
-bool OWScriptOperations::IsAnyCivilianDead()
-{
-    return false;
-}
-
-bool OWScriptOperations::IsAnyEnemyDead()
 {
     return false;
 }
@@ -322,11 +202,6 @@ void OWScriptOperations::MakeNoise(OWscriptHandle, int32_t) {}
 void OWScriptOperations::Freeze(OWscriptHandle, bool) {}
 
 void OWScriptOperations::SetPathWalkingStyle(OWscriptHandle, int32_t) {}
-
-int32_t OWScriptOperations::GetSoldierRank(OWscriptHandle)
-{
-    return 0;
-}
 
 bool OWScriptOperations::IsAnimationActive(OWscriptHandle)
 {
@@ -475,11 +350,6 @@ void OWScriptOperations::LoseBlazon(OWscriptHandle) {}
 
 void OWScriptOperations::SetInvisible(OWscriptHandle, bool) {}
 
-bool OWScriptOperations::IsInvisible(OWscriptHandle)
-{
-    return false;
-}
-
 bool OWScriptOperations::IsDoorLockedPC(OWscriptHandle)
 {
     return false;
@@ -554,21 +424,6 @@ OWscriptHandle OWScriptOperations::GetActorInSector(OWscriptHandle, int32_t)
     return 0;
 }
 
-bool OWScriptOperations::HasPCAction(OWscriptHandle, int32_t)
-{
-    return false;
-}
-
-bool OWScriptOperations::HasAnyPCAction(int32_t)
-{
-    return false;
-}
-
-OWscriptHandle OWScriptOperations::GetTarlen()
-{
-    return 0;
-}
-
 OWscriptHandle OWScriptOperations::ComputeLocationBetween(OWscriptHandle, OWscriptHandle, float)
 {
     return 0;
@@ -581,31 +436,11 @@ OWscriptHandle OWScriptOperations::GetRelic(int32_t)
     return 0;
 }
 
-int32_t OWScriptOperations::GetNumberOfPCs()
-{
-    return 0;
-}
-
-OWscriptHandle OWScriptOperations::GetPC(int32_t)
-{
-    return 0;
-}
-
 void OWScriptOperations::AddAsSubordinate(OWscriptHandle, OWscriptHandle) {}
 
 void OWScriptOperations::RemoveAllSubordinates(OWscriptHandle) {}
 
 void OWScriptOperations::SwitchToAlertPath(OWscriptHandle) {}
-
-bool OWScriptOperations::IsActorRider(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsShowupped(OWscriptHandle)
-{
-    return false;
-}
 
 bool OWScriptOperations::IsBlazonWon(OWscriptHandle)
 {
@@ -663,21 +498,9 @@ int32_t OWScriptOperations::GetDifficultyLevel()
 
 void OWScriptOperations::DisplayBrackfellReport() {}
 
-bool OWScriptOperations::IsActorActive(OWscriptHandle)
-{
-    return false;
-}
-
 void OWScriptOperations::AddFarmerToGang(int32_t, int32_t, int32_t) {}
 
-void OWScriptOperations::SetExperiences(OWscriptHandle, int32_t, int32_t) {}
-
 void OWScriptOperations::SetPatchAnimationActive(OWscriptHandle, bool) {}
-
-int32_t OWScriptOperations::GetNumberOfPCsAlive()
-{
-    return 0;
-}
 
 bool OWScriptOperations::AreAllPCsAliveInside(OWscriptHandle)
 {
@@ -686,53 +509,11 @@ bool OWScriptOperations::AreAllPCsAliveInside(OWscriptHandle)
 
 void OWScriptOperations::TransformHandleTargetToTakeTarget(OWscriptHandle) {}
 
-bool OWScriptOperations::IsPCSelected(OWscriptHandle)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetNumberOfSelectedPCs()
-{
-    return 0;
-}
-
-OWscriptHandle OWScriptOperations::GetSelectedPC(uint32_t)
-{
-    return 0;
-}
-
 void OWScriptOperations::PlayTrapJingle() {}
 
 void OWScriptOperations::MakePCCrouched(OWscriptHandle) {}
 
-bool OWScriptOperations::HasAnyPCActionWhoIsInThisLevelOrCouldMaybeComeFromBrackfell(int32_t)
-{
-    return false;
-}
-
 void OWScriptOperations::LockPatch(OWscriptHandle, bool) {}
-
-bool OWScriptOperations::HasAnyActivePCAction(int32_t)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetPCType(OWscriptHandle)
-{
-    return 0;
-}
-
-void OWScriptOperations::SelectActorPC(OWscriptHandle, bool) {}
-
-bool OWScriptOperations::HasAnyActionSelected(OWscriptHandle)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetActorActionState(OWscriptHandle)
-{
-    return 0;
-}
 
 void OWScriptOperations::SetActorActionState(OWscriptHandle, int32_t) {}
 
