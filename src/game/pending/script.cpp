@@ -185,16 +185,6 @@ int IEngineScript::Initialize()
     return 0;
 }
 
-// Until the camera natives are built, a point to centre on gives the origin that centres it, wherever it
-// lies.
-ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2D& mapPoint)
-{
-    const OWEngine* engine = OWEngine::mpEngine;
-    if (!engine)
-        return mapPoint;
-    return mapPoint - engine->mViewSize * 0.5f * (1.0f / engine->mfZoom);
-}
-
 // Until the level's script events are built, the level's "PostInitialize" does not run.
 void IEngineScript::PostInitialize() {}
 
@@ -216,8 +206,6 @@ int IEngineScript::Finalize(uint32_t)
 }
 
 void IEngineScript::ProcessMessage(uint32_t, uint32_t, uint32_t) {}
-
-void OWScriptOperations::FreezeAll(bool) {}
 
 uint16_t OWScript::muwSequenceLevel = 0;
 
@@ -287,45 +275,6 @@ OWscriptHandle OWScript::ThisScroll()
 {
     return 0;
 }
-
-void OWScriptOperations::StartDialog(int32_t) {}
-
-bool OWScriptOperations::ScrollCameraTo(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::ScrollCameraSlowlyTo(OWscriptHandle, float)
-{
-    return false;
-}
-
-bool OWScriptOperations::JumpCameraTo(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::SetZoomLevel(float)
-{
-    return false;
-}
-
-bool OWScriptOperations::DisplayMap(bool)
-{
-    return false;
-}
-
-void OWScriptOperations::DisplayConsole() {}
-
-void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle, int32_t) {}
-
-void OWScriptOperations::AddShortBriefing(int32_t, bool) {}
-
-void OWScriptOperations::DoneShortBriefing(int32_t) {}
-
-void OWScriptOperations::ChooseVictoryDefeatText(int32_t) {}
-
-void OWScriptOperations::ForceCheckVictory() {}
 
 bool OWScriptOperations::Start()
 {
@@ -501,11 +450,6 @@ bool OWScriptOperations::RecordLeaveCorpse(OWscriptHandle)
     return false;
 }
 
-bool OWScriptOperations::ResetAnim(OWscriptHandle)
-{
-    return false;
-}
-
 void OWScriptOperations::RecordStartMobileElement(int32_t) {}
 
 void OWScriptOperations::RecordStopMobileElement(int32_t) {}
@@ -601,31 +545,9 @@ int32_t OWScriptOperations::GetActorPosture(OWscriptHandle)
     return 0;
 }
 
-void OWScriptOperations::SetActorPosture(OWscriptHandle, int32_t) {}
-
 int32_t OWScriptOperations::GetActorDirection(OWscriptHandle)
 {
     return 0;
-}
-
-bool OWScriptOperations::SetActorDirection(OWscriptHandle, int32_t)
-{
-    return false;
-}
-
-OWscriptHandle OWScriptOperations::GetActorLocation(OWscriptHandle)
-{
-    return 0;
-}
-
-bool OWScriptOperations::SetActorLocation(OWscriptHandle, OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::ShowUp(OWscriptHandle)
-{
-    return false;
 }
 
 int32_t OWScriptOperations::GetMovementStyle(OWscriptHandle)
@@ -640,33 +562,11 @@ int32_t OWScriptOperations::GetCurrentAction(OWscriptHandle)
 
 void OWScriptOperations::InflictPain(OWscriptHandle, int32_t, bool) {}
 
-bool OWScriptOperations::StopActor(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::GetOutlineDisplay()
-{
-    return false;
-}
-
-void OWScriptOperations::SetOutlineDisplay(bool) {}
-
 void OWScriptOperations::SendMessage(OWscriptHandle, int32_t) {}
 
 void OWScriptOperations::SendMessageWithArguments(OWscriptHandle, int32_t, int32_t, int32_t) {}
 
 bool OWScriptOperations::Select(int32_t)
-{
-    return false;
-}
-
-bool OWScriptOperations::Deactivate(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::Activate(OWscriptHandle)
 {
     return false;
 }
@@ -701,121 +601,15 @@ bool OWScriptOperations::IsAnyEnemyDead()
     return false;
 }
 
-void OWScriptOperations::Freeze(OWscriptHandle, bool) {}
-
 int32_t OWScriptOperations::GetSoldierRank(OWscriptHandle)
 {
     return 0;
 }
 
-bool OWScriptOperations::IsAnimationActive(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::SetAnimationState(OWscriptHandle, bool)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetSizeOfMissionTeam()
-{
-    return 0;
-}
-
-OWscriptHandle OWScriptOperations::GetPCFromMissionTeam(uint32_t)
-{
-    return 0;
-}
-
-void OWScriptOperations::AddPCToMissionTeam(OWscriptHandle) {}
-
-void OWScriptOperations::RemovePCFromMissionTeam(OWscriptHandle) {}
-
-int32_t OWScriptOperations::GetNumberOfObligatoryPCsInMissionTeam()
-{
-    return 0;
-}
-
-OWscriptHandle OWScriptOperations::GetObligatoryPCFromMissionTeam(uint32_t)
-{
-    return 0;
-}
-
-bool OWScriptOperations::IsPCObligatoryInMissionTeam(OWscriptHandle)
-{
-    return false;
-}
-
-bool OWScriptOperations::IsMissionTeamValid()
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetLastPlayedMission()
-{
-    return 0;
-}
-
-int32_t OWScriptOperations::GetNextPlayedMission()
-{
-    return 0;
-}
-
-bool OWScriptOperations::IsMenToBlazonConversionMode()
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetNumberOfBeamMes()
-{
-    return 0;
-}
-
-void OWScriptOperations::MoveBeamMe(int32_t, OWscriptHandle) {}
-
-void OWScriptOperations::WinBlazon(OWscriptHandle) {}
-
-void OWScriptOperations::LoseBlazon(OWscriptHandle) {}
-
-void OWScriptOperations::SetInvisible(OWscriptHandle, bool) {}
-
 bool OWScriptOperations::IsInvisible(OWscriptHandle)
 {
     return false;
 }
-
-int32_t OWScriptOperations::GetScrollStatus(OWscriptHandle)
-{
-    return 0;
-}
-
-void OWScriptOperations::SetScrollStatus(OWscriptHandle, int32_t) {}
-
-int32_t OWScriptOperations::GetCustomCampaignValue(int32_t)
-{
-    return 0;
-}
-
-void OWScriptOperations::SetCustomCampaignValue(int32_t, int32_t) {}
-
-int32_t OWScriptOperations::GetCustomNPCValue(OWscriptHandle, int32_t)
-{
-    return 0;
-}
-
-void OWScriptOperations::SetCustomNPCValue(OWscriptHandle, int32_t, int32_t) {}
-
-void OWScriptOperations::RegisterAsProductionSector(int32_t, OWscriptHandle, int32_t) {}
-
-void OWScriptOperations::AddProductionPoint(int32_t, OWscriptHandle) {}
-
-OWscriptHandle OWScriptOperations::GetActorForBeamMe(uint32_t)
-{
-    return 0;
-}
-
-void OWScriptOperations::DisplayPopupText(int32_t) {}
 
 void OWScriptOperations::RecordDisplayPopupText(int32_t) {}
 
@@ -839,11 +633,6 @@ bool OWScriptOperations::RecordMoveNear(OWscriptHandle, OWscriptHandle, int32_t,
     return false;
 }
 
-OWscriptHandle OWScriptOperations::GetRelic(int32_t)
-{
-    return 0;
-}
-
 int32_t OWScriptOperations::GetNumberOfPCs()
 {
     return 0;
@@ -864,49 +653,12 @@ bool OWScriptOperations::IsShowupped(OWscriptHandle)
     return false;
 }
 
-bool OWScriptOperations::IsBlazonWon(OWscriptHandle)
-{
-    return false;
-}
-
 void OWScriptOperations::RecordFreezeAll(bool) {}
-
-void OWScriptOperations::ConfiscateMoney(OWscriptHandle) {}
-
-void OWScriptOperations::AddPCToGang(OWscriptHandle) {}
-
-void OWScriptOperations::AttachScrollToNPC(OWscriptHandle, OWscriptHandle) {}
-
-bool OWScriptOperations::AreAllBlazonsWon()
-{
-    return false;
-}
-
-bool OWScriptOperations::IsBonusItemPickedUp(OWscriptHandle)
-{
-    return false;
-}
-
-int32_t OWScriptOperations::GetRansomMoney()
-{
-    return 0;
-}
-
-void OWScriptOperations::SetRansomMoney(int32_t) {}
-
-int32_t OWScriptOperations::GetDifficultyLevel()
-{
-    return 0;
-}
-
-void OWScriptOperations::DisplayBrackfellReport() {}
 
 bool OWScriptOperations::IsActorActive(OWscriptHandle)
 {
     return false;
 }
-
-void OWScriptOperations::AddFarmerToGang(int32_t, int32_t, int32_t) {}
 
 void OWScriptOperations::SetExperiences(OWscriptHandle, int32_t, int32_t) {}
 
@@ -919,8 +671,6 @@ int32_t OWScriptOperations::GetNumberOfPCsAlive()
 {
     return 0;
 }
-
-void OWScriptOperations::TransformHandleTargetToTakeTarget(OWscriptHandle) {}
 
 bool OWScriptOperations::IsPCSelected(OWscriptHandle)
 {
@@ -936,10 +686,6 @@ OWscriptHandle OWScriptOperations::GetSelectedPC(uint32_t)
 {
     return 0;
 }
-
-void OWScriptOperations::PlayTrapJingle() {}
-
-void OWScriptOperations::MakePCCrouched(OWscriptHandle) {}
 
 bool OWScriptOperations::HasAnyPCActionWhoIsInThisLevelOrCouldMaybeComeFromBrackfell(int32_t)
 {
@@ -967,14 +713,3 @@ int32_t OWScriptOperations::GetActorActionState(OWscriptHandle)
 {
     return 0;
 }
-
-void OWScriptOperations::SetActorActionState(OWscriptHandle, int32_t) {}
-
-bool OWScriptOperations::SecretAgentsAreBackInBrackfell()
-{
-    return false;
-}
-
-void OWScriptOperations::FadeToBlack(int32_t) {}
-
-void OWScriptOperations::LinkTargetToFX(OWscriptHandle, OWscriptHandle) {}
