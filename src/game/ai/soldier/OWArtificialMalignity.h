@@ -134,6 +134,8 @@ public:
     void EventSeesBodyStandardProcedure(OWElementActorHuman* body);
     void EventGetArrowStandardProcedure(OWposition* where);
     void EventSeesShadowStandardProcedure(OWposition* where);
+    // The object the soldier was busy with waits until he is free again.
+    void PostponeObjectInProgress();
 
     // ---- Alerting soldiers and officers.
     bool AlertSoldiers(OWposition position, uint16_t flags);
