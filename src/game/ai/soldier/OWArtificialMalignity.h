@@ -388,6 +388,14 @@ private:
     int OnPatrolChiefReturnToPatrol(const OWStimulus& stimulus);
     int OnLookingShadow(const OWStimulus& stimulus);
 
+    // Alerting events that differ by state and substate.
+    void OnEnemyInView(OWStimulus& stimulus, OWElementActorHuman* human);
+    void OnGotHit(OWStimulus& stimulus);
+    void OnArrowLaunched(OWStimulus& stimulus, OWElementActorHuman* archer);
+    // Perceptions: question 15, the new priority, the object in progress put aside.
+    bool TakePerceptionOn();
+    void OnHeardSteps(OWnoise* noise);
+
     // The alert path replaces the patrol once; a missing or empty one changes nothing.
     void TakeAlertPath();
     void ResumeMacro();
