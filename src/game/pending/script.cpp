@@ -321,10 +321,6 @@ void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle, int32_t) {}
 
 void OWScriptOperations::DefineFlatTrajectoryZone(OWscriptHandle, int32_t) {}
 
-void OWScriptOperations::AddShortBriefing(int32_t, bool) {}
-
-void OWScriptOperations::DoneShortBriefing(int32_t) {}
-
 void OWScriptOperations::ChooseVictoryDefeatText(int32_t) {}
 
 void OWScriptOperations::ForceCheckVictory() {}
