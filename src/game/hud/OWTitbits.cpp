@@ -107,8 +107,8 @@ bool NeedsElement(OWtitbitKind kind)
 }   // namespace
 
 OWTitbits::OWTitbits()
-    : mRenderContext(ZEDrawManager::kScreen), mpDrawManager(ZEDrawManager::mpDrawManager),
-      mpFrameHolder(OWFrameHolder::mpFrameHolder)
+    : mpDrawManager(ZEDrawManager::mpDrawManager), mpFrameHolder(OWFrameHolder::mpFrameHolder),
+      mRenderContext(ZEDrawManager::kScreen)
 {
     const OWFontManager& fonts = OWFontManager::GetInstance();
     mpTextFont = fonts.GetFont(kTextFont);

@@ -79,6 +79,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
             screen->PrintConsole("Not using script !");
     }
 
+    mpMinimap = std::make_unique<OWMinimap>();
     mpMessenger = OWMessenger::GetInstance();
     mpTranslator = std::make_unique<OWGameInputTranslator>();
     mpDrawManager = std::make_unique<OWDrawManager>(ZEDrawManager::mpDrawManager);
@@ -109,6 +110,11 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
                 mission->missionFile.c_str());
     mpEngine->InitializeFromMission(played);
     mpEngine->TurnPathFinderOn();
+    const float width =
+        ZEDrawManager::mpDrawManager != nullptr ? ZEDrawManager::mpDrawManager->GetScreenWidth() : 0;
+    const ZEGeoPoint2D minimapCorner(width - kMinimapFromRight, kMinimapTop);
+    mpMinimap->Create(L"Minimap", ZEGeoBoundingBox2D(minimapCorner, minimapCorner), kDisplaySurface);
+    mpUI->AddWindow(mpMinimap.get());
     mpEngine->LoadStaticElementFromResource();
     mpEngine->Initialize();
     mpEngine->InitializeElementSoundSources();
@@ -116,6 +122,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     ApplyUserInterfaceShortcuts();
     mbStartButtonEnabled = false;
     mbQuitButtonEnabled = true;
+    UpdateInformationBars();
 }
 
 OWGame::~OWGame()
@@ -307,8 +314,9 @@ void OWGame::UpdateWindows()
 {
     if (mbRebuildBarsRequested) {
         mbRebuildBarsRequested = false;
-        UpdateMissionTeam();
+        RebuildInformationBars();
     }
+    FollowBlazonCount();
     UpdatePortraitsDelayed();
 }
 
@@ -322,6 +330,8 @@ void OWGame::Refresh(bool drawCursor, bool flip)
     mpEngine->Draw();
     if (mpPortraitBar != nullptr)
         mpPortraitBar->UpdateBlinkings();
+    if (mpBlazonBar != nullptr)
+        mpBlazonBar->RefreshBlazons();
     mpUI->RefreshLoop(0);
     mpEngine->DrawOver();
     DisplayInfo();
