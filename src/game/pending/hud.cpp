@@ -32,6 +32,11 @@ bool OWTitbits::RemoveQuickActionTitbitsFor(OWElementActorPC*, uint16_t)
     return false;
 }
 
+bool OWTitbits::RemoveUnconsciousStarsIf(OWElementActor*)
+{
+    return false;
+}
+
 void OWTitbits::PrepareRefresh() {}
 
 void OWTitbits::Refresh(uint32_t, float, const ZEGeoBoundingBox2D&, float) {}
