@@ -7,18 +7,6 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers quarrel over money, there is no quarrel to leave.
-void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
-
-// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
-void OWArtificialMalignity::ForgetAllNearbyCoins() {}
-
-// Until the soldiers know themselves, a soldier answers no.
-bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
-{
-    return false;
-}
-
 // Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
 int OWArtificialMalignity::GetBattleOverview(uint16_t)
 {
@@ -27,32 +15,14 @@ int OWArtificialMalignity::GetBattleOverview(uint16_t)
 
 void OWArtificialMalignity::BattleDecisions() {}
 
-void OWArtificialMalignity::InitOneAI() {}
-
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
 }
 
-// Until the soldiers' brains are built, a soldier thinks nothing.
-void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
-{
-    mState = state;
-    mSubstate = substate;
-}
-
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
-void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
-
-void OWArtificialMalignity::The16thFrame(uint8_t) {}
-
-// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing.
-int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
-{
-    return 0;
-}
-
+// Until the soldiers' other reactions are built, what befalls a soldier changes nothing.
 int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
 {
     return 0;
@@ -61,49 +31,49 @@ int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
 // Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
 void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
 
-// Until the soldiers' distractions are built, there is no money in view, nobody else runs for it, no
-// ale is left, no brawl goes on and no rival lies about to be looted or woken.
-OWElementObject* OWArtificialMalignity::GetNearestSeenMoneyAndRemoveItFromList()
-{
-    return nullptr;
-}
-
-void OWArtificialMalignity::CleanUpListOfSeenMoney() {}
-
-bool OWArtificialMalignity::ThereIsAnotherGuyInSightApproachingToMoney()
+// Until the soldiers weigh their enemies, an enemy stands level with the soldier and is not attacked.
+bool OWArtificialMalignity::EnemyIsBelowMe(OWElementActorHuman*)
 {
     return false;
 }
 
-bool OWArtificialMalignity::IsBeerStillAvailable(OWposition&)
+int OWArtificialMalignity::AttackEnemy(OWElementActorHuman*)
+{
+    return 0;
+}
+
+// Until the soldiers fence with tactics, a swordfight is begun, reconsidered and ended by the actors
+// alone, and nobody stands in a phalanx, at a shooting point or on horseback.
+void OWArtificialMalignity::BeginSwordfight() {}
+
+void OWArtificialMalignity::EndSwordfight() {}
+
+void OWArtificialMalignity::ReconsiderSwordfight(bool) {}
+
+void OWArtificialMalignity::ConsiderToBeginParade(OWElementActorHuman*) {}
+
+void OWArtificialMalignity::ClearSwordstrikeExperiences() {}
+
+bool OWArtificialMalignity::MaybeMakeRiderAttack()
 {
     return false;
 }
 
-void OWArtificialMalignity::CreateNewListOfMoneyFightEnemies() {}
-
-bool OWArtificialMalignity::WantsToContinueMoneyFight()
+bool OWArtificialMalignity::RefreshArrowProtection(bool)
 {
     return false;
 }
 
-OWElementActorNPC* OWArtificialMalignity::GetNearestMoneyFightEnemy()
-{
-    return nullptr;
-}
+void OWArtificialMalignity::UpdateArcherBehindMe(OWElementActorSoldier*) {}
 
-void OWArtificialMalignity::StopBrawlingAndCollectMoney() {}
+void OWArtificialMalignity::UpdateShieldBearerBeforeMe(OWElementActorSoldier*) {}
 
-void OWArtificialMalignity::CreateListOfNearMoneyFightVictims() {}
+void OWArtificialMalignity::SetMyShootingPoint(OWPointArchery*) {}
 
-void OWArtificialMalignity::AwakeNextMoneyFightVictimIfAny() {}
+void OWArtificialMalignity::SetMyArcherySector(OWSectorArchery*) {}
 
-void OWArtificialMalignity::FinishBrawl() {}
-
-void OWArtificialMalignity::GetAngryAboutApple(OWposition&) {}
-
-// Until the soldiers size up their fights, no fighter is near, no line of soldiers fits anywhere, and
-// a soldier neither draws his sword nor shoots.
+// Until the soldiers size up their fights, no fighter is near, no line of soldiers fits anywhere, no
+// arrow is shot, and no decider of a fight changes anything.
 OWElementActorHuman* OWArtificialMalignity::GetNearestFighter(OWcamp, uint16_t, uint16_t, OWProfileRank)
 {
     return nullptr;
@@ -115,34 +85,19 @@ bool OWArtificialMalignity::CanPutSoldiersInThisDirection(ZEGeoPoint2D, uint16_t
     return false;
 }
 
-void OWArtificialMalignity::BeginSwordfight() {}
-
 void OWArtificialMalignity::ShootArrowAt(OWElementActorHuman*) {}
-
-// Until the soldiers fight for themselves, every decider of a fight leaves the soldier as he is: no
-// approach, blow, observation, shield line, arrow or charge is reconsidered, and there is no archery
-// path to follow.
-void OWArtificialMalignity::React(uint16_t) {}
 
 int OWArtificialMalignity::ReconsiderEnemyApproach(bool)
 {
     return 0;
 }
 
-void OWArtificialMalignity::ReconsiderSwordfight(bool) {}
-
 void OWArtificialMalignity::ReconsiderSwordfightObservation() {}
-
-void OWArtificialMalignity::EndSwordfight() {}
-
-void OWArtificialMalignity::ReinitializeThemList() {}
 
 bool OWArtificialMalignity::ArcherIsToNearToEnemy(OWposition, OWElementActorHuman*)
 {
     return false;
 }
-
-void OWArtificialMalignity::SetMyShootingPoint(OWPointArchery*) {}
 
 void OWArtificialMalignity::ArcheryPathIncrementWaypoint() {}
 
@@ -156,22 +111,12 @@ OWElementActorHuman* OWArtificialMalignity::GetNewPrimaryTarget(uint16_t)
     return nullptr;
 }
 
-bool OWArtificialMalignity::MaybeMakeRiderAttack()
-{
-    return false;
-}
-
 bool OWArtificialMalignity::GetGoodRiderReattackGoal(OWposition&)
 {
     return false;
 }
 
 void OWArtificialMalignity::RiderReattack() {}
-
-bool OWArtificialMalignity::RefreshArrowProtection(bool)
-{
-    return false;
-}
 
 bool OWArtificialMalignity::ReconsiderPhalanx()
 {

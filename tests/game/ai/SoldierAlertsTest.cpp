@@ -81,10 +81,8 @@ TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
     EXPECT_FALSE(theirs.mbCommandedFlag);
     EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
     EXPECT_EQ(LastTimer(officer), 20u);
-    const std::vector<OWSequenceElement*> launched = LastLaunched(officer);
-    ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0]->mCommand, OWcommand::Turn);
-    EXPECT_EQ(launched[1]->mCommand, OWcommand::CallSoldiers);
+    EXPECT_TRUE(Launched(officer, OWcommand::Turn));
+    EXPECT_TRUE(Launched(officer, OWcommand::CallSoldiers));
 }
 
 TEST_F(SoldierAlerts, APatrolMemberNearItsOwnChiefIsNotCalled)

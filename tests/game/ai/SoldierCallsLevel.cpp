@@ -1,5 +1,8 @@
 #include "SoldierCallsLevel.h"
 
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceManager.h"
+
 namespace {
 
 constexpr uint16_t kSight = 800;
@@ -76,4 +79,16 @@ uint16_t SoldierCallsLevel::LastTimer(OWElementActorSoldier* soldier)
         if (line.mLineType == OWlogLineType::Timer)
             frames = line.muwLineValue;
     return frames;
+}
+
+bool SoldierCallsLevel::Launched(const OWElementActor* actor, OWcommand command)
+{
+    for (OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences) {
+        if (!sequence->HasOwner(actor))
+            continue;
+        for (const OWSequenceElement* element : sequence->mlistElements)
+            if (element->mCommand == command)
+                return true;
+    }
+    return false;
 }

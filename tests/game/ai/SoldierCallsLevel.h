@@ -26,6 +26,8 @@ protected:
     static int Send(OWElementActorSoldier* soldier, OWstimulusType type, OWElement* element = nullptr);
     // The frames of the last timer the brain launched; 0 when it launched none.
     static uint16_t LastTimer(OWElementActorSoldier* soldier);
+    // Whether any sequence of the actor still held by the manager carries the command.
+    static bool Launched(const OWElementActor* actor, OWcommand command);
     static void ForgetLog(OWElementActorSoldier* soldier) { soldier->GetMalignity().mlistLog.Destroy(); }
 
     OWSoldierProfile mSoldierProfile;

@@ -150,7 +150,7 @@ TEST_F(SoldierSearches, ABodyWithinSixtyIsLookedAtOrWoken)
         {"a dead body at 60", 60.0f, true, false, false, Sub::SeekingBodyLookingDeadBody},
         {"a tied one at 60", 60.0f, false, true, false, Sub::SeekingBodyAwakeningSleeper},
         {"a living one, seen by a rider", 40.0f, false, true, true, Sub::SeekingBodyLookingDeadBody},
-        {"one standing", 40.0f, false, false, false, Sub::SeekingBody},
+        {"one standing goes back to duty", 40.0f, false, false, false, Sub::DefaultOnpost},
     };
     for (const auto& c : cases) {
         mSoldierProfile.flags.Set(OWsoldierFlag::Rider, c.rider);
@@ -169,7 +169,7 @@ TEST_F(SoldierSearches, ABodyWithinSixtyIsLookedAtOrWoken)
             << c.what;
         if (c.after == Sub::SeekingBodyAwakeningSleeper) {
             EXPECT_EQ(Said(soldier), std::vector<uint16_t>{1}) << c.what;
-            EXPECT_EQ(LastLaunched(soldier).at(0)->mCommand, OWcommand::WakeHuman) << c.what;
+            EXPECT_TRUE(Launched(soldier, OWcommand::WakeHuman)) << c.what;
         }
     }
     mSoldierProfile.flags.Set(OWsoldierFlag::Rider, false);

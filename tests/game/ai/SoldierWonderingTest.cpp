@@ -107,7 +107,7 @@ TEST_F(SoldierWondering, MoneyIsTakenOnlyWithinTwentyFive)
             EXPECT_EQ(told[0].mType, Type::EventObjectAway);
             EXPECT_EQ(told[0].mpElement, coin);
             EXPECT_EQ(told[0].mpSecondElement, soldier);
-            EXPECT_EQ(LastLaunched(soldier).at(0)->mCommand, OWcommand::Take);
+            EXPECT_TRUE(Launched(soldier, OWcommand::Take));
         }
         EXPECT_TRUE(Queued(bystander).empty()) << apart;
         mpEngine->marraySoldiersByCamp[soldier->GetCamp()].Destroy();
@@ -158,10 +158,10 @@ TEST_F(SoldierWondering, ARivalIsLootedWithinAHundredAndTheFindIsTold)
             Send(soldier, Type::EventDone);
         }
         if (!c.looted) {
-            // Skipped: he thinks of the loot as done at once, and nothing was searched.
-            EXPECT_EQ(brain.mSubstate, Sub::WonderingLooting) << c.what;
-            for (const OWSequenceElement* element : LastLaunched(soldier))
-                EXPECT_NE(element->mCommand, OWcommand::Search) << c.what;
+            // Skipped: he thinks of the loot as done at once, nothing was searched, and with nobody
+            // else to loot he goes back to duty.
+            EXPECT_EQ(brain.mState, State::Default) << c.what;
+            EXPECT_FALSE(Launched(soldier, OWcommand::Search)) << c.what;
             continue;
         }
         const std::vector<uint16_t> said = Said(soldier);
@@ -245,9 +245,11 @@ TEST_F(SoldierWondering, ABrawlerReachingASleepingOpponentStopsWithoutHim)
     brain.mlistMoneyFightEnemies.InsertLast(opponent);
     In(soldier, State::Wondering, Sub::WonderingBrawlApproaching);
     Send(soldier, Type::EventReachpoint);
-    // The hit he then thinks of as done finds no opponent to ask about.
+    // The hit he then thinks of as done finds no opponent to ask about, and the brawl goes on without
+    // him.
     EXPECT_EQ(brain.mpBrawlOpponent, nullptr);
-    EXPECT_EQ(brain.mSubstate, Sub::WonderingBrawlHitting);
+    EXPECT_FALSE(brain.mlistMoneyFightEnemies.Find(opponent) >= 0);
+    EXPECT_NE(brain.mSubstate, Sub::WonderingBrawlApproaching);
 }
 
 TEST_F(SoldierWondering, AnOpponentWhoMovedNoMoreThanThreeIsNotFollowed)
