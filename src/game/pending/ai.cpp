@@ -7,17 +7,6 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers alert one another, nobody answers a call for help.
-bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
-{
-    return false;
-}
-
 // Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
 int OWArtificialMalignity::GetBattleOverview(uint16_t)
 {
@@ -33,49 +22,14 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
-// Until the soldiers' other reactions are built, what befalls a soldier changes nothing, and the
-// outcome of what he started in a wondering, seeking or fighting state is not awaited.
-
+// Until the soldiers' other reactions are built, what befalls a soldier changes nothing.
 int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
 {
     return 0;
 }
 
 // Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
 void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
-
-// Until the soldiers call one another, a soldier who sees something keeps it to himself.
-void OWArtificialMalignity::HeyFolksLookThere(const OWposition&, uint16_t) {}
-
-bool OWArtificialMalignity::DispatchStimulusToWholePatrol(OWStimulus&)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::CanCallThisSoldier(OWElementActorSoldier*)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::IsAnyAngryOfficerNear(const OWposition&)
-{
-    return false;
-}
 
 // Until the soldiers weigh their enemies, an enemy stands level with the soldier and is not attacked.
 bool OWArtificialMalignity::EnemyIsBelowMe(OWElementActorHuman*)
@@ -117,3 +71,54 @@ void OWArtificialMalignity::UpdateShieldBearerBeforeMe(OWElementActorSoldier*) {
 void OWArtificialMalignity::SetMyShootingPoint(OWPointArchery*) {}
 
 void OWArtificialMalignity::SetMyArcherySector(OWSectorArchery*) {}
+
+// Until the soldiers size up their fights, no fighter is near, no line of soldiers fits anywhere, no
+// arrow is shot, and no decider of a fight changes anything.
+OWElementActorHuman* OWArtificialMalignity::GetNearestFighter(OWcamp, uint16_t, uint16_t, OWProfileRank)
+{
+    return nullptr;
+}
+
+bool OWArtificialMalignity::CanPutSoldiersInThisDirection(ZEGeoPoint2D, uint16_t, uint16_t,
+                                                          ZEList<OWposition>&)
+{
+    return false;
+}
+
+void OWArtificialMalignity::ShootArrowAt(OWElementActorHuman*) {}
+
+int OWArtificialMalignity::ReconsiderEnemyApproach(bool)
+{
+    return 0;
+}
+
+void OWArtificialMalignity::ReconsiderSwordfightObservation() {}
+
+bool OWArtificialMalignity::ArcherIsToNearToEnemy(OWposition, OWElementActorHuman*)
+{
+    return false;
+}
+
+void OWArtificialMalignity::ArcheryPathIncrementWaypoint() {}
+
+OWPointArchery* OWArtificialMalignity::ArcheryPathGetWaypoint()
+{
+    return nullptr;
+}
+
+OWElementActorHuman* OWArtificialMalignity::GetNewPrimaryTarget(uint16_t)
+{
+    return nullptr;
+}
+
+bool OWArtificialMalignity::GetGoodRiderReattackGoal(OWposition&)
+{
+    return false;
+}
+
+void OWArtificialMalignity::RiderReattack() {}
+
+bool OWArtificialMalignity::ReconsiderPhalanx()
+{
+    return false;
+}
