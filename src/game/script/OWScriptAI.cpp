@@ -338,7 +338,7 @@ void OWScriptOperations::AddAsSubordinate(OWscriptHandle chiefHandle, OWscriptHa
         Report("Script Error: Trying to AddAsSubordinate with subordinate who already is in a patrol.");
         return;
     }
-    if (!subordinate->mpBrain->mlistSubordinates.Size() != 0) {
+    if (subordinate->mpBrain->mlistSubordinates.Size() != 0) {
         Report("Script Error: Trying to AddAsSubordinate with chief who is himself in a patrol.");
         return;
     }
