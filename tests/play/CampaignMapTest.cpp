@@ -93,7 +93,12 @@ protected:
     // The hideout after the first mission was won: the campaign offers what follows it.
     void EnterHideoutAfterTheRescue()
     {
-        ASSERT_EQ(Play("Hideout"), 0);
+        {
+            // The hideout's script shows the gang's report on its first frame.
+            MenuInput report(Input());
+            report.Tap(SDLK_RETURN).Play();
+            ASSERT_EQ(Play("Hideout"), 0);
+        }
         OWCampaign& campaign = *OWCampaign::mpCampaign;
         MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
         campaign.SetARES(1);

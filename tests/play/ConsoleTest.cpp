@@ -30,6 +30,8 @@ protected:
         const std::string digest =
             Toolbox::MD5_string(reinterpret_cast<const unsigned char*>("OPENSESAME")).hex_digest();
         setenv("TARLENKESTROW_CONSOLE_DIGEST", digest.c_str(), 1);
+        // The rescue's opening dialogues and popups would wait for the player.
+        mbWithoutScript = true;
     }
     void TearDown() override
     {

@@ -248,7 +248,7 @@ int Scenario::Play(const std::string& missionFile)
     }
     std::srand(kSeed);
     // The yard has no script; the campaign's missions run theirs.
-    gGlobalOptions.bScriptsEnabled = missionFile != kYardMission;
+    gGlobalOptions.bScriptsEnabled = missionFile != kYardMission && !mbWithoutScript;
     OWCampaign* campaign = OWCampaign::mpCampaign;
     EXPECT_NE(campaign, nullptr);
     if (campaign == nullptr)
