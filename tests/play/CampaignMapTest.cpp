@@ -170,3 +170,42 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::NextMission));
     EXPECT_FALSE(SavePath("Brackfell").empty());
 }
+
+TEST_F(CampaignMap, BlazonsBoughtInFullWinThePseudoMissionAndItIsDebriefed)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    OWMission* pseudo = MissionOfFile("Impossible_mission", OWmissionType::Pseudo);
+    ASSERT_EQ(campaign.GetBlazonMission(), pseudo);
+    const uint16_t needed = pseudo->mpProfile->blazonsRequired;
+    ASSERT_GT(needed, 0);
+    const std::filesystem::path folder = std::filesystem::current_path();
+    bool debriefed = false;
+    {
+        MenuInput input(Input());
+        input.ClickAt(OnMap(440, 370));
+        for (uint16_t i = 0; i < needed; ++i)
+            input.ClickAt(OnDescription(223, 404)).Tap(SDLK_RETURN);
+        // The last blazon closes the description; half a second later the debriefing shows.
+        input.Then([&] {
+            std::this_thread::sleep_for(600ms);
+            debriefed = campaign.GetLastPseudoMissionStatus() == 1;
+            Shoot("pseudo-mission-debriefing");
+        });
+        // What the won mission opened: the last chance at the third crossing, offered alone.
+        input.Tap(SDLK_RETURN).Then([] { Shoot("map-after-pseudo-mission"); });
+        input.ClickAt(OnMap(366, 154)).Tap(SDLK_RETURN);
+        input.Play();
+        OpenMap();
+        Frame();
+    }
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::Won);
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0) << "the blazons are spent on the mission";
+    EXPECT_EQ(campaign.GetLastPseudoMissionStatus(), 0) << "the debriefing shows once";
+    EXPECT_EQ(std::filesystem::current_path(), folder) << "the working folder stays where it was";
+    EXPECT_TRUE(debriefed) << "the won mission waits to be debriefed while the debriefing shows";
+    EXPECT_EQ(Game().mpCampaignMap, nullptr);
+    ASSERT_NE(campaign.GetNextMission(), nullptr);
+    EXPECT_EQ(campaign.GetNextMission()->mpProfile->location, OWmissionLocation::Cross3);
+}

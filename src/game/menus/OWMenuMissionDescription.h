@@ -49,6 +49,7 @@ public:
     OWWidgetMenuButton mCancelButton;
 
     OWBlazonSet* GetBlazonSet() const { return mpBlazonSet.get(); }
+    ZEWidgetLabel<OWUIRendererPopupScrollText>& GetDescription() { return mText; }
 
 private:
     bool RouteEvent(ZEUIEvent* event);
