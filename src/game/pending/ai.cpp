@@ -24,19 +24,24 @@ bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
     return false;
 }
 
+bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
+{
+    return false;
+}
+
+// Until the soldiers' distractions are built, the them list is left as it stands.
+void OWArtificialMalignity::ReinitializeThemList() {}
+
 // Until the soldiers know themselves, a soldier answers no.
 bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
 {
     return false;
 }
-
-// Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
-int OWArtificialMalignity::GetBattleOverview(uint16_t)
-{
-    return 0;
-}
-
-void OWArtificialMalignity::BattleDecisions() {}
 
 void OWArtificialMalignity::InitOneAI() {}
 
@@ -51,8 +56,6 @@ void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
     mState = state;
     mSubstate = substate;
 }
-
-void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
 void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
 
@@ -84,6 +87,3 @@ int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
 {
     return 0;
 }
-
-// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
-void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
