@@ -235,4 +235,21 @@ TEST_F(Fencing, AnObserverAttacksAnOpenEnemyUnlessAnotherIsOnHisWay)
     }
 }
 
+TEST_F(Fencing, AnObserverOnTheVeryPlaceOfHisReferenceStaysWhereHeIs)
+{
+    // Nothing gives him a way to step back or aside: he only watches.
+    OWElementActorSoldier* observer = Soldier({kFieldX, kFieldY}, 1, 4);
+    OWElementActorSoldier* enemy = Soldier({kFieldX, kFieldY}, 0, 4);
+    OWElementActorSoldier* mate = Soldier({kFieldX + 100, kFieldY}, 1, 12);
+    Engage(mate, enemy);
+    Brain(mate).mSubstate = Sub::AttackingRunningToEnemy;
+    Brain(mate).mpEnemy = enemy;
+    OWArtificialMalignity& brain = Brain(observer);
+    brain.mSubstate = Sub::AttackingObserve;
+    for (int i = 0; i < 4; ++i) {
+        brain.ReconsiderSwordfightObservation();
+        EXPECT_EQ(brain.mSubstate, Sub::AttackingObserve);
+    }
+}
+
 }   // namespace
