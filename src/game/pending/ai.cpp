@@ -18,23 +18,10 @@ bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
     return false;
 }
 
-// Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
-int OWArtificialMalignity::GetBattleOverview(uint16_t)
-{
-    return 0;
-}
-
-void OWArtificialMalignity::BattleDecisions() {}
-
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
 }
-
-void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
-
-// Until the soldiers' other reactions are built, what befalls a soldier changes nothing, and the
-// outcome of what he started in a wondering, seeking or fighting state is not awaited.
 
 int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
 {
@@ -55,9 +42,6 @@ int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
 {
     return 0;
 }
-
-// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
-void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
 
 // Until the soldiers call one another, a soldier who sees something keeps it to himself.
 void OWArtificialMalignity::HeyFolksLookThere(const OWposition&, uint16_t) {}
@@ -117,3 +101,16 @@ void OWArtificialMalignity::UpdateShieldBearerBeforeMe(OWElementActorSoldier*) {
 void OWArtificialMalignity::SetMyShootingPoint(OWPointArchery*) {}
 
 void OWArtificialMalignity::SetMyArcherySector(OWSectorArchery*) {}
+
+bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
+{
+    return false;
+}
+
+// Until the soldiers' distractions are built, the them list is left as it stands.
+void OWArtificialMalignity::ReinitializeThemList() {}
