@@ -61,47 +61,6 @@ bool OWArtificialMalignity::IsAnyAngryOfficerNear(const OWposition&)
     return false;
 }
 
-// Until the soldiers weigh their enemies, an enemy stands level with the soldier and is not attacked.
-bool OWArtificialMalignity::EnemyIsBelowMe(OWElementActorHuman*)
-{
-    return false;
-}
-
-int OWArtificialMalignity::AttackEnemy(OWElementActorHuman*)
-{
-    return 0;
-}
-
-// Until the soldiers fence with tactics, a swordfight is begun, reconsidered and ended by the actors
-// alone, and nobody stands in a phalanx, at a shooting point or on horseback.
-void OWArtificialMalignity::BeginSwordfight() {}
-
-void OWArtificialMalignity::EndSwordfight() {}
-
-void OWArtificialMalignity::ReconsiderSwordfight(bool) {}
-
-void OWArtificialMalignity::ConsiderToBeginParade(OWElementActorHuman*) {}
-
-void OWArtificialMalignity::ClearSwordstrikeExperiences() {}
-
-bool OWArtificialMalignity::MaybeMakeRiderAttack()
-{
-    return false;
-}
-
-bool OWArtificialMalignity::RefreshArrowProtection(bool)
-{
-    return false;
-}
-
-void OWArtificialMalignity::UpdateArcherBehindMe(OWElementActorSoldier*) {}
-
-void OWArtificialMalignity::UpdateShieldBearerBeforeMe(OWElementActorSoldier*) {}
-
-void OWArtificialMalignity::SetMyShootingPoint(OWPointArchery*) {}
-
-void OWArtificialMalignity::SetMyArcherySector(OWSectorArchery*) {}
-
 bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
 {
     return false;
@@ -111,6 +70,3 @@ bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
 {
     return false;
 }
-
-// Until the soldiers' distractions are built, the them list is left as it stands.
-void OWArtificialMalignity::ReinitializeThemList() {}
