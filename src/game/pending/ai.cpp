@@ -7,12 +7,6 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers quarrel over money, there is no quarrel to leave.
-void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
-
-// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
-void OWArtificialMalignity::ForgetAllNearbyCoins() {}
-
 // Until the soldiers alert one another, nobody answers a call for help.
 bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
 {
@@ -24,45 +18,9 @@ bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
     return false;
 }
 
-// Until the soldiers know themselves, a soldier answers no.
-bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
-{
-    return false;
-}
-
-// Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
-int OWArtificialMalignity::GetBattleOverview(uint16_t)
-{
-    return 0;
-}
-
-void OWArtificialMalignity::BattleDecisions() {}
-
-void OWArtificialMalignity::InitOneAI() {}
-
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
-}
-
-// Until the soldiers' brains are built, a soldier thinks nothing.
-void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
-{
-    mState = state;
-    mSubstate = substate;
-}
-
-void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
-
-void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
-
-void OWArtificialMalignity::The16thFrame(uint8_t) {}
-
-// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
-// and the outcome of what he started in a wondering, seeking or fighting state is not awaited.
-int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
-{
-    return 0;
 }
 
 int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
@@ -85,5 +43,30 @@ int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
     return 0;
 }
 
-// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
-void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
+// Until the soldiers call one another, a soldier who sees something keeps it to himself.
+void OWArtificialMalignity::HeyFolksLookThere(const OWposition&, uint16_t) {}
+
+bool OWArtificialMalignity::DispatchStimulusToWholePatrol(OWStimulus&)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::CanCallThisSoldier(OWElementActorSoldier*)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::IsAnyAngryOfficerNear(const OWposition&)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
+{
+    return false;
+}
