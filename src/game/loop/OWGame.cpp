@@ -80,6 +80,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
             screen->PrintConsole("Not using script !");
     }
 
+    mpMinimap = std::make_unique<OWMinimap>();
     mpMessenger = OWMessenger::GetInstance();
     mpTranslator = std::make_unique<OWGameInputTranslator>();
     mpDrawManager = std::make_unique<OWDrawManager>(ZEDrawManager::mpDrawManager);
@@ -110,6 +111,11 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
                 mission->missionFile.c_str());
     mpEngine->InitializeFromMission(played);
     mpEngine->TurnPathFinderOn();
+    const float width =
+        ZEDrawManager::mpDrawManager != nullptr ? ZEDrawManager::mpDrawManager->GetScreenWidth() : 0;
+    const ZEGeoPoint2D minimapCorner(width - kMinimapFromRight, kMinimapTop);
+    mpMinimap->Create(L"Minimap", ZEGeoBoundingBox2D(minimapCorner, minimapCorner), kDisplaySurface);
+    mpUI->AddWindow(mpMinimap.get());
     mpEngine->LoadStaticElementFromResource();
     mpEngine->Initialize();
     mpEngine->InitializeElementSoundSources();
@@ -117,6 +123,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     ApplyUserInterfaceShortcuts();
     mbStartButtonEnabled = false;
     mbQuitButtonEnabled = true;
+    UpdateInformationBars();
 }
 
 OWGame::~OWGame()
@@ -310,8 +317,9 @@ void OWGame::UpdateWindows()
 {
     if (mbRebuildBarsRequested) {
         mbRebuildBarsRequested = false;
-        UpdateMissionTeam();
+        RebuildInformationBars();
     }
+    FollowBlazonCount();
     UpdatePortraitsDelayed();
 }
 
@@ -325,6 +333,8 @@ void OWGame::Refresh(bool drawCursor, bool flip)
     mpEngine->Draw();
     if (mpPortraitBar != nullptr)
         mpPortraitBar->UpdateBlinkings();
+    if (mpBlazonBar != nullptr)
+        mpBlazonBar->RefreshBlazons();
     mpUI->RefreshLoop(0);
     mpEngine->DrawOver();
     DisplayInfo();

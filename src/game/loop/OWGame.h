@@ -33,6 +33,7 @@ class OWWidgetRequirements;
 class OWWindow;
 class OWWindowMissionState;
 class ZEFile;
+class ZEFrameWnd;
 class ZEFont;
 class ZEUI;
 class ZEWidget;
@@ -97,6 +98,9 @@ public:
     static constexpr uint16_t kFrameRateTop = 30;
     static constexpr uint16_t kVersionTop = 45;
     static constexpr uint16_t kGameMessageTop = 60;
+    // The minimap's button stands in the top right corner.
+    static constexpr float kMinimapFromRight = 83.0f;
+    static constexpr float kMinimapTop = 38.0f;
     // The cursor over the interface.
     static constexpr uint16_t kInterfaceCursor = 17;
 
@@ -122,7 +126,7 @@ public:
     uint32_t mulSecondsCounted = 0;
     ZEWidget* mpStartMissionButton = nullptr;   // the HUD's
     ZEWidget* mpQuitMissionButton = nullptr;
-    OWWindow* mpPointedWindow = nullptr;
+    ZEFrameWnd* mpPointedWindow = nullptr;   // the interface window under the pointer
     ZEInputMouseState mMouseState;
     ZEInputKeyboardState mKeyboardState;
     std::string msGameMessage;
@@ -177,4 +181,10 @@ private:
     // The options changed the screen size while the menu was open.
     void ChangeResolution();
     int ServeMissionEnd(OWGameOperationType ended);
+    // The blazon bar and the requirements window, made again for the campaign as it stands.
+    void RebuildInformationBars();
+    void PlaceInformationBars();
+    // The blazon bar follows the count of blazons held, flashing those that were spent.
+    void FollowBlazonCount();
+    uint32_t mulBlazonsShown = 0;
 };

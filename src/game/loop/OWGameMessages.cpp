@@ -10,6 +10,7 @@
 #include "game/hud/OWInfoPopup.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWWidgetPortrait.h"
+#include "game/hud/OWWidgetRequirements.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWMessenger.h"
@@ -161,6 +162,8 @@ void OWGame::UpdateSelection()
         const bool burnt = portrait != nullptr && portrait->mbBurnt;
         mpPortraitBar->SetPortraitOpened(pc, mpEngine->IsSelected(pc) && !burnt);
     }
+    if (mpRequirementsWindow != nullptr)
+        mpRequirementsWindow->RefreshSelectedTeam(mpEngine->mlistSelectedPCs);
     UpdateMissionTeam();
 }
 
