@@ -33,13 +33,8 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
-// Until the soldiers' other reactions are built, what befalls a soldier changes nothing, and the
-// outcome of what he started in a wondering, seeking or fighting state is not awaited.
-
-int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
-{
-    return 0;
-}
+// Until the soldiers' other reactions are built, the outcome of what a soldier started in a wondering,
+// seeking or fighting state is not awaited.
 
 int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
 {

@@ -395,6 +395,7 @@ private:
     // Perceptions: question 15, the new priority, the object in progress put aside.
     bool TakePerceptionOn();
     void OnHeardSteps(OWnoise* noise);
+    bool SeesCharlyWhileSeeking(OWElementActorNPC* charly);
 
     // The alert path replaces the patrol once; a missing or empty one changes nothing.
     void TakeAlertPath();
