@@ -115,3 +115,14 @@ bool OWTitbits::IsRunningForQA(uint32_t) const
 void OWShortBriefings::CreateWidgets(OWMenuWindow*, const ZEGeoBoundingBox2D&) {}
 
 void OWShortBriefings::DestroyWidgets() {}
+
+// Until the titbits and the short briefings are built, a character has no stars to lose and the
+// briefings list nothing.
+bool OWTitbits::RemoveUnconsciousStarsIf(OWElementActor*)
+{
+    return false;
+}
+
+void OWShortBriefings::AddShortBriefing(uint32_t, bool) {}
+
+void OWShortBriefings::DoneShortBriefing(uint32_t) {}
