@@ -18,11 +18,6 @@ bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
     return false;
 }
 
-bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
-{
-    return true;
-}
-
 // Until the soldiers' other reactions are built, the outcome of what a soldier started in a wondering,
 // seeking or fighting state is not awaited.
 
