@@ -1,21 +1,8 @@
 // The soldier's brain as an object: what a change of state drags along, what he answers about himself,
 // how fast he reacts, how he goes back to duty, and his tick of every sixteenth frame.
-#include "BattleYard.h"
-
-#include "game/actors/pc/OWElementActorPC.h"
-#include "game/campaign/OWCampaign.h"
-#include "game/campaign/OWPCDescription.h"
-#include "game/elements/OWElementObject.h"
-#include "game/level/OWEngine.h"
-#include "game/profiles/OWCharacterProfile.h"
-#include "game/profiles/OWPlayerProfile.h"
-#include "game/profiles/OWPlayerProfileManager.h"
-#include "game/sequences/OWSequenceElement.h"
-#include "game/sight/OWDetectable.h"
+#include "SoldierMindLevel.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace {
 
@@ -23,67 +10,7 @@ using Sub = OWsubstate;
 using State = OWaIState;
 using Q = OWquestion;
 
-class SoldierMind : public BattleYard
-{
-protected:
-    void SetUp() override
-    {
-        BattleYard::SetUp();
-        mpKeptPlayer = OWPlayerProfileManager::mInstance.GetActiveProfile();
-        mpSoldier = Soldier({kFieldX, kFieldY}, 1);
-        mpSoldier->StoreInitialPositionParameters();
-        In(State::Default, Sub::DefaultOnpost);
-    }
-    void TearDown() override
-    {
-        OWPlayerProfileManager::mInstance.SetActiveProfile(mpKeptPlayer);
-        BattleYard::TearDown();
-    }
-
-    void SetDifficulty(OWdifficulty difficulty)
-    {
-        mpPlayer = std::make_unique<OWPlayerProfile>(0, L"Tester", difficulty);
-        OWPlayerProfileManager::mInstance.SetActiveProfile(mpPlayer.get());
-    }
-    OWElementActorPC* Hero(const ZEGeoPoint2D& at)
-    {
-        mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
-        auto hero = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-        OWSprite& sprite = hero->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        Place(*hero, at, Yard());
-        OWElementActorPC* raw = hero.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(hero));
-        return raw;
-    }
-    OWElementObject* Object(const ZEGeoPoint2D& at, OWobjectType type)
-    {
-        auto* object = new OWElementObject(type, OWaction::None, false);
-        mpEngine->AddElement(object, false, true);
-        object->mSprite.mpointMapPosition = at;
-        object->mSprite.mpoint3DPosition = ZEGeoPoint3D(at.x, at.y, 0.0f);
-        object->mSprite.mpSector = Yard();
-        return object;
-    }
-
-    void In(State state, Sub substate) const
-    {
-        Mind().mState = state;
-        Mind().mSubstate = substate;
-    }
-    OWArtificialMalignity& Mind() const { return mpSoldier->GetMalignity(); }
-    std::vector<uint16_t> Timers() const { return Logged(Mind(), OWlogLineType::Timer); }
-    std::vector<uint16_t> Said() const { return Logged(Mind(), OWlogLineType::Said); }
-
-    OWElementActorSoldier* mpSoldier = nullptr;
-    OWPlayerProfile* mpKeptPlayer = nullptr;
-    std::unique_ptr<OWPlayerProfile> mpPlayer;
-    OWCharacterProfile mCharacter;
-    std::deque<OWPCDescription> mDescriptions;
-};
+using SoldierMind = SoldierMindLevel;
 
 TEST_F(SoldierMind, AChangeOfStateSetsAttentionAndAlertByTheTable)
 {
