@@ -424,7 +424,8 @@ int OnCallOfficerIAmBack(Brain& brain, const OWStimulus& stimulus)
                       (brain.mState == State::Seeking && OneOf(brain.mSubstate, {88, 105}));
     if (!free)
         return 0;
-    Called(brain, stimulus.mpElement, Sub::SeekingOfficerWaitForCharly, OWemoticonType::Alarmed);
+    if (Called(brain, stimulus.mpElement, Sub::SeekingOfficerWaitForCharly, OWemoticonType::Alarmed) == 0)
+        return 0;
     brain.Say(kRemarkCharlyBack, 0);
     return 1;
 }
