@@ -7,83 +7,63 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers quarrel over money, there is no quarrel to leave.
-void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
+// Until the soldiers size up their fights, no fighter is near, no line of soldiers fits anywhere, no
+// arrow is shot, and no decider of a fight changes anything.
+OWElementActorHuman* OWArtificialMalignity::GetNearestFighter(OWcamp, uint16_t, uint16_t, OWProfileRank)
+{
+    return nullptr;
+}
 
-// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
-void OWArtificialMalignity::ForgetAllNearbyCoins() {}
-
-// Until the soldiers alert one another, nobody answers a call for help.
-bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
+bool OWArtificialMalignity::CanPutSoldiersInThisDirection(ZEGeoPoint2D, uint16_t, uint16_t,
+                                                          ZEList<OWposition>&)
 {
     return false;
 }
 
-bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
+void OWArtificialMalignity::ShootArrowAt(OWElementActorHuman*) {}
+
+int OWArtificialMalignity::ReconsiderEnemyApproach(bool)
+{
+    return 0;
+}
+
+void OWArtificialMalignity::ReconsiderSwordfightObservation() {}
+
+bool OWArtificialMalignity::ArcherIsToNearToEnemy(OWposition, OWElementActorHuman*)
 {
     return false;
 }
 
-// Until the soldiers know themselves, a soldier answers no.
-bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
+void OWArtificialMalignity::ArcheryPathIncrementWaypoint() {}
+
+OWPointArchery* OWArtificialMalignity::ArcheryPathGetWaypoint()
+{
+    return nullptr;
+}
+
+OWElementActorHuman* OWArtificialMalignity::GetNewPrimaryTarget(uint16_t)
+{
+    return nullptr;
+}
+
+bool OWArtificialMalignity::GetGoodRiderReattackGoal(OWposition&)
 {
     return false;
 }
 
-// Until the soldiers weigh their battles, a soldier who cannot reach his fight takes none on.
-int OWArtificialMalignity::GetBattleOverview(uint16_t)
+void OWArtificialMalignity::RiderReattack() {}
+
+bool OWArtificialMalignity::ReconsiderPhalanx()
 {
-    return 0;
+    return false;
 }
 
-void OWArtificialMalignity::BattleDecisions() {}
-
-void OWArtificialMalignity::InitOneAI() {}
-
-bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
+bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
 {
-    return true;
+    return false;
 }
 
-// Until the soldiers' brains are built, a soldier thinks nothing.
-void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
+bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
 {
-    mState = state;
-    mSubstate = substate;
+    return false;
 }
-
-void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
-
-void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
-
-void OWArtificialMalignity::The16thFrame(uint8_t) {}
-
-// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
-// and the outcome of what he started in a wondering, seeking or fighting state is not awaited.
-int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
-{
-    return 0;
-}
-
-// Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
-void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
