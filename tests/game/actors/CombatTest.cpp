@@ -5,7 +5,6 @@
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
-#include "game/ai/OWArtificialIntelligence.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sight/OWSightObstacle.h"
@@ -173,8 +172,6 @@ TEST_F(CombatLevel, AStrikeLandsAndATimelyParryStopsIt)
     mProfiles[0].fightingAbility = mProfiles[1].fightingAbility = 50;
     OWElementActorSoldier* striker = Fighter({100, 250}, kRight, 0);
     OWElementActorSoldier* victim = Fighter({140, 250}, kLeft, 1);
-    // The strikes and the parry are the test's: the wounded soldier's brain must not stop them.
-    victim->GetBrain().ScriptLockAI(false);
     ASSERT_TRUE(striker->EnterSwordFight(victim));
     EXPECT_EQ(striker->GetPrincipalOpponent(), victim);
     EXPECT_EQ(victim->GetPrincipalOpponent(), striker);

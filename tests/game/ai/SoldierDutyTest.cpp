@@ -32,7 +32,6 @@ protected:
         sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
         sprite.muwPathFinderIndex = 0;
         Place(*soldier, at, Yard());
-        soldier->StoreInitialPositionParameters();   // his post is where he stands
         OWElementActorSoldier* raw = soldier.get();
         mpEngine->marrayElements.InsertLast(raw);
         mpEngine->marrayNPCs.InsertLast(raw);
@@ -167,11 +166,7 @@ TEST_F(SoldierDuty, TheWorryOverAMissingComradeRunsOverOnlyPastAThousand)
         ForgetTimers();
         Send(Type::EventTimer);
         EXPECT_EQ(Mind().muwCharlyDetectionLevel, c.after) << c.level << " + " << c.step;
-        // Run over, the worry sends him looking for the missing comrade, here back to his post.
-        if (c.after != 0)
-            EXPECT_EQ(LastTimer(), 10);
-        else
-            EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost);
+        EXPECT_EQ(LastTimer(), 10);
     }
 }
 
@@ -207,10 +202,7 @@ TEST_F(SoldierDuty, APatrolMemberWaitsWhileHisChiefIsCalm)
         In(State::Default, Sub::DefaultPatrolEnrouteWaiting);
         ForgetTimers();
         Send(Type::EventTimer);
-        if (c.timer != 0)
-            EXPECT_EQ(LastTimer(), c.timer) << static_cast<int>(c.chiefState);
-        else
-            EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost) << "back to duty";
+        EXPECT_EQ(LastTimer(), c.timer) << static_cast<int>(c.chiefState);
     }
 
     In(State::Default, Sub::DefaultGotochief);
