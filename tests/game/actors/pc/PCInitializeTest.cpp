@@ -15,6 +15,7 @@
 #include "zelibng/resources/ZEResourceManager.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <string>
 
@@ -190,12 +191,23 @@ TEST_F(PCInitialize, WeaponsComeFromTheProfilesNumbers)
     EXPECT_EQ(bramlet->mpBow, nullptr);
     EXPECT_NE(bramlet->mpSword, nullptr);
 
-    for (const bool sword : {true, false}) {
+    // The same for a size class that the level does not have.
+    const struct
+    {
+        const char* what;
+        std::function<void(OWCharacterProfile&)> damage;
+    } damages[] = {
+        {"sword", [](OWCharacterProfile& p) { p.handToHandWeaponNumber = 99; }},
+        {"sword 0", [](OWCharacterProfile& p) { p.handToHandWeaponNumber = 0; }},
+        {"bow", [](OWCharacterProfile& p) { p.shootWeaponNumber = 99; }},
+        {"size class", [](OWCharacterProfile& p) { p.sizeClass = 7; }},
+    };
+    for (const auto& d : damages) {
         OWCharacterProfile& damaged = mProfiles.emplace_back(*Profile("Bramlet"));
         damaged.key = "Damaged";
-        (sword ? damaged.handToHandWeaponNumber : damaged.shootWeaponNumber) = 99;
+        d.damage(damaged);
         OWPCDescription& description = mDescriptions.emplace_back(&damaged, false, OWdifficulty::Normal);
         EXPECT_EXIT(OWElementActorPC(&description).Initialize(), ::testing::ExitedWithCode(1), "Damaged")
-            << (sword ? "sword" : "bow");
+            << d.what;
     }
 }
