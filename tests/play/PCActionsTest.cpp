@@ -17,8 +17,6 @@
 #include "game/map/OWSector.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWProfileManager.h"
-#include "game/sequences/OWOrder.h"
-#include "game/sequences/OWSequenceElement.h"
 #include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDMissionFile.h"
 
