@@ -13,11 +13,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class VMCodeManager;
 class ZEFile;
+
+// Saves or restores one member of a native type: writes the object that the 4-byte cell names when the
+// file is written, and sets the cell when it is read. False when the file failed.
+using VMTypeSerializer = bool (*)(ZEFile& file, std::int32_t& cell);
 
 class VMCore
 {
@@ -46,8 +51,13 @@ public:
     bool HasFunction(std::string_view functionName) const;
 
     const ClassInformations* GetBoundClass() const { return mpBoundClass; }
-    // The instance members in a saved game, both ways; false at once when the machine is unbound.
+    // The instance members in a saved game, both ways, in the order of the class's members: a member of
+    // a native type through the first serialiser registered for its type name, any other as its 4 bytes.
+    // False at once when the machine is unbound, and at the first native type that has no serialiser,
+    // which stops both directions at the same member.
     bool SerializeMemberVariable(ZEFile& file);
+    // Adds a serialiser for the members of a native type; the first one registered for a name is used.
+    static void RegisterSerializerForType(std::string_view typeName, VMTypeSerializer serializer);
     // The state that a saved game keeps of a machine.
     VMArray& GetInstanceMembers() { return mInstanceMembers; }
     const VMStack& GetStack() const { return mStack; }
@@ -116,6 +126,12 @@ private:
     static VMfault IntegerDivide(VMRun& run, const VMQuad& quad);
 
     inline static std::int32_t mslVMCount = 0;
+    struct VMtypeSerializerEntry
+    {
+        std::string mstrTypeName;
+        VMTypeSerializer mpSerializer;
+    };
+    inline static std::vector<VMtypeSerializerEntry> mlTypeSerializer;
 
     VMCodeManager* mpCodeManager;
     VMStaticArea* mpStaticArea;

@@ -20,6 +20,7 @@ class OWElementActorNPC;
 class OWEngine;
 class OWPointScript;
 class OWSequence;
+class ZEFile;
 struct OWposition;
 
 // A game object as a script sees it: 0 is none.
@@ -58,6 +59,13 @@ public:
     static OWscriptHandle GetSoundSourceScript(int32_t id);
     static int GetSoundSourceIndex(OWscriptHandle source);
 
+    // The members of the native types "Actor", "Scroll" and "Location" in a saved game: an element as
+    // its creation number, a location as the point it holds (any other location is saved as none).
+    // The level engine registers them with the script machines.
+    static void RegisterSerializers();
+    static bool SerializeActor(ZEFile& file, int32_t& cell);
+    static bool SerializeLocation(ZEFile& file, int32_t& cell);
+
     // Context and identity.
     static OWscriptHandle ThisActor();
     static OWscriptHandle ThisScroll();
@@ -77,4 +85,7 @@ public:
     static OWElement* pScriptThis;                  // the actor or target whose event runs now
     static ZEListUnique<OWElementActorNPC*> mlistRecentlySeenSoldiers;
     static OWElementActor* mpRecentlySeeingActor;
+    // The sound source that GetSoundSourceScript found last, given again while the sound engine is
+    // off; it names nothing once the source or the level is gone.
+    static OWscriptHandle msKeptSoundSource;
 };

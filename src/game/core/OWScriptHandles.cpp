@@ -15,6 +15,16 @@ OWscriptHandle OWScriptHandles::Get(OWhandleKind kind, const void* object)
     return place->second;
 }
 
+OWscriptHandle OWScriptHandles::Get(OWhandleKind kind, const OWObjectScript* location)
+{
+    return Get(kind, static_cast<const void*>(location));
+}
+
+OWObjectScript* OWScriptHandles::FindLocation(OWscriptHandle handle)
+{
+    return static_cast<OWObjectScript*>(Find(handle, OWhandleKind::Location));
+}
+
 void* OWScriptHandles::Find(OWscriptHandle handle, OWhandleKind kind)
 {
     if (handle <= 0 || static_cast<std::size_t>(handle) > mvecEntries.size())

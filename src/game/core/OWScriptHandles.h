@@ -6,15 +6,18 @@
 
 #include "game/core/OWScript.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
+class OWObjectScript;
+
 enum class OWhandleKind : uint8_t
 {
     Element = 1,   // any element: characters, items, map animations, targets, scrolls, carts
-    Location,      // a script point, line or zone
+    Location,      // a script point, line or zone, held by its script-object part
     Door,
     Patch,
     Building,
@@ -30,6 +33,13 @@ public:
 
     // The object's number, given now if it has none; 0 for no object.
     static OWscriptHandle Get(OWhandleKind kind, const void* object);
+    // A location is numbered by its script-object part, whichever of its classes the caller holds:
+    // a point, a line or a zone converts to that part here rather than to its own address.
+    static OWscriptHandle Get(OWhandleKind kind, const OWObjectScript* location);
+    static OWscriptHandle Get(OWhandleKind, std::nullptr_t) { return 0; }
+    // The script-object part of the location a number names; the caller tells point, line and zone
+    // apart by its kind.
+    static OWObjectScript* FindLocation(OWscriptHandle handle);
     // The object a number names, or null when the number is 0, unknown, forgotten or of another kind.
     static void* Find(OWscriptHandle handle, OWhandleKind kind);
     template <class T> static T* Resolve(OWscriptHandle handle, OWhandleKind kind)

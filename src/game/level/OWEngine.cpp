@@ -120,6 +120,7 @@ OWEngine::OWEngine(ZEDrawManager* drawManager, OWSound* sound)
     gulTotalNumberOfSightObstacles = 0;
     gulCreationCounter = 0;
     OWScript::mpEngine = this;
+    OWScript::RegisterSerializers();
 
     const ZEGeoVector2D screen = ActiveScreenSize();
     mViewSize = ZEGeoVector2D(static_cast<float>(ZENarrow<uint16_t>(screen.x)),

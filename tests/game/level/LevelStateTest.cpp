@@ -97,7 +97,8 @@ TEST_F(LevelState, TheEngineComesBackAsItWasSaved)
     OWElementBonus* given = Made(OWrecordCode::BonusBlazon);
     const uint32_t givenNumber = given->GetCreationNumber();
     // A reinforcement, say, that the script knows by its place in the table.
-    const int scriptId = OWScript::AddElement(given);
+    const int scriptId = OWScript::GetNumberOfActorsInEngine();
+    OWScript::AddElement(given);
     engine.mpGameOverElement = given;
     const uint32_t counter = gulCreationCounter;
     const uint32_t repulsiveCounter = gulRepulsivePointCounter;
