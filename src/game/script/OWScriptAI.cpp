@@ -15,6 +15,7 @@
 #include <array>
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
 
@@ -56,11 +57,6 @@ constexpr std::array<OWdecision, 17> kDecisions = {
 
 constexpr int32_t kLastEmoticonCode = 7;
 constexpr uint32_t kRemarkCount = 120;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 OWElementActorNPC* AsNPC(OWElement* element)
 {
@@ -424,7 +420,7 @@ void OWScriptOperations::DeclareAsCombatTrainer(OWscriptHandle handle)
 void OWScriptOperations::SetCompanyNumber(OWscriptHandle handle, int32_t number)
 {
     // No script id is needed, but the handle must name a live soldier.
-    OWElementActorSoldier* soldier = AsSoldier(LiveElement(handle));
+    OWElementActorSoldier* soldier = AsSoldier(Element(handle));
     if (soldier == nullptr || soldier->mpMalignity == nullptr) {
         Report("Script Error: Trying to set company number of a non-soldier.");
         return;
@@ -567,7 +563,7 @@ void OWScriptOperations::EnableViewCone(OWscriptHandle handle)
 bool OWScriptOperations::PrototypeFilterEvent(OWscriptHandle handle, OWscriptHandle element, int32_t event)
 {
     // No script id is needed, but the handle must name a live actor, whose machine runs the event.
-    auto* actor = As<OWElementActor>(LiveElement(handle), IsCharacter);
+    auto* actor = As<OWElementActor>(Element(handle), IsCharacter);
     if (actor == nullptr) {
         Report("Script Error: PrototypeFilterEvent with an element that is not an actor.");
         return false;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
 
@@ -20,11 +21,6 @@ constexpr float kSmallestZoom = 0.5f;
 constexpr float kPlainZoom = 1.0f;
 constexpr float kLargestZoom = 2.0f;
 constexpr uint16_t kDepth15 = 15;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 // The point the camera is sent to. A null handle has its own message; a line or a zone has no single
 // point to look at.

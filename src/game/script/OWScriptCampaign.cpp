@@ -26,15 +26,11 @@
 #include <algorithm>
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
 
 constexpr uint16_t kStartSlotsWithoutNextMission = 5;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 OWCampaign* Campaign()
 {
@@ -77,7 +73,7 @@ OWSectorProduction* ProductionSector(int32_t index)
 
 OWElementBonus* BlazonOf(OWscriptHandle handle)
 {
-    auto* bonus = As<OWElementBonus>(LiveElement(handle), IsObject);
+    auto* bonus = As<OWElementBonus>(Element(handle), IsObject);
     return bonus != nullptr && bonus->IsBlazon() ? bonus : nullptr;
 }
 
@@ -108,7 +104,7 @@ OWscriptHandle OWScriptOperations::GetPCFromMissionTeam(uint32_t index)
 
 void OWScriptOperations::AddPCToMissionTeam(OWscriptHandle handle)
 {
-    auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
+    auto* pc = As<OWElementActorPC>(Element(handle), IsPC);
     OWCampaign* campaign = Campaign();
     if (pc == nullptr || campaign == nullptr) {
         Report("Script Error: Trying to add an element that is not a PC to the team for the next mission.");
@@ -125,7 +121,7 @@ void OWScriptOperations::AddPCToMissionTeam(OWscriptHandle handle)
 
 void OWScriptOperations::RemovePCFromMissionTeam(OWscriptHandle handle)
 {
-    auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
+    auto* pc = As<OWElementActorPC>(Element(handle), IsPC);
     OWCampaign* campaign = Campaign();
     if (pc == nullptr || campaign == nullptr) {
         Report(
@@ -162,7 +158,7 @@ OWscriptHandle OWScriptOperations::GetObligatoryPCFromMissionTeam(uint32_t index
 
 bool OWScriptOperations::IsPCObligatoryInMissionTeam(OWscriptHandle handle)
 {
-    const auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
+    const auto* pc = As<OWElementActorPC>(Element(handle), IsPC);
     const OWMissionProfile* next = NextMissionProfile();
     if (pc == nullptr || next == nullptr)
         return false;
@@ -253,7 +249,7 @@ void OWScriptOperations::MoveBeamMe(int32_t key, OWscriptHandle point)
 
 void OWScriptOperations::AddPCToGang(OWscriptHandle handle)
 {
-    auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
+    auto* pc = As<OWElementActorPC>(Element(handle), IsPC);
     OWCampaign* campaign = Campaign();
     if (pc == nullptr || campaign == nullptr || pc->mpDescription == nullptr) {
         Report("OULALA ! Script error ! Are you trying to add a background animation to Tarlen's gang ?");

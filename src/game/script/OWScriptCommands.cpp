@@ -21,6 +21,7 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
 
@@ -43,11 +44,6 @@ constexpr uint16_t kQuickActionSlots = 3;
 constexpr uint32_t kNoQuickActionMark = 0xFFFFFFFF;
 constexpr uint32_t kCustomValueCount = OWElementActorNPC::kCustomValueCount;
 constexpr uint16_t kDirectionMask = OWPositionInterface::kDirectionCount - 1;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 OWMessenger& Messenger()
 {

@@ -16,13 +16,9 @@
 #include "zelibng/base/ZEError.h"
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 // The door a door operation works on: a gate of the door kind. Jump gates share the table.
 OWDoor* DoorFor(OWscriptHandle handle)
@@ -115,7 +111,7 @@ void OWScriptOperations::SetDoorUnlockable(OWscriptHandle handle, bool on)
 void OWScriptOperations::SetDoorSpecialAutorisation(OWscriptHandle handle, OWscriptHandle actor, bool)
 {
     if (OWDoor* door = DoorFor(handle))
-        door->SpecialAutorisation(As<OWElementActor>(LiveElement(actor), IsCharacter), true);
+        door->SpecialAutorisation(As<OWElementActor>(Element(actor), IsCharacter), true);
 }
 
 void OWScriptOperations::ActivateDoorMouseSector(bool on, OWscriptHandle handle)
@@ -171,7 +167,7 @@ void OWScriptOperations::SetPatchAnimationActive(OWscriptHandle handle, bool on)
 
 bool OWScriptOperations::IsInsideBuilding(OWscriptHandle actorHandle, OWscriptHandle buildingHandle)
 {
-    const OWElement* actor = LiveElement(actorHandle);
+    const OWElement* actor = Element(actorHandle);
     if (actor == nullptr) {
         Report("Script Error: IsInsideBuilding with an invalid actor.");
         return false;
@@ -204,7 +200,7 @@ void OWScriptOperations::SetCorpseExistsInBuilding(OWscriptHandle) {}
 
 void OWScriptOperations::PutActorInBulding(OWscriptHandle characterHandle, OWscriptHandle buildingHandle)
 {
-    auto* actor = As<OWElementActor>(LiveElement(characterHandle), IsCharacter);
+    auto* actor = As<OWElementActor>(Element(characterHandle), IsCharacter);
     if (actor == nullptr) {
         Report("CA VA PAS LA TETE ? Trying to put actor NULL inside a building !");
         return;

@@ -10,16 +10,12 @@
 #include "zelibng/base/ZEError.h"
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
 
 constexpr int32_t kRelicCount = 7;
 constexpr uint32_t kScrollStatusCount = 4;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 OWElementFX* AnimationFor(OWscriptHandle handle)
 {
@@ -110,7 +106,7 @@ void OWScriptOperations::LinkTargetToFX(OWscriptHandle targetHandle, OWscriptHan
 
 int32_t OWScriptOperations::GetScrollStatus(OWscriptHandle handle)
 {
-    OWElement* element = LiveElement(handle);
+    OWElement* element = Element(handle);
     if (element == nullptr) {
         Report("Script error in GetScrollStatus: trying to access a null-element.");
         return 0;
@@ -125,7 +121,7 @@ int32_t OWScriptOperations::GetScrollStatus(OWscriptHandle handle)
 
 void OWScriptOperations::SetScrollStatus(OWscriptHandle handle, int32_t status)
 {
-    OWElement* element = LiveElement(handle);
+    OWElement* element = Element(handle);
     if (element == nullptr) {
         Report("Script error in SetScrollStatus: trying to access a null-element.");
         return;
@@ -152,7 +148,7 @@ void OWScriptOperations::AttachScrollToNPC(OWscriptHandle npcHandle, OWscriptHan
     }
     OWElementScroll* scroll = nullptr;
     if (scrollHandle != 0) {
-        scroll = ScrollFor(LiveElement(scrollHandle));
+        scroll = ScrollFor(Element(scrollHandle));
         if (scroll == nullptr) {
             Report("Script Error: Trying to attach invalid scroll to NPC");
             return;

@@ -16,16 +16,12 @@
 #include <cmath>
 
 using namespace OWScriptLookup;
+using namespace OWscriptCheck;
 
 namespace {
 
 // The camp of the level's enemies.
 constexpr uint32_t kEnemyCamp = 1;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 // The zone of a zone argument; a null handle gives none without a report, any other that is not a
 // zone reports.
@@ -79,7 +75,7 @@ bool OWScriptOperations::IsInside(OWscriptHandle elementHandle, OWscriptHandle z
                 "Script Error: trying to check if a character is inside a location which is not a sector.");
     if (zone == nullptr)
         return false;
-    return IsInZone(LiveElement(elementHandle), *zone);
+    return IsInZone(Element(elementHandle), *zone);
 }
 
 bool OWScriptOperations::AreAllPCsInside(OWscriptHandle zone)
