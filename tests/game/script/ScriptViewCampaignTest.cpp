@@ -6,6 +6,8 @@
 #include "game/campaign/OWMission.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/core/OWScriptHandles.h"
+#include "game/elements/OWElementBonus.h"
 #include "game/loop/OWMessenger.h"
 #include "game/script/OWScriptOperations.h"
 #include "support/TestScreen.h"
@@ -232,4 +234,32 @@ TEST_F(ScriptYard, AFarmerJoinsTheGangWithTheCapacitiesGiven)
         Ops::RegisterAsProductionSector(sector, zone, 1);
     }
     EXPECT_EQ(ZoneOf(zone).mulProductionType, OWSectorScript::kNoProduction);
+}
+
+TEST_F(ScriptYard, ABlazonIsWonOnceAndLostOnlyWhenWon)
+{
+    CampaignFixture fixture(StandardCharacters(), {Hub()});
+    OWCampaign& campaign = fixture.Campaign();
+    OWElementBonus blazon(OWobjectType::BonusBlazon, false, 2);
+    OWElementBonus amulet(OWobjectType::BonusAmulet, false, 5);
+    const OWscriptHandle handle = Unknown(&blazon);
+    EXPECT_FALSE(Ops::IsBlazonWon(handle));
+    Ops::LoseBlazon(handle);
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
+    Ops::WinBlazon(handle);
+    Ops::WinBlazon(handle);
+    EXPECT_TRUE(Ops::IsBlazonWon(handle));
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 2);
+    // Only blazons count: another bonus, a soldier and a point are refused.
+    for (OWscriptHandle other : {Unknown(&amulet), Known(Soldier(mGuard, {100, 250})), PointAt({1, 1})}) {
+        Ops::WinBlazon(other);
+        EXPECT_FALSE(Ops::IsBlazonWon(other));
+    }
+    EXPECT_TRUE(amulet.IsActive());
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 2);
+    Ops::LoseBlazon(handle);
+    EXPECT_FALSE(Ops::IsBlazonWon(handle));
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
+    OWScriptHandles::Forget(&blazon);
+    OWScriptHandles::Forget(&amulet);
 }
