@@ -7,12 +7,6 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers quarrel over money, there is no quarrel to leave.
-void OWArtificialMalignity::RemoveFromListOfMoneyFightEnemies(OWElementActorNPC*) {}
-
-// Until the soldiers' distractions are built, a soldier has no coins in view to forget.
-void OWArtificialMalignity::ForgetAllNearbyCoins() {}
-
 // Until the soldiers alert one another, nobody answers a call for help.
 bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
 {
@@ -20,12 +14,6 @@ bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
 }
 
 bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
-{
-    return false;
-}
-
-// Until the soldiers know themselves, a soldier answers no.
-bool OWArtificialMalignity::AnswerQuestion(OWquestion, bool) const
 {
     return false;
 }
@@ -38,32 +26,15 @@ int OWArtificialMalignity::GetBattleOverview(uint16_t)
 
 void OWArtificialMalignity::BattleDecisions() {}
 
-void OWArtificialMalignity::InitOneAI() {}
-
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
 }
 
-// Until the soldiers' brains are built, a soldier thinks nothing.
-void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
-{
-    mState = state;
-    mSubstate = substate;
-}
-
 void OWArtificialMalignity::AttackingReactiontimeEnemyNearTest() {}
 
-void OWArtificialMalignity::ReturnToDuty(uint16_t) {}
-
-void OWArtificialMalignity::The16thFrame(uint8_t) {}
-
-// Until the soldiers' other reactions are built, what befalls a soldier or alarms him changes nothing,
-// and the outcome of what he started in a wondering, seeking or fighting state is not awaited.
-int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus&)
-{
-    return 0;
-}
+// Until the soldiers' other reactions are built, what befalls a soldier changes nothing, and the
+// outcome of what he started in a wondering, seeking or fighting state is not awaited.
 
 int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
 {
@@ -87,3 +58,62 @@ int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
 
 // Until the soldiers' brains are built, a soldier learns nothing from the blows it takes.
 void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand, bool) {}
+
+// Until the soldiers call one another, a soldier who sees something keeps it to himself.
+void OWArtificialMalignity::HeyFolksLookThere(const OWposition&, uint16_t) {}
+
+bool OWArtificialMalignity::DispatchStimulusToWholePatrol(OWStimulus&)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::CanCallThisSoldier(OWElementActorSoldier*)
+{
+    return false;
+}
+
+bool OWArtificialMalignity::IsAnyAngryOfficerNear(const OWposition&)
+{
+    return false;
+}
+
+// Until the soldiers weigh their enemies, an enemy stands level with the soldier and is not attacked.
+bool OWArtificialMalignity::EnemyIsBelowMe(OWElementActorHuman*)
+{
+    return false;
+}
+
+int OWArtificialMalignity::AttackEnemy(OWElementActorHuman*)
+{
+    return 0;
+}
+
+// Until the soldiers fence with tactics, a swordfight is begun, reconsidered and ended by the actors
+// alone, and nobody stands in a phalanx, at a shooting point or on horseback.
+void OWArtificialMalignity::BeginSwordfight() {}
+
+void OWArtificialMalignity::EndSwordfight() {}
+
+void OWArtificialMalignity::ReconsiderSwordfight(bool) {}
+
+void OWArtificialMalignity::ConsiderToBeginParade(OWElementActorHuman*) {}
+
+void OWArtificialMalignity::ClearSwordstrikeExperiences() {}
+
+bool OWArtificialMalignity::MaybeMakeRiderAttack()
+{
+    return false;
+}
+
+bool OWArtificialMalignity::RefreshArrowProtection(bool)
+{
+    return false;
+}
+
+void OWArtificialMalignity::UpdateArcherBehindMe(OWElementActorSoldier*) {}
+
+void OWArtificialMalignity::UpdateShieldBearerBeforeMe(OWElementActorSoldier*) {}
+
+void OWArtificialMalignity::SetMyShootingPoint(OWPointArchery*) {}
+
+void OWArtificialMalignity::SetMyArcherySector(OWSectorArchery*) {}

@@ -222,7 +222,8 @@ TEST_F(Reports, WithoutACharlyTheAlarmAndTheSearchGoBackToDuty)
         OWArtificialMalignity& brain = soldier->GetMalignity();
         brain.mreport.mReportType = R::Noise;
         brain.SearchCharly();
-        EXPECT_EQ(brain.mreport.mReportType, R::Noise);
+        // The return to duty empties the report.
+        EXPECT_EQ(brain.mreport.mReportType, R::None);
         EXPECT_EQ(brain.mreport.mpConcernedNPC, nullptr);
         EXPECT_EQ(brain.mlistCharlyPositions.Size(), 0u);
         EXPECT_NE(brain.mState, OWaIState::Seeking);

@@ -134,6 +134,8 @@ public:
     void EventSeesBodyStandardProcedure(OWElementActorHuman* body);
     void EventGetArrowStandardProcedure(OWposition* where);
     void EventSeesShadowStandardProcedure(OWposition* where);
+    // The object the soldier was busy with waits until he is free again.
+    void PostponeObjectInProgress();
 
     // ---- Alerting soldiers and officers.
     bool AlertSoldiers(OWposition position, uint16_t flags);
@@ -385,6 +387,14 @@ private:
     int OnGotoChief(const OWStimulus& stimulus);
     int OnPatrolChiefReturnToPatrol(const OWStimulus& stimulus);
     int OnLookingShadow(const OWStimulus& stimulus);
+
+    // Alerting events that differ by state and substate.
+    void OnEnemyInView(OWStimulus& stimulus, OWElementActorHuman* human);
+    void OnGotHit(OWStimulus& stimulus);
+    void OnArrowLaunched(OWStimulus& stimulus, OWElementActorHuman* archer);
+    // Perceptions: question 15, the new priority, the object in progress put aside.
+    bool TakePerceptionOn();
+    void OnHeardSteps(OWnoise* noise);
 
     // The alert path replaces the patrol once; a missing or empty one changes nothing.
     void TakeAlertPath();
