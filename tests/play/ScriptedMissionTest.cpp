@@ -123,7 +123,9 @@ TEST_F(Scenario, ALevelScriptLocksADoorAppliesAPatchPostsASoldierAndWins)
     ASSERT_GE(places.mDoor, 0);
     ASSERT_GT(grid.marrayPatches.Size(), 0u);
     ASSERT_FALSE(grid.marrayPatches.Get(0)->mbApplied);
-    const ZEGeoPoint2D postAt = SoldierAt(places.mPost)->mSprite.mpointMapPosition;
+    const OWElementActorSoldier* atPost = SoldierAt(places.mPost);
+    ASSERT_NE(atPost, nullptr);
+    const ZEGeoPoint2D postAt = atPost->mSprite.mpointMapPosition;
     Stop();
 
     const ScriptReplaced replaced;

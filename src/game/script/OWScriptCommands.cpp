@@ -20,6 +20,9 @@
 #include "zelibng/base/ZEError.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace OWScriptLookup;
 using namespace OWscriptCheck;
 
@@ -38,6 +41,8 @@ enum class ScriptPosture : int32_t
     Hidden = 100,
 };
 
+// Postures a script names but may not set.
+constexpr std::array<int32_t, 6> kForbiddenPostures = {4, 5, 6, 8, 9, 11};
 constexpr uint16_t kKnockOutConcussion = 300;
 constexpr int32_t kActionStateCount = 18;
 constexpr uint16_t kQuickActionSlots = 3;
@@ -201,7 +206,7 @@ void OWScriptOperations::SetActorPosture(OWscriptHandle handle, int32_t code)
                                OWTitbits::kNoID);
         break;
     default:
-        if (code == 4 || code == 5 || code == 6 || code == 8 || code == 9 || code == 11)
+        if (std::find(kForbiddenPostures.begin(), kForbiddenPostures.end(), code) != kForbiddenPostures.end())
             ZEError(false, __FILE__, __LINE__, "Script Error: Actually you cannot set posture %u",
                     static_cast<uint32_t>(code));
         else
