@@ -162,7 +162,11 @@ bool OWScriptOperations::AddToScriptZoneAfterTeleport(OWscriptHandle actorHandle
         Report("Script Error: You tried to add an illegal actor to a script zone");
         return false;
     }
-    // The zone itself warns of an actor that already is an occupant.
+    // The teleport must have put the actor inside; the zone itself warns of one already an occupant.
+    if (!zone->IsReallyInside(actor)) {
+        Report("Script Error: You tried to add an actor to a script zone who wasn't inside");
+        return false;
+    }
     zone->Enter(actor);
     return true;
 }
