@@ -54,6 +54,10 @@ TEST_F(ScriptYard, PostureCodesOfTheScript)
         Ops::SetActorPosture(handle, refused);
         EXPECT_EQ(guard->mSprite.mPosture, OWposture::Upright) << refused;
     }
+    guard->mSprite.mPosture = OWposture::Upright;
+    Ops::SetActorPosture(handle, 17);
+    EXPECT_EQ(guard->mSprite.mPosture, OWposture::Lying);
+    EXPECT_EQ(guard->muwConcussion, 300);
     Ops::SetActorPosture(handle, 15);
     EXPECT_TRUE(guard->IsDead());
 }
