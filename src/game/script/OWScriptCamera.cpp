@@ -12,7 +12,6 @@
 #include <cmath>
 
 using namespace OWScriptLookup;
-using namespace OWscriptCheck;
 
 namespace {
 
@@ -27,12 +26,12 @@ constexpr uint16_t kDepth15 = 15;
 const OWPointScript* CameraPoint(OWscriptHandle handle)
 {
     if (handle == 0) {
-        Report("JETZT GEHT'S LOS ! Script error : Trying to move the camera to NULL !");
+        Refuse("JETZT GEHT'S LOS ! Script error : Trying to move the camera to NULL !");
         return nullptr;
     }
     const OWPointScript* point = Point(handle);
     if (point == nullptr)
-        Report("JETZT GEHT'S LOS ! Script error : Trying to move the camera to a location that is not a "
+        Refuse("JETZT GEHT'S LOS ! Script error : Trying to move the camera to a location that is not a "
                "point !");
     return point;
 }
@@ -156,7 +155,7 @@ bool OWScriptOperations::ScrollCameraSlowlyTo(OWscriptHandle handle, float speed
 bool OWScriptOperations::SetZoomLevel(float zoom)
 {
     if (zoom != kSmallestZoom && zoom != kPlainZoom && zoom != kLargestZoom) {
-        Report("Script Error: Wanted zoom level is incorrect");
+        Refuse("Script Error: Wanted zoom level is incorrect");
         return false;
     }
     if (OWEngine* engine = OWEngine::mpEngine)

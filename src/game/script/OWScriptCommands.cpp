@@ -24,7 +24,6 @@
 #include <array>
 
 using namespace OWScriptLookup;
-using namespace OWscriptCheck;
 
 namespace {
 
@@ -68,12 +67,12 @@ OWElementActorHuman* HumanFor(OWscriptHandle handle, const char* invalid, const 
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report(invalid);
+        Refuse(invalid);
         return nullptr;
     }
     auto* human = As<OWElementActorHuman>(element, IsHuman);
     if (human == nullptr)
-        Report(notHuman);
+        Refuse(notHuman);
     return human;
 }
 
@@ -150,17 +149,17 @@ bool IsHumanOnlyMinimapCode(int32_t code)
 OWElementActorNPC* NPCForCustomValue(OWscriptHandle handle, int32_t index)
 {
     if (static_cast<uint32_t>(index) >= kCustomValueCount) {
-        Report("Script error: trying to access an invalid NPC custom value.");
+        Refuse("Script error: trying to access an invalid NPC custom value.");
         return nullptr;
     }
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script error: trying to access a NPC custom value on an object that is not a valid actor.");
+        Refuse("Script error: trying to access a NPC custom value on an object that is not a valid actor.");
         return nullptr;
     }
     auto* npc = As<OWElementActorNPC>(element, IsNPC);
     if (npc == nullptr)
-        Report("Script error: trying to access a NPC custom value on an object that is not a valid NPC.");
+        Refuse("Script error: trying to access a NPC custom value on an object that is not a valid NPC.");
     return npc;
 }
 
@@ -232,7 +231,7 @@ bool OWScriptOperations::SetActorDirection(OWscriptHandle handle, int32_t direct
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to set the direction of an invalid actor.");
+        Refuse("Script Error: Trying to set the direction of an invalid actor.");
         return false;
     }
     // The low four bits: a negative direction still gives a sector of the sixteen.
@@ -253,7 +252,7 @@ OWscriptHandle OWScriptOperations::GetActorLocation(OWscriptHandle handle)
 {
     const OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("ACHTUNG : Script error (\"GetActorLocation\") : invalid actor !");
+        Refuse("ACHTUNG : Script error (\"GetActorLocation\") : invalid actor !");
         return 0;
     }
     OWposition position;
@@ -265,7 +264,7 @@ bool OWScriptOperations::SetActorLocation(OWscriptHandle handle, OWscriptHandle 
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to set the location of an invalid actor.");
+        Refuse("Script Error: Trying to set the location of an invalid actor.");
         return false;
     }
     if (location == 0) {
@@ -290,7 +289,7 @@ bool OWScriptOperations::SetActorLocation(OWscriptHandle handle, OWscriptHandle 
     }
     const OWPointScript* point = Point(location);
     if (point == nullptr) {
-        Report("Script Error: Trying to set the actor position using a wrong location type.");
+        Refuse("Script Error: Trying to set the actor position using a wrong location type.");
         return false;
     }
     OWScriptPlacing::PutSprite(*element, OWScriptPlacing::PositionOf(*point));
@@ -315,12 +314,12 @@ bool OWScriptOperations::StopActor(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to stop an invalid actor.");
+        Refuse("Script Error: Trying to stop an invalid actor.");
         return false;
     }
     auto* actor = As<OWElementActor>(element, IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: Trying to stop an 'actor' who has no legs.");
+        Refuse("Script Error: Trying to stop an 'actor' who has no legs.");
         return false;
     }
     actor->Stop(OWpriority::Script);
@@ -331,12 +330,12 @@ void OWScriptOperations::MakePCCrouched(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to call MakePCCrouched for invalid actor element.");
+        Refuse("Script Error: Trying to call MakePCCrouched for invalid actor element.");
         return;
     }
     auto* pc = As<OWElementActorPC>(element, IsPC);
     if (pc == nullptr) {
-        Report("Script Error: Trying to call MakePCCrouched for non-PC.");
+        Refuse("Script Error: Trying to call MakePCCrouched for non-PC.");
         return;
     }
     pc->MakeCrouched();
@@ -359,7 +358,7 @@ bool OWScriptOperations::Activate(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error \"Activate\" : illegal actor");
+        Refuse("Script Error \"Activate\" : illegal actor");
         return false;
     }
     if (auto* cart = As<OWElementMobile>(element, IsCart))
@@ -375,7 +374,7 @@ bool OWScriptOperations::Deactivate(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: You tried to deactivate an illegal actor");
+        Refuse("Script Error: You tried to deactivate an illegal actor");
         return false;
     }
     if (auto* cart = As<OWElementMobile>(element, IsCart)) {
@@ -403,7 +402,7 @@ bool OWScriptOperations::ShowUp(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("ACHTUNG : Script error (\"ShowUp\") : invalid actor !");
+        Refuse("ACHTUNG : Script error (\"ShowUp\") : invalid actor !");
         return false;
     }
     if (!element->mbBlip)
@@ -428,7 +427,7 @@ void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle handle, int32_t 
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to customize minimap display of invalid actor.");
+        Refuse("Script Error: Trying to customize minimap display of invalid actor.");
         return;
     }
     if (!IsMinimapCode(code)) {
@@ -438,7 +437,7 @@ void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle handle, int32_t 
         return;
     }
     if (IsHumanOnlyMinimapCode(code) && !IsHuman(element)) {
-        Report("Script Error: Minimap display codes 111, 222, 333 only valid for humans.");
+        Refuse("Script Error: Minimap display codes 111, 222, 333 only valid for humans.");
         return;
     }
     element->muwMinimapCode = static_cast<uint16_t>(code);

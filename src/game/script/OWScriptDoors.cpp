@@ -16,7 +16,6 @@
 #include "zelibng/base/ZEError.h"
 
 using namespace OWScriptLookup;
-using namespace OWscriptCheck;
 
 namespace {
 
@@ -25,7 +24,7 @@ OWDoor* DoorFor(OWscriptHandle handle)
 {
     OWDoor* door = Door(handle);
     if (door == nullptr)
-        Report("Script Error: The handle is not a door.");
+        Refuse("Script Error: The handle is not a door.");
     return door;
 }
 
@@ -56,7 +55,7 @@ OWPatch* PatchFor(OWscriptHandle handle)
 {
     OWPatch* patch = Patch(handle);
     if (patch == nullptr)
-        Report("Script Error: The handle is not a patch.");
+        Refuse("Script Error: The handle is not a patch.");
     return patch;
 }
 
@@ -111,14 +110,14 @@ void OWScriptOperations::SetDoorUnlockable(OWscriptHandle handle, bool on)
 void OWScriptOperations::SetDoorSpecialAutorisation(OWscriptHandle handle, OWscriptHandle actor, bool)
 {
     if (OWDoor* door = DoorFor(handle))
-        door->SpecialAutorisation(As<OWElementActor>(Element(actor), IsCharacter), true);
+        door->SpecialAutorisation(As<OWElementActor>(LiveElement(actor), IsCharacter), true);
 }
 
 void OWScriptOperations::ActivateDoorMouseSector(bool on, OWscriptHandle handle)
 {
     OWDoor* door = Door(handle);
     if (door == nullptr) {
-        Report("Door for activation not found !");
+        Refuse("Door for activation not found !");
         return;
     }
     // A door without a mouse zone has nothing to switch.
@@ -167,9 +166,9 @@ void OWScriptOperations::SetPatchAnimationActive(OWscriptHandle handle, bool on)
 
 bool OWScriptOperations::IsInsideBuilding(OWscriptHandle actorHandle, OWscriptHandle buildingHandle)
 {
-    const OWElement* actor = Element(actorHandle);
+    const OWElement* actor = LiveElement(actorHandle);
     if (actor == nullptr) {
-        Report("Script Error: IsInsideBuilding with an invalid actor.");
+        Refuse("Script Error: IsInsideBuilding with an invalid actor.");
         return false;
     }
     const OWSector* sector = actor->mSprite.mpSector;
@@ -177,7 +176,7 @@ bool OWScriptOperations::IsInsideBuilding(OWscriptHandle actorHandle, OWscriptHa
         return sector != nullptr && sector->HasKind(OWsectorType::Building);
     const OWSectorBuilding* building = Building(buildingHandle);
     if (building == nullptr) {
-        Report("Script Error: IsInsideBuilding with a handle that is not a building.");
+        Refuse("Script Error: IsInsideBuilding with a handle that is not a building.");
         return false;
     }
     return sector == building;
@@ -187,7 +186,7 @@ void OWScriptOperations::SetBuildingActive(OWscriptHandle handle, bool on)
 {
     OWSectorBuilding* building = Building(handle);
     if (building == nullptr) {
-        Report("Script Error: SetBuildingActive with a handle that is not a building.");
+        Refuse("Script Error: SetBuildingActive with a handle that is not a building.");
         return;
     }
     building->mbActive = on;
@@ -200,15 +199,15 @@ void OWScriptOperations::SetCorpseExistsInBuilding(OWscriptHandle) {}
 
 void OWScriptOperations::PutActorInBulding(OWscriptHandle characterHandle, OWscriptHandle buildingHandle)
 {
-    auto* actor = As<OWElementActor>(Element(characterHandle), IsCharacter);
+    auto* actor = As<OWElementActor>(LiveElement(characterHandle), IsCharacter);
     if (actor == nullptr) {
-        Report("CA VA PAS LA TETE ? Trying to put actor NULL inside a building !");
+        Refuse("CA VA PAS LA TETE ? Trying to put actor NULL inside a building !");
         return;
     }
     OWSectorBuilding* building = Building(buildingHandle);
     if (building == nullptr || building->mlistGates.Size() == 0) {
         // Without a door there is no place inside to put anyone: the tenant stays where it is.
-        Report("Script Error: PutActorInBulding with no building, or a building without door.");
+        Refuse("Script Error: PutActorInBulding with no building, or a building without door.");
         return;
     }
     actor->SetActive(false);
@@ -228,7 +227,7 @@ bool OWScriptOperations::CleanFromHisBuildingBeforeTeleport(OWscriptHandle handl
 {
     auto* actor = As<OWElementActor>(Actor(handle), IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: You tried to clean an illegal actor from a building");
+        Refuse("Script Error: You tried to clean an illegal actor from a building");
         return false;
     }
     OWSector* sector = actor->mSprite.mpSector;
@@ -236,7 +235,7 @@ bool OWScriptOperations::CleanFromHisBuildingBeforeTeleport(OWscriptHandle handl
                          ? dynamic_cast<OWSectorBuilding*>(sector)
                          : nullptr;
     if (building == nullptr) {
-        Report("Script Error: You tried to clean an actor from a building who was on open air");
+        Refuse("Script Error: You tried to clean an actor from a building who was on open air");
         return false;
     }
     building->Leave(actor);

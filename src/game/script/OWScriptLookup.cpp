@@ -7,16 +7,63 @@
 #include "game/map/OWPointScript.h"
 #include "game/map/OWSectorScript.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace OWScriptLookup {
+
+namespace {
+
+using namespace OWelementKindBits;
+
+constexpr uint32_t Code(OWelementKind kind)
+{
+    return static_cast<uint32_t>(kind);
+}
+
+uint32_t KindBits(const OWElement* element)
+{
+    return static_cast<uint32_t>(element->GetKind());
+}
+
+bool KindIs(const OWElement* element, uint32_t mask, uint32_t value)
+{
+    return element != nullptr && (KindBits(element) & mask) == value;
+}
+
+}   // namespace
+
+OWElement* LiveElement(OWscriptHandle handle)
+{
+    return OWScriptHandles::Resolve<OWElement>(handle, OWhandleKind::Element);
+}
+
+OWElement* Actor(OWscriptHandle handle)
+{
+    return OWScript::ActorExists(handle) ? LiveElement(handle) : nullptr;
+}
 
 OWscriptHandle HandleOf(const OWElement* element)
 {
     return OWScriptHandles::Get(OWhandleKind::Element, element);
 }
 
+OWObjectScript* Location(OWscriptHandle handle)
+{
+    return OWScriptHandles::Resolve<OWObjectScript>(handle, OWhandleKind::Location);
+}
+
+OWPointScript* Point(OWscriptHandle handle)
+{
+    OWObjectScript* location = Location(handle);
+    if (location == nullptr || location->GetScriptObjectKind() != OWscriptObjectKind::Point)
+        return nullptr;
+    return dynamic_cast<OWPointScript*>(location);
+}
+
 OWSectorScript* Zone(OWscriptHandle handle)
 {
-    OWObjectScript* location = OWscriptCheck::Location(handle);
+    OWObjectScript* location = Location(handle);
     if (location == nullptr || location->GetScriptObjectKind() != OWscriptObjectKind::Zone)
         return nullptr;
     return dynamic_cast<OWSectorScript*>(location);
@@ -83,6 +130,71 @@ OWSoundSource* SoundSource(OWscriptHandle handle)
 OWscriptHandle HandleOf(const OWSoundSource* source)
 {
     return OWScriptHandles::Get(OWhandleKind::SoundSource, source);
+}
+
+bool IsCharacter(const OWElement* element)
+{
+    return KindIs(element, kFamilyMask, kActorFamily);
+}
+
+bool IsAnimation(const OWElement* element)
+{
+    return KindIs(element, kFamilyMask, kFXFamily);
+}
+
+bool IsCart(const OWElement* element)
+{
+    return KindIs(element, kFamilyMask, kMobileFamily);
+}
+
+bool IsObject(const OWElement* element)
+{
+    return KindIs(element, kFamilyMask, kObjectFamily);
+}
+
+bool IsHuman(const OWElement* element)
+{
+    return KindIs(element, kHumanMask, kHumanValue);
+}
+
+bool IsNPC(const OWElement* element)
+{
+    return KindIs(element, kNPCMask, kHumanValue);
+}
+
+bool IsPC(const OWElement* element)
+{
+    return KindIs(element, kNPCMask, Code(OWelementKind::PC));
+}
+
+bool IsCivilian(const OWElement* element)
+{
+    return KindIs(element, kCivilianMask, kHumanValue);
+}
+
+bool IsSoldier(const OWElement* element)
+{
+    return KindIs(element, kCivilianMask, Code(OWelementKind::Soldier));
+}
+
+bool IsTarget(const OWElement* element)
+{
+    return KindIs(element, kNPCMask, Code(OWelementKind::Target));
+}
+
+bool IsAnimal(const OWElement* element)
+{
+    return KindIs(element, kHumanMask, Code(OWelementKind::Animal));
+}
+
+bool Refuse(const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return false;
 }
 
 }   // namespace OWScriptLookup

@@ -215,7 +215,7 @@ TEST_F(ScriptYard, ScrollsAndRelics)
     const OWscriptHandle guard = Known(Soldier(mGuard, {100, 250}));
     EXPECT_EQ(Ops::GetScrollStatus(guard), 0);
     Ops::AttachScrollToNPC(guard, guard);
-    EXPECT_EQ(static_cast<OWElementActorNPC*>(OWscriptCheck::Actor(guard))->mpScroll, nullptr);
+    EXPECT_EQ(static_cast<OWElementActorNPC*>(OWScriptLookup::Actor(guard))->mpScroll, nullptr);
     for (int32_t relic : {7, -1, 0})
         EXPECT_EQ(Ops::GetRelic(relic), 0) << relic;
     OWScriptHandles::Forget(&scroll);

@@ -204,7 +204,7 @@ TEST_F(ScriptYard, AFlatTrajectoryZoneIsMadeOnlyOfAnUnscriptedZone)
 {
     const OWscriptHandle point = PointAt({30, 40});
     Ops::DefineFlatTrajectoryZone(point, 50);
-    const OWPointScript* place = OWscriptCheck::Point(point);
+    const OWPointScript* place = OWScriptLookup::Point(point);
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->x, 30.0f);
     EXPECT_EQ(place->muwLayer, Yard()->GetLayer());
@@ -231,7 +231,7 @@ TEST_F(ScriptYard, DistancesAndPointsBetweenPoints)
         ZEGeoPoint2D expected;
     } cases[] = {{0.5f, {11.5f, 22.0f}}, {2.0f, {16.0f, 28.0f}}, {0.0f, {10.0f, 20.0f}}};
     for (const auto& c : cases) {
-        const OWPointScript* made = OWscriptCheck::Point(Ops::ComputeLocationBetween(a, b, c.t));
+        const OWPointScript* made = OWScriptLookup::Point(Ops::ComputeLocationBetween(a, b, c.t));
         ASSERT_NE(made, nullptr) << c.t;
         EXPECT_EQ(ZEGeoPoint2D(made->x, made->y), c.expected) << c.t;
         EXPECT_EQ(made->mpMotionArea, Yard());
