@@ -209,3 +209,28 @@ TEST_F(CampaignMap, BlazonsBoughtInFullWinThePseudoMissionAndItIsDebriefed)
     ASSERT_NE(campaign.GetNextMission(), nullptr);
     EXPECT_EQ(campaign.GetNextMission()->mpProfile->location, OWmissionLocation::Cross3);
 }
+
+TEST_F(CampaignMap, BlazonsGatheredInALevelWinThePseudoMissionAsTheLevelEnds)
+{
+    CampaignKept kept;
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
+    campaign.SetARES(1);
+    campaign.DetermineAccessibleMissions();
+    OWMission* pseudo = campaign.GetBlazonMission();
+    ASSERT_NE(pseudo, nullptr);
+    ASSERT_TRUE(pseudo->IsPseudo());
+    const int32_t needed = pseudo->mpProfile->blazonsRequired;
+
+    campaign.SetValue(OWCampaignValue::Blazons, needed - 1);
+    Game().UpdateBlazons(nullptr, nullptr, nullptr, true);
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::NotPlayed) << "one blazon short";
+    campaign.SetValue(OWCampaignValue::Blazons, needed);
+    Game().UpdateBlazons(nullptr, nullptr, nullptr, false);
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::NotPlayed) << "only the level's end settles it";
+    Game().UpdateBlazons(nullptr, nullptr, nullptr, true);
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::Won);
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
+    EXPECT_EQ(campaign.GetLastPseudoMissionStatus(), 1) << "the map debriefs it when it next opens";
+}
