@@ -5,6 +5,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/console/OWConsole.h"
 #include "game/core/OWDrawManager.h"
 #include "game/core/OWFontManager.h"
 #include "game/core/OWGlobalOptions.h"
@@ -140,6 +141,7 @@ OWGame::~OWGame()
         mpUI->RemoveWindow(nullptr);
     }
     mpMissionStateWindow.reset();
+    delete OWConsole::GetInstance();
     // The level's machines are destroyed after their code, without running.
     ZESimpleVirtualMachine::Destroy();
     mpEngine.reset();
@@ -181,6 +183,7 @@ int OWGame::Begin()
     ZEThreadedInput::SetInstantRefreshMode(!gGlobalOptions.bDeferredCursorRefresh);
     if (gGlobalOptions.bGamepad)
         mpGamePad = std::make_unique<OWGamePad>();
+    OWConsole::GetInstance()->mpEngine = mpEngine.get();
     ZEThreadedInput::CleanUpInputs();
     // The first pass, with skip, makes the UI mouse; then it stands where the cursor is.
     mpUI->InputLoop(mMouseState, mKeyboardState, true);

@@ -155,6 +155,8 @@ public:
     uint32_t mulFrameMs = 0;   // how long the last frame took, for the frame-rate display
     uint32_t mulPlayedFrames = 0;
 
+    bool mbConsoleMouseEnabled = true;   // the pointer's state when the console opened
+
 private:
     void RunInputPasses();
     void ServeRequests();
@@ -171,6 +173,9 @@ private:
     void ReceiveSimple(const OWMessageSimple& message);
     void ReceivePC(const OWMessagePC& message);
     void ResetInput();
+    // The console runs modally on its message and hands the keys back when it closes.
+    void RunConsole();
+    void HideConsole();
     void SaveScreenshot();
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.

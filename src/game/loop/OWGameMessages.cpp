@@ -4,6 +4,7 @@
 #include "game/loop/OWGame.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/console/OWConsole.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/hud/OWInfoPopup.h"
@@ -68,7 +69,8 @@ void OWGame::ReceiveSimple(const OWMessageSimple& message)
     case Simple::MSG_PRINT_SCREEN: SaveScreenshot(); return;
     case Simple::MSG_SLOW_MOTION: mbSlowMotion = !mbSlowMotion; return;
     case Simple::MSG_TOGGLE_VERSION: mbVersionShown = !mbVersionShown; return;
-    case Simple::MSG_HIDE_CONSOLE: mbResetInputRequested = true; return;
+    case Simple::MSG_SHOW_CONSOLE: return RunConsole();
+    case Simple::MSG_HIDE_CONSOLE: return HideConsole();
     case Simple::MSG_START_MISSION: mbStartMissionRequested = true; return;
     case Simple::MSG_CAMPAIGN_MAP: mbCampaignMapRequested = true; return;
     default: return;
@@ -104,6 +106,37 @@ void OWGame::ReceivePC(const OWMessagePC& message)
         return;
     default: return;
     }
+}
+
+void OWGame::RunConsole()
+{
+    OWConsole* console = OWConsole::GetInstance();
+    console->mpEngine = mpEngine.get();
+    ZEDrawManager* screen = mpEngine->mpDrawManager;
+    mbConsoleMouseEnabled = ZEThreadedInput::mbMouseEnabled;
+    ZEThreadedInput::SetMouseEnabled(false);
+    if (screen != nullptr) {
+        if (console->IsRestricted()) {
+            screen->ClearConsole();
+            screen->PrintConsole("Enter Code:");
+        }
+        screen->DisplayConsole(true);
+        screen->Flip();
+    }
+    // The world stands still while the console reads its keys.
+    while (console->HandleCharacter(ZEThreadedInput::GetChar()))
+        if (screen != nullptr)
+            screen->Flip();
+    OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(Simple::MSG_HIDE_CONSOLE));
+}
+
+void OWGame::HideConsole()
+{
+    ZEThreadedInput::SetMouseEnabled(mbConsoleMouseEnabled);
+    ZEThreadedInput::CleanUpInputs();
+    if (ZEDrawManager* screen = mpEngine->mpDrawManager)
+        screen->DisplayConsole(false);
+    mbResetInputRequested = true;
 }
 
 void OWGame::ResetInput()

@@ -7,66 +7,13 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers alert one another, nobody answers a call for help.
-bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
-{
-    return false;
-}
-
 bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
 {
     return true;
 }
 
+// Until the soldiers' other reactions are built, what befalls a soldier changes nothing.
 int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
 {
     return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
-{
-    return 0;
-}
-
-// Until the soldiers call one another, a soldier who sees something keeps it to himself.
-void OWArtificialMalignity::HeyFolksLookThere(const OWposition&, uint16_t) {}
-
-bool OWArtificialMalignity::DispatchStimulusToWholePatrol(OWStimulus&)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::CanCallThisSoldier(OWElementActorSoldier*)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::IsAnyAngryOfficerNear(const OWposition&)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
-{
-    return false;
 }
