@@ -157,15 +157,17 @@ TEST_F(HudPlay, SignsStandOverThePeopleAndFollowThemInDepth)
         EXPECT_TRUE(titbits.TitbitExists(OWtitbitKind::Emoticon, npc)) << "an emoticon over every NPC";
     for (const OWElementActorPC* pc : Engine().marrayPCs)
         EXPECT_TRUE(titbits.TitbitExists(OWtitbitKind::ZoneIcon, pc)) << "a zone icon over every character";
-    bool carried = false;
-    for (const OWElementActorNPC* npc : Engine().marrayNPCs)
-        carried = carried || titbits.TitbitExists(OWtitbitKind::CarriedScroll, npc);
-    EXPECT_TRUE(carried) << "the hostile man's scroll shows over him";
+    OWElementActorNPC* carrier = nullptr;
+    for (OWElementActorNPC* npc : Engine().marrayNPCs)
+        if (titbits.TitbitExists(OWtitbitKind::CarriedScroll, npc))
+            carrier = npc;
+    ASSERT_NE(carrier, nullptr) << "the hostile man carries a scroll";
 
     // Drawn frame by frame between the people: each sign lies just in front of whom it follows.
     for (const OWtitbitInfo& titbit : titbits.mlistTitbits)
-        if (titbit.mKind == OWtitbitKind::Emoticon)
+        if (titbit.mKind == OWtitbitKind::Emoticon) {
             EXPECT_FLOAT_EQ(titbit.mfDepthKey, titbit.mpElement->mSprite.mfDisplayOrder + 0.01f);
+        }
     std::vector<float> keys;
     for (const OWtitbitInfo& titbit : titbits.mlistTitbits)
         keys.push_back(titbit.mfDepthKey);
