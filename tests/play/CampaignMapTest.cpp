@@ -93,12 +93,9 @@ protected:
     // The hideout after the first mission was won: the campaign offers what follows it.
     void EnterHideoutAfterTheRescue()
     {
-        {
-            // The hideout's script shows the gang's report on its first frame.
-            MenuInput report(Input());
-            report.Tap(SDLK_RETURN).Play();
-            ASSERT_EQ(Play("Hideout"), 0);
-        }
+        // Without the hideout's script, which would open the gang's report and wait for the player.
+        mbWithoutScript = true;
+        ASSERT_EQ(Play("Hideout"), 0);
         OWCampaign& campaign = *OWCampaign::mpCampaign;
         MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
         campaign.SetARES(1);

@@ -37,11 +37,9 @@ class CampaignScreens : public Scenario
 protected:
     void SetUp() override
     {
-        {
-            MenuInput report(Input());
-            report.Tap(SDLK_RETURN).Play();
-            ASSERT_EQ(Play("Hideout"), 0);
-        }
+        // Without the hideout's script, which would open the gang's report and wait for the player.
+        mbWithoutScript = true;
+        ASSERT_EQ(Play("Hideout"), 0);
         mpPseudo = MissionOfType(OWmissionType::Pseudo);
         mpAttack = MissionOfType(OWmissionType::Attack);
         mpTactical = MissionOfType(OWmissionType::Tactical);
