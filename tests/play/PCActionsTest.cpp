@@ -212,3 +212,54 @@ TEST_F(GangInTheYard, EveryActionIsOrderedWithItsKeyAndAClickAndShowsInTheWorld)
         Pause();
     }
 }
+
+TEST_F(GangInTheYard, AClickOnAComradeClimbsOntoHisShouldersOrCarriesHimAway)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWElementActorPC* hero = Member("TarlenKestrow");
+    OWElementActorPC* dunmolt = Member("Dunmolt");
+    OWElementActorPC* quellin = Member("Quellin");
+    OWElementActorPC* bramlet = Member("Bramlet");
+    ASSERT_TRUE(hero && dunmolt && quellin && bramlet);
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    // The gang's amulets and Quellin's wounds outlive the mission: they are given back afterwards.
+    struct Restore
+    {
+        OWCampaign& campaign;
+        OWPCStatus& status;
+        int32_t amulets;
+        ~Restore()
+        {
+            campaign.SetValue(OWCampaignValue::Amulets, amulets);
+            status.mbInComa = false;
+            status.mwLifePoints = OWPCStatus::kFullLife;
+        }
+    } restore{campaign, *quellin->mpStatus, campaign.GetValue(OWCampaignValue::Amulets)};
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(400ms);
+
+    // Bramlet offers his shoulders; a click on him with the hero chosen sends the hero up.
+    Choose(bramlet);
+    Tap(kSlotKeys[2]);
+    Run(200ms);
+    ClickOnMap(ZEGeoPoint2D(bramlet->mSprite.mpointMapPosition.x, bramlet->mSprite.mpointMapPosition.y + 50));
+    ASSERT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::OfferingShoulders; }, 8s));
+    Pause();
+    Choose(hero);
+    ClickOnMap(bramlet->GetBoundingBox().GetCenter());
+    EXPECT_TRUE(RunUntil([&] { return hero->mSprite.mPosture == OWposture::OnShoulders; }, 8s));
+    EXPECT_EQ(hero->mSprite.muwLayer, bramlet->mSprite.muwLayer);
+    EXPECT_EQ(bramlet->mSprite.mPosture, OWposture::CarryingClimber);
+    Pause();
+
+    // A leader struck down while the gang holds an amulet lies in a coma; a comrade who can carry him
+    // walks up to him and lifts him.
+    campaign.SetValue(OWCampaignValue::Amulets, 1);
+    quellin->GetWounded(500, nullptr);
+    ASSERT_TRUE(quellin->IsInComa());
+    Run(400ms);
+    Choose(dunmolt);
+    ClickOnMap(quellin->GetBoundingBox().GetCenter());
+    EXPECT_TRUE(RunUntil([&] { return dunmolt->mpCarriedHuman == quellin; }, 8s));
+    EXPECT_TRUE(RunUntil([&] { return dunmolt->mSprite.mPosture == OWposture::CarryingBody; }, 4s));
+}
