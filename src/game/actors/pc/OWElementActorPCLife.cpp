@@ -219,7 +219,8 @@ void OWElementActorPC::GetWounded(uint32_t damage, OWElement* origin)
     }
     if (IsInComa())
         return;
-    if (!IsVIP() || !CampaignHasAmulet()) {
+    // An invulnerable character is left to the human, which keeps its life.
+    if (!IsVIP() || !CampaignHasAmulet() || mbInvulnerable) {
         OWElementActorHuman::GetWounded(damage, origin);
         return;
     }

@@ -33,6 +33,13 @@ TEST_F(PCTest, ALeaderFallsIntoAComaWhileTheGangHoldsAmulets)
     leader->ResetComa();
     EXPECT_FALSE(leader->IsInComa());
     EXPECT_EQ(leader->GetLifePoints(), 50);
+
+    // With the players made invulnerable a lethal blow neither wounds nor spends an amulet.
+    leader->mbInvulnerable = true;
+    leader->GetWounded(60, nullptr);
+    EXPECT_FALSE(leader->IsInComa());
+    EXPECT_EQ(leader->GetLifePoints(), 50);
+    EXPECT_EQ(Campaign().GetValue(OWCampaignValue::Amulets), 1);
 }
 
 TEST_F(PCTest, AHeavyWoundAndDeathAreCriedOut)
