@@ -9,9 +9,11 @@
 #include "game/core/OWGlobalOptions.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWSectorMotionArea.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "sampledata/tables/SDWriteTables.h"
+#include "zelibng/files/ZEFile.h"
 #include "zelibng/resources/ZEResourceManager.h"
 
 #include <filesystem>
@@ -210,4 +212,83 @@ TEST_F(PCInitialize, WeaponsComeFromTheProfilesNumbers)
         EXPECT_EXIT(OWElementActorPC(&description).Initialize(), ::testing::ExitedWithCode(1), "Damaged")
             << d.what;
     }
+}
+
+// A character to be rescued, as the mission file gives it.
+TEST_F(PCInitialize, AMissionRecordPlacesTheCharacterAndAVIPIsKnownToTheCampaignOnce)
+{
+    const OWProfileManager* profiles = OWProfileManager::GetInstance();
+    const auto indexOf = [&](const std::string& key) {
+        for (size_t i = 0; i < profiles->GetCharacterCount(); ++i)
+            if (const OWCharacterProfile* each = profiles->GetCharacter(static_cast<int32_t>(i));
+                each != nullptr && each->key == key)
+                return static_cast<int32_t>(i);
+        ADD_FAILURE() << key;
+        return int32_t{-1};
+    };
+    const std::string path = mTables / "pc.owm";
+    const auto record = [&](const std::string& key, int16_t x, int16_t y, uint32_t direction,
+                            uint32_t animation) {
+        ZEFile file(path, ZEfileMode::Write);
+        int32_t profile = indexOf(key);
+        uint16_t obstacle = 0xFFFF, sector = 0xFFFF, layer = 0, end = 0x1234;
+        uint32_t material = 0, unused = 0xDEADBEEF;
+        uint8_t script = 0;
+        file.Serialize(x);
+        file.Serialize(y);
+        file.Serialize(direction);
+        file.Serialize(animation);
+        file.Serialize(obstacle);
+        file.Serialize(sector);
+        file.Serialize(layer);
+        file.Serialize(material);
+        file.Serialize(profile);
+        file.Serialize(unused);
+        file.Serialize(script);
+        file.Serialize(end);
+    };
+    const auto read = [&] {
+        ZEFile file(path, ZEfileMode::Read);
+        std::unique_ptr<OWElementActorPC> pc(OWElementActorPC::CreatePCFromMissionStream(file));
+        uint16_t end = 0;
+        file.Serialize(end);
+        EXPECT_EQ(end, 0x1234) << "the unused field is skipped and no script name is read";
+        return pc;
+    };
+
+    record("Bramlet", 130, 210, 17, 14);
+    OWPCDescription* known = nullptr;
+    {
+        std::unique_ptr<OWElementActorPC> pc = read();
+        ASSERT_NE(pc, nullptr);
+        known = pc->mpDescription;
+        ASSERT_NE(known, nullptr);
+        EXPECT_EQ(mpCampaign->GetCharacter(Profile("Bramlet")), known);
+    }
+    known->mStatus.mwLifePoints = 30;
+    known->mbInLevel = false;
+    {
+        std::unique_ptr<OWElementActorPC> pc = read();
+        ASSERT_NE(pc, nullptr);
+        EXPECT_EQ(pc->mpDescription, known) << "a VIP is not duplicated";
+        EXPECT_EQ(known->mStatus.mwLifePoints, 100);
+        EXPECT_TRUE(known->mbInLevel);
+        EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.x, 130);
+        EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.y, 210);
+        EXPECT_EQ(pc->mSprite.muwDirection, 1) << "the low four bits of 17";
+        EXPECT_EQ(pc->mSprite.muwWantedDirection, 1);
+        EXPECT_EQ(pc->mSprite.mPosture, OWposture::Crouched);
+        EXPECT_EQ(pc->mSprite.mpObstacle, nullptr) << "no projection area";
+        EXPECT_EQ(pc->mSprite.mpSector,
+                  static_cast<OWSector*>(mpEngine->mpFastFindGrid->mpDefaultMotionArea));
+    }
+
+    record("FellhandA", 40, 50, 3, 0);
+    std::unique_ptr<OWElementActorPC> first = read();
+    std::unique_ptr<OWElementActorPC> second = read();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->mpDescription, second->mpDescription) << "anybody else comes anew every time";
+    EXPECT_EQ(first->mpDescription->mpProfile, Profile("FellhandA"));
+    EXPECT_EQ(first->mSprite.mPosture, OWposture::Upright);
+    EXPECT_EQ(first->mActionState, OWactionState::Bored);
 }
