@@ -11,6 +11,7 @@
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSectorMotionArea.h"
 #include "game/profiles/OWProfileManager.h"
+#include "game/sequences/OWSequence.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "sampledata/tables/SDWriteTables.h"
 #include "zelibng/files/ZEFile.h"
@@ -291,4 +292,63 @@ TEST_F(PCInitialize, AMissionRecordPlacesTheCharacterAndAVIPIsKnownToTheCampaign
     EXPECT_EQ(first->mpDescription->mpProfile, Profile("FellhandA"));
     EXPECT_EQ(first->mSprite.mPosture, OWposture::Upright);
     EXPECT_EQ(first->mActionState, OWactionState::Bored);
+}
+
+TEST_F(PCInitialize, ASavedCharacterComesBackWithItsSlotsAndWithoutTheSequencesItHeld)
+{
+    OWPCDescription* description = mpCampaign->AddToCharacters(
+        std::make_unique<OWPCDescription>(Profile("Bramlet"), true, OWdifficulty::Normal));
+    const auto make = [&] {
+        auto* pc = new OWElementActorPC(description);
+        mpEngine->AddElement(pc, false, true);
+        pc->Initialize();
+        return pc;
+    };
+    OWElementActorPC* saved = make();
+    saved->DisableAction(0);
+    saved->DisableActionTemp(0);
+    saved->DisableActionTemp(1);
+    saved->mulProductionKind = 7;
+    saved->mbImmortal = true;
+    saved->muwBeamMeIndex = 3;
+    const std::string path = mTables / "pc.sav";
+
+    const struct
+    {
+        uint32_t version;
+        uint32_t productionKind;
+    } cases[] = {{35, 7}, {34, OWElementActorPC::kNoProductionZone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        {
+            ZEFile file(path, ZEfileMode::Write);
+            file.SetVersion(c.version);
+            ASSERT_TRUE(saved->Serialize(file));
+        }
+        OWElementActorPC* loaded = make();
+        loaded->SetQuickActionSequence(new OWSequence, new OWSequence, 0, 5);
+        {
+            ZEFile file(path, ZEfileMode::Read);
+            file.SetVersion(c.version);
+            ASSERT_TRUE(loaded->Serialize(file));
+        }
+        EXPECT_EQ(loaded->mulProductionKind, c.productionKind) << "an older file holds no production kind";
+        EXPECT_TRUE(loaded->mbImmortal);
+        EXPECT_EQ(loaded->muwBeamMeIndex, 3);
+        EXPECT_TRUE(loaded->mbActionDisabled[0]);
+        EXPECT_TRUE(loaded->mbActionTempDisabled[0]);
+        EXPECT_FALSE(loaded->mbActionDisabled[1]);
+        EXPECT_TRUE(loaded->mbActionTempDisabled[1]);
+        EXPECT_FALSE(loaded->mbActionDisabled[2] || loaded->mbActionTempDisabled[2]);
+        EXPECT_EQ(loaded->mulCurrentAction, A::None);
+        EXPECT_EQ(loaded->mpQuickActionSequence[0], nullptr) << "a slot saved empty is empty after loading";
+        EXPECT_EQ(loaded->mpQuickActionPostSeekSequence[0], nullptr);
+    }
+
+    // A record cut short is a failure, not a character half read.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    OWElementActorPC* cut = make();
+    ZEFile file(path, ZEfileMode::Read);
+    file.SetVersion(35);
+    EXPECT_FALSE(cut->Serialize(file));
 }
