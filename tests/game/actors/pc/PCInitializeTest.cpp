@@ -26,6 +26,30 @@ namespace {
 
 using A = OWaction;
 
+constexpr uint16_t kNone = 0xFFFF;
+
+// A player character's record of the mission file, followed by a marker that tells how far it was read.
+void WriteMissionPC(const std::string& path, int32_t profile, int16_t x, int16_t y, uint32_t direction,
+                    uint32_t animation, uint16_t obstacle = kNone, uint16_t sector = kNone)
+{
+    ZEFile file(path, ZEfileMode::Write);
+    uint16_t layer = 0, end = 0x1234;
+    uint32_t material = 0, unused = 0xDEADBEEF;
+    uint8_t script = 0;
+    file.Serialize(x);
+    file.Serialize(y);
+    file.Serialize(direction);
+    file.Serialize(animation);
+    file.Serialize(obstacle);
+    file.Serialize(sector);
+    file.Serialize(layer);
+    file.Serialize(material);
+    file.Serialize(profile);
+    file.Serialize(unused);
+    file.Serialize(script);
+    file.Serialize(end);
+}
+
 }   // namespace
 
 class PCInitialize : public PCTest
@@ -230,23 +254,7 @@ TEST_F(PCInitialize, AMissionRecordPlacesTheCharacterAndAVIPIsKnownToTheCampaign
     const std::string path = mTables / "pc.owm";
     const auto record = [&](const std::string& key, int16_t x, int16_t y, uint32_t direction,
                             uint32_t animation) {
-        ZEFile file(path, ZEfileMode::Write);
-        int32_t profile = indexOf(key);
-        uint16_t obstacle = 0xFFFF, sector = 0xFFFF, layer = 0, end = 0x1234;
-        uint32_t material = 0, unused = 0xDEADBEEF;
-        uint8_t script = 0;
-        file.Serialize(x);
-        file.Serialize(y);
-        file.Serialize(direction);
-        file.Serialize(animation);
-        file.Serialize(obstacle);
-        file.Serialize(sector);
-        file.Serialize(layer);
-        file.Serialize(material);
-        file.Serialize(profile);
-        file.Serialize(unused);
-        file.Serialize(script);
-        file.Serialize(end);
+        WriteMissionPC(path, indexOf(key), x, y, direction, animation);
     };
     const auto read = [&] {
         ZEFile file(path, ZEfileMode::Read);
@@ -351,4 +359,31 @@ TEST_F(PCInitialize, ASavedCharacterComesBackWithItsSlotsAndWithoutTheSequencesI
     ZEFile file(path, ZEfileMode::Read);
     file.SetVersion(35);
     EXPECT_FALSE(cut->Serialize(file));
+}
+
+TEST_F(PCInitialize, AMissionRecordNamingNothingInTheTablesIsADamagedFile)
+{
+    const std::string path = mTables / "pc.owm";
+    const auto count = static_cast<int32_t>(OWProfileManager::GetInstance()->GetCharacterCount());
+    const struct
+    {
+        int32_t profile;
+        uint16_t obstacle, sector;
+        const char* message;
+    } cases[] = {
+        {count, kNone, kNone, "has no character profile"},
+        {-1, kNone, kNone, "has no character profile"},
+        {0, kNone, 5, "sector that does not exist"},
+        {0, 7, kNone, "projection area that does not exist"},
+    };
+    for (const auto& c : cases) {
+        WriteMissionPC(path, c.profile, 60, 70, 0, 3, c.obstacle, c.sector);
+        EXPECT_EXIT(
+            {
+                ZEFile file(path, ZEfileMode::Read);
+                OWElementActorPC::CreatePCFromMissionStream(file);
+            },
+            testing::ExitedWithCode(1), c.message)
+            << c.profile << " " << c.obstacle << " " << c.sector;
+    }
 }
