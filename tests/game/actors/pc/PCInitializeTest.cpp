@@ -6,7 +6,9 @@
 #include "game/actors/combat/OWSword.h"
 
 #include "game/campaign/OWPCStatus.h"
+#include "game/campaign/OWbeamMe.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSectorMotionArea.h"
@@ -386,4 +388,29 @@ TEST_F(PCInitialize, AMissionRecordNamingNothingInTheTablesIsADamagedFile)
             testing::ExitedWithCode(1), c.message)
             << c.profile << " " << c.obstacle << " " << c.sector;
     }
+}
+
+TEST_F(PCInitialize, AStartSlotPlacesAMemberOfTheTeamHiddenIfItsAnimationSaysSo)
+{
+    OWbeamMe slot;
+    slot.mPosition = ZEGeoPoint2D(220, 140);
+    slot.muwDirection = 18;
+    slot.muwSlotNumber = 4;
+    slot.mulAnimation = static_cast<OWanimation>(134);
+    mDescriptions.emplace_back(Profile("Quellin"), false, OWdifficulty::Normal);
+    auto* pc = new OWElementActorPC(&mDescriptions.back());
+    mpEngine->AddElement(pc, false, true);
+    pc->InitializeFromTemplate(slot);
+
+    EXPECT_EQ(pc->muwBeamMeIndex, 4);
+    EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.x, 220);
+    EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.y, 140);
+    EXPECT_EQ(pc->mSprite.muwDirection, 2);
+    EXPECT_EQ(pc->mSprite.muwWantedDirection, 2);
+    EXPECT_EQ(pc->mSprite.mPosture, OWposture::HiddenUpright);
+    EXPECT_EQ(pc->mSprite.mpObstacle, nullptr);
+    size_t markers = 0;
+    for (const OWtitbitInfo& titbit : OWTitbits::mpTitbitsManager->mlistTitbits)
+        markers += titbit.mKind == OWtitbitKind::HiddenPC && titbit.mpElement == pc ? 1 : 0;
+    EXPECT_EQ(markers, 1u) << "the marker of a hidden character";
 }
