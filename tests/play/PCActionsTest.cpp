@@ -318,10 +318,10 @@ protected:
     void SetUp() override { Join({"Bramlet", "Quellin"}); }
 
     OWSector* RockTop() { return Engine().mpFastFindGrid->marraySectors.Get(smuwTopSerial); }
-    // Arrived there, whether standing or, after a climb, crouched on the edge.
+    // Arrived there and, the jump or climb over, standing up again.
     bool StandsOn(const OWElementActorPC* pc, const OWSector* area)
     {
-        return pc->mSprite.mpSector == area && pc->mSprite.mPosture != OWposture::Airborne &&
+        return pc->mSprite.mpSector == area && pc->mSprite.mPosture == OWposture::Upright &&
                pc->GetCommand() != OWcommand::Jump;
     }
 
