@@ -196,7 +196,7 @@ public:
     void StartWaypointMacro(OWWaypoint* waypoint);
     void InitializePatrol();
     void RefreshPatrol();
-    void CoordinatePatrol(const OWStimulus& stimulus);
+    void CoordinatePatrol(const OWstimulusInfo& info);
     void ClearPatrol();
     void InstructPatrolDirectionToPatrolMembers(uint16_t direction);
     void TransformPatrolIDsToRealPatrol();

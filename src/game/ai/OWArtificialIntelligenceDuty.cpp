@@ -177,7 +177,7 @@ void SignalSyncWaiters(OWArtificialIntelligence& brain)
             OWStimulus sync;
             sync.mType = OWstimulusType::EventSyncCharly;
             sync.mInfoKind = OWStimulus::InfoKind::Value;
-            sync.muwValue = brain.mpathPatrol.mubCurrent;
+            sync.minfo.muwValue = brain.mpathPatrol.mubCurrent;
             other.Think(sync);
             waits = other.mSubstate == OWsubstate::DefaultSynchronizing;
         }

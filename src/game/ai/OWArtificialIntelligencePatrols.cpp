@@ -134,7 +134,7 @@ void OWArtificialIntelligence::RefreshPatrol()
         OWStimulus call;
         call.mType = OWstimulusType::CallPatrolCoordinate;
         call.mInfoKind = OWStimulus::InfoKind::Position;
-        call.mPosition = places[k];
+        call.minfo.mPosition = places[k];
         call.mpSender = chief;
         BrainOf(member).Think(call);
         BrainOf(member).GetInstructedPatrolDirection(directions[k]);
@@ -152,7 +152,7 @@ void OWArtificialIntelligence::RefreshPatrol()
     }
 }
 
-void OWArtificialIntelligence::CoordinatePatrol(const OWStimulus& stimulus)
+void OWArtificialIntelligence::CoordinatePatrol(const OWstimulusInfo& info)
 {
     if (!mpPatrolChief)
         return;
@@ -160,7 +160,7 @@ void OWArtificialIntelligence::CoordinatePatrol(const OWStimulus& stimulus)
         StopAll();
     else if (!IsInCoordinatedSubstate(mSubstate))
         return;
-    const OWposition& place = stimulus.mPosition;
+    const OWposition& place = info.mPosition;
     const OWposition own = Position(mpBrainOwner, true);
     const ZEGeoVector2D v = place - own;
     const ZEGeoVector2D w = Position(mpPatrolChief, true) - own;

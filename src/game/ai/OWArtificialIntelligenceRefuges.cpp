@@ -256,7 +256,7 @@ void OWArtificialIntelligence::NearbyCiviliansPanic()
         OWStimulus panic;
         panic.mType = OWstimulusType::EventPanic;
         panic.mInfoKind = OWStimulus::InfoKind::Element;
-        panic.mpElement = npc;
+        panic.minfo.mpElement = npc;
         other->GetBrain().Think(panic);
     }
 }

@@ -270,7 +270,7 @@ void OWArtificialIntelligence::Say(OWremark remark, uint16_t flags)
 
     const uint32_t voice = npc->GetSpeechID();
     if (voice != 0) {
-        const char* origin = (flags & Bit(Flag::FromScript)) ? "Script error" : "AI error";
+        const bool script = (flags & Bit(Flag::FromScript)) != 0;
         const unsigned x = ZENarrow<uint16_t>(where.x);
         const unsigned y = ZENarrow<uint16_t>(where.y);
         const bool soldier = IsSoldier(npc);
@@ -279,13 +279,16 @@ void OWArtificialIntelligence::Say(OWremark remark, uint16_t flags)
         if (number >= kFirstVip) {
             if (soldier && !npc->IsVIP()) {
                 ZEError(false, __FILE__, __LINE__,
-                        "%s: Trying to play VIP remark [%s] for non-VIP soldier at (%u,%u)", origin,
+                        script ? "Script error: Trying to play VIP remark [%s] for non-VIP soldier at (%u,%u)"
+                               : "AI error: Trying to play VIP remark [%s] for non-VIP soldier at (%u,%u)",
                         RemarkToString(remark), x, y);
                 return refuse(Refusal::VipRemarkForSoldier);
             }
             if (!soldier && IsCivilian(npc) && !IsVipCivilian(npc)) {
                 ZEError(false, __FILE__, __LINE__,
-                        "%s: Trying to play VIP remark [%s] for non-VIP civilian at (%u,%u)", origin,
+                        script
+                            ? "Script error: Trying to play VIP remark [%s] for non-VIP civilian at (%u,%u)"
+                            : "AI error: Trying to play VIP remark [%s] for non-VIP civilian at (%u,%u)",
                         RemarkToString(remark), x, y);
                 return refuse(Refusal::VipRemarkForCivilian);
             }
@@ -294,7 +297,8 @@ void OWArtificialIntelligence::Say(OWremark remark, uint16_t flags)
         } else if (number >= kFirstCivilian) {
             if (soldier) {
                 ZEError(false, __FILE__, __LINE__,
-                        "%s: Trying to play civilian remark [%s] for soldier at (%u,%u)", origin,
+                        script ? "Script error: Trying to play civilian remark [%s] for soldier at (%u,%u)"
+                               : "AI error: Trying to play civilian remark [%s] for soldier at (%u,%u)",
                         RemarkToString(remark), x, y);
                 return refuse(Refusal::CivilianRemarkForSoldier);
             }
@@ -304,7 +308,8 @@ void OWArtificialIntelligence::Say(OWremark remark, uint16_t flags)
         } else {
             if (!soldier) {
                 ZEError(false, __FILE__, __LINE__,
-                        "%s: Trying to play soldier remark [%s] for civilian at (%u,%u)", origin,
+                        script ? "Script error: Trying to play soldier remark [%s] for civilian at (%u,%u)"
+                               : "AI error: Trying to play soldier remark [%s] for civilian at (%u,%u)",
                         RemarkToString(remark), x, y);
                 return refuse(Refusal::SoldierRemarkForCivilian);
             }

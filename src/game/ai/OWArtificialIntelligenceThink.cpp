@@ -45,7 +45,7 @@ int OWArtificialIntelligence::Think(OWstimulusType type, OWElementActorHuman* hu
     OWStimulus stimulus;
     stimulus.mType = type;
     stimulus.mInfoKind = OWStimulus::InfoKind::Element;
-    stimulus.mpElement = human;
+    stimulus.minfo.mpElement = human;
     return Think(stimulus);
 }
 
@@ -62,9 +62,10 @@ bool OWArtificialIntelligence::StartThink(OWStimulus stimulus)
     ++mubThinkMethodRecursionDepth;
 
     const int32_t event = stimulus.ScriptEventNumber();
-    OWElement* element = stimulus.mInfoKind == OWStimulus::InfoKind::Element ? stimulus.mpElement : nullptr;
+    OWElement* element =
+        stimulus.mInfoKind == OWStimulus::InfoKind::Element ? stimulus.minfo.mpElement : nullptr;
     if (stimulus.mInfoKind == OWStimulus::InfoKind::Element)
-        mpLastStimulusElement = stimulus.mpElement;
+        mpLastStimulusElement = stimulus.minfo.mpElement;
     const OWstimulusType type = stimulus.mType;
     if (type == OWstimulusType::EventLoseConsciousness)
         SetAlertStatus(OWalert::Green, static_cast<uint16_t>(OWalertFlag::ForceQuiet));

@@ -52,18 +52,21 @@ bool OWStimulus::operator==(const OWStimulus& other) const
         return false;
     switch (mInfoKind) {
     case InfoKind::None: return true;
-    case InfoKind::Noise: return SamePoint(mPosition, other.mPosition) && mNoiseType == other.mNoiseType;
+    case InfoKind::Noise:
+        return SamePoint(minfo.mPosition, other.minfo.mPosition) &&
+               minfo.mNoiseType == other.minfo.mNoiseType;
     case InfoKind::Position:
-    case InfoKind::ValuePositionValueElement: return SamePoint(mPosition, other.mPosition);
+    case InfoKind::ValuePositionValueElement: return SamePoint(minfo.mPosition, other.minfo.mPosition);
     case InfoKind::Element:
-    case InfoKind::OtherElement: return mpElement == other.mpElement;
+    case InfoKind::OtherElement: return minfo.mpElement == other.minfo.mpElement;
     case InfoKind::PositionValueElement:
-        return SamePoint(mPosition, other.mPosition) && muwValue == other.muwValue;
+        return SamePoint(minfo.mPosition, other.minfo.mPosition) && minfo.muwValue == other.minfo.muwValue;
     case InfoKind::TwoElements:
-        return mpElement == other.mpElement && mpSecondElement == other.mpSecondElement;
+        return minfo.mpElement == other.minfo.mpElement &&
+               minfo.mpSecondElement == other.minfo.mpSecondElement;
     case InfoKind::ElementPosition:
-        return SamePoint(mPosition, other.mPosition) && mpElement == other.mpElement;
-    case InfoKind::Value: return muwValue == other.muwValue;
+        return SamePoint(minfo.mPosition, other.minfo.mPosition) && minfo.mpElement == other.minfo.mpElement;
+    case InfoKind::Value: return minfo.muwValue == other.minfo.muwValue;
     }
     return false;
 }
@@ -102,22 +105,32 @@ bool OWStimulus::Serialize(ZEFile& file)
     switch (mInfoKind) {
     case InfoKind::None: break;
     case InfoKind::Noise:
-        record.Field(mPosition.x).Field(mPosition.y).Reserved(4).Field(mPosition.muwLayer).Reserved(2);
-        record.With([&](ZEFile& f) { return Sector(f, mPosition.mpSector); });
-        record.Since(kNoiseRepeatSince).Field(mPosition.x).Field(mPosition.y).Field(mPosition.muwLayer);
-        record.With([&](ZEFile& f) { return Sector(f, mPosition.mpSector); }).Since(0);
-        record.Field(mNoiseType).Field(muwValue).Field(muwSecondValue);
+        record.Field(minfo.mPosition.x)
+            .Field(minfo.mPosition.y)
+            .Reserved(4)
+            .Field(minfo.mPosition.muwLayer)
+            .Reserved(2);
+        record.With([&](ZEFile& f) { return Sector(f, minfo.mPosition.mpSector); });
+        record.Since(kNoiseRepeatSince)
+            .Field(minfo.mPosition.x)
+            .Field(minfo.mPosition.y)
+            .Field(minfo.mPosition.muwLayer);
+        record.With([&](ZEFile& f) { return Sector(f, minfo.mPosition.mpSector); }).Since(0);
+        record.Field(minfo.mNoiseType).Field(minfo.muwValue).Field(minfo.muwSecondValue);
         break;
-    case InfoKind::Position: Place(record, mPosition); break;
+    case InfoKind::Position: Place(record, minfo.mPosition); break;
     case InfoKind::Element:
-    case InfoKind::OtherElement: Element(record, mpElement); break;
-    case InfoKind::PositionValueElement: Element(Place(record, mPosition), mpElement).Field(muwValue); break;
-    case InfoKind::TwoElements: Element(Element(record, mpElement), mpSecondElement); break;
-    case InfoKind::ElementPosition: Element(Place(record, mPosition), mpElement); break;
-    case InfoKind::ValuePositionValueElement:
-        Element(Place(record.Field(muwValue).Field(muwSecondValue), mPosition), mpElement);
+    case InfoKind::OtherElement: Element(record, minfo.mpElement); break;
+    case InfoKind::PositionValueElement:
+        Element(Place(record, minfo.mPosition), minfo.mpElement).Field(minfo.muwValue);
         break;
-    case InfoKind::Value: record.Field(muwValue); break;
+    case InfoKind::TwoElements: Element(Element(record, minfo.mpElement), minfo.mpSecondElement); break;
+    case InfoKind::ElementPosition: Element(Place(record, minfo.mPosition), minfo.mpElement); break;
+    case InfoKind::ValuePositionValueElement:
+        Element(Place(record.Field(minfo.muwValue).Field(minfo.muwSecondValue), minfo.mPosition),
+                minfo.mpElement);
+        break;
+    case InfoKind::Value: record.Field(minfo.muwValue); break;
     default: return false;
     }
     return record.Succeeded();

@@ -12,6 +12,19 @@ class OWElement;
 class OWElementActorNPC;
 class ZEFile;
 
+// What a stimulus is about. The info kind of the stimulus tells which of the fields are meant; the rest
+// are left at zero.
+struct OWstimulusInfo
+{
+    OWposition mPosition;
+    OWElement* mpElement = nullptr;
+    OWElement* mpSecondElement = nullptr;
+    OWnoiseType mNoiseType = OWnoiseType::None;
+    uint16_t muwValue = 0;         // the heard volume of a noise
+    uint16_t muwSecondValue = 0;   // the volume a noise was made with
+    uint32_t mulSourceCreationNumber = 0;
+};
+
 struct OWStimulus
 {
     // The fields each info kind means; the rest are left at zero.
@@ -35,16 +48,9 @@ struct OWStimulus
     // One routine for both directions: the file decides whether it reads or writes.
     bool Serialize(ZEFile& file);
 
+    OWstimulusInfo minfo;
     InfoKind mInfoKind = InfoKind::None;
     OWstimulusType mType = OWstimulusType::None;
     OWElementActorNPC* mpSender = nullptr;   // none for perceptions
     bool mbDispatchedToPatrol = false;
-
-    OWposition mPosition;
-    OWElement* mpElement = nullptr;
-    OWElement* mpSecondElement = nullptr;
-    OWnoiseType mNoiseType = OWnoiseType::None;
-    uint16_t muwValue = 0;         // the heard volume of a noise
-    uint16_t muwSecondValue = 0;   // the volume a noise was made with
-    uint32_t mulSourceCreationNumber = 0;
 };

@@ -99,10 +99,10 @@ void OWElementProjectile::Think(OWElementActorNPC& npc, OWstimulusType type, con
     stimulus.mType = type;
     if (where != nullptr) {
         stimulus.mInfoKind = OWStimulus::InfoKind::Position;
-        stimulus.mPosition = *where;
+        stimulus.minfo.mPosition = *where;
     } else if (element != nullptr) {
         stimulus.mInfoKind = OWStimulus::InfoKind::Element;
-        stimulus.mpElement = element;
+        stimulus.minfo.mpElement = element;
     }
     npc.GetBrain().Think(stimulus);
 }

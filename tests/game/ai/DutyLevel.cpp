@@ -54,7 +54,7 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
         OWStimulus copy = stimulus;
         switch (stimulus.mType) {
         case OWstimulusType::EventReturnToDuty: brain.ReturnToDutyCommonStuff(0); return;
-        case OWstimulusType::CallPatrolCoordinate: brain.CoordinatePatrol(stimulus); return;
+        case OWstimulusType::CallPatrolCoordinate: brain.CoordinatePatrol(stimulus.minfo); return;
         default: brain.ThinkExpectedEventCommonStuff(copy); return;
         }
     };

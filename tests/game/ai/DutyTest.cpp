@@ -116,8 +116,8 @@ TEST_F(Duty, AMemberWalksHurriesOrRunsToItsPlaceBehindTheChief)
         brain.SetState(OWaIState::Default, Sub::DefaultPatrolEnroute);
         OWStimulus call = Event(OWstimulusType::CallPatrolCoordinate);
         call.mInfoKind = OWStimulus::InfoKind::Position;
-        call.mPosition = InYard(c.place.x, c.place.y);
-        brain.CoordinatePatrol(call);
+        call.minfo.mPosition = InYard(c.place.x, c.place.y);
+        brain.CoordinatePatrol(call.minfo);
         EXPECT_EQ(brain.mSubstate, c.substate) << c.what;
         const auto elements = LastLaunched(member);
         ASSERT_EQ(elements.size(), 1u) << c.what;
@@ -133,8 +133,8 @@ TEST_F(Duty, AMemberWalksHurriesOrRunsToItsPlaceBehindTheChief)
     // Without a chief, or in a substate of its own, a member takes no call.
     OWElementActorNPC* loner = OnDuty(OWelementKind::Civilian, {300, 300});
     OWStimulus call = Event(OWstimulusType::CallPatrolCoordinate);
-    call.mPosition = InYard(300, 200);
-    loner->GetBrain().CoordinatePatrol(call);
+    call.minfo.mPosition = InYard(300, 200);
+    loner->GetBrain().CoordinatePatrol(call.minfo);
     EXPECT_TRUE(LastLaunched(loner).empty());
 }
 

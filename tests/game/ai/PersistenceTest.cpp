@@ -70,29 +70,29 @@ TEST_F(Saving, EveryKindOfStimulusComesBackWithWhatItMeans)
     };
     add(Kind::None, Type::EventTimer);
     OWStimulus& noise = add(Kind::Noise, Type::EventHear);
-    noise.mPosition = where;
-    noise.mNoiseType = static_cast<OWnoiseType>(7);
-    noise.muwValue = 30;
-    noise.muwSecondValue = 12;
-    add(Kind::Position, Type::CallLookthere).mPosition = where;
-    add(Kind::Element, Type::EventView).mpElement = mpFirst;
+    noise.minfo.mPosition = where;
+    noise.minfo.mNoiseType = static_cast<OWnoiseType>(7);
+    noise.minfo.muwValue = 30;
+    noise.minfo.muwSecondValue = 12;
+    add(Kind::Position, Type::CallLookthere).minfo.mPosition = where;
+    add(Kind::Element, Type::EventView).minfo.mpElement = mpFirst;
     OWStimulus& four = add(Kind::PositionValueElement, Type::CallReport);
-    four.mPosition = where;
-    four.muwValue = 5;
-    four.mpElement = mpSecond;
-    add(Kind::OtherElement, Type::EventSeesbody).mpElement = mpSecond;
+    four.minfo.mPosition = where;
+    four.minfo.muwValue = 5;
+    four.minfo.mpElement = mpSecond;
+    add(Kind::OtherElement, Type::EventSeesbody).minfo.mpElement = mpSecond;
     OWStimulus& six = add(Kind::TwoElements, Type::CallAlert);
-    six.mpElement = mpFirst;
-    six.mpSecondElement = mpSecond;
+    six.minfo.mpElement = mpFirst;
+    six.minfo.mpSecondElement = mpSecond;
     OWStimulus& seven = add(Kind::ElementPosition, Type::CallHint);
-    seven.mpElement = mpFirst;
-    seven.mPosition = where;
+    seven.minfo.mpElement = mpFirst;
+    seven.minfo.mPosition = where;
     OWStimulus& eight = add(Kind::ValuePositionValueElement, Type::CallInstruction);
-    eight.muwValue = 3;
-    eight.muwSecondValue = 9;
-    eight.mPosition = where;
-    eight.mpElement = mpSecond;
-    add(Kind::Value, Type::CallYourtalk1).muwValue = 77;
+    eight.minfo.muwValue = 3;
+    eight.minfo.muwSecondValue = 9;
+    eight.minfo.mPosition = where;
+    eight.minfo.mpElement = mpSecond;
+    add(Kind::Value, Type::CallYourtalk1).minfo.muwValue = 77;
 
     for (OWStimulus& saved : stimuli) {
         OWStimulus loaded;
@@ -102,15 +102,15 @@ TEST_F(Saving, EveryKindOfStimulusComesBackWithWhatItMeans)
         EXPECT_TRUE(loaded == saved) << what;
         EXPECT_EQ(loaded.mpSender, mpSecond) << what;
         EXPECT_TRUE(loaded.mbDispatchedToPatrol) << what;
-        EXPECT_EQ(loaded.mpElement, saved.mpElement) << what;
-        EXPECT_EQ(loaded.mpSecondElement, saved.mpSecondElement) << what;
-        EXPECT_EQ(loaded.muwValue, saved.muwValue) << what;
-        EXPECT_EQ(loaded.muwSecondValue, saved.muwSecondValue) << what;
+        EXPECT_EQ(loaded.minfo.mpElement, saved.minfo.mpElement) << what;
+        EXPECT_EQ(loaded.minfo.mpSecondElement, saved.minfo.mpSecondElement) << what;
+        EXPECT_EQ(loaded.minfo.muwValue, saved.minfo.muwValue) << what;
+        EXPECT_EQ(loaded.minfo.muwSecondValue, saved.minfo.muwSecondValue) << what;
         if (saved.mInfoKind != Kind::None && saved.mInfoKind != Kind::Element &&
             saved.mInfoKind != Kind::OtherElement && saved.mInfoKind != Kind::TwoElements &&
             saved.mInfoKind != Kind::Value) {
-            EXPECT_EQ(loaded.mPosition.mpSector, Yard()) << what;
-            EXPECT_EQ(loaded.mPosition.muwLayer, where.muwLayer) << what;
+            EXPECT_EQ(loaded.minfo.mPosition.mpSector, Yard()) << what;
+            EXPECT_EQ(loaded.minfo.mPosition.muwLayer, where.muwLayer) << what;
         }
     }
 }
@@ -120,7 +120,7 @@ TEST_F(Saving, OlderStimuliLackTheDispatchedFlagAndTheNoiseRepeat)
     OWStimulus noise;
     noise.mInfoKind = Kind::Noise;
     noise.mType = Type::EventHear;
-    noise.mPosition = Somewhere(50, 60);
+    noise.minfo.mPosition = Somewhere(50, 60);
     noise.mbDispatchedToPatrol = true;
     std::vector<int> sizes;
     for (uint32_t version : {9u, 21u, 22u}) {
@@ -186,8 +186,8 @@ TEST_F(Saving, ABrainInMidPlanComesBackAsItWas)
     OWStimulus queued;
     queued.mInfoKind = Kind::TwoElements;
     queued.mType = Type::CallAlert;
-    queued.mpElement = mpFirst;
-    queued.mpSecondElement = mpSecond;
+    queued.minfo.mpElement = mpFirst;
+    queued.minfo.mpSecondElement = mpSecond;
     saved.mlistQueuedStimuli.InsertLast(queued);
     saved.RegisterLogLine(OWlogLineType::Timer, 40);
     saved.RegisterLogLine(OWlogLineType::State, 73);

@@ -119,7 +119,7 @@ TEST_F(Reports, OnlyAMoreUrgentReportIsTakenFromACivilianOrASoldier)
         OWStimulus stimulus;
         stimulus.mInfoKind = OWStimulus::InfoKind::Element;
         stimulus.mType = OWstimulusType::CallReport;
-        stimulus.mpElement = reporter;
+        stimulus.minfo.mpElement = reporter;
         const bool taken = c.fromSoldier ? brain.GetReportFromSoldier(stimulus, c.onlyWhenMissing)
                                          : brain.GetReportFromCivilian(stimulus);
         EXPECT_EQ(taken, c.taken) << c.what;

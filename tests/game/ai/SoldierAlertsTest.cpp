@@ -63,7 +63,7 @@ TEST_F(SoldierAlerts, TheCallStopsAtTwentyAndPutsTheFarthestFirst)
     EXPECT_LT(alerted.Find(men[12]), alerted.Find(men[8]));
     // Each took over the officer's report.
     EXPECT_EQ(Queued(men[0])[0].mType, Type::CallAlert);
-    EXPECT_EQ(Queued(men[0])[0].mpElement, officer);
+    EXPECT_EQ(Queued(men[0])[0].minfo.mpElement, officer);
 }
 
 TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
@@ -158,8 +158,8 @@ TEST_F(SoldierAlerts, ATowerGuardAlarmsWithinEightHundredAndNamesHimself)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].mType, Type::CallTowerGuardAlert);
     EXPECT_EQ(got[0].mpSender, guard);
-    EXPECT_EQ(got[0].mpElement, guard);
-    EXPECT_FLOAT_EQ(got[0].mPosition.x, 30.0f);
+    EXPECT_EQ(got[0].minfo.mpElement, guard);
+    EXPECT_FLOAT_EQ(got[0].minfo.mPosition.x, 30.0f);
     EXPECT_TRUE(Queued(outside).empty());
 }
 
@@ -196,7 +196,7 @@ TEST_F(SoldierAlerts, APerceptionGoesUpToTheChiefOnceEvenInARingOfChiefs)
     Holds(c);
     OWStimulus heard;
     heard.mType = Type::EventHear;
-    heard.mPosition = InYard(50, 50);
+    heard.minfo.mPosition = InYard(50, 50);
     EXPECT_TRUE(first.DispatchStimulusToWholePatrol(heard));
     // The chief at whom the ring closed handed it out.
     EXPECT_TRUE(second.mstimulusLastDispatched == heard);

@@ -67,7 +67,7 @@ int SoldierCallsLevel::Send(OWElementActorSoldier* soldier, OWstimulusType type,
     stimulus.mType = type;
     if (element != nullptr) {
         stimulus.mInfoKind = OWStimulus::InfoKind::Element;
-        stimulus.mpElement = element;
+        stimulus.minfo.mpElement = element;
     }
     return soldier->GetMalignity().Think(stimulus);
 }

@@ -50,7 +50,7 @@ protected:
     {
         OWStimulus stimulus;
         stimulus.mType = type;
-        stimulus.muwValue = value;
+        stimulus.minfo.muwValue = value;
         return Mind().Think(stimulus);
     }
     // The frames of the last timer the brain launched; 0 when it launched none.
@@ -99,7 +99,7 @@ TEST_F(SoldierDuty, EachStimulusSetsThePriorityOfItsTask)
         Mind().muwNewTaskPriority = 1;
         OWStimulus stimulus;
         stimulus.mType = c.type;
-        stimulus.mNoiseType = c.noise;
+        stimulus.minfo.mNoiseType = c.noise;
         Mind().Think(stimulus);
         EXPECT_EQ(Mind().muwNewTaskPriority, c.priority) << static_cast<int>(c.type);
     }

@@ -113,11 +113,11 @@ TEST_F(SoldierOfficers, TheGroupIsSpreadAlongTheMissingSoldiersPath)
             const std::vector<OWStimulus> got = Queued(group[i]);
             ASSERT_EQ(got.size(), 1u) << c.what;
             EXPECT_EQ(got[0].mType, Type::CallInstruction) << c.what;
-            EXPECT_EQ(got[0].mpElement, officer) << c.what;
-            EXPECT_FLOAT_EQ(got[0].mPosition.x, c.xs[i]) << c.what << " " << i;
+            EXPECT_EQ(got[0].minfo.mpElement, officer) << c.what;
+            EXPECT_FLOAT_EQ(got[0].minfo.mPosition.x, c.xs[i]) << c.what << " " << i;
             // Far from the place, on a missing soldier's errand: 0x12 and 0x40, and the spread.
             const uint16_t spread = c.waypoints != 0 || i == 0 ? 0x02 : 0;
-            EXPECT_EQ(got[0].muwValue, 0x10 | 0x40 | spread) << c.what << " " << i;
+            EXPECT_EQ(got[0].minfo.muwValue, 0x10 | 0x40 | spread) << c.what << " " << i;
         }
         EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForInstructedGroup) << c.what;
         EXPECT_EQ(LastTimer(officer), 30u) << c.what;
@@ -132,9 +132,9 @@ TEST_F(SoldierOfficers, AnInstructedMemberTakesTheInstructionAndGoesSearching)
     OWStimulus instruction;
     instruction.mType = Type::CallInstruction;
     instruction.mInfoKind = OWStimulus::InfoKind::PositionValueElement;
-    instruction.mPosition = InYard(220, 260);
-    instruction.muwValue = 0x10;
-    instruction.mpElement = officer;
+    instruction.minfo.mPosition = InYard(220, 260);
+    instruction.minfo.muwValue = 0x10;
+    instruction.minfo.mpElement = officer;
     EXPECT_EQ(member->GetMalignity().Think(instruction), 1);
     EXPECT_FLOAT_EQ(member->GetMalignity().mposReport.x, 220.0f);
     EXPECT_FLOAT_EQ(member->GetMalignity().mpositionGoBack.x, 100.0f);
@@ -177,7 +177,7 @@ TEST_F(SoldierOfficers, AReporterSaysWhatHeFoundAndShowsThePlaceOnlyWhenItIsNews
         const std::vector<OWStimulus> told = Queued(officer);
         ASSERT_EQ(told.size(), c.shows ? 2u : 1u);
         EXPECT_EQ(told[0].mType, Type::CallReport);
-        EXPECT_EQ(told[0].mpElement, soldier);
+        EXPECT_EQ(told[0].minfo.mpElement, soldier);
         EXPECT_EQ(LastTimer(soldier), c.shows ? 100u : 30u);
     }
 }

@@ -105,8 +105,8 @@ TEST_F(SoldierWondering, MoneyIsTakenOnlyWithinTwentyFive)
         ASSERT_EQ(told.size(), taken ? 1u : 0u) << apart;
         if (taken) {
             EXPECT_EQ(told[0].mType, Type::EventObjectAway);
-            EXPECT_EQ(told[0].mpElement, coin);
-            EXPECT_EQ(told[0].mpSecondElement, soldier);
+            EXPECT_EQ(told[0].minfo.mpElement, coin);
+            EXPECT_EQ(told[0].minfo.mpSecondElement, soldier);
             EXPECT_TRUE(Launched(soldier, OWcommand::Take));
         }
         EXPECT_TRUE(Queued(bystander).empty()) << apart;

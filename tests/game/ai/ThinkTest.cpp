@@ -282,9 +282,9 @@ TEST(Stimuli, EqualityLooksAtWhatTheKindMeans)
         OWStimulus stimulus;
         stimulus.mType = OWstimulusType::EventView;
         stimulus.mInfoKind = kind;
-        stimulus.mPosition = where;
-        stimulus.mpElement = element;
-        stimulus.muwValue = value;
+        stimulus.minfo.mPosition = where;
+        stimulus.minfo.mpElement = element;
+        stimulus.minfo.muwValue = value;
         return stimulus;
     };
     using Kind = OWStimulus::InfoKind;
@@ -316,9 +316,9 @@ TEST(Stimuli, EqualityLooksAtWhatTheKindMeans)
         EXPECT_EQ(c.x == c.y, c.equal) << c.what;
     OWStimulus noise = make(Kind::Noise, here, a, 0);
     OWStimulus louder = noise;
-    louder.muwValue = 90;
+    louder.minfo.muwValue = 90;
     EXPECT_TRUE(noise == louder);
-    louder.mNoiseType = static_cast<OWnoiseType>(7);
+    louder.minfo.mNoiseType = static_cast<OWnoiseType>(7);
     EXPECT_FALSE(noise == louder);
     OWStimulus otherType = noise;
     otherType.mType = OWstimulusType::EventHear;

@@ -71,7 +71,7 @@ void Tell(OWElementActorHuman& human, OWstimulusType type, OWElement* about)
     stimulus.mType = type;
     if (about) {
         stimulus.mInfoKind = OWStimulus::InfoKind::Element;
-        stimulus.mpElement = about;
+        stimulus.minfo.mpElement = about;
     }
     npc.GetBrain().Think(stimulus);
 }

@@ -78,7 +78,7 @@ OWStimulus Sighting(OWstimulusType type, OWElement* element,
     OWStimulus stimulus;
     stimulus.mType = type;
     stimulus.mInfoKind = kind;
-    stimulus.mpElement = element;
+    stimulus.minfo.mpElement = element;
     return stimulus;
 }
 
@@ -356,7 +356,7 @@ void OWElementActorNPC::HandlePredetection(OWDetectable& detectable, uint16_t in
     OWStimulus stimulus;
     stimulus.mType = OWstimulusType::EventSeesShadow;
     stimulus.mInfoKind = OWStimulus::InfoKind::Position;
-    element->mSprite.GetPosition(stimulus.mPosition);
+    element->mSprite.GetPosition(stimulus.minfo.mPosition);
     out.InsertLast(stimulus);
 }
 

@@ -140,11 +140,11 @@ void OWElementActorNPC::Noise(OWnoiseType type, OWposition& where, float height,
         OWStimulus stimulus;
         stimulus.mType = OWstimulusType::EventHear;
         stimulus.mInfoKind = OWStimulus::InfoKind::Noise;
-        stimulus.mPosition = noise.mPosition;
-        stimulus.mNoiseType = type;
-        stimulus.muwValue = heard;
-        stimulus.muwSecondValue = noise.muwHeight;
-        stimulus.mulSourceCreationNumber = sourceNumber;
+        stimulus.minfo.mPosition = noise.mPosition;
+        stimulus.minfo.mNoiseType = type;
+        stimulus.minfo.muwValue = heard;
+        stimulus.minfo.muwSecondValue = noise.muwHeight;
+        stimulus.minfo.mulSourceCreationNumber = sourceNumber;
         npc->mpBrain->Think(stimulus);
     }
     engine->AddNoiseToDisplay(&noise);
@@ -180,9 +180,9 @@ void OWElementActorNPC::UpdateHearing(uint8_t index, uint16_t volume)
     OWStimulus stimulus;
     stimulus.mType = OWstimulusType::EventHear;
     stimulus.mInfoKind = OWStimulus::InfoKind::Noise;
-    stimulus.mPosition = mpBrain->Position(element, true);
-    stimulus.mNoiseType = element->IsTransporting() ? OWnoiseType::StepsCarrying : OWnoiseType::Steps;
-    stimulus.muwValue = volume;
+    stimulus.minfo.mPosition = mpBrain->Position(element, true);
+    stimulus.minfo.mNoiseType = element->IsTransporting() ? OWnoiseType::StepsCarrying : OWnoiseType::Steps;
+    stimulus.minfo.muwValue = volume;
     mpBrain->Think(stimulus);
 }
 

@@ -191,7 +191,7 @@ void OWElementActorSoldier::WarnForStrike(OWElementActorHuman* attacker)
     OWStimulus stimulus;
     stimulus.mType = OWstimulusType::EventSwordstrike;
     stimulus.mInfoKind = OWStimulus::InfoKind::Element;
-    stimulus.mpElement = attacker;
+    stimulus.minfo.mpElement = attacker;
     mpMalignity->Think(stimulus);
 }
 
@@ -201,10 +201,10 @@ void OWElementActorSoldier::SendBeforeDoorToFight(OWposition position, uint16_t 
     OWStimulus stimulus;
     stimulus.mType = OWstimulusType::EventDoorCombat;
     stimulus.mInfoKind = OWStimulus::InfoKind::ValuePositionValueElement;
-    stimulus.mPosition = position;
-    stimulus.muwValue = first;
-    stimulus.muwSecondValue = second;
-    stimulus.mpElement = enemy;
+    stimulus.minfo.mPosition = position;
+    stimulus.minfo.muwValue = first;
+    stimulus.minfo.muwSecondValue = second;
+    stimulus.minfo.mpElement = enemy;
     mpMalignity->Think(stimulus);
 }
 

@@ -446,7 +446,7 @@ OWorderResult OWElementActorPC::ExecuteStrangle(OWOrder* order, OWElement* targe
             OWStimulus hit;
             hit.mInfoKind = OWStimulus::InfoKind::Element;
             hit.mType = OWstimulusType::EventGothit;
-            hit.mpElement = this;
+            hit.minfo.mpElement = this;
             npc->GetBrain().Think(hit);
         } else {
             Launch(new OWSequenceElementDamage(

@@ -479,7 +479,7 @@ void OWElementActorPC::SendCondolationCard(OWSequenceElement* element)
         OWStimulus hit;
         hit.mInfoKind = OWStimulus::InfoKind::Element;
         hit.mType = OWstimulusType::EventGothit;
-        hit.mpElement = this;
+        hit.minfo.mpElement = this;
         victim->GetBrain().Think(hit);
         victim->SetViewStatus(OWviewStatus::Normal);
     }

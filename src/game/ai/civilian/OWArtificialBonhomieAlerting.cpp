@@ -190,10 +190,10 @@ void OWArtificialBonhomie::OnRunningToSoldier(const OWStimulus& stimulus)
 
 void OWArtificialBonhomie::OnSeesSoldier(const OWStimulus& stimulus)
 {
-    if (mSubstate != Sub::SeekingCivilianRunningToSoldier || stimulus.mpElement == nullptr ||
-        stimulus.mpElement->GetKind() != OWelementKind::Soldier)
+    if (mSubstate != Sub::SeekingCivilianRunningToSoldier || stimulus.minfo.mpElement == nullptr ||
+        stimulus.minfo.mpElement->GetKind() != OWelementKind::Soldier)
         return;
-    mpCounterpart = stimulus.mpElement;
+    mpCounterpart = stimulus.minfo.mpElement;
     ForgetSoldiersToAlert();
     if (CounterpartBrain()->Think(Type::CallAlert, mpCivilian) == 0) {
         PanicAnywhere();
@@ -268,7 +268,7 @@ void OWArtificialBonhomie::RandomSpeech(uint8_t phase)
 
 void OWArtificialBonhomie::OnAppleChase(const OWStimulus& stimulus)
 {
-    mpCounterpart = stimulus.mpElement;
+    mpCounterpart = stimulus.minfo.mpElement;
     if (mpCounterpart == nullptr)
         return;
     OWposition destination;

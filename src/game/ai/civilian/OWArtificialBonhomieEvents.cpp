@@ -28,7 +28,7 @@ constexpr uint16_t kEvenInside = static_cast<uint16_t>(OWsayFlag::InsideBuilding
 
 OWElementActorHuman* HumanOf(const OWStimulus& stimulus)
 {
-    return static_cast<OWElementActorHuman*>(stimulus.mpElement);
+    return static_cast<OWElementActorHuman*>(stimulus.minfo.mpElement);
 }
 
 bool AtMost(OWreportType type, OWreportType limit)
@@ -89,9 +89,9 @@ int OWArtificialBonhomie::ThinkAlertingEvent(const OWStimulus& stimulus)
     case Type::EventPanic:
         // The panic of others comes with the element that frightens; a panic of the scripts with a place.
         mpointPanicSource =
-            stimulus.mInfoKind == OWStimulus::InfoKind::Element && stimulus.mpElement != nullptr
-                ? Point(stimulus.mpElement)
-                : stimulus.mPosition.GetPoint();
+            stimulus.mInfoKind == OWStimulus::InfoKind::Element && stimulus.minfo.mpElement != nullptr
+                ? Point(stimulus.minfo.mpElement)
+                : stimulus.minfo.mPosition.GetPoint();
         PanicAwayFrom(mpointPanicSource);
         break;
     case Type::EventStop:
@@ -143,9 +143,9 @@ void OWArtificialBonhomie::EventViewStandardProcedure(OWElementActorHuman* human
 
 void OWArtificialBonhomie::EventHearStandardProcedure(const OWStimulus& noise)
 {
-    switch (noise.mNoiseType) {
+    switch (noise.minfo.mNoiseType) {
     case OWnoiseType::Pain:
-        mposAlert = noise.mPosition;
+        mposAlert = noise.minfo.mPosition;
         if (mpCivilian->GetCamp() != 0 && AlertSoldier(mposAlert, 0))
             return;
         PanicAwayFrom(mposAlert.GetPoint());
@@ -155,7 +155,7 @@ void OWArtificialBonhomie::EventHearStandardProcedure(const OWStimulus& noise)
             return;
         SetEmoticon(OWemoticonType::Suspicious);
         SetState(OWaIState::Wondering, Sub::WonderingWatchingWhistling);
-        mposAlert = noise.mPosition;
+        mposAlert = noise.minfo.mPosition;
         Face(mposAlert, kNoHeight, false);
         LaunchTimer(kWhistleFrames);
         return;
@@ -203,7 +203,7 @@ int OWArtificialBonhomie::ThinkUnexpectedEvent(OWStimulus& stimulus)
         break;
     case Type::EventAfterScriptGoOn: OnAfterScriptGoOn(stimulus); break;
     case Type::EventNetAway: PanicAwayFrom(mposAlert.GetPoint()); break;
-    case Type::CallPatrolCoordinate: CoordinatePatrol(stimulus); break;
+    case Type::CallPatrolCoordinate: CoordinatePatrol(stimulus.minfo); break;
     case Type::CallYouJustWait:
     case Type::EventAppleChaseNear: OnAppleChase(stimulus); break;
     default: break;

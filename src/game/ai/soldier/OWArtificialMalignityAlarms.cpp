@@ -58,7 +58,7 @@ bool IsFencing(Sub substate)
 
 OWElementActorHuman* HumanOf(const OWStimulus& stimulus)
 {
-    OWElement* element = stimulus.mpElement;
+    OWElement* element = stimulus.minfo.mpElement;
     return element && IsHuman(element->GetKind()) ? static_cast<OWElementActorHuman*>(element) : nullptr;
 }
 
@@ -66,8 +66,8 @@ OWElementActorHuman* HumanOf(const OWStimulus& stimulus)
 OWhint HintOf(const OWStimulus& stimulus)
 {
     OWhint hint;
-    hint.mPosition = stimulus.mPosition;
-    hint.mpGiver = stimulus.mpElement ? stimulus.mpElement : stimulus.mpSender;
+    hint.mPosition = stimulus.minfo.mPosition;
+    hint.mpGiver = stimulus.minfo.mpElement ? stimulus.minfo.mpElement : stimulus.mpSender;
     return hint;
 }
 
@@ -88,9 +88,9 @@ int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus& stimulus)
     case Type::EventHear:
         if (awake && !patrolFirst()) {
             OWnoise noise;
-            noise.mPosition = stimulus.mPosition;
-            noise.meType = stimulus.mNoiseType;
-            noise.muwVolume = stimulus.muwSecondValue;
+            noise.mPosition = stimulus.minfo.mPosition;
+            noise.meType = stimulus.minfo.mNoiseType;
+            noise.muwVolume = stimulus.minfo.muwSecondValue;
             EventHearStandardProcedure(&noise);
         }
         break;
@@ -100,12 +100,12 @@ int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus& stimulus)
         break;
     case Type::EventSeesobject:
         if (awake && !patrolFirst())
-            if (auto* object = dynamic_cast<OWElementObject*>(stimulus.mpElement))
+            if (auto* object = dynamic_cast<OWElementObject*>(stimulus.minfo.mpElement))
                 EventSeesObjectStandardProcedure(object);
         break;
     case Type::EventGothit: OnGotHit(stimulus); break;
     case Type::EventEnterSwordfight:
-        mpEnemy = stimulus.mpElement;
+        mpEnemy = stimulus.minfo.mpElement;
         mbEnemyIsBelowMe = false;
         SetTransientEmoticon(OWemoticonType::Alarmed, kSwordfightEmoticonFrames);
         SetState(State::Attacking, Sub::AttackingSwordfight);
@@ -116,7 +116,7 @@ int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus& stimulus)
         if (soldier.mlistOpponents.Size() != 0)
             break;
         StopAll();
-        mposAlert = stimulus.mPosition;
+        mposAlert = stimulus.minfo.mPosition;
         SetState(State::Wondering, Sub::WonderingAppleSauceInTheVisor);
         if (OWTitbits* titbits = OWTitbits::mpTitbitsManager;
             titbits && !titbits->TitbitExists(OWtitbitKind::DizzyStars, &soldier))
@@ -127,11 +127,11 @@ int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus& stimulus)
         break;
     case Type::EventGetArrow:
         if (awake && !patrolFirst())
-            EventGetArrowStandardProcedure(&stimulus.mPosition);
+            EventGetArrowStandardProcedure(&stimulus.minfo.mPosition);
         break;
     case Type::CallLookthere:
         if (!patrolFirst())
-            CallLookThereStandardProcedure(stimulus.mpSender, stimulus.mPosition);
+            CallLookThereStandardProcedure(stimulus.mpSender, stimulus.minfo.mPosition);
         break;
     case Type::CallTowerGuardAlert:
         if ((mState == State::Default || mState == State::Wondering) && !patrolFirst()) {
@@ -146,20 +146,20 @@ int OWArtificialMalignity::ThinkAlertingEvent(OWStimulus& stimulus)
         }
         break;
     case Type::EventDoorCombat:
-        mpEnemy = stimulus.mpElement;
-        mposAlert = stimulus.mPosition;
-        muwCommandedDirection = stimulus.muwSecondValue;
+        mpEnemy = stimulus.minfo.mpElement;
+        mposAlert = stimulus.minfo.mPosition;
+        muwCommandedDirection = stimulus.minfo.muwSecondValue;
         SetState(State::Attacking, Sub::AttackingDoorFightDelay);
-        LaunchTimer(stimulus.muwValue);
+        LaunchTimer(stimulus.minfo.muwValue);
         break;
     case Type::EventSeesShadow:
         if (mState == State::Default && !patrolFirst())
-            EventSeesShadowStandardProcedure(&stimulus.mPosition);
+            EventSeesShadowStandardProcedure(&stimulus.minfo.mPosition);
         break;
     case Type::EventArrowLaunched: OnArrowLaunched(stimulus, human); break;
     case Type::EventStone:
         if (mState <= State::Wondering)
-            GetAngryAboutApple(stimulus.mPosition);
+            GetAngryAboutApple(stimulus.minfo.mPosition);
         break;
     case Type::EventStop:
         if (mState == State::Sleeping || (mState == State::Attacking && IsFencing(mSubstate)))
@@ -228,7 +228,8 @@ void OWArtificialMalignity::OnEnemyInView(OWStimulus& stimulus, OWElementActorHu
 void OWArtificialMalignity::OnGotHit(OWStimulus& stimulus)
 {
     OWElementActorSoldier& soldier = *mpSoldier;
-    const bool carriesElement = stimulus.mInfoKind == OWStimulus::InfoKind::Element && stimulus.mpElement;
+    const bool carriesElement =
+        stimulus.mInfoKind == OWStimulus::InfoKind::Element && stimulus.minfo.mpElement;
     OWElementActorHuman* hitter = carriesElement ? HumanOf(stimulus) : nullptr;
     // A blow that names no hitter leaves a swordfight and a menace as they are.
     if (soldier.mlistOpponents.Size() != 0) {
@@ -254,15 +255,15 @@ void OWArtificialMalignity::OnGotHit(OWStimulus& stimulus)
         mpEnemy = nullptr;
         return;
     }
-    if (IsSoldier(stimulus.mpElement)) {
-        auto* comrade = static_cast<OWElementActorSoldier*>(stimulus.mpElement);
+    if (IsSoldier(stimulus.minfo.mpElement)) {
+        auto* comrade = static_cast<OWElementActorSoldier*>(stimulus.minfo.mpElement);
         if (Between(comrade->GetMalignity().mSubstate, 45, 52)) {
             mpBrawlOpponent = comrade;
             SetState(State::Wondering, Sub::WonderingBrawlGothit);
             SetEmoticon(OWemoticonType::None);
         }
     } else {
-        mpEnemy = stimulus.mpElement;
+        mpEnemy = stimulus.minfo.mpElement;
         if (hitter)
             AttackEnemy(hitter);
     }
@@ -281,7 +282,7 @@ void OWArtificialMalignity::OnArrowLaunched(OWStimulus& stimulus, OWElementActor
         return;
     if (!archer)
         return;
-    mpEnemy = stimulus.mpElement;
+    mpEnemy = stimulus.minfo.mpElement;
     StopAll();
     auto* raise = new OWSequenceElementGeneric(1, OWcommand::RaiseShieldInstantly, &soldier);
     raise->SetProperty(OWfield::DangerPoint, archer->mSprite.mpoint3DPosition);

@@ -137,7 +137,7 @@ bool OWArtificialMalignity::AlertSoldiers(OWposition position, uint16_t flags)
         if (mlistAlertedSoldiers.Size() >= kMostAlerted)
             continue;
         OWStimulus call = Call(Type::CallAlert, OWStimulus::InfoKind::Element);
-        call.mpElement = mpSoldier;
+        call.minfo.mpElement = mpSoldier;
         if (brain.Think(call) == 0)
             continue;
         soldier->mfSortKey = SquareDistance(soldier);
@@ -361,9 +361,9 @@ void OWArtificialMalignity::TowerGuardCallAlert(OWposition position)
     Say(kRemarkAlarm, 0);
     // The guard gives the alarm and is the one it is about.
     OWStimulus alarm = Call(Type::CallTowerGuardAlert, OWStimulus::InfoKind::PositionValueElement);
-    alarm.mPosition = position;
+    alarm.minfo.mPosition = position;
     alarm.mpSender = mpSoldier;
-    alarm.mpElement = mpSoldier;
+    alarm.minfo.mpElement = mpSoldier;
     std::vector<OWElementActorSoldier*> near;
     OWElementActorSoldier* nearOfficer = nullptr;
     OWElementActorSoldier* farOfficer = nullptr;
@@ -430,7 +430,7 @@ bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition position)
     mposAlert = position;
     muwCurrentTaskPriority = kAlertPriority;
     OWStimulus call = Call(Type::CallCombatAlert, OWStimulus::InfoKind::Position);
-    call.mPosition = position;
+    call.minfo.mPosition = position;
     ZEGeoVector2D sum(0.0f, 0.0f);
     bool anybody = false;
     const OWEngine* engine = OWEngine::mpEngine;
@@ -475,7 +475,7 @@ bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition position)
 void OWArtificialMalignity::HeyFolksLookThere(const OWposition& position, uint16_t radius)
 {
     OWStimulus look = Call(Type::CallLookthere, OWStimulus::InfoKind::PositionValueElement);
-    look.mPosition = position;
+    look.minfo.mPosition = position;
     look.mpSender = mpSoldier;
     const float reach = static_cast<float>(radius) * static_cast<float>(radius);
     const ZEGeoPoint3D& own = mpSoldier->mSprite.mpoint3DPosition;
@@ -559,7 +559,7 @@ void OWArtificialMalignity::MaybeOfficerSeesMeFighting()
         if (!notices)
             continue;
         OWStimulus seen = Call(Type::EventSeesBrawl, OWStimulus::InfoKind::Element);
-        seen.mpElement = mpSoldier;
+        seen.minfo.mpElement = mpSoldier;
         officer->GetBrain().Think(seen);
         return;
     }

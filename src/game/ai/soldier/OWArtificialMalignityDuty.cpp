@@ -177,7 +177,7 @@ int OWArtificialMalignity::OnSynchronizing(const OWStimulus& stimulus)
             LaunchTimer(kSyncWaitFrames);
         else
             ReturnToDuty(0);
-    } else if (Is(stimulus, Type::EventSyncCharly) && stimulus.muwValue == muwSyncWaypoint) {
+    } else if (Is(stimulus, Type::EventSyncCharly) && stimulus.minfo.muwValue == muwSyncWaypoint) {
         ResumeMacro();
     }
     return 0;

@@ -159,16 +159,17 @@ void HandOutInstructions(Brain& brain)
     OWStimulus instruction;
     instruction.mType = Type::CallInstruction;
     instruction.mInfoKind = OWStimulus::InfoKind::PositionValueElement;
-    instruction.mpElement = brain.mpSoldier;
+    instruction.minfo.mpElement = brain.mpSoldier;
     bool first = true;
     for (unsigned i = 0; i < group.Size();) {
         if (path != nullptr) {
-            instruction.mPosition = OWBrainToolbox::WaypointPosition(*path->mpPath->mWaypoints[waypoint]);
+            instruction.minfo.mPosition =
+                OWBrainToolbox::WaypointPosition(*path->mpPath->mWaypoints[waypoint]);
             waypoint = (waypoint + step) % count;
-            instruction.muwValue = flags;
+            instruction.minfo.muwValue = flags;
         } else {
-            instruction.mPosition = brain.mposAlert;
-            instruction.muwValue = first ? flags : static_cast<uint16_t>(flags & ~kSpreadFlag);
+            instruction.minfo.mPosition = brain.mposAlert;
+            instruction.minfo.muwValue = first ? flags : static_cast<uint16_t>(flags & ~kSpreadFlag);
         }
         first = false;
         if (group.Get(i)->GetBrain().Think(instruction) == 0)
@@ -198,8 +199,8 @@ int OnOfficerWaitForInstructedGroup(Brain& brain, OWStimulus& stimulus)
 {
     if (Is(stimulus, Type::CallReport)) {
         if (!brain.GetReportFromSoldier(stimulus, true)) {
-            if (stimulus.mpElement != nullptr)
-                brain.Face(stimulus.mpElement, false);
+            if (stimulus.minfo.mpElement != nullptr)
+                brain.Face(stimulus.minfo.mpElement, false);
             brain.LaunchTimer(kInstructedWaitFrames);
         }
         return 0;
@@ -282,11 +283,11 @@ int OnGroupGetInstructed(Brain& brain, const OWStimulus& stimulus)
 {
     if (!Is(stimulus, Type::CallInstruction))
         return 0;
-    brain.mposReport = stimulus.mPosition;
-    if (stimulus.mpElement != nullptr)
-        brain.mpositionGoBack = brain.Position(stimulus.mpElement, true);
+    brain.mposReport = stimulus.minfo.mPosition;
+    if (stimulus.minfo.mpElement != nullptr)
+        brain.mpositionGoBack = brain.Position(stimulus.minfo.mpElement, true);
     brain.ForbidRemark(Remark(19), kForbidFrames, kForbidSameActor);
-    brain.SeekArea(brain.mposReport, kWideRadius, stimulus.muwValue, Brain::kNoDirection);
+    brain.SeekArea(brain.mposReport, kWideRadius, stimulus.minfo.muwValue, Brain::kNoDirection);
     return 1;
 }
 
@@ -431,7 +432,8 @@ int OnOfficerWaitForCharly(Brain& brain, const OWStimulus& stimulus)
         } else {
             brain.ReturnToDuty(0);
         }
-    } else if (Is(stimulus, Type::CallCoordinate) && charly != nullptr && stimulus.mpElement == charly) {
+    } else if (Is(stimulus, Type::CallCoordinate) && charly != nullptr &&
+               stimulus.minfo.mpElement == charly) {
         brain.Face(charly, false);
         brain.Say(Remark(70), kSay1);
         brain.SetState(OWaIState::Seeking, Sub::SeekingOfficerLectureCharly);

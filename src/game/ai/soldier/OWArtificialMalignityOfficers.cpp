@@ -116,7 +116,7 @@ int OnOfficerCallSoldier(Brain& brain, const OWStimulus& stimulus)
     OWStimulus hey;
     hey.mType = Type::CallHey;
     hey.mInfoKind = OWStimulus::InfoKind::Element;
-    hey.mpElement = brain.mpSoldier;
+    hey.minfo.mpElement = brain.mpSoldier;
     OWElementActorNPC* soldier = Npc(brain.mpCounterpart);
     if (soldier == nullptr || soldier->GetBrain().Think(hey) == 0) {
         brain.ReturnToDuty(0);

@@ -101,9 +101,9 @@ void OWArtificialMalignity::ConsiderReport(OWReconnaissanceReport* report, uint1
 
 bool OWArtificialMalignity::GetReportFromCivilian(OWStimulus& stimulus)
 {
-    if (!OWBrainToolbox::IsNPC(stimulus.mpElement))
+    if (!OWBrainToolbox::IsNPC(stimulus.minfo.mpElement))
         return false;
-    auto* civilian = static_cast<OWElementActorNPC*>(stimulus.mpElement);
+    auto* civilian = static_cast<OWElementActorNPC*>(stimulus.minfo.mpElement);
     OWReconnaissanceReport& theirs = civilian->GetBrain().mreport;
     const OWreportType before = mreport.mReportType;
     ConsiderReport(&theirs, kTakeAll);
@@ -123,9 +123,9 @@ bool OWArtificialMalignity::GetReportFromCivilian(OWStimulus& stimulus)
 
 bool OWArtificialMalignity::GetReportFromSoldier(OWStimulus& stimulus, bool onlyWhenMissing)
 {
-    if (!IsSoldier(stimulus.mpElement))
+    if (!IsSoldier(stimulus.minfo.mpElement))
         return false;
-    auto* soldier = static_cast<OWElementActorSoldier*>(stimulus.mpElement);
+    auto* soldier = static_cast<OWElementActorSoldier*>(stimulus.minfo.mpElement);
     OWArtificialMalignity& brain = soldier->GetMalignity();
     const OWreportType before = mreport.mReportType;
     ConsiderReport(&brain.mreport, kTakeAll);
@@ -279,7 +279,7 @@ void OWArtificialMalignity::UnalertAllNearCharlySeekers(OWElementActorNPC* charl
         OWStimulus stimulus;
         stimulus.mInfoKind = OWStimulus::InfoKind::Element;
         stimulus.mType = OWstimulusType::CallCharlyIsBack;
-        stimulus.mpElement = charly;
+        stimulus.minfo.mpElement = charly;
         npc->GetBrain().Think(stimulus);
     }
 }

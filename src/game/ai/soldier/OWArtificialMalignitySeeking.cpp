@@ -411,7 +411,7 @@ bool OWArtificialMalignity::ChaseChilds()
         stimulus.mInfoKind = OWStimulus::InfoKind::Element;
         stimulus.mType =
             child == mpCounterpart ? OWstimulusType::CallYouJustWait : OWstimulusType::EventAppleChaseNear;
-        stimulus.mpElement = mpSoldier;
+        stimulus.minfo.mpElement = mpSoldier;
         child->GetBrain().Think(stimulus);
     }
     const OWSoldierProfile* profile = mpSoldier->GetProfile();

@@ -90,7 +90,8 @@ uint16_t PriorityOf(const OWStimulus& stimulus)
     case Type::EventSwordstrike:
     case Type::CallCombatAlert: return kPriorityFight;
     case Type::EventGetArrow: return kPriorityArrow;
-    case Type::EventHear: return stimulus.mNoiseType == kUrgentNoise ? kPriorityArrow : kPriorityCuriosity;
+    case Type::EventHear:
+        return stimulus.minfo.mNoiseType == kUrgentNoise ? kPriorityArrow : kPriorityCuriosity;
     case Type::EventPanic:
     case Type::CallAlert:
     case Type::CallHey:

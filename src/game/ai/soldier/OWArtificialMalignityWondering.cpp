@@ -264,8 +264,8 @@ int OnReachingMoney(Brain& brain)
     OWStimulus away;
     away.mType = Type::EventObjectAway;
     away.mInfoKind = OWStimulus::InfoKind::TwoElements;
-    away.mpElement = money;
-    away.mpSecondElement = brain.mpSoldier;
+    away.minfo.mpElement = money;
+    away.minfo.mpSecondElement = brain.mpSoldier;
     if (const ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(brain.mpSoldier)) {
         for (unsigned i = 0; i < soldiers->Size(); ++i) {
             OWElementActorSoldier* other = soldiers->Get(i);
@@ -374,7 +374,7 @@ void FrightenOnlookers(Brain& brain)
     OWStimulus panic;
     panic.mType = Type::EventPanic;
     panic.mInfoKind = OWStimulus::InfoKind::Element;
-    panic.mpElement = brain.mpSoldier;
+    panic.minfo.mpElement = brain.mpSoldier;
     for (unsigned i = 0; engine != nullptr && i < engine->marrayNPCs.Size(); ++i) {
         OWElementActorNPC* npc = engine->marrayNPCs.Get(i);
         if (OWBrainToolbox::IsCivilian(npc) && npc->IsDetecting180Degrees(brain.mpSoldier))

@@ -15,7 +15,7 @@ OWStimulus Seen(OWstimulusType type, OWElement* element)
     OWStimulus stimulus;
     stimulus.mType = type;
     stimulus.mInfoKind = OWStimulus::InfoKind::Element;
-    stimulus.mpElement = element;
+    stimulus.minfo.mpElement = element;
     return stimulus;
 }
 
@@ -24,9 +24,9 @@ OWStimulus Heard(OWnoiseType noise, const ZEGeoPoint2D& at, OWSector* area)
     OWStimulus stimulus;
     stimulus.mType = Type::EventHear;
     stimulus.mInfoKind = OWStimulus::InfoKind::Noise;
-    stimulus.mNoiseType = noise;
-    stimulus.mPosition.SetPoint(at);
-    stimulus.mPosition.mpSector = area;
+    stimulus.minfo.mNoiseType = noise;
+    stimulus.minfo.mPosition.SetPoint(at);
+    stimulus.minfo.mPosition.mpSector = area;
     return stimulus;
 }
 

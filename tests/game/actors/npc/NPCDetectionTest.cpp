@@ -93,7 +93,7 @@ TEST_F(Detection, AnEnemyComesIntoViewOnceAndGoesOutOfViewOnce)
     SenseAll();
     EXPECT_EQ(SeenTypes(), (std::vector<Type>{Type::EventView}));
     EXPECT_TRUE(Record(D::Enemy).mbDetected);
-    EXPECT_EQ(mpHeard->front().mpElement, mpPC);
+    EXPECT_EQ(mpHeard->front().minfo.mpElement, mpPC);
     EXPECT_EQ(mpNpc->marraySuspectLevels[0], 0) << "a detection starts the level again";
 
     SenseAll(3);

@@ -94,11 +94,11 @@ TEST_F(Hearing, ANoiseReachesThoseWhoListenWithWhatTheyHeard)
     OWElementActorNPC::Noise(OWnoiseType::Steps, where, 0.0f, crier);
     ASSERT_EQ(heard.size(), 2u) << "steps made this way have no volume";
     EXPECT_EQ(heard[0].mType, Type::EventHear);
-    EXPECT_EQ(heard[0].mNoiseType, OWnoiseType::Pain);
-    EXPECT_EQ(heard[0].muwValue, 20) << "a cry of 70, 50 away";
-    EXPECT_EQ(heard[0].mulSourceCreationNumber, crier->GetCreationNumber() & 0xFFFF);
-    EXPECT_EQ(heard[1].muwValue, 250);
-    EXPECT_EQ(heard[1].mulSourceCreationNumber, 0u) << "an arrow names no source";
+    EXPECT_EQ(heard[0].minfo.mNoiseType, OWnoiseType::Pain);
+    EXPECT_EQ(heard[0].minfo.muwValue, 20) << "a cry of 70, 50 away";
+    EXPECT_EQ(heard[0].minfo.mulSourceCreationNumber, crier->GetCreationNumber() & 0xFFFF);
+    EXPECT_EQ(heard[1].minfo.muwValue, 250);
+    EXPECT_EQ(heard[1].minfo.mulSourceCreationNumber, 0u) << "an arrow names no source";
     EXPECT_TRUE(unheard.empty()) << "a soldier of the gang's camp does not listen";
     mpEngine->marrayNPCs.Delete(mpEngine->marrayNPCs.Size() - 1);
 }
@@ -111,8 +111,8 @@ TEST_F(Hearing, StepsAreHeardWhenTheyStartAndAgainAfterASilence)
     mpNpc->UpdateHearing(0, 120);
     mpNpc->UpdateHearing(0, 110);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].mNoiseType, OWnoiseType::Steps);
-    EXPECT_EQ(heard[0].muwValue, 120);
+    EXPECT_EQ(heard[0].minfo.mNoiseType, OWnoiseType::Steps);
+    EXPECT_EQ(heard[0].minfo.muwValue, 120);
     mpNpc->UpdateHearing(0, 0);
     mpNpc->UpdateHearing(0, 90);
     EXPECT_EQ(heard.size(), 2u);
@@ -133,7 +133,7 @@ TEST_F(Hearing, RunningNearByIsHeardByTheRefresh)
     Sense(mpNpc, 3);
     ASSERT_EQ(heard.size(), 1u) << "behind him, but heard";
     EXPECT_EQ(heard[0].mType, Type::EventHear);
-    EXPECT_EQ(heard[0].muwValue, 38) << "300 less 150 x 1.7434468";
+    EXPECT_EQ(heard[0].minfo.muwValue, 38) << "300 less 150 x 1.7434468";
 
     pc->mNoise.muwVolume = 100;
     Sense(mpNpc, 6);
@@ -150,8 +150,8 @@ TEST_F(Hearing, ACryOfPainIsANoiseUnlessMoneyIsAtStake)
     mpNpc->GetBrain().mSubstate = OWsubstate::DefaultOnpost;
     mpNpc->SayOuch();
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].mNoiseType, OWnoiseType::Pain);
-    EXPECT_EQ(heard[0].mulSourceCreationNumber, mpNpc->GetCreationNumber() & 0xFFFF);
+    EXPECT_EQ(heard[0].minfo.mNoiseType, OWnoiseType::Pain);
+    EXPECT_EQ(heard[0].minfo.mulSourceCreationNumber, mpNpc->GetCreationNumber() & 0xFFFF);
 }
 
 TEST_F(Hearing, TheEndOfTheRemarkInProgressIsToldToTheBrain)
