@@ -89,6 +89,22 @@ TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
     EXPECT_TRUE(Launched(officer, OWcommand::CallSoldiers));
 }
 
+TEST_F(SoldierAlerts, AGroupThatFitsStandsBeforeTheOfficerFacingHim)
+{
+    OWElementActorSoldier* officer = Officer({100, 250});
+    OWElementActorSoldier* soldier = Man({200, 250});
+    Holds(soldier);
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
+    const OWArtificialMalignity& theirs = soldier->GetMalignity();
+    // The men stand out towards where they came from, and turn round to face him.
+    const uint16_t towards = ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoViewVerticalScale);
+    EXPECT_TRUE(theirs.mbCommandedFlag);
+    EXPECT_GT(theirs.mpositionCommanded.x, 100.0f);
+    EXPECT_EQ(theirs.muwCommandedDirection, (towards + 8) % 16);
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
+}
+
 TEST_F(SoldierAlerts, APatrolMemberNearItsOwnChiefIsNotCalled)
 {
     for (const float apart : {699.0f, 700.0f}) {
