@@ -89,6 +89,22 @@ TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
     EXPECT_TRUE(Launched(officer, OWcommand::CallSoldiers));
 }
 
+TEST_F(SoldierAlerts, AGroupThatFitsStandsBeforeTheOfficerFacingHim)
+{
+    OWElementActorSoldier* officer = Officer({100, 250});
+    OWElementActorSoldier* soldier = Man({200, 250});
+    Holds(soldier);
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
+    const OWArtificialMalignity& theirs = soldier->GetMalignity();
+    // The men stand out towards where they came from, and turn round to face him.
+    const uint16_t towards = ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoViewVerticalScale);
+    EXPECT_TRUE(theirs.mbCommandedFlag);
+    EXPECT_GT(theirs.mpositionCommanded.x, 100.0f);
+    EXPECT_EQ(theirs.muwCommandedDirection, (towards + 8) % 16);
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
+}
+
 TEST_F(SoldierAlerts, APatrolMemberNearItsOwnChiefIsNotCalled)
 {
     for (const float apart : {699.0f, 700.0f}) {
@@ -263,6 +279,46 @@ TEST_F(SoldierAlerts, OfficersBusyWithABrawlOrTheSameNoiseOrBodyAreFound)
     EXPECT_EQ(brain.NearOfficerWhoIsInformedAboutThisBody(body), officer);
     officer->AddDetectable(body, OWdetectableType::Body);
     EXPECT_EQ(brain.NearOfficerWhoIsInformedAboutThisBody(body), nullptr);
+}
+
+TEST_F(SoldierAlerts, AnOfficerSendsTheMenWhoSeeHimIntoTheFight)
+{
+    for (const float far : {151.0f, 150.0f}) {
+        OWElementActorSoldier* officer = Officer({60, 250});
+        OWElementActorSoldier* near = Man({120, 250});
+        OWElementActorSoldier* beside = Man({60, 250});    // on the officer's very point
+        OWElementActorSoldier* tooFar = Man({570, 480});   // in sight, but 510 away
+        for (OWElementActorSoldier* soldier : {near, beside, tooFar})
+            Holds(soldier);
+        OWArtificialMalignity& brain = officer->GetMalignity();
+        ASSERT_TRUE(brain.CommandSoldiersToAttack(InYard(60 + far, 250))) << far;
+        ASSERT_EQ(Queued(near).size(), 1u) << far;
+        EXPECT_EQ(Queued(near)[0].mType, Type::CallCombatAlert);
+        EXPECT_FLOAT_EQ(Queued(near)[0].mPosition.x, 60 + far);
+        EXPECT_EQ(Queued(beside).size(), 1u) << far;
+        EXPECT_TRUE(Queued(tooFar).empty()) << far;
+        EXPECT_EQ(brain.mState, State::Attacking);
+        EXPECT_EQ(brain.mSubstate, Sub::AttackingOfficerGivingOrders);
+        EXPECT_EQ(LastTimer(officer), 20u);
+        // Beyond 150 he first turns to his men and calls them, then points.
+        EXPECT_EQ(Launched(officer, OWcommand::CallSoldiers), far > 150.0f) << far;
+        EXPECT_TRUE(Launched(officer, OWcommand::PointToDirection)) << far;
+        mpEngine->marraySoldiersByCamp[officer->GetCamp()].Destroy();
+        mpEngine->marrayNPCs.Destroy();
+    }
+}
+
+TEST_F(SoldierAlerts, AnOfficerLooksForTheFirstManOfHisPatrol)
+{
+    OWElementActorSoldier* officer = Officer({100, 250});
+    OWElementActorSoldier* member = Man({160, 250});
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    brain.mlistPatrolMembers.InsertLast(member);
+    brain.mposAlert = InYard(130, 300);
+    brain.OfficerLookForSoldier(OWreportType::Noise);
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerLookingForSoldiers1);
+    EXPECT_EQ(LastTimer(officer), 20u);
+    EXPECT_TRUE(officer->FindDetectable(member, OWdetectableType::Soldier));
 }
 
 }   // namespace
