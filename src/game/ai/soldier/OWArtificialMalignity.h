@@ -374,6 +374,9 @@ private:
     int ThinkExpectedAttacking(OWStimulus& stimulus);
     int ThinkExpectedMenacing(OWStimulus& stimulus);
     int ThinkExpectedFleeing(OWStimulus& stimulus);
+    // Seeking: the exchanges with one officer, then those of groups, checkpoints and civilians.
+    int ThinkExpectedSeekingExchanges(OWStimulus& stimulus);
+    int ThinkExpectedSeekingGroups(OWStimulus& stimulus);
     // Sleeping and on duty.
     int OnAwakening(const OWStimulus& stimulus);
     int OnOnpostLookingSidewards(const OWStimulus& stimulus);
