@@ -195,22 +195,23 @@ void OWMinimap::Refresh()
 
 bool OWMinimap::RefreshAllElements()
 {
-    if (mpEngine == nullptr || mpDrawManager == nullptr)
-        return false;
-    const ZEGeoPoint2D& origin = mpEngine->mViewOrigin;
-    const float zoom = mpEngine->mfZoom != 0.0f ? mpEngine->mfZoom : 1.0f;
-    ZEGeoPoint2D first;
-    ZEGeoPoint2D last;
-    RealToMap(origin, first);
-    RealToMap(origin + mpEngine->mViewSize / zoom - ZEGeoVector2D(0.0f, kViewBottomHidden), last);
-    mpDrawManager->DrawBoundingBox(
-        mulTargetSurface, ZEGeoBoundingBox2D(first.GetFloored(), last.GetFloored()), kOutlineColour, 0);
-    mpEngine->SortForMinimap();
-    for (const OWElement* element : mpEngine->marrayElements)
-        if (element != nullptr && element->IsActive() && !IsElementHighlighted(element))
-            RefreshElement(*element);
+    if (mpEngine != nullptr && mpDrawManager != nullptr) {
+        const ZEGeoPoint2D& origin = mpEngine->mViewOrigin;
+        const float zoom = mpEngine->mfZoom != 0.0f ? mpEngine->mfZoom : 1.0f;
+        ZEGeoPoint2D first;
+        ZEGeoPoint2D last;
+        RealToMap(origin, first);
+        RealToMap(origin + mpEngine->mViewSize / zoom - ZEGeoVector2D(0.0f, kViewBottomHidden), last);
+        mpDrawManager->DrawBoundingBox(
+            mulTargetSurface, ZEGeoBoundingBox2D(first.GetFloored(), last.GetFloored()), kOutlineColour, 0);
+        mpEngine->SortForMinimap();
+        for (const OWElement* element : mpEngine->marrayElements)
+            if (element != nullptr && element->IsActive() && !IsElementHighlighted(element))
+                RefreshElement(*element);
+    }
     RefreshHighlightedElements();
-    mpEngine->SortForEngine();
+    if (mpEngine != nullptr)
+        mpEngine->SortForEngine();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The window of what a mission requires: the characters and actions it cannot be played without, each
 // ticked when the mission team provides it and marked when a selected character does, and the optional
-// places of the team. Hovering an action names it on the status line. The window owns its rows.
+// places of the team. Hovering a required action marks the characters who have it. The window owns its
+// rows.
 #pragma once
 
 #include "game/core/OWElementVocabulary.h"
@@ -61,5 +62,7 @@ private:
     static uint16_t GetRequiredAction(OWaction action);
     static uint16_t GetOptionalPC(const OWPCDescription* member);
 
+public:
+    // Character rows in the profile's order, then action rows, then the optional places.
     std::vector<std::unique_ptr<Requirement>> mvectorRequirements;
 };

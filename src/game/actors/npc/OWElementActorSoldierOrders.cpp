@@ -34,6 +34,8 @@ constexpr unsigned kWaspNoTurn = 8;
 constexpr uint16_t kDirectionMask = 0xF;
 constexpr uint32_t kCoinWorth = 10;
 constexpr uint32_t kBagWorthFactor = 10;
+constexpr uint32_t kLateLaughVoice = 0x5344484C;   // "SDHL"
+constexpr uint16_t kLateLaughFrame = 40;
 constexpr OWremark kComeOnRemark = static_cast<OWremark>(6);   // "Allez, viens!"
 constexpr OWremark kWaspRemark = static_cast<OWremark>(25);    // "Bon sang de guepe!"
 // The staggering of a drunk: its passes, its strength, and its tries per segment.
@@ -408,6 +410,17 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
         return result;
     }
     case A::Take: return ExecuteTake(order);
+    case A::SpecialAction: {
+        // The laugh of the special action: after the play at its frame for one voice, before it for the
+        // others.
+        const bool laughsLate = GetSpeechID() == kLateLaughVoice;
+        if (!laughsLate && mSprite.muwCurrentFrame == 0 && mSprite.muwWaitCounter == 0)
+            brain.MakeSpecialActionRemark();
+        const R result = OWElementActorNPC::Execute(order);
+        if (laughsLate && mSprite.muwCurrentFrame == kLateLaughFrame && mSprite.muwWaitCounter == 0)
+            brain.MakeSpecialActionRemark();
+        return result;
+    }
     case A::StanceIdle:
         if (!brain.mbAttentiveMode && manager != nullptr &&
             !manager->SequenceElementIsAboutToBeLaunched(this, C::LeaveStance))

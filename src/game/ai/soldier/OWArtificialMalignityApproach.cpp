@@ -330,7 +330,7 @@ bool OWArtificialMalignity::GetAvengerOnTheRoofWaitPosition(OWElementActorHuman*
 void OWArtificialMalignity::KillNearbySleepingEnemies()
 {
     mpSoldier->Unfocus();
-    if (mbCombatTrainer || ForestWalker(*this)) {
+    if (mbCombatTrainer || IsFellhandForest()) {
         ReturnToDuty(0);
         return;
     }

@@ -73,7 +73,7 @@ OWElementActorHuman* OWArtificialMalignity::ProposeShotTarget()
             ++target->muwEngagedAttackers;
     }
     const float range = mpSoldier->mpBow->GetMaxRange();
-    const bool forest = ForestWalker(*this);
+    const bool forest = IsFellhandForest();
     OWElementActorHuman* best = nullptr;
     float bestScore = kNoScore;
     for (unsigned i = 0; i < mlistThem.Size(); ++i) {
@@ -174,7 +174,7 @@ bool OWArtificialMalignity::ChooseGoodShootingPoint(OWposition target)
 
 bool OWArtificialMalignity::ArcherIsToNearToEnemy(OWposition place, OWElementActorHuman* enemy)
 {
-    if (mpShieldBearerBeforeMe != nullptr || ForestWalker(*this))
+    if (mpShieldBearerBeforeMe != nullptr || IsFellhandForest())
         return false;
     const ZEGeoVector2D v = place - Position(enemy, false);
     const float d2 = v.SquareNorm(kIso);

@@ -67,7 +67,7 @@ OWElementActorHuman* Choose(Brain& brain, uint16_t flags)
 
 bool Cassos(Brain& brain)
 {
-    if (ForestWalker(brain) && brain.FellhandForestCassos())
+    if (brain.IsFellhandForest() && brain.FellhandForestCassos())
         return true;
     SayHelpIsComing(brain);
     OWElementActorHuman* target = Choose(brain, 4);

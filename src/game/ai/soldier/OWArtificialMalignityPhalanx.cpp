@@ -134,8 +134,8 @@ int16_t OWArtificialMalignity::NumberOfNearbyArchersWhoNeedProtection()
             continue;
         if (HasBow(mate) && brain.mpShieldBearerBeforeMe == nullptr && !brain.mbTowerGuard)
             ++balance;
-        else if (mate != mpSoldier && IsShieldBearer(mate) && brain.mpArcherBehindMe == nullptr &&
-                 InPhalanxSubstate(brain.mSubstate, true))
+        if (mate != mpSoldier && IsShieldBearer(mate) && brain.mpArcherBehindMe == nullptr &&
+            InPhalanxSubstate(brain.mSubstate, true))
             --balance;
     }
     return balance;

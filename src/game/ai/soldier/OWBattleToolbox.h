@@ -152,15 +152,6 @@ inline ZEArray<OWElementActorSoldier*>* SoldiersOfCamp(uint32_t camp)
     OWEngine* engine = OWEngine::mpEngine;
     return engine ? &engine->marraySoldiersByCamp[camp & 1u] : nullptr;
 }
-inline bool ForestLevel()
-{
-    return OWEngine::mpEngine && OWEngine::mpEngine->mbForestLevel;
-}
-// A soldier of camp 0 on foot in a forest level slips away between the trees rather than fight.
-inline bool ForestWalker(const OWArtificialMalignity& brain)
-{
-    return OwnCamp(brain) == 0 && ForestLevel() && !brain.mpSoldier->IsRider();
-}
 inline uint32_t Now()
 {
     const uint32_t* counter = OWArtificialIntelligence::mpUniversalFrameCounter;

@@ -1,0 +1,255 @@
+// A soldier coming at his enemy and fencing with him: swapped targets, the start of the fight at
+// reach, an enemy below, the reconsideration of a running fight, help for a friend who fights two,
+// the strikes a soldier learns to fear, and the observer who keeps his distance.
+#include "BattleYard.h"
+
+#include "game/sequences/OWSequenceElement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Sub = OWsubstate;
+
+class Fencing : public BattleYard
+{
+protected:
+    static bool Holds(const std::vector<OWcommand>& commands, OWcommand command)
+    {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    }
+};
+
+TEST_F(Fencing, SoldiersRunningAtCrossedTargetsSwapThem)
+{
+    OWElementActorSoldier* soldier = Soldier({360, 260}, 1);
+    OWElementActorSoldier* mate = Soldier({560, 260}, 1);
+    OWElementActorSoldier* east = Soldier({560, 400}, 0);
+    OWElementActorSoldier* west = Soldier({360, 400}, 0);
+    Brain(mate).mSubstate = Sub::AttackingRunningToEnemy;
+    Brain(mate).mpEnemy = west;
+    Brain(soldier).mpEnemy = east;
+    Brain(soldier).ReconsiderEnemyApproach(false);
+    EXPECT_EQ(Brain(soldier).mpEnemy, west);
+    EXPECT_EQ(Brain(mate).mpEnemy, east);
+    EXPECT_EQ(Brain(soldier).mSubstate, Sub::AttackingRunningToEnemy);
+
+    // From the same place the sums are equal: each keeps his own.
+    ClearField();
+    soldier = Soldier({360, 260}, 1);
+    mate = Soldier({360, 260}, 1);
+    east = Soldier({560, 400}, 0);
+    west = Soldier({360, 400}, 0);
+    Brain(mate).mSubstate = Sub::AttackingRunningToEnemy;
+    Brain(mate).mpEnemy = west;
+    Brain(soldier).mpEnemy = east;
+    Brain(soldier).ReconsiderEnemyApproach(false);
+    EXPECT_EQ(Brain(soldier).mpEnemy, east);
+    EXPECT_EQ(Brain(mate).mpEnemy, west);
+}
+
+TEST_F(Fencing, TheSwordfightBeginsAtReachAndTenMore)
+{
+    // The gang sword reaches 40.
+    for (const float gap : {50.0f, 51.0f}) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + gap, kFieldY}, 0, 12);
+        Brain(soldier).mpEnemy = enemy;
+        Brain(soldier).mSubstate = Sub::AttackingRunningToEnemy;
+        Brain(soldier).ReconsiderEnemyApproach(true);
+        const bool fights = gap <= 50.0f;
+        EXPECT_EQ(Brain(soldier).mSubstate, fights ? Sub::AttackingSwordfight : Sub::AttackingRunningToEnemy)
+            << gap;
+        EXPECT_EQ(Holds(Queued(soldier), OWcommand::EnterSwordfight), fights) << gap;
+    }
+}
+
+TEST_F(Fencing, AnEnemyIsBelowByHeightAndNearness)
+{
+    const struct
+    {
+        float dx, dh;
+        bool below;
+    } cases[] = {{10, 0, false}, {10, 5, false}, {100, -60, true}, {20, -30, true}, {40, -30, false}};
+    for (const auto& c : cases) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + c.dx, kFieldY}, 0);
+        enemy->mSprite.mpoint3DPosition.z = soldier->mSprite.mpoint3DPosition.z + c.dh;
+        EXPECT_EQ(Brain(soldier).EnemyIsBelowMe(enemy), c.below) << c.dx << " " << c.dh;
+    }
+    OWElementActorSoldier* bending = Soldier({kFieldX, kFieldY}, 1);
+    bending->mSprite.mPosture = OWposture::LeaningOut;
+    EXPECT_TRUE(Brain(bending).EnemyIsBelowMe(Soldier({kFieldX + 200, kFieldY}, 0)));
+}
+
+TEST_F(Fencing, ASoldierLeavesAFightWithAFriendAndLooksForAnEnemyHeLostSight)
+{
+    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+    OWElementActorSoldier* comrade = Soldier({kFieldX + 40, kFieldY}, 1, 12);
+    Engage(soldier, comrade);
+    OWArtificialMalignity& brain = Brain(soldier);
+    brain.mSubstate = Sub::AttackingSwordfight;
+    brain.mpEnemy = comrade;
+    brain.ReconsiderSwordfight(false);
+    EXPECT_EQ(brain.mSubstate, Sub::AttackingQuittingSwordfight);
+    EXPECT_EQ(Logged(brain, OWlogLineType::Timer).back(), 3);
+    EXPECT_TRUE(Holds(Queued(soldier), OWcommand::QuitSwordfight));
+
+    ClearField();
+    soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+    OWElementActorSoldier* enemy = Soldier({kFieldX + 40, kFieldY}, 0, 12);
+    Engage(soldier, enemy);
+    enemy->SetActive(false);   // out of his sight
+    OWArtificialMalignity& looking = Brain(soldier);
+    looking.mSubstate = Sub::AttackingSwordfight;
+    looking.mpEnemy = enemy;
+    looking.ReconsiderSwordfight(false);
+    EXPECT_EQ(looking.mpLostEnemy, enemy);
+    EXPECT_TRUE(looking.mbLostEnemyForecast);
+    EXPECT_EQ(looking.mSubstate, Sub::AttackingOverviewLookLeft) << "not a player character: he looks about";
+}
+
+TEST_F(Fencing, ASoldierTurnedAwayOrDrunkDoesNothingAtReconsideration)
+{
+    for (const uint16_t facing : {0, 3, 4, 5, 8}) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, facing);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 40, kFieldY}, 0, 12);
+        Engage(soldier, enemy);
+        OWArtificialMalignity& brain = Brain(soldier);
+        brain.mSubstate = Sub::AttackingSwordfight;
+        brain.mpEnemy = enemy;
+        brain.mubBloodAlcohol = 100;
+        brain.ReconsiderSwordfight(false);
+        // Facing east (4) within a sector, he takes stock of the fight; turned away he does not.
+        EXPECT_EQ(brain.mlistUs.Size() != 0, facing >= 3 && facing <= 5) << facing;
+        // Drunk, he never gets past the draws: he fights on where he stands.
+        EXPECT_EQ(brain.mSubstate, Sub::AttackingSwordfight) << facing;
+        EXPECT_FALSE(Holds(Queued(soldier), OWcommand::TimedWait)) << facing;
+    }
+}
+
+TEST_F(Fencing, ASoldierHelpsAFriendWhoFightsTwoOnlyWhenHeIsNearestToTheOtherEnemy)
+{
+    for (const bool nearest : {true, false}) {
+        ClearField();
+        // He and a mate fight one enemy; a friend fights two more, one of them close by.
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* mate = Soldier({kFieldX + 80, kFieldY + 40}, 1, 12);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 40, kFieldY}, 0, 12);
+        OWElementActorSoldier* friendInNeed = Soldier({kFieldX + 30, kFieldY + 150}, 1, 0);
+        OWElementActorSoldier* other = Soldier({nearest ? kFieldX + 10 : kFieldX + 90, kFieldY + 60}, 0, 0);
+        OWElementActorSoldier* third = Soldier({kFieldX + 30, kFieldY + 200}, 0, 0);
+        Engage(soldier, enemy);
+        Engage(mate, enemy);
+        Engage(friendInNeed, other);
+        Engage(friendInNeed, third);
+        OWArtificialMalignity& brain = Brain(soldier);
+        brain.mSubstate = Sub::AttackingSwordfight;
+        brain.mpEnemy = enemy;
+        brain.ReconsiderSwordfight(false);
+        EXPECT_EQ(brain.mpEnemy == other, nearest) << nearest;
+        EXPECT_EQ(soldier->HasAsOpponent(other), nearest) << nearest;
+    }
+}
+
+TEST_F(Fencing, AStrikeThatHurtIsToldToAbleFightersNearbyWhoKeepItToThemselves)
+{
+    OWElementActorSoldier* hurt = Soldier({kFieldX, kFieldY}, 1);
+    OWElementActorSoldier* able = Soldier({kFieldX + 390, kFieldY - 100}, 1);
+    OWElementActorSoldier* clumsy = Soldier({kFieldX - 100, kFieldY}, 1);
+    OWElementActorSoldier* far = Soldier({kFieldX - 401, kFieldY}, 1);
+    OWElementActorSoldier* idle = Soldier({kFieldX + 50, kFieldY}, 1);
+    for (OWElementActorSoldier* s : {hurt, able, clumsy, far, idle})
+        Profile(s).fightingAbility = 70;
+    Profile(clumsy).fightingAbility = 69;
+    Brain(idle).mState = OWaIState::Default;
+    Brain(hurt).MakeBadSwordstrikeExperience(OWcommand::StrikeH, true);
+    EXPECT_EQ(Brain(hurt).mcommandBadStrike1, OWcommand::StrikeH);
+    EXPECT_EQ(Brain(able).mcommandBadStrike1, OWcommand::StrikeH);
+    for (OWElementActorSoldier* s : {clumsy, far, idle})
+        EXPECT_EQ(Brain(s).mcommandBadStrike1, OWcommand::None);
+    // A lesser strike is kept to oneself.
+    Brain(hurt).MakeBadSwordstrikeExperience(OWcommand::StrikeA, true);
+    EXPECT_EQ(Brain(able).mcommandBadStrike1, OWcommand::StrikeH);
+    EXPECT_EQ(Brain(hurt).mcommandBadStrike2, OWcommand::StrikeH);
+}
+
+TEST_F(Fencing, OnlyAFearedStrikeIsAnswered)
+{
+    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+    OWElementActorSoldier* striker = Soldier({kFieldX + 40, kFieldY}, 0, 12);
+    Engage(soldier, striker);
+    Profile(soldier).fightingAbility = 40;   // he remembers one strike only
+    OWArtificialMalignity& brain = Brain(soldier);
+    brain.mSubstate = Sub::AttackingSwordfight;
+    brain.MakeBadSwordstrikeExperience(OWcommand::StrikeB, false);
+    brain.MakeBadSwordstrikeExperience(OWcommand::StrikeC, false);
+    auto strike = std::make_unique<OWSequenceElementInteraction>(1, OWcommand::StrikeB, striker, soldier);
+    striker->mpCurrentElement = strike.get();
+    brain.ConsiderToBeginParade(striker);
+    EXPECT_EQ(brain.mSubstate, Sub::AttackingSwordfight) << "StrikeB is forgotten";
+    EXPECT_TRUE(Queued(soldier).empty());
+
+    strike->mCommand = OWcommand::StrikeC;
+    brain.ConsiderToBeginParade(striker);
+    EXPECT_EQ(brain.mcommandBadStrike1, OWcommand::StrikeC);
+    const Sub answered = brain.mSubstate;
+    EXPECT_TRUE(answered == Sub::AttackingSwordfightParade ||
+                answered == Sub::AttackingSwordfightSpecialStrike ||
+                answered == Sub::AttackingSwordfightStepBack || answered == Sub::AttackingSwordfight);
+    striker->mpCurrentElement = nullptr;
+}
+
+TEST_F(Fencing, AnObserverAttacksAnOpenEnemyUnlessAnotherIsOnHisWay)
+{
+    for (const bool another : {false, true}) {
+        ClearField();
+        // The observer stands west of an enemy who fights a friend further east and turns his back.
+        OWElementActorSoldier* observer = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 60, kFieldY}, 0, 4);
+        OWElementActorSoldier* mate = Soldier({kFieldX + 100, kFieldY}, 1, 12);
+        Engage(mate, enemy);
+        Profile(observer).battleValue = 30;
+        Brain(mate).mSubstate = another ? Sub::AttackingRunningToEnemy : Sub::AttackingSwordfight;
+        Brain(mate).mpEnemy = enemy;
+        OWArtificialMalignity& brain = Brain(observer);
+        brain.mSubstate = Sub::AttackingObserve;
+        brain.ReconsiderSwordfightObservation();
+        EXPECT_EQ(brain.mpEnemy, enemy);
+        if (!another) {
+            EXPECT_NE(brain.mSubstate, Sub::AttackingObserve) << "he attacks";
+            EXPECT_NE(brain.mSubstate, Sub::AttackingObserveAndMove);
+            continue;
+        }
+        // He keeps 200 - 30 = 170 from the enemy, 50 either way: from 60 he backs off to 170.
+        ASSERT_EQ(brain.mSubstate, Sub::AttackingObserveAndMove);
+        const ZEGeoVector2D kept(enemy->mSprite.mpointMapPosition, brain.mposDestination.GetPoint());
+        EXPECT_NEAR(kept.Norm(0.57357645f), 170.0f, 1.0f);
+        EXPECT_LT(brain.mposDestination.x, kFieldX);
+    }
+}
+
+TEST_F(Fencing, AnObserverOnTheVeryPlaceOfHisReferenceStaysWhereHeIs)
+{
+    // Nothing gives him a way to step back or aside: he only watches.
+    OWElementActorSoldier* observer = Soldier({kFieldX, kFieldY}, 1, 4);
+    OWElementActorSoldier* enemy = Soldier({kFieldX, kFieldY}, 0, 4);
+    OWElementActorSoldier* mate = Soldier({kFieldX + 100, kFieldY}, 1, 12);
+    Engage(mate, enemy);
+    Brain(mate).mSubstate = Sub::AttackingRunningToEnemy;
+    Brain(mate).mpEnemy = enemy;
+    OWArtificialMalignity& brain = Brain(observer);
+    brain.mSubstate = Sub::AttackingObserve;
+    for (int i = 0; i < 4; ++i) {
+        brain.ReconsiderSwordfightObservation();
+        EXPECT_EQ(brain.mSubstate, Sub::AttackingObserve);
+    }
+}
+
+}   // namespace
