@@ -5,6 +5,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "support/MenuInput.h"
 
@@ -100,5 +101,46 @@ TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
     EXPECT_EQ(back.mlistDirectionsToWatch.Get(0), 5);
     EXPECT_EQ(back.muwDefaultTaskPriority, 3);
     EXPECT_EQ(back.mpositionBeforeDistraction.mpSector, nullptr);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Scenario, AWhistleAndAleDrawTheirReactions)
+{
+    {
+        MenuInput input(Input());
+        for (int page = 0; page < 6; ++page)
+            input.Tap(SDLK_RETURN);
+        input.Play();
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    Run(200ms);
+    OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
+    ASSERT_NE(guard, nullptr);
+    OWArtificialMalignity& mind = guard->GetMalignity();
+
+    // A whistle behind the wall: he looks that way, and what he heard is in his report.
+    OWposition where = mind.Position(guard, true);
+    where.x -= 150;
+    OWElementActorNPC::Noise(OWnoiseType::Whistle, where);
+    ASSERT_TRUE(RunUntil([&] { return mind.mState != OWaIState::Default; }, 2s));
+    EXPECT_TRUE(mind.mSubstate == OWsubstate::WonderingHeardWhistling ||
+                mind.mSubstate == OWsubstate::SeekingJustWatching)
+        << static_cast<int>(mind.mSubstate);
+    EXPECT_FLOAT_EQ(mind.mposAlert.x, where.x);
+    ASSERT_TRUE(RunUntil([&] { return mind.mState == OWaIState::Default; }, 60s)) << "back to his post";
+
+    // A mug of ale set down in front of him draws him to it.
+    auto* ale = new OWElementObject(OWobjectType::Ale, OWaction::None, false);
+    Engine().AddElement(ale, false, true);
+    ale->mSprite.muwLayer = guard->mSprite.muwLayer;
+    ale->mSprite.mpSector = guard->mSprite.mpSector;
+    ale->mSprite.SetPositionMap({kPostedGuard.x - 60, kPostedGuard.y});
+    ale->mSprite.ComputePositionAll();
+    OWElementActorNPC::AddDetectableForAllNPC(ale, OWdetectableType::Object);
+    ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == OWsubstate::WonderingAleReactiontime; }, 10s))
+        << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(mind.mpSeenObject, ale);
+    EXPECT_TRUE(RunUntil([&] { return mind.mSubstate == OWsubstate::WonderingApproachingAle; }, 5s))
+        << static_cast<int>(mind.mSubstate);
     EXPECT_EQ(Result(), 0);
 }
