@@ -1,17 +1,24 @@
-// The gang in the yard, ordered about as a player does it: a character chosen with its portrait's key,
-// an action with the action key of its slot, then a click on the map, on a comrade or anywhere for an
-// action on oneself; each action then shows in the world.
+// The gang ordered about as a player does it: a character chosen with its portrait's key, an action
+// with the action key of its slot, then a click on the map, on a comrade or anywhere for an action on
+// oneself; each action then shows in the world. A click on a raised place makes the character climb or
+// jump there.
 #include "play/Scenario.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/campaign/OWPCStatus.h"
 #include "game/elements/OWElementObject.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWSector.h"
+#include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWProfileManager.h"
+#include "sampledata/level/SDLevel.h"
+#include "sampledata/level/SDMissionFile.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +32,6 @@ namespace {
 // The keys of the sample key preset.
 constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
 constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
-constexpr const char* kComrades[] = {"Dunmolt", "Quellin", "Ysmere", "Bramlet"};
 
 // How many objects of the kind lie in the level now.
 size_t CountObjects(OWEngine& engine, std::initializer_list<OWobjectType> types)
@@ -42,14 +48,15 @@ size_t CountObjects(OWEngine& engine, std::initializer_list<OWobjectType> types)
 
 }   // namespace
 
-class GangInTheYard : public Scenario
+// The hero and the comrades that join him for the mission.
+class Gang : public Scenario
 {
 protected:
-    void SetUp() override
+    void Join(std::initializer_list<const char*> keys)
     {
         OWCampaign& campaign = *OWCampaign::mpCampaign;
         const OWProfileManager& profiles = *OWProfileManager::GetInstance();
-        for (const char* key : kComrades) {
+        for (const char* key : keys) {
             const OWCharacterProfile* profile = nullptr;
             for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
                 if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
@@ -64,8 +71,6 @@ protected:
             campaign.AddToMissionTeam(member);
             mJoined.push_back(member);
         }
-        mKeptRansom = campaign.GetValue(OWCampaignValue::Ransom);
-        campaign.SetValue(OWCampaignValue::Ransom, 500);
     }
 
     void TearDown() override
@@ -76,7 +81,6 @@ protected:
             campaign.RemoveFromMissionTeam(member);
             campaign.RemoveFromGang(member);
         }
-        campaign.SetValue(OWCampaignValue::Ransom, mKeptRansom);
     }
 
     OWElementActorPC* Member(const std::string& key)
@@ -114,10 +118,33 @@ protected:
         Run(120ms);
     }
 
-    // Far enough from the last click that the next makes no double click of the two.
-    static void Pause() { std::this_thread::sleep_for(600ms); }
+    // Far enough from the last click, in time and in input passes, that the next makes no double click of
+    // the two.
+    void Pause()
+    {
+        std::this_thread::sleep_for(600ms);
+        Run(800ms);
+    }
 
     std::vector<OWPCDescription*> mJoined;
+};
+
+class GangInTheYard : public Gang
+{
+protected:
+    void SetUp() override
+    {
+        Join({"Dunmolt", "Quellin", "Ysmere", "Bramlet"});
+        mKeptRansom = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom);
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Ransom, 500);
+    }
+
+    void TearDown() override
+    {
+        Gang::TearDown();
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Ransom, mKeptRansom);
+    }
+
     int32_t mKeptRansom = 0;
 };
 
@@ -211,4 +238,116 @@ TEST_F(GangInTheYard, EveryActionIsOrderedWithItsKeyAndAClickAndShowsInTheWorld)
         EXPECT_TRUE(RunUntil(c.done, 8s));
         Pause();
     }
+}
+
+// A yard with a rock whose top is reached by a pair of jump lines up its front: a standing character
+// must climb its height, one on a comrade's shoulders jumps it.
+class GangAtTheRock : public Gang
+{
+public:
+    static constexpr const char* kRockYard = "RockYard";
+    static constexpr uint32_t kLevelId = 0x524B;
+    static constexpr int16_t kWidth = 640;
+    static constexpr int16_t kHeight = 512;
+    static constexpr int16_t kRockHeight = 60;
+
+    static void SetUpTestSuite()
+    {
+        Scenario::SetUpTestSuite();
+        SDLevel level(kRockYard, kLevelId, kWidth, kHeight);
+        SDBlock rock{SDOutline::Box(420, 100, 580, 180), kRockHeight, SDBlockLook::Rock, SDMaterial::Stone};
+        rock.mbWalkableTop = true;
+        level.AddBlock(rock);
+        level.Derive();
+        level.AddJumpUp(0, 0, 440, 560);
+        ASSERT_TRUE(level.Write("Data/Levels", "rockyard"));
+        SDMissionFile mission;
+        mission.mulLevelId = kLevelId;
+        mission.mstrBackground = "rockyard";
+        for (const int16_t x : {450, 500, 550}) {
+            SDStartSlot& slot = mission.mSlots.emplace_back();
+            slot.mPlace.x = x;
+            slot.mPlace.y = 230;
+            slot.mPlace.muwArea = level.GroundSerial();
+        }
+        ASSERT_TRUE(mission.Write(std::string("Data/Levels/") + kRockYard + ".owm", level.mMap));
+        smuwTopSerial = level.TopSerial(0);
+        OWCampaign::mpCampaign->ForceNextMission(kRockYard, kRockYard, true);
+        // Forced missions are made with no id of their own; the game finds the one it plays by its id.
+        for (const OWMission& forced : OWCampaign::mpCampaign->GetMissions())
+            if (forced.mpProfile->missionFile == kRockYard)
+                const_cast<OWMissionProfile*>(forced.mpProfile)->id = kLevelId;
+    }
+
+protected:
+    void SetUp() override { Join({"Bramlet", "Quellin"}); }
+
+    OWSector* RockTop() { return Engine().mpFastFindGrid->marraySectors.Get(smuwTopSerial); }
+    // Arrived there, whether standing or, after a climb, crouched on the edge.
+    bool StandsOn(const OWElementActorPC* pc, const OWSector* area)
+    {
+        return pc->mSprite.mpSector == area && pc->mSprite.mPosture != OWposture::Airborne &&
+               pc->GetCommand() != OWcommand::Jump;
+    }
+
+    static uint16_t smuwTopSerial;
+};
+
+uint16_t GangAtTheRock::smuwTopSerial = 0;
+
+TEST_F(GangAtTheRock, AClimbAndAJumpFromAComradesShouldersEndOnTheRocksTop)
+{
+    ASSERT_EQ(Play(kRockYard), 0);
+    OWElementActorPC* hero = Member("TarlenTown");   // the hero's outfit away from the woods
+    OWElementActorPC* bramlet = Member("Bramlet");
+    OWElementActorPC* quellin = Member("Quellin");
+    ASSERT_TRUE(hero && bramlet && quellin);
+    OWSector* top = RockTop();
+    ASSERT_TRUE(top != nullptr && top != hero->mSprite.mpSector);
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(400ms);
+
+    // Alone, the hero must climb the rock's height.
+    bool climbed = false;
+    Choose(hero);
+    ClickOnMap(ZEGeoPoint2D(460, 110));   // the top's edge, where it is jumped or climbed onto
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            climbed = climbed || hero->GetAnimation() == OWanimation::ClimbUp;
+            return StandsOn(hero, top);
+        },
+        20s));
+    EXPECT_TRUE(climbed);
+    EXPECT_EQ(hero->mSprite.muwLayer, top->GetLayer());
+    EXPECT_NEAR(hero->mSprite.mpoint3DPosition.z, kRockHeight, 1.0f);
+    Pause();
+
+    // Bramlet offers his shoulders, Quellin is clicked onto them, then onto the rock's edge: he jumps.
+    Choose(bramlet);
+    Tap(SDLK_j);
+    Run(200ms);
+    ClickOnMap(ZEGeoPoint2D(bramlet->mSprite.mpointMapPosition.x, bramlet->mSprite.mpointMapPosition.y + 40));
+    ASSERT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::OfferingShoulders; }, 8s));
+    Pause();
+    Choose(quellin);
+    ClickOnMap(bramlet->GetBoundingBox().GetCenter());
+    ASSERT_TRUE(RunUntil([&] { return quellin->mSprite.mPosture == OWposture::OnShoulders; }, 20s));
+    EXPECT_EQ(quellin->mpCarrier, bramlet);
+    Pause();
+    bool jumped = false;
+    climbed = false;
+    ClickOnMap(ZEGeoPoint2D(540, 110));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            jumped = jumped || quellin->GetAnimation() == OWanimation::JumpFromShoulders;
+            climbed = climbed || quellin->GetAnimation() == OWanimation::ClimbUp;
+            return StandsOn(quellin, top);
+        },
+        20s));
+    EXPECT_TRUE(jumped);
+    EXPECT_FALSE(climbed) << "from the shoulders the rock's height is within a jump";
+    EXPECT_EQ(quellin->mSprite.muwLayer, top->GetLayer());
+    EXPECT_EQ(quellin->mpCarrier, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::Upright; }, 8s))
+        << "the supporter stops offering his shoulders";
 }

@@ -247,8 +247,9 @@ int Scenario::Play(const std::string& missionFile)
             saves.RemoveSaveGame(0u);
     }
     std::srand(kSeed);
-    // The yard has no script; the campaign's missions run theirs.
-    gGlobalOptions.bScriptsEnabled = missionFile != kYardMission;
+    // The yards written by the tests have no script; the campaign's missions run theirs.
+    gGlobalOptions.bScriptsEnabled =
+        std::filesystem::exists(gGlobalOptions.strLevelsFolder + "/" + missionFile + ".scb");
     OWCampaign* campaign = OWCampaign::mpCampaign;
     EXPECT_NE(campaign, nullptr);
     if (campaign == nullptr)

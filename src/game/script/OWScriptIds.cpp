@@ -72,6 +72,10 @@ void OWScript::UpdateElement(OWElement* element, uint32_t id)
 
 void OWScript::ClearLevelTables()
 {
+    // A recording left open names the level's elements: it ends with them.
+    delete mpSequence;
+    mpSequence = nullptr;
+    muwSequenceLevel = 0;
     marrayElementsScript.Destroy();
     marrayString.Destroy();
     for (OWPointScript* point : mlistLocationStorage)

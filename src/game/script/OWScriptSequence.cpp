@@ -191,7 +191,12 @@ bool OWScriptOperations::RecordPlayDialog(int32_t dialogueId)
 
 void OWScriptOperations::RecordSendMessage(OWscriptHandle element, int32_t event)
 {
-    RecordSendMessageWithArguments(element, event, 0, 0);
+    OWElement* receiver = nullptr;
+    if (!MessageReceiver(element, receiver)) {
+        Refuse(kNoMessageTarget);
+        return;
+    }
+    AddToSequence(Message(Level(), receiver, event, 0, 0), "RecordSendMessage");
 }
 
 void OWScriptOperations::RecordSendMessageWithArguments(OWscriptHandle element, int32_t event, int32_t a,
@@ -202,8 +207,7 @@ void OWScriptOperations::RecordSendMessageWithArguments(OWscriptHandle element, 
         Refuse(kNoMessageTarget);
         return;
     }
-    AddToSequence(Message(Level(), receiver, event, a, b),
-                  a == 0 && b == 0 ? "RecordSendMessage" : "RecordSendMessageWithArguments");
+    AddToSequence(Message(Level(), receiver, event, a, b), "RecordSendMessageWithArguments");
 }
 
 bool OWScriptOperations::RecordLockUser()

@@ -177,6 +177,8 @@ OWElementActorSoldier* CombatLevel::Fighter(const ZEGeoPoint2D& at, uint16_t fac
     auto* soldier = static_cast<OWElementActorSoldier*>(Walker(at));
     mProfiles[1].flags = ZEFlags<OWsoldierFlag>(OWsoldierFlag::Camp);
     soldier->GetMalignity().mpProfile = &mProfiles[camp != 0 ? 1 : 0];
+    // The tests move these fighters themselves, as a script that has locked their brains would.
+    soldier->GetMalignity().mbScriptLocked = true;
     soldier->mpSword = std::make_unique<OWSword>(&mSword);
     soldier->muwLifePoints = 100;
     soldier->mSprite.muwDirection = facing;

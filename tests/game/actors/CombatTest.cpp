@@ -5,7 +5,6 @@
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
-#include "game/ai/OWArtificialIntelligence.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sight/OWSightObstacle.h"
@@ -173,9 +172,6 @@ TEST_F(CombatLevel, AStrikeLandsAndATimelyParryStopsIt)
     mProfiles[0].fightingAbility = mProfiles[1].fightingAbility = 50;
     OWElementActorSoldier* striker = Fighter({100, 250}, kRight, 0);
     OWElementActorSoldier* victim = Fighter({140, 250}, kLeft, 1);
-    // The strikes and the parry are the test's: neither soldier's brain may fight its own way.
-    striker->GetBrain().ScriptLockAI(false);
-    victim->GetBrain().ScriptLockAI(false);
     ASSERT_TRUE(striker->EnterSwordFight(victim));
     EXPECT_EQ(striker->GetPrincipalOpponent(), victim);
     EXPECT_EQ(victim->GetPrincipalOpponent(), striker);
@@ -321,9 +317,6 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     ASSERT_NE(striker->mpSword, nullptr);
     EXPECT_EQ(striker->mpBow, nullptr) << "no bow for a row of -1";
     EXPECT_EQ(victim->mpBow, nullptr) << "the shoot weapons were not read";
-    // The strike is the test's: neither soldier's brain may fight its own way.
-    striker->GetBrain().ScriptLockAI(false);
-    victim->GetBrain().ScriptLockAI(false);
     ASSERT_TRUE(striker->EnterSwordFight(victim));
     ASSERT_TRUE(RunUntil([&] { return striker->IsArmed() && victim->IsArmed(); }, 100));
     striker->muwExhaustion = 20;

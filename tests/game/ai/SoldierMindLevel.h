@@ -68,6 +68,13 @@ protected:
         Mind().mState = state;
         Mind().mSubstate = substate;
     }
+    // A soldier whose brain thinks for itself: these tests watch what it makes of what reaches it.
+    OWElementActorSoldier* Soldier(const ZEGeoPoint2D& at, uint32_t camp, uint16_t facing = 0)
+    {
+        OWElementActorSoldier* soldier = BattleYard::Soldier(at, camp, facing);
+        soldier->GetMalignity().mbScriptLocked = false;
+        return soldier;
+    }
     OWArtificialMalignity& Mind() const { return mpSoldier->GetMalignity(); }
     // A stimulus about an element, and one about a place.
     static OWStimulus About(OWstimulusType type, OWElement* element)

@@ -2,6 +2,7 @@
 #include "game/core/OWNativeList.h"
 #include "game/core/OWScriptHandles.h"
 #include "game/core/VMCoreCustom.h"
+#include "game/map/OWGate.h"
 #include "game/script/OWScriptOperations.h"
 
 #include <gtest/gtest.h>
@@ -157,8 +158,9 @@ TEST(NativeTable, GlobalsWithoutALevelAreRefused)
 // gives 0 or 1 where it answers a bool, and touches nothing it must not (the sanitizers watch).
 TEST(NativeTable, SweepWithHostileWords)
 {
-    int door = 0;
-    const OWscriptHandle wrongKind = OWScriptHandles::Get(OWhandleKind::Door, &door);
+    // A real gate that is no door: the door natives read its kind, and every other native refuses it.
+    OWGate gate;
+    const OWscriptHandle wrongKind = OWScriptHandles::Get(OWhandleKind::Door, &gate);
     const std::int32_t words[] = {0,
                                   -1,
                                   INT32_MIN,

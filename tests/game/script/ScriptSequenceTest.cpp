@@ -2,6 +2,7 @@
 // recording builds and what is refused.
 #include "ScriptLevel.h"
 
+#include "game/loop/OWMessenger.h"
 #include "game/script/OWScriptOperations.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
@@ -205,6 +206,61 @@ TEST_F(ScriptSequence, MessagesAndPainNeedNoRecording)
     Ops::InflictPain(0, 10, true);
     EXPECT_EQ(manager.mlistSequences.Size(), launched + 2);
     EXPECT_EQ(OWScript::mpSequence, nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+// A cut scene as a mission script stages it: the user locked, a walk, a line spoken, the user back.
+TEST_F(ScriptSequence, AScriptStagesACutScene)
+{
+    SDScriptAssembler script;
+    SDScriptClass& scene = script.AddClass("CutScene");
+    SDScriptFunction& stage = scene.AddFunction("Stage", 2);
+    const SDValue actor = stage.Argument(0);
+    const SDValue point = stage.Argument(1);
+    stage.Native("Start");
+    stage.Native("RecordLockUser");
+    stage.Native("RecordMove", {actor, point, stage.Constant(0)});
+    stage.Native("Then");
+    stage.Native("RecordSpeakPC", {actor, stage.Constant(5), stage.Constant(0)});
+    stage.Native("Then");
+    stage.Native("RecordUnLockUser");
+    stage.ReturnVal(stage.Native("Thanx"));
+    VMCoreCustom& machine = Machine(script, "CutScene");
+
+    OWElementActorPC* pc = AddPC(ZEGeoPoint2D(200.0f, 300.0f));
+    const auto actorWord = static_cast<int32_t>(HandleOf(pc));
+    const auto pointWord = static_cast<int32_t>(PointAt(260.0f, 300.0f));
+    OWSequenceManager& manager = *mpEngine->mpSequenceManager;
+    const unsigned int launched = manager.mlistSequences.Size();
+    machine.PushParameter(&actorWord, sizeof actorWord);
+    machine.PushParameter(&pointWord, sizeof pointWord);
+    machine.Call("Stage");
+    int32_t answer = 0;
+    machine.GetReturnValue(answer);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(OWScript::mpSequence, nullptr);
+    ASSERT_EQ(manager.mlistSequences.Size(), launched + 1);
+
+    const OWSequence& sequence = *manager.mlistSequences[launched];
+    ASSERT_GE(sequence.mlistElements.Size(), 4u);
+    EXPECT_EQ(sequence.mlistElements[0]->mCommand, OWcommand::LockUser);
+    EXPECT_EQ(sequence.mlistElements[0]->muwStep, 1);
+    EXPECT_EQ(sequence.mlistElements[1]->mpOwner, pc);
+    EXPECT_EQ(sequence.mlistElements[1]->muwStep, 1);
+    const OWSequenceElement* speak = sequence.mlistElements[sequence.mlistElements.Size() - 2];
+    EXPECT_EQ(speak->mCommand, OWcommand::Speak);
+    EXPECT_EQ(speak->muwStep, 2);
+    const OWSequenceElement* unlock = sequence.mlistElements[sequence.mlistElements.Size() - 1];
+    EXPECT_EQ(unlock->mCommand, OWcommand::UnlockUser);
+    EXPECT_EQ(unlock->muwStep, 3);
+
+    // The level carries out the first step: the user is locked out.
+    for (int tick = 0; tick < 3; ++tick)
+        mpEngine->PerformHourglass();
+    EXPECT_TRUE(mpEngine->GetMessenger().IsUserLocked());
 }
 
 }   // namespace

@@ -83,8 +83,9 @@ TEST_F(ScriptSweep, EveryNativeOnALevelWithHostileWords)
             for (std::int32_t word : words) {
                 SCOPED_TRACE(std::string(native.name) + " " + std::to_string(word) +
                              (recording ? " recording" : ""));
-                if (recording && OWScript::mpSequence == nullptr)
+                if (recording && OWScript::mpSequence == nullptr) {
                     ASSERT_TRUE(OWScriptOperations::Start());
+                }
                 std::uint8_t buffer[VMNativeStack::kBufferSize] = {};
                 VMNativeStack stack{buffer, 0};
                 for (int k = 0; k <= native.arity; ++k) {

@@ -3,9 +3,11 @@
 
 #include "game/core/IActorScript.h"
 #include "game/core/IScrollScript.h"
+#include "game/core/IZoneScript.h"
 #include "game/map/OWObjectScript.h"
 #include "game/script/IEngineScript.h"
 #include "game/script/OWScriptOperations.h"
+#include "sampledata/script/SDSampleScripts.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <cstring>
@@ -165,6 +167,37 @@ TEST_F(ScriptVariables, MakingAScriptedObjectAbandonsARecording)
     EXPECT_EQ(OWScript::muwSequenceLevel, 0);
     EXPECT_FALSE(OWScriptOperations::RecordTimer(10));
     EXPECT_FALSE(OWScriptOperations::Thanx());
+}
+
+}   // namespace
+
+namespace {
+
+// The sample rescue's level script, on a yard that has none of its places: its start sets the globals
+// it counts on, and its victory check answers that the mission goes on until the captives are free.
+TEST_F(ScriptVariables, TheSampleRescueScriptRunsItsLevelEvents)
+{
+    SDSampleScripts::RescuePlaces places;
+    places.mCaptives = {7};
+    places.mCarriedScroll = 8;
+    places.mScrollCarrier = 9;
+    const SDScriptAssembler script = SDSampleScripts::Rescue(places);
+    VMCoreCustom& level = Machine(script, "StartUp");
+    ASSERT_FALSE(mpEngine->IsValidScriptGlobalID(1));
+    IEngineScript events(&level);
+    events.Initialize();
+    EXPECT_TRUE(mpEngine->IsValidScriptGlobalID(1));
+    EXPECT_EQ(mpEngine->GetScriptGlobal(0), 0);
+    EXPECT_EQ(events.CheckVictoryCondition(3), 0);
+    mpEngine->SetScriptGlobal(0, 1);   // freed; but nobody stands in the street, which the yard lacks
+    EXPECT_EQ(events.CheckVictoryCondition(6), 0);
+
+    // A zone's event for a character that is no PC does nothing.
+    VMCoreCustom& yard = Machine(std::vector<ClassInformations>{}, SDSampleScripts::kYardZoneClass);
+    IZoneScript zone;
+    zone.mpZoneMachine = &yard;
+    zone.EnterZone(AddNPC<OWElementActorCivilian>(ZEGeoPoint2D(250.0f, 300.0f)));
+    EXPECT_EQ(mpEngine->GetScriptGlobal(1), 0);
 }
 
 }   // namespace

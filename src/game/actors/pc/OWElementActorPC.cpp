@@ -155,12 +155,11 @@ void OWElementActorPC::Initialize()
         std::make_unique<OWMessagePC>(OWsubTypePCMessage::MSG_SELECT_ACTION, this, 0);
 
     if (mpProfile != nullptr) {
-        if (OWProfileManager* manager = OWProfileManager::GetInstance()) {
-            mpSword = std::make_unique<OWSword>(
-                &manager->GetHandToHandWeaponOf(mpProfile->handToHandWeaponNumber, mpProfile->key));
-            const OWBowProfile* bow = manager->GetShootWeaponOf(mpProfile->shootWeaponNumber, mpProfile->key);
-            mpBow = bow != nullptr ? std::make_unique<OWBow>(bow) : nullptr;
-        }
+        // A weapon number that names no row of its table is a damaged profile: the lookups end the game.
+        const OWProfileManager* manager = OWProfileManager::GetInstance();
+        manager->GetHandToHandWeaponOf(mpProfile->handToHandWeaponNumber, mpProfile->key);
+        manager->GetShootWeaponOf(mpProfile->shootWeaponNumber, mpProfile->key);
+        InitializeWeapons(mpProfile->handToHandWeaponNumber - 1, mpProfile->shootWeaponNumber - 1);
     }
 
     mpPortrait = std::make_unique<OWWidgetPortrait>(kPortraitPlace, this);

@@ -2,6 +2,9 @@
 // the portrait's buttons, counters and disabled slots.
 #include "PCFixture.h"
 
+#include "game/actors/combat/OWBow.h"
+#include "game/actors/combat/OWSword.h"
+
 #include "game/campaign/OWPCStatus.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/hud/OWWidgetPortrait.h"
@@ -12,6 +15,7 @@
 #include "zelibng/resources/ZEResourceManager.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <string>
 
@@ -169,4 +173,41 @@ TEST_F(PCInitialize, TheSlotButtonsSendTheirMessages)
         EXPECT_EQ(pc->mpPortraitMessages[16 + slot]->GetParameter(), action);
     }
     EXPECT_EQ(pc->mpPortraitMessages[3]->GetParameter(), 0u);
+}
+
+// The weapons come from the profile's numbers counted from 1; a bow number of 0 is no bow, and a number
+// that names no row of its table ends the game, naming the profile.
+TEST_F(PCInitialize, WeaponsComeFromTheProfilesNumbers)
+{
+    OWElementActorPC* hero = Member("TarlenKestrow");
+    const OWProfileManager* profiles = OWProfileManager::GetInstance();
+    ASSERT_NE(hero->mpSword, nullptr);
+    EXPECT_EQ(hero->mpSword->GetProfile(),
+              profiles->GetHandToHandWeapon(hero->mpProfile->handToHandWeaponNumber - 1));
+    ASSERT_NE(hero->mpBow, nullptr);
+    EXPECT_EQ(hero->mpBow->GetProfile(), profiles->GetShootWeapon(hero->mpProfile->shootWeaponNumber - 1));
+    OWElementActorPC* bramlet = Member("Bramlet");
+    EXPECT_EQ(bramlet->mpProfile->shootWeaponNumber, 0);
+    EXPECT_EQ(bramlet->mpBow, nullptr);
+    EXPECT_NE(bramlet->mpSword, nullptr);
+
+    // The same for a size class that the level does not have.
+    const struct
+    {
+        const char* what;
+        std::function<void(OWCharacterProfile&)> damage;
+    } damages[] = {
+        {"sword", [](OWCharacterProfile& p) { p.handToHandWeaponNumber = 99; }},
+        {"sword 0", [](OWCharacterProfile& p) { p.handToHandWeaponNumber = 0; }},
+        {"bow", [](OWCharacterProfile& p) { p.shootWeaponNumber = 99; }},
+        {"size class", [](OWCharacterProfile& p) { p.sizeClass = 7; }},
+    };
+    for (const auto& d : damages) {
+        OWCharacterProfile& damaged = mProfiles.emplace_back(*Profile("Bramlet"));
+        damaged.key = "Damaged";
+        d.damage(damaged);
+        OWPCDescription& description = mDescriptions.emplace_back(&damaged, false, OWdifficulty::Normal);
+        EXPECT_EXIT(OWElementActorPC(&description).Initialize(), ::testing::ExitedWithCode(1), "Damaged")
+            << d.what;
+    }
 }
