@@ -57,11 +57,6 @@ constexpr std::array<OWdecision, 17> kDecisions = {
 constexpr int32_t kLastEmoticonCode = 7;
 constexpr uint32_t kRemarkCount = 120;
 
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
-
 OWElementActorNPC* AsNPC(OWElement* element)
 {
     return As<OWElementActorNPC>(element, IsNPC);
@@ -77,12 +72,12 @@ OWElementActorNPC* FindNPC(OWscriptHandle handle, const char* invalid, const cha
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report(invalid);
+        Refuse(invalid);
         return nullptr;
     }
     OWElementActorNPC* npc = AsNPC(element);
     if (npc == nullptr || !npc->mpBrain)
-        Report(notNPC);
+        Refuse(notNPC);
     return npc != nullptr && npc->mpBrain ? npc : nullptr;
 }
 
@@ -90,12 +85,12 @@ OWElementActorSoldier* FindSoldier(OWscriptHandle handle, const char* invalid, c
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report(invalid);
+        Refuse(invalid);
         return nullptr;
     }
     OWElementActorSoldier* soldier = AsSoldier(element);
     if (soldier == nullptr || soldier->mpMalignity == nullptr) {
-        Report(notSoldier);
+        Refuse(notSoldier);
         return nullptr;
     }
     return soldier;
@@ -146,27 +141,27 @@ bool OWScriptOperations::SetAIState(OWscriptHandle handle, int32_t code)
         return false;
     OWArtificialIntelligence& brain = *npc->mpBrain;
     switch (static_cast<ScriptState>(code)) {
-    case ScriptState::Sleeping: Report("Script Error: Sleeping state cannot be set by script."); return false;
+    case ScriptState::Sleeping: Refuse("Script Error: Sleeping state cannot be set by script."); return false;
     case ScriptState::Default: brain.SetAIState(OWaIState::Default, false); return true;
     case ScriptState::Seeking:
         if (!IsSoldier(npc)) {
-            Report("Script Error: Seeking not implemented for civilists");
+            Refuse("Script Error: Seeking not implemented for civilists");
             return false;
         }
         brain.SetAIState(OWaIState::Seeking, false);
         return true;
     case ScriptState::Menacing:
-        Report("Script Error: Menacing state cannot be set by script. (Menace whom?)");
+        Refuse("Script Error: Menacing state cannot be set by script. (Menace whom?)");
         return false;
     case ScriptState::Fleeing: brain.SetAIState(OWaIState::Fleeing, false); return true;
     case ScriptState::Attacking:
-        Report("Script Error: Attacking state cannot be set by script. (Attack whom?)");
+        Refuse("Script Error: Attacking state cannot be set by script. (Attack whom?)");
         return false;
     case ScriptState::ScriptDriven:
         brain.SetState(OWaIState::Default, OWsubstate::DefaultScriptDriven);
         return true;
     }
-    Report("Script Error: Illegal AI substate");
+    Refuse("Script Error: Illegal AI substate");
     return false;
 }
 
@@ -184,20 +179,20 @@ bool OWScriptOperations::SetAIAlertStatus(OWscriptHandle handle, int32_t code)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to set alert state of an invalid actor element.");
+        Refuse("Script Error: Trying to set alert state of an invalid actor element.");
         return false;
     }
     if (IsPC(element)) {
-        Report("Script Error: Trying to set alert state of a PC.");
+        Refuse("Script Error: Trying to set alert state of a PC.");
         return false;
     }
     OWElementActorNPC* npc = AsNPC(element);
     if (npc == nullptr || !npc->mpBrain) {
-        Report("Script Error: Trying to set alert state of a non-NPC.");
+        Refuse("Script Error: Trying to set alert state of a non-NPC.");
         return false;
     }
     if (code < static_cast<int32_t>(OWalert::Green) || code > static_cast<int32_t>(OWalert::Red)) {
-        Report("Script Error: Trying to set an illegal alert state.");
+        Refuse("Script Error: Trying to set an illegal alert state.");
         return false;
     }
     npc->mpBrain->SetAlertStatus(static_cast<OWalert>(code), 0);
@@ -217,7 +212,7 @@ int32_t OWScriptOperations::GetAIAttitude(OWscriptHandle handle)
 
 bool OWScriptOperations::SetAIAttitude(OWscriptHandle, int32_t)
 {
-    Report(
+    Refuse(
         "Script Error: SetAIAttitude does no more exist! Attitudes are now fix in the profiles and cannot be "
         "changed.");
     return false;
@@ -243,11 +238,11 @@ void OWScriptOperations::LockAI(OWscriptHandle handle, bool queue)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: You tried to lock the AI of an illegal actor");
+        Refuse("Script Error: You tried to lock the AI of an illegal actor");
         return;
     }
     if (IsPC(element)) {
-        Report("Script Error: You tried to lock the AI of a PC.");
+        Refuse("Script Error: You tried to lock the AI of a PC.");
         return;
     }
     if (OWElementActorNPC* npc = AsNPC(element); npc != nullptr && npc->mpBrain) {
@@ -262,16 +257,16 @@ void OWScriptOperations::UnlockAI(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: You tried to unlock the AI of an illegal actor");
+        Refuse("Script Error: You tried to unlock the AI of an illegal actor");
         return;
     }
     if (IsPC(element)) {
-        Report("Script Error: You tried to unlock the AI of a PC.");
+        Refuse("Script Error: You tried to unlock the AI of a PC.");
         return;
     }
     if (OWElementActorNPC* npc = AsNPC(element); npc != nullptr && npc->mpBrain) {
         if (!npc->mpBrain->mbScriptLocked) {
-            Report("Script Error: You tried to unlock the AI a NPC which is not locked.");
+            Refuse("Script Error: You tried to unlock the AI a NPC which is not locked.");
             return;
         }
         npc->mpBrain->ScriptUnlockAI();
@@ -293,7 +288,7 @@ void OWScriptOperations::AssignPost(OWscriptHandle handle, OWscriptHandle point,
     // Only a point has a position to post the NPC at.
     const OWPointScript* location = Point(point);
     if (location == nullptr) {
-        Report("Script Error: Trying to set post at a location that is not a point.");
+        Refuse("Script Error: Trying to set post at a location that is not a point.");
         return;
     }
     npc->mpBrain->AssignNewPost(PositionOf(*location), static_cast<uint16_t>(direction));
@@ -335,11 +330,11 @@ void OWScriptOperations::AddAsSubordinate(OWscriptHandle chiefHandle, OWscriptHa
     if (subordinate == nullptr)
         return;
     if (subordinate->mpBrain->mpPatrolChief != nullptr) {
-        Report("Script Error: Trying to AddAsSubordinate with subordinate who already is in a patrol.");
+        Refuse("Script Error: Trying to AddAsSubordinate with subordinate who already is in a patrol.");
         return;
     }
     if (subordinate->mpBrain->mlistSubordinates.Size() != 0) {
-        Report("Script Error: Trying to AddAsSubordinate with chief who is himself in a patrol.");
+        Refuse("Script Error: Trying to AddAsSubordinate with chief who is himself in a patrol.");
         return;
     }
     OWElementActorNPC* chief =
@@ -348,11 +343,11 @@ void OWScriptOperations::AddAsSubordinate(OWscriptHandle chiefHandle, OWscriptHa
     if (chief == nullptr)
         return;
     if (chief->mpBrain->mpPatrolChief != nullptr) {
-        Report("Script Error: Trying to AddAsSubordinate with chief who is himself in a patrol.");
+        Refuse("Script Error: Trying to AddAsSubordinate with chief who is himself in a patrol.");
         return;
     }
     if (chief == subordinate) {
-        Report("Script Error: Trying to add a guy as his own subordinate!!! T'es rigolo toi...");
+        Refuse("Script Error: Trying to add a guy as his own subordinate!!! T'es rigolo toi...");
         return;
     }
     OWArtificialIntelligence& brain = *chief->mpBrain;
@@ -384,7 +379,7 @@ void OWScriptOperations::ForceBattleDecision(OWscriptHandle handle, int32_t code
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: You tried to force battle decision of an illegal actor");
+        Refuse("Script Error: You tried to force battle decision of an illegal actor");
         return;
     }
     auto reduced = static_cast<uint32_t>(code);
@@ -395,7 +390,7 @@ void OWScriptOperations::ForceBattleDecision(OWscriptHandle handle, int32_t code
     }
     OWElementActorSoldier* soldier = AsSoldier(element);
     if (soldier == nullptr || soldier->mpMalignity == nullptr) {
-        Report("Script Error: You tried to force battle decisions of a non-Soldier.");
+        Refuse("Script Error: You tried to force battle decisions of a non-Soldier.");
         return;
     }
     OWdecision decision{};
@@ -426,7 +421,7 @@ void OWScriptOperations::SetCompanyNumber(OWscriptHandle handle, int32_t number)
     // No script id is needed, but the handle must name a live soldier.
     OWElementActorSoldier* soldier = AsSoldier(LiveElement(handle));
     if (soldier == nullptr || soldier->mpMalignity == nullptr) {
-        Report("Script Error: Trying to set company number of a non-soldier.");
+        Refuse("Script Error: Trying to set company number of a non-soldier.");
         return;
     }
     soldier->mpMalignity->muwCompanyNumber = static_cast<uint16_t>(number);
@@ -441,12 +436,12 @@ bool OWScriptOperations::Sees(OWscriptHandle handle, OWscriptHandle target)
         return false;
     OWElement* element = Actor(target);
     if (element == nullptr) {
-        Report("Script Error: Trying to test if a NPC sees an invalid actor element.");
+        Refuse("Script Error: Trying to test if a NPC sees an invalid actor element.");
         return false;
     }
     auto* human = As<OWElementActorHuman>(element, IsHuman);
     if (human == nullptr) {
-        Report("Script Error: Trying to test if a NPC sees an non-human.");
+        Refuse("Script Error: Trying to test if a NPC sees an non-human.");
         return false;
     }
     return npc->IsDetecting(human);
@@ -461,7 +456,7 @@ void OWScriptOperations::StareLocation(OWscriptHandle handle, OWscriptHandle poi
         return;
     const OWPointScript* location = Point(point);
     if (location == nullptr) {
-        Report("Script Error: You tried to stare at an illegal location type");
+        Refuse("Script Error: You tried to stare at an illegal location type");
         return;
     }
     OWposition position = PositionOf(*location);
@@ -472,17 +467,17 @@ void OWScriptOperations::StareActor(OWscriptHandle handle, OWscriptHandle target
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to get stare actor command for an invalid actor element.");
+        Refuse("Script Error: Trying to get stare actor command for an invalid actor element.");
         return;
     }
     OWElement* stared = Actor(target);
     if (stared == nullptr) {
-        Report("Script Error: Trying to get stare actor command for an invalid target actor element.");
+        Refuse("Script Error: Trying to get stare actor command for an invalid target actor element.");
         return;
     }
     OWElementActorNPC* npc = AsNPC(element);
     if (npc == nullptr) {
-        Report("Script Error: Trying to stare actor command for a non-NPC.");
+        Refuse("Script Error: Trying to stare actor command for a non-NPC.");
         return;
     }
     npc->SetViewTarget(stared, flag);
@@ -497,13 +492,13 @@ void OWScriptOperations::MakeNoise(OWscriptHandle point, int32_t code)
         ZEError(false, __FILE__, __LINE__, "Illegal noise ID %u", static_cast<uint32_t>(code));
     }
     if (point == 0) {
-        Report("VERBOTEN ! Script error : MakeNoise on NULL-location !");
+        Refuse("VERBOTEN ! Script error : MakeNoise on NULL-location !");
         return;
     }
     // A noise needs a place: a line, a zone or a forgotten handle makes none.
     const OWPointScript* location = Point(point);
     if (location == nullptr) {
-        Report("VERBOTEN ! Script error : MakeNoise on a location that is not a point !");
+        Refuse("VERBOTEN ! Script error : MakeNoise on a location that is not a point !");
         return;
     }
     OWposition where = PositionOf(*location);
@@ -523,7 +518,7 @@ void OWScriptOperations::SetNPCEmoticon(OWscriptHandle handle, int32_t code, int
         npc->mpBrain->SetTransientEmoticon(static_cast<OWemoticonType>(code + 1),
                                            static_cast<uint16_t>(frames));
     } else {
-        Report("Script Error: Trying to set emoticon with invalid ID.");
+        Refuse("Script Error: Trying to set emoticon with invalid ID.");
     }
 }
 
@@ -557,7 +552,7 @@ void OWScriptOperations::EnableViewCone(OWscriptHandle handle)
 {
     OWElementActorNPC* npc = AsNPC(Actor(handle));
     if (npc == nullptr) {
-        Report("Script Error: Trying to enable the view cone of an element which is not a NPC.");
+        Refuse("Script Error: Trying to enable the view cone of an element which is not a NPC.");
         return;
     }
     if (OWEngine* engine = OWEngine::mpEngine)
@@ -569,7 +564,7 @@ bool OWScriptOperations::PrototypeFilterEvent(OWscriptHandle handle, OWscriptHan
     // No script id is needed, but the handle must name a live actor, whose machine runs the event.
     auto* actor = As<OWElementActor>(LiveElement(handle), IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: PrototypeFilterEvent with an element that is not an actor.");
+        Refuse("Script Error: PrototypeFilterEvent with an element that is not an actor.");
         return false;
     }
     return actor->FilterAIEvent(element, event) != 0;

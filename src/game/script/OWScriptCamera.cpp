@@ -21,22 +21,17 @@ constexpr float kPlainZoom = 1.0f;
 constexpr float kLargestZoom = 2.0f;
 constexpr uint16_t kDepth15 = 15;
 
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
-
 // The point the camera is sent to. A null handle has its own message; a line or a zone has no single
 // point to look at.
 const OWPointScript* CameraPoint(OWscriptHandle handle)
 {
     if (handle == 0) {
-        Report("JETZT GEHT'S LOS ! Script error : Trying to move the camera to NULL !");
+        Refuse("JETZT GEHT'S LOS ! Script error : Trying to move the camera to NULL !");
         return nullptr;
     }
     const OWPointScript* point = Point(handle);
     if (point == nullptr)
-        Report("JETZT GEHT'S LOS ! Script error : Trying to move the camera to a location that is not a "
+        Refuse("JETZT GEHT'S LOS ! Script error : Trying to move the camera to a location that is not a "
                "point !");
     return point;
 }
@@ -160,7 +155,7 @@ bool OWScriptOperations::ScrollCameraSlowlyTo(OWscriptHandle handle, float speed
 bool OWScriptOperations::SetZoomLevel(float zoom)
 {
     if (zoom != kSmallestZoom && zoom != kPlainZoom && zoom != kLargestZoom) {
-        Report("Script Error: Wanted zoom level is incorrect");
+        Refuse("Script Error: Wanted zoom level is incorrect");
         return false;
     }
     if (OWEngine* engine = OWEngine::mpEngine)

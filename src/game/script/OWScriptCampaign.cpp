@@ -31,11 +31,6 @@ namespace {
 
 constexpr uint16_t kStartSlotsWithoutNextMission = 5;
 
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
-
 OWCampaign* Campaign()
 {
     return OWCampaign::mpCampaign;
@@ -100,7 +95,7 @@ OWscriptHandle OWScriptOperations::GetPCFromMissionTeam(uint32_t index)
     const OWCampaign* campaign = Campaign();
     const OWEngine* engine = OWEngine::mpEngine;
     if (campaign == nullptr || engine == nullptr || index >= campaign->GetMissionTeam().size()) {
-        Report("Script Error: Trying to get a PC of the mission team with an invalid index.");
+        Refuse("Script Error: Trying to get a PC of the mission team with an invalid index.");
         return 0;
     }
     return HandleOf(engine->GetPC(campaign->GetMissionTeam()[index]));
@@ -111,7 +106,7 @@ void OWScriptOperations::AddPCToMissionTeam(OWscriptHandle handle)
     auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
     OWCampaign* campaign = Campaign();
     if (pc == nullptr || campaign == nullptr) {
-        Report("Script Error: Trying to add an element that is not a PC to the team for the next mission.");
+        Refuse("Script Error: Trying to add an element that is not a PC to the team for the next mission.");
         return;
     }
     campaign->AddToMissionTeam(pc->mpDescription);
@@ -128,7 +123,7 @@ void OWScriptOperations::RemovePCFromMissionTeam(OWscriptHandle handle)
     auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
     OWCampaign* campaign = Campaign();
     if (pc == nullptr || campaign == nullptr) {
-        Report(
+        Refuse(
             "Script Error: Trying to remove an element that is not a PC from the team for the next mission.");
         return;
     }
@@ -154,7 +149,7 @@ OWscriptHandle OWScriptOperations::GetObligatoryPCFromMissionTeam(uint32_t index
     const OWMissionProfile* next = NextMissionProfile();
     const OWEngine* engine = OWEngine::mpEngine;
     if (next == nullptr || engine == nullptr || index >= next->requiredCharacters.size()) {
-        Report("Script Error: Trying to get an obligatory PC of the next mission with an invalid index.");
+        Refuse("Script Error: Trying to get an obligatory PC of the next mission with an invalid index.");
         return 0;
     }
     return HandleOf(engine->GetPC(next->requiredCharacters[index]));
@@ -207,7 +202,7 @@ int32_t OWScriptOperations::GetNumberOfBeamMes()
     const OWMissionProfile* current =
         campaign != nullptr ? ProfileOf(campaign->GetCurrentMission()) : nullptr;
     if (current == nullptr || current->location != OWmissionLocation::Brackfell) {
-        Report("Script error: Trying to call a method of the HQ from a non HQ mission. You are fired !");
+        Refuse("Script error: Trying to call a method of the HQ from a non HQ mission. You are fired !");
         return 0;
     }
     const OWMissionProfile* next = NextMissionProfile();
@@ -218,7 +213,7 @@ OWscriptHandle OWScriptOperations::GetActorForBeamMe(uint32_t key)
 {
     const OWEngine* engine = OWEngine::mpEngine;
     if (engine == nullptr || key >= engine->muiBeamMeCount) {
-        Report("Script Error : Trying to access non existing beam-me !");
+        Refuse("Script Error : Trying to access non existing beam-me !");
         return 0;
     }
     for (OWElementActorPC* pc : engine->marrayPCs)
@@ -243,7 +238,7 @@ void OWScriptOperations::MoveBeamMe(int32_t key, OWscriptHandle point)
         return;
     const OWPointScript* place = Point(point);
     if (place == nullptr) {
-        Report("Script Error: MoveBeamMe to a location that is not a point.");
+        Refuse("Script Error: MoveBeamMe to a location that is not a point.");
         return;
     }
     OWScriptPlacing::PutSprite(*slotPC, OWScriptPlacing::PositionOf(*place));
@@ -256,11 +251,11 @@ void OWScriptOperations::AddPCToGang(OWscriptHandle handle)
     auto* pc = As<OWElementActorPC>(LiveElement(handle), IsPC);
     OWCampaign* campaign = Campaign();
     if (pc == nullptr || campaign == nullptr || pc->mpDescription == nullptr) {
-        Report("OULALA ! Script error ! Are you trying to add a background animation to Tarlen's gang ?");
+        Refuse("OULALA ! Script error ! Are you trying to add a background animation to Tarlen's gang ?");
         return;
     }
     if (pc->IsVIP() && campaign->IsInGang(pc->mpProfile))
-        Report("OULALA ! Script error ! Are you trying to add a PC a second time to Tarlen's gang ?");
+        Refuse("OULALA ! Script error ! Are you trying to add a PC a second time to Tarlen's gang ?");
     campaign->AddToGang(pc->mpDescription);
     if (OWEngine* engine = OWEngine::mpEngine)
         engine->GetMissionStat().AddNewPC(*pc->mpDescription);
@@ -282,7 +277,7 @@ int32_t OWScriptOperations::GetRansomMoney()
 {
     const OWCampaign* campaign = Campaign();
     if (campaign == nullptr) {
-        Report("Script Error: in GetRansomMoney, you are not in campaign mode.");
+        Refuse("Script Error: in GetRansomMoney, you are not in campaign mode.");
         return -1;
     }
     return campaign->GetValue(OWCampaignValue::Ransom);
@@ -292,7 +287,7 @@ void OWScriptOperations::SetRansomMoney(int32_t amount)
 {
     OWCampaign* campaign = Campaign();
     if (campaign == nullptr) {
-        Report("Script Error: in SetRansomMoney, you are not in campaign mode.");
+        Refuse("Script Error: in SetRansomMoney, you are not in campaign mode.");
         return;
     }
     campaign->SetValue(OWCampaignValue::Ransom, amount);
@@ -302,7 +297,7 @@ int32_t OWScriptOperations::GetCustomCampaignValue(int32_t index)
 {
     const OWCampaign* campaign = Campaign();
     if (static_cast<uint32_t>(index) >= kScriptValueCount || campaign == nullptr) {
-        Report("Script error: trying to access an invalid campaign value.");
+        Refuse("Script error: trying to access an invalid campaign value.");
         return 0;
     }
     return campaign->GetValue(ScriptValue(static_cast<uint32_t>(index)));
@@ -312,7 +307,7 @@ void OWScriptOperations::SetCustomCampaignValue(int32_t index, int32_t value)
 {
     OWCampaign* campaign = Campaign();
     if (static_cast<uint32_t>(index) >= kScriptValueCount || campaign == nullptr) {
-        Report("Script error: trying to access an invalid campaign custom value.");
+        Refuse("Script error: trying to access an invalid campaign custom value.");
         return;
     }
     campaign->SetValue(ScriptValue(static_cast<uint32_t>(index)), value);
@@ -322,11 +317,11 @@ void OWScriptOperations::ConfiscateMoney(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to confiscate money of invalid actor.");
+        Refuse("Script Error: Trying to confiscate money of invalid actor.");
         return;
     }
     if (!IsHuman(element)) {
-        Report("Script Error: Trying to confiscate money of non-human.");
+        Refuse("Script Error: Trying to confiscate money of non-human.");
         return;
     }
     auto* npc = As<OWElementActorNPC>(element, IsNPC);
@@ -341,7 +336,7 @@ void OWScriptOperations::AddProductionPoint(int32_t sector, OWscriptHandle point
 {
     const OWPointScript* place = Point(point);
     if (place == nullptr) {
-        Report("Script Error: AddProductionPoint with a location that is not a point.");
+        Refuse("Script Error: AddProductionPoint with a location that is not a point.");
         return;
     }
     if (OWSectorProduction* production = ProductionSector(sector))
@@ -352,7 +347,7 @@ void OWScriptOperations::RegisterAsProductionSector(int32_t sector, OWscriptHand
 {
     OWSectorScript* scriptZone = Zone(zone);
     if (scriptZone == nullptr) {
-        Report("Script Error: RegisterAsProductionSector with a location that is not a zone.");
+        Refuse("Script Error: RegisterAsProductionSector with a location that is not a zone.");
         return;
     }
     if (OWSectorProduction* production = ProductionSector(sector))
@@ -363,7 +358,7 @@ bool OWScriptOperations::IsBlazonWon(OWscriptHandle handle)
 {
     const OWElementBonus* blazon = BlazonOf(handle);
     if (blazon == nullptr) {
-        Report("Script Error: the supplied parameters is not a blazon in IsBlazonWon !");
+        Refuse("Script Error: the supplied parameters is not a blazon in IsBlazonWon !");
         return false;
     }
     return !blazon->IsActive();
@@ -373,11 +368,11 @@ void OWScriptOperations::WinBlazon(OWscriptHandle handle)
 {
     OWElementBonus* blazon = BlazonOf(handle);
     if (blazon == nullptr) {
-        Report("Script Error: the supplied parameters is not a blazon in WinBlazon !");
+        Refuse("Script Error: the supplied parameters is not a blazon in WinBlazon !");
         return;
     }
     if (!blazon->IsActive()) {
-        Report("Script Error: in WinBlazon, the blazon was already won !");
+        Refuse("Script Error: in WinBlazon, the blazon was already won !");
         return;
     }
     blazon->SetActive(false);
@@ -401,7 +396,7 @@ void OWScriptOperations::LoseBlazon(OWscriptHandle handle)
 {
     OWElementBonus* blazon = BlazonOf(handle);
     if (blazon == nullptr) {
-        Report("Script Error : in LoseBlazon the blazon pointer was null!");
+        Refuse("Script Error : in LoseBlazon the blazon pointer was null!");
         return;
     }
     if (blazon->IsActive())

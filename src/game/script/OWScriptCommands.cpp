@@ -20,6 +20,9 @@
 #include "zelibng/base/ZEError.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace OWScriptLookup;
 
 namespace {
@@ -37,17 +40,14 @@ enum class ScriptPosture : int32_t
     Hidden = 100,
 };
 
+// Postures a script names but may not set.
+constexpr std::array<int32_t, 6> kForbiddenPostures = {4, 5, 6, 8, 9, 11};
 constexpr uint16_t kKnockOutConcussion = 300;
 constexpr int32_t kActionStateCount = 18;
 constexpr uint16_t kQuickActionSlots = 3;
 constexpr uint32_t kNoQuickActionMark = 0xFFFFFFFF;
 constexpr uint32_t kCustomValueCount = OWElementActorNPC::kCustomValueCount;
 constexpr uint16_t kDirectionMask = OWPositionInterface::kDirectionCount - 1;
-
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
 
 OWMessenger& Messenger()
 {
@@ -67,12 +67,12 @@ OWElementActorHuman* HumanFor(OWscriptHandle handle, const char* invalid, const 
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report(invalid);
+        Refuse(invalid);
         return nullptr;
     }
     auto* human = As<OWElementActorHuman>(element, IsHuman);
     if (human == nullptr)
-        Report(notHuman);
+        Refuse(notHuman);
     return human;
 }
 
@@ -149,17 +149,17 @@ bool IsHumanOnlyMinimapCode(int32_t code)
 OWElementActorNPC* NPCForCustomValue(OWscriptHandle handle, int32_t index)
 {
     if (static_cast<uint32_t>(index) >= kCustomValueCount) {
-        Report("Script error: trying to access an invalid NPC custom value.");
+        Refuse("Script error: trying to access an invalid NPC custom value.");
         return nullptr;
     }
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script error: trying to access a NPC custom value on an object that is not a valid actor.");
+        Refuse("Script error: trying to access a NPC custom value on an object that is not a valid actor.");
         return nullptr;
     }
     auto* npc = As<OWElementActorNPC>(element, IsNPC);
     if (npc == nullptr)
-        Report("Script error: trying to access a NPC custom value on an object that is not a valid NPC.");
+        Refuse("Script error: trying to access a NPC custom value on an object that is not a valid NPC.");
     return npc;
 }
 
@@ -205,7 +205,7 @@ void OWScriptOperations::SetActorPosture(OWscriptHandle handle, int32_t code)
                                OWTitbits::kNoID);
         break;
     default:
-        if (code == 4 || code == 5 || code == 6 || code == 8 || code == 9 || code == 11)
+        if (std::find(kForbiddenPostures.begin(), kForbiddenPostures.end(), code) != kForbiddenPostures.end())
             ZEError(false, __FILE__, __LINE__, "Script Error: Actually you cannot set posture %u",
                     static_cast<uint32_t>(code));
         else
@@ -231,7 +231,7 @@ bool OWScriptOperations::SetActorDirection(OWscriptHandle handle, int32_t direct
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to set the direction of an invalid actor.");
+        Refuse("Script Error: Trying to set the direction of an invalid actor.");
         return false;
     }
     // The low four bits: a negative direction still gives a sector of the sixteen.
@@ -252,7 +252,7 @@ OWscriptHandle OWScriptOperations::GetActorLocation(OWscriptHandle handle)
 {
     const OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("ACHTUNG : Script error (\"GetActorLocation\") : invalid actor !");
+        Refuse("ACHTUNG : Script error (\"GetActorLocation\") : invalid actor !");
         return 0;
     }
     OWposition position;
@@ -264,7 +264,7 @@ bool OWScriptOperations::SetActorLocation(OWscriptHandle handle, OWscriptHandle 
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to set the location of an invalid actor.");
+        Refuse("Script Error: Trying to set the location of an invalid actor.");
         return false;
     }
     if (location == 0) {
@@ -289,7 +289,7 @@ bool OWScriptOperations::SetActorLocation(OWscriptHandle handle, OWscriptHandle 
     }
     const OWPointScript* point = Point(location);
     if (point == nullptr) {
-        Report("Script Error: Trying to set the actor position using a wrong location type.");
+        Refuse("Script Error: Trying to set the actor position using a wrong location type.");
         return false;
     }
     OWScriptPlacing::PutSprite(*element, OWScriptPlacing::PositionOf(*point));
@@ -314,12 +314,12 @@ bool OWScriptOperations::StopActor(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to stop an invalid actor.");
+        Refuse("Script Error: Trying to stop an invalid actor.");
         return false;
     }
     auto* actor = As<OWElementActor>(element, IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: Trying to stop an 'actor' who has no legs.");
+        Refuse("Script Error: Trying to stop an 'actor' who has no legs.");
         return false;
     }
     actor->Stop(OWpriority::Script);
@@ -330,12 +330,12 @@ void OWScriptOperations::MakePCCrouched(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to call MakePCCrouched for invalid actor element.");
+        Refuse("Script Error: Trying to call MakePCCrouched for invalid actor element.");
         return;
     }
     auto* pc = As<OWElementActorPC>(element, IsPC);
     if (pc == nullptr) {
-        Report("Script Error: Trying to call MakePCCrouched for non-PC.");
+        Refuse("Script Error: Trying to call MakePCCrouched for non-PC.");
         return;
     }
     pc->MakeCrouched();
@@ -358,7 +358,7 @@ bool OWScriptOperations::Activate(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error \"Activate\" : illegal actor");
+        Refuse("Script Error \"Activate\" : illegal actor");
         return false;
     }
     if (auto* cart = As<OWElementMobile>(element, IsCart))
@@ -374,7 +374,7 @@ bool OWScriptOperations::Deactivate(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: You tried to deactivate an illegal actor");
+        Refuse("Script Error: You tried to deactivate an illegal actor");
         return false;
     }
     if (auto* cart = As<OWElementMobile>(element, IsCart)) {
@@ -402,7 +402,7 @@ bool OWScriptOperations::ShowUp(OWscriptHandle handle)
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("ACHTUNG : Script error (\"ShowUp\") : invalid actor !");
+        Refuse("ACHTUNG : Script error (\"ShowUp\") : invalid actor !");
         return false;
     }
     if (!element->mbBlip)
@@ -427,7 +427,7 @@ void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle handle, int32_t 
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report("Script Error: Trying to customize minimap display of invalid actor.");
+        Refuse("Script Error: Trying to customize minimap display of invalid actor.");
         return;
     }
     if (!IsMinimapCode(code)) {
@@ -437,7 +437,7 @@ void OWScriptOperations::CustomizeMinimapDisplay(OWscriptHandle handle, int32_t 
         return;
     }
     if (IsHumanOnlyMinimapCode(code) && !IsHuman(element)) {
-        Report("Script Error: Minimap display codes 111, 222, 333 only valid for humans.");
+        Refuse("Script Error: Minimap display codes 111, 222, 333 only valid for humans.");
         return;
     }
     element->muwMinimapCode = static_cast<uint16_t>(code);

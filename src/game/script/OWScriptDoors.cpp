@@ -19,17 +19,12 @@ using namespace OWScriptLookup;
 
 namespace {
 
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
-
 // The door a door operation works on: a gate of the door kind. Jump gates share the table.
 OWDoor* DoorFor(OWscriptHandle handle)
 {
     OWDoor* door = Door(handle);
     if (door == nullptr)
-        Report("Script Error: The handle is not a door.");
+        Refuse("Script Error: The handle is not a door.");
     return door;
 }
 
@@ -60,7 +55,7 @@ OWPatch* PatchFor(OWscriptHandle handle)
 {
     OWPatch* patch = Patch(handle);
     if (patch == nullptr)
-        Report("Script Error: The handle is not a patch.");
+        Refuse("Script Error: The handle is not a patch.");
     return patch;
 }
 
@@ -122,7 +117,7 @@ void OWScriptOperations::ActivateDoorMouseSector(bool on, OWscriptHandle handle)
 {
     OWDoor* door = Door(handle);
     if (door == nullptr) {
-        Report("Door for activation not found !");
+        Refuse("Door for activation not found !");
         return;
     }
     // A door without a mouse zone has nothing to switch.
@@ -173,7 +168,7 @@ bool OWScriptOperations::IsInsideBuilding(OWscriptHandle actorHandle, OWscriptHa
 {
     const OWElement* actor = LiveElement(actorHandle);
     if (actor == nullptr) {
-        Report("Script Error: IsInsideBuilding with an invalid actor.");
+        Refuse("Script Error: IsInsideBuilding with an invalid actor.");
         return false;
     }
     const OWSector* sector = actor->mSprite.mpSector;
@@ -181,7 +176,7 @@ bool OWScriptOperations::IsInsideBuilding(OWscriptHandle actorHandle, OWscriptHa
         return sector != nullptr && sector->HasKind(OWsectorType::Building);
     const OWSectorBuilding* building = Building(buildingHandle);
     if (building == nullptr) {
-        Report("Script Error: IsInsideBuilding with a handle that is not a building.");
+        Refuse("Script Error: IsInsideBuilding with a handle that is not a building.");
         return false;
     }
     return sector == building;
@@ -191,7 +186,7 @@ void OWScriptOperations::SetBuildingActive(OWscriptHandle handle, bool on)
 {
     OWSectorBuilding* building = Building(handle);
     if (building == nullptr) {
-        Report("Script Error: SetBuildingActive with a handle that is not a building.");
+        Refuse("Script Error: SetBuildingActive with a handle that is not a building.");
         return;
     }
     building->mbActive = on;
@@ -206,13 +201,13 @@ void OWScriptOperations::PutActorInBulding(OWscriptHandle characterHandle, OWscr
 {
     auto* actor = As<OWElementActor>(LiveElement(characterHandle), IsCharacter);
     if (actor == nullptr) {
-        Report("CA VA PAS LA TETE ? Trying to put actor NULL inside a building !");
+        Refuse("CA VA PAS LA TETE ? Trying to put actor NULL inside a building !");
         return;
     }
     OWSectorBuilding* building = Building(buildingHandle);
     if (building == nullptr || building->mlistGates.Size() == 0) {
         // Without a door there is no place inside to put anyone: the tenant stays where it is.
-        Report("Script Error: PutActorInBulding with no building, or a building without door.");
+        Refuse("Script Error: PutActorInBulding with no building, or a building without door.");
         return;
     }
     actor->SetActive(false);
@@ -232,7 +227,7 @@ bool OWScriptOperations::CleanFromHisBuildingBeforeTeleport(OWscriptHandle handl
 {
     auto* actor = As<OWElementActor>(Actor(handle), IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: You tried to clean an illegal actor from a building");
+        Refuse("Script Error: You tried to clean an illegal actor from a building");
         return false;
     }
     OWSector* sector = actor->mSprite.mpSector;
@@ -240,7 +235,7 @@ bool OWScriptOperations::CleanFromHisBuildingBeforeTeleport(OWscriptHandle handl
                          ? dynamic_cast<OWSectorBuilding*>(sector)
                          : nullptr;
     if (building == nullptr) {
-        Report("Script Error: You tried to clean an actor from a building who was on open air");
+        Refuse("Script Error: You tried to clean an actor from a building who was on open air");
         return false;
     }
     building->Leave(actor);

@@ -16,11 +16,6 @@ namespace {
 constexpr int32_t kRelicCount = 7;
 constexpr uint32_t kScrollStatusCount = 4;
 
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
-
 OWElementFX* AnimationFor(OWscriptHandle handle)
 {
     return As<OWElementFX>(Actor(handle), IsAnimation);
@@ -46,7 +41,7 @@ bool OWScriptOperations::IsAnimationActive(OWscriptHandle handle)
 {
     const OWElementFX* animation = AnimationFor(handle);
     if (animation == nullptr) {
-        Report("ACHTUNG : Script error (\"IsAnimationActive\") : invalid animation !");
+        Refuse("ACHTUNG : Script error (\"IsAnimationActive\") : invalid animation !");
         return false;
     }
     return animation->IsActive();
@@ -56,7 +51,7 @@ bool OWScriptOperations::SetAnimationState(OWscriptHandle handle, bool on)
 {
     OWElementFX* animation = AnimationFor(handle);
     if (animation == nullptr) {
-        Report("ACHTUNG : Script error (\"SetAnimationState\") : invalid animation !");
+        Refuse("ACHTUNG : Script error (\"SetAnimationState\") : invalid animation !");
         return false;
     }
     animation->SetActive(on);
@@ -67,7 +62,7 @@ bool OWScriptOperations::ResetAnim(OWscriptHandle handle)
 {
     OWElementFX* animation = AnimationFor(handle);
     if (animation == nullptr) {
-        Report("ACHTUNG : Script error (\"ResetAnim\") : invalid animation !");
+        Refuse("ACHTUNG : Script error (\"ResetAnim\") : invalid animation !");
         return false;
     }
     animation->mSprite.ResetSpriteFrame(false);
@@ -78,15 +73,15 @@ void OWScriptOperations::TransformHandleTargetToTakeTarget(OWscriptHandle handle
 {
     OWElementTarget* target = TargetFor(handle);
     if (target == nullptr) {
-        Report("Script Error: The target in TransformHandleTargetToTakeTarget is invalid.");
+        Refuse("Script Error: The target in TransformHandleTargetToTakeTarget is invalid.");
         return;
     }
     if (target->mFilter.Has(OWtargetFilter::Take)) {
-        Report("Script Error: The target in TransformHandleTargetToTakeTarget is already takable.");
+        Refuse("Script Error: The target in TransformHandleTargetToTakeTarget is already takable.");
         return;
     }
     if (!target->mFilter.Has(OWtargetFilter::Handle)) {
-        Report("Script Error: The target in TransformHandleTargetToTakeTarget is not handlable.");
+        Refuse("Script Error: The target in TransformHandleTargetToTakeTarget is not handlable.");
         return;
     }
     target->mFilter.Clear(OWtargetFilter::Handle);
@@ -97,12 +92,12 @@ void OWScriptOperations::LinkTargetToFX(OWscriptHandle targetHandle, OWscriptHan
 {
     OWElementTarget* target = TargetFor(targetHandle);
     if (target == nullptr) {
-        Report("HALT STEHENBLEIBEN ! Script error (LinkTargetToPatch) : Invalid target");
+        Refuse("HALT STEHENBLEIBEN ! Script error (LinkTargetToPatch) : Invalid target");
         return;
     }
     OWElementFX* animation = AnimationFor(animationHandle);
     if (animation == nullptr) {
-        Report("HALT STEHENBLEIBEN ! Script error (LinkTargetToPatch) : Invalid FX");
+        Refuse("HALT STEHENBLEIBEN ! Script error (LinkTargetToPatch) : Invalid FX");
         return;
     }
     target->mlistLinkedAnimations.InsertLast(animation);
@@ -112,12 +107,12 @@ int32_t OWScriptOperations::GetScrollStatus(OWscriptHandle handle)
 {
     OWElement* element = LiveElement(handle);
     if (element == nullptr) {
-        Report("Script error in GetScrollStatus: trying to access a null-element.");
+        Refuse("Script error in GetScrollStatus: trying to access a null-element.");
         return 0;
     }
     const OWElementScroll* scroll = ScrollFor(element);
     if (scroll == nullptr) {
-        Report("Script error in GetScrollStatus: trying to access an elemnt that is not a scroll.");
+        Refuse("Script error in GetScrollStatus: trying to access an elemnt that is not a scroll.");
         return 0;
     }
     return static_cast<int32_t>(scroll->GetStatus());
@@ -127,12 +122,12 @@ void OWScriptOperations::SetScrollStatus(OWscriptHandle handle, int32_t status)
 {
     OWElement* element = LiveElement(handle);
     if (element == nullptr) {
-        Report("Script error in SetScrollStatus: trying to access a null-element.");
+        Refuse("Script error in SetScrollStatus: trying to access a null-element.");
         return;
     }
     OWElementScroll* scroll = ScrollFor(element);
     if (scroll == nullptr) {
-        Report("Script error in SetScrollStatus: trying to access an element that is not a scroll.");
+        Refuse("Script error in SetScrollStatus: trying to access an element that is not a scroll.");
         return;
     }
     if (static_cast<uint32_t>(status) >= kScrollStatusCount) {
@@ -147,14 +142,14 @@ void OWScriptOperations::AttachScrollToNPC(OWscriptHandle npcHandle, OWscriptHan
 {
     auto* npc = As<OWElementActorNPC>(Actor(npcHandle), IsNPC);
     if (npc == nullptr) {
-        Report("Script Error: Trying to attach a scroll to invalid NPC");
+        Refuse("Script Error: Trying to attach a scroll to invalid NPC");
         return;
     }
     OWElementScroll* scroll = nullptr;
     if (scrollHandle != 0) {
         scroll = ScrollFor(LiveElement(scrollHandle));
         if (scroll == nullptr) {
-            Report("Script Error: Trying to attach invalid scroll to NPC");
+            Refuse("Script Error: Trying to attach invalid scroll to NPC");
             return;
         }
     }
@@ -165,11 +160,11 @@ bool OWScriptOperations::IsBonusItemPickedUp(OWscriptHandle handle)
 {
     auto* object = As<OWElementObject>(Actor(handle), IsObject);
     if (object == nullptr) {
-        Report("Script Error: in IsBonusItemPickedUp the supplied item is invalid.");
+        Refuse("Script Error: in IsBonusItemPickedUp the supplied item is invalid.");
         return false;
     }
     if (object->GetKind() != OWelementKind::Object) {
-        Report("Script error: in IsBonusItemPickedUp the supplied item is not a bonus item.");
+        Refuse("Script error: in IsBonusItemPickedUp the supplied item is not a bonus item.");
         return false;
     }
     return object->mbTaken;

@@ -22,11 +22,6 @@ namespace {
 // The camp of the level's enemies.
 constexpr uint32_t kEnemyCamp = 1;
 
-void Report(const char* message)
-{
-    ZEError(false, __FILE__, __LINE__, "%s", message);
-}
-
 // The zone of a zone argument; a null handle gives none without a report, any other that is not a
 // zone reports.
 OWSectorScript* ZoneFor(OWscriptHandle handle, const char* notZone)
@@ -35,7 +30,7 @@ OWSectorScript* ZoneFor(OWscriptHandle handle, const char* notZone)
         return nullptr;
     OWSectorScript* zone = Zone(handle);
     if (zone == nullptr)
-        Report(notZone);
+        Refuse(notZone);
     return zone;
 }
 
@@ -118,7 +113,7 @@ OWscriptHandle OWScriptOperations::GetActorInSector(OWscriptHandle handle, int32
     if (zone == nullptr)
         return 0;
     if (index < 0 || static_cast<uint32_t>(index) >= zone->mlistOccupants.Size()) {
-        Report("Script Error: trying to call GetActorInSector with invalid index.");
+        Refuse("Script Error: trying to call GetActorInSector with invalid index.");
         return 0;
     }
     return HandleOf(zone->mlistOccupants.Get(static_cast<unsigned int>(index)));
@@ -138,16 +133,16 @@ bool OWScriptOperations::CleanFromScriptZoneBeforeTeleport(OWscriptHandle actorH
 {
     OWSectorScript* zone = Zone(zoneHandle);
     if (zone == nullptr) {
-        Report("Script Error: You tried to clean an actor from an illegal script zone");
+        Refuse("Script Error: You tried to clean an actor from an illegal script zone");
         return false;
     }
     auto* actor = As<OWElementActor>(Actor(actorHandle), IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: You tried to clean an illegal actor from a script zone");
+        Refuse("Script Error: You tried to clean an illegal actor from a script zone");
         return false;
     }
     if (zone->mlistOccupants.Find(actor) < 0) {
-        Report("Script Error: You tried to clean an actor from a script zone who wasn't inside");
+        Refuse("Script Error: You tried to clean an actor from a script zone who wasn't inside");
         return false;
     }
     zone->Leave(actor);
@@ -158,15 +153,19 @@ bool OWScriptOperations::AddToScriptZoneAfterTeleport(OWscriptHandle actorHandle
 {
     OWSectorScript* zone = Zone(zoneHandle);
     if (zone == nullptr) {
-        Report("Script Error: You tried to add an actor to an illegal script zone");
+        Refuse("Script Error: You tried to add an actor to an illegal script zone");
         return false;
     }
     auto* actor = As<OWElementActor>(Actor(actorHandle), IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: You tried to add an illegal actor to a script zone");
+        Refuse("Script Error: You tried to add an illegal actor to a script zone");
         return false;
     }
-    // The zone itself warns of an actor that already is an occupant.
+    // The teleport must have put the actor inside; the zone itself warns of one already an occupant.
+    if (!zone->IsReallyInside(actor)) {
+        Refuse("Script Error: You tried to add an actor to a script zone who wasn't inside");
+        return false;
+    }
     zone->Enter(actor);
     return true;
 }
@@ -175,7 +174,7 @@ void OWScriptOperations::DefineFlatTrajectoryZone(OWscriptHandle handle, int32_t
 {
     OWSectorScript* zone = Zone(handle);
     if (zone == nullptr || zone->mbScripted) {
-        Report("ESPECE DE PUNK : Trying to force emergency box on a sector that is not a motion area !");
+        Refuse("ESPECE DE PUNK : Trying to force emergency box on a sector that is not a motion area !");
         return;
     }
     zone->TransformIntoSectorApex(static_cast<float>(height));
@@ -185,12 +184,12 @@ int32_t OWScriptOperations::GetDistance(OWscriptHandle aHandle, OWscriptHandle b
 {
     const OWPointScript* a = Point(aHandle);
     if (a == nullptr) {
-        Report("GRANDE FOIRE AU POINTEUR NUL ! Script Error : 1st argument of GetDistance is no point");
+        Refuse("GRANDE FOIRE AU POINTEUR NUL ! Script Error : 1st argument of GetDistance is no point");
         return 0;
     }
     const OWPointScript* b = Point(bHandle);
     if (b == nullptr) {
-        Report("GRANDE FOIRE AU POINTEUR NUL ! Script Error : 2nd argument of GetDistance is no point");
+        Refuse("GRANDE FOIRE AU POINTEUR NUL ! Script Error : 2nd argument of GetDistance is no point");
         return 0;
     }
     const float dx = b->x - a->x;
@@ -203,16 +202,16 @@ OWscriptHandle OWScriptOperations::ComputeLocationBetween(OWscriptHandle aHandle
 {
     const OWPointScript* a = Point(aHandle);
     if (a == nullptr) {
-        Report("Script Error: 1st argument of ComputeLocationBetween is no point");
+        Refuse("Script Error: 1st argument of ComputeLocationBetween is no point");
         return 0;
     }
     const OWPointScript* b = Point(bHandle);
     if (b == nullptr) {
-        Report("Script Error: 2nd argument of ComputeLocationBetween is no point");
+        Refuse("Script Error: 2nd argument of ComputeLocationBetween is no point");
         return 0;
     }
     if (a->mpMotionArea != b->mpMotionArea || a->muwLayer != b->muwLayer) {
-        Report("Script Error: 1st and 2nd arguments of ComputeLocationBetween must have same sector / layer");
+        Refuse("Script Error: 1st and 2nd arguments of ComputeLocationBetween must have same sector / layer");
         return 0;
     }
     OWposition between = OWScriptPlacing::PositionOf(*a);
@@ -226,7 +225,7 @@ int32_t OWScriptOperations::AddRepulsivePoint(OWscriptHandle handle, float core,
     OWPointScript* point = Point(handle);
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
     if (point == nullptr) {
-        Report("Script Error: you can only create repulsive point with point location.");
+        Refuse("Script Error: you can only create repulsive point with point location.");
         return 0;
     }
     if (grid == nullptr)

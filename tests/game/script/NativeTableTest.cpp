@@ -3,6 +3,7 @@
 #include "game/core/OWScriptHandles.h"
 #include "game/core/VMCoreCustom.h"
 #include "game/map/OWGate.h"
+#include "game/map/OWPointScript.h"
 #include "game/script/OWScriptOperations.h"
 
 #include <gtest/gtest.h>
@@ -158,9 +159,11 @@ TEST(NativeTable, GlobalsWithoutALevelAreRefused)
 // gives 0 or 1 where it answers a bool, and touches nothing it must not (the sanitizers watch).
 TEST(NativeTable, SweepWithHostileWords)
 {
-    // A real gate that is no door: the door natives read its kind, and every other native refuses it.
+    // A gate that is no door, and a point with no area: each is the wrong kind for most natives.
     OWGate gate;
+    OWPointScript point;
     const OWscriptHandle wrongKind = OWScriptHandles::Get(OWhandleKind::Door, &gate);
+    const OWscriptHandle location = OWScriptHandles::Get(OWhandleKind::Location, &point);
     const std::int32_t words[] = {0,
                                   -1,
                                   INT32_MIN,
@@ -168,6 +171,7 @@ TEST(NativeTable, SweepWithHostileWords)
                                   0xFFFF,
                                   256,
                                   static_cast<std::int32_t>(wrongKind),
+                                  static_cast<std::int32_t>(location),
                                   123456,
                                   std::bit_cast<std::int32_t>(-1.0f)};
     for (const NativeRow& row : Rows()) {
@@ -187,7 +191,8 @@ TEST(NativeTable, SweepWithHostileWords)
             }
         }
     }
-    OWScriptHandles::Clear();
+    // The points the natives made go with the tables.
+    OWScript::ClearLevelTables();
 }
 
 }   // namespace

@@ -176,6 +176,10 @@ TEST_F(ScriptYard, TheOccupantsOfAZoneAndWhetherAnyOfThemIsAnAbleEnemy)
     EXPECT_EQ(Ops::GetActorInSector(zone, 0), tiedHandle);
     EXPECT_EQ(Ops::GetAnyActorInsideBuilding(zone), tiedHandle);
 
+    OWElementActorSoldier* faraway = Soldier(mGuard, {400, 450});
+    EXPECT_FALSE(Ops::AddToScriptZoneAfterTeleport(Known(faraway), zone));
+    EXPECT_EQ(Ops::GetNumberOfActorsInSector(zone), 1);
+
     OWElementActorSoldier* able = Soldier(mGuard, {120, 250});
     ASSERT_EQ(able->GetCamp(), 1u);
     sector.mlistOccupants.InsertLast(able);
