@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -142,23 +143,27 @@ void WriteYard(const std::filesystem::path& levels)
     mission.Bytes(std::vector<uint8_t>(background.begin(), background.end()));
     mission.U32(0);
     mission.End();
-    // One start slot in the middle of the yard, for the hero.
+    // Start slots in the middle of the yard: the hero's first, then four around it for whoever else
+    // the mission team holds.
     mission.Begin("BOYZ", kActorsVersion);
     mission.U16(1);
     mission.Begin("SCOT", kSlotsVersion);
-    mission.U16(1);
-    mission.U16(kYardWidth / 2);
-    mission.U16(kYardHeight / 2);
-    mission.U32(0);
-    mission.U32(0);
-    mission.U16(kNoIndex);
-    mission.U16(kNoIndex);
-    mission.U16(0);
-    mission.U32(0);
-    for (int flag = 0; flag < kSlotFlags; ++flag)
+    const int16_t offsets[][2] = {{0, 0}, {-100, -60}, {100, -60}, {-100, 60}, {100, 60}};
+    mission.U16(static_cast<uint16_t>(std::size(offsets)));
+    for (const auto& offset : offsets) {
+        mission.U16(static_cast<uint16_t>(kYardWidth / 2 + offset[0]));
+        mission.U16(static_cast<uint16_t>(kYardHeight / 2 + offset[1]));
+        mission.U32(0);
+        mission.U32(0);
+        mission.U16(kNoIndex);
+        mission.U16(map.SerialOfArea(0, 0));   // on the yard's floor, not in the default area
+        mission.U16(0);
+        mission.U32(0);
+        for (int flag = 0; flag < kSlotFlags; ++flag)
+            mission.U8(0);
         mission.U8(0);
-    mission.U8(0);
-    mission.U8(0);
+        mission.U8(0);
+    }
     mission.End();
     mission.End();
     mission.End();

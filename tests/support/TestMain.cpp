@@ -1,5 +1,8 @@
 // The main of every test program: runs each program in a home folder of its own, so that no test
-// ever reads or writes the real user's files.
+// ever reads or writes the real user's files, and with the font configuration of the sample Data, so
+// that the windows and views which cannot be without their fonts can be built in any folder.
+
+#include "game/core/OWFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,18 @@ std::string MakePrivateHome()
     return pattern;
 }
 
+// The fonts' files are found from the folder that a test is in when it asks for one: in the sample
+// Data they draw, elsewhere they are there but draw nothing.
+void ReadSampleFontConfiguration()
+{
+    std::error_code error;
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::current_path(TK_SAMPLE_DATA_ROOT, error);
+    if (!error)
+        OWFontManager::GetInstance();
+    std::filesystem::current_path(previous, error);
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -33,6 +48,7 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    ReadSampleFontConfiguration();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr size_t kLineLength = 256;
-constexpr uint16_t kTextColour = 0xFFFF;
+constexpr uint32_t kLeftText = 1;   // the text layout's flags
+constexpr uint32_t kCentredText = 2;
 constexpr int kLogRightMargin = 30;
 constexpr int kRemarksRightMargin = 50;
 constexpr float kTop = 30.0f;
@@ -53,10 +54,7 @@ void RenderInBox(const wchar_t* text, const ZEGeoBoundingBox2D& box, Align align
     OWTitbits* titbits = OWTitbits::mpTitbitsManager;
     if (!titbits)
         return;
-    float x = box.GetMin().x;
-    if (align == Align::Centred)
-        x = (box.GetMin().x + box.GetMax().x - static_cast<float>(titbits->GetTextWidth(text))) / 2.0f;
-    titbits->RenderText(ZENarrow<int16_t>(x), ZENarrow<int16_t>(box.GetMin().y), text, kTextColour);
+    titbits->RenderText(text, box, align == Align::Centred ? kCentredText : kLeftText);
 }
 
 uint8_t Scaled(uint8_t channel, double factor)

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+class OWElementActorNPC;
 class OWElementActorPC;
 class OWEngine;
+class OWSequenceElement;
 class ZEDrawManager;
 
 // Copies a string, terminator included, from its end, so that it can move to a higher address inside
@@ -78,6 +80,9 @@ public:
     // The digest of the unlock word: the setting TARLENKESTROW_CONSOLE_DIGEST, else the built-in one.
     static std::string GetUnlockDigest();
 
+    // A saved game is being read: the level's elements are made anew, so the NPC on holiday is forgotten.
+    static void ForgetElements();
+
     OWEngine* mpEngine = nullptr;
 
 private:
@@ -121,6 +126,7 @@ private:
     void CheatEnergyDisplay(uint32_t count, char** words);
     void CheatOrsk(uint32_t count, char** words);
     void CheatProbability(uint32_t count, char** words);
+    void CheatID4(uint32_t count, char** words);
 
     // Game and campaign.
     void CheatMoney(uint32_t count, char** words);
@@ -160,6 +166,11 @@ private:
     OWElementActorPC* ConvertAsciiToActorPC(const char* text);
     void ConvertStringToPCs(ZEList<OWElementActorPC*>& pcs, const char* text);
     void AddPC(const char* profileName);
+    // The reports of STATUS.
+    void DisplayFrameCache();
+    void DisplayShadowStatus();
+    // Hands a one-step element to the sequence manager, which starts it in the next tick.
+    void Launch(OWSequenceElement* element);
 
     std::array<char, kLineSize> mLine{};
     uint16_t muwCaret = 0;
@@ -171,7 +182,8 @@ private:
     std::array<char, kHistoryLineSize> mCompletionSnapshot{};
     bool mbSnapshotStale = true;
     int32_t mlCompletionIndex = 0;
-    bool mbCloseRequest = false;   // a command closes the console after the current line
+    bool mbCloseRequest = false;                 // a command closes the console after the current line
+    OWElementActorNPC* mpHolidayNPC = nullptr;   // the NPC that HONOLULU sent away; of this mission only
 
     static OWConsole* mpInstance;
 };

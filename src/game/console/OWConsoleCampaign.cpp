@@ -1,17 +1,32 @@
-// The console's campaign and mission commands: money, blazons, amulets, new peasants and losing.
+// The console's campaign and mission commands: money, blazons, amulets, new peasants, loading campaign
+// values, winning and losing.
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/OWBrainToolbox.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
+#include "game/campaign/OWMissionStat.h"
+#include "game/campaign/OWSaveGame.h"
 #include "game/console/OWConsole.h"
+#include "game/core/OWScriptHandles.h"
+#include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGame.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "game/script/OWScriptOperations.h"
+#include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The campaign state of a campaign won.
+constexpr int8_t kCampaignWonAres = 9;
 
 // The word read as an unsigned decimal number, 0 when it is none.
 uint32_t ReadAmount(const char* word)
@@ -106,8 +121,114 @@ void OWConsole::CheatHighlander(uint32_t, char**)
 {
     if (mpEngine == nullptr)
         return;
-    for (OWElementActorPC* pc : mpEngine->marrayPCs)
-        pc->mbImmortal = true;
+    for (OWElementActorHuman* human : mpEngine->marrayHumansByCamp[0]) {
+        human->mbInvulnerable = true;
+        if (OWBrainToolbox::IsPC(human))
+            static_cast<OWElementActorPC*>(human)->mbImmortal = true;
+    }
     if (ZEDrawManager* screen = Screen())
         screen->PrintConsole("Friends invulnerable");
+}
+
+void OWConsole::CheatCampaign(uint32_t count, char** words)
+{
+    ZEDrawManager* screen = Screen();
+    if (count != 2) {
+        if (screen != nullptr)
+            screen->PrintConsoleEx("Verboten : Please enter a valid filename !");
+        return;
+    }
+    ZEFile file;
+    if (OWCampaign::mpCampaign == nullptr || file.Open(std::string(words[1]), ZEfileMode::Read) != 0) {
+        if (screen != nullptr)
+            screen->PrintConsoleEx("Kaputt !");
+        return;
+    }
+    // A file that is no saved game leaves the running campaign as it was.
+    OWSaveGame::Header header;
+    const bool loaded = OWSaveGame::SerializeHeader(file, header) && OWCampaign::mpCampaign->Serialize(file);
+    file.Close();
+    if (screen != nullptr)
+        screen->PrintConsoleEx(loaded ? "Campaign values loaded !" : "Kaputt !");
+}
+
+void OWConsole::AddPC(const char* profileName)
+{
+    if (mpEngine == nullptr)
+        return;
+    for (OWElementActorPC* pc : mpEngine->marrayPCs) {
+        const OWCharacterProfile* profile = pc->mpProfile;
+        if (profile == nullptr || profile->name != profileName)
+            continue;
+        const bool vipInGang =
+            profile->isVIP && OWCampaign::mpCampaign != nullptr && OWCampaign::mpCampaign->IsInGang(profile);
+        if (!vipInGang)
+            OWScriptOperations::AddPCToGang(OWScriptHandles::Get(OWhandleKind::Element, pc));
+        return;
+    }
+}
+
+void OWConsole::CheatWin(uint32_t, char**)
+{
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    const OWMission* mission = campaign != nullptr ? campaign->GetCurrentMission() : nullptr;
+    const OWMissionProfile* profile = mission != nullptr ? mission->mpProfile : nullptr;
+    // The hideout is no mission to win.
+    if (mpEngine == nullptr || profile == nullptr || profile->location == OWmissionLocation::Brackfell)
+        return;
+    if (ZEDrawManager* screen = Screen())
+        screen->PrintConsole("Mission won !");
+    mbCloseRequest = true;
+
+    const OWMissionStat& stat = mpEngine->GetMissionStat();
+    campaign->AddValue(OWCampaignValue::Ransom,
+                       stat.mlBonusMoney + stat.mlCarriedMoney - stat.mlRansomGained);
+
+    // The characters whom the mission would have brought to the gang.
+    struct Recruits
+    {
+        const char* mission;
+        std::vector<const char*> names;
+    };
+    static const Recruits kRecruits[] = {
+        {"S01_Gre_GZ", {"Quellin", "Paysan A", "Paysan B", "Paysan C"}},
+        {"S02_Cal_KX", {"Penwick"}},
+        {"S03_FoB_KX", {"Bramlet"}},
+        {"S04_Ost_WQ", {"Dunmolt"}},
+        {"S05_Wyk_WQ", {"Ysmere"}},
+        {"H07_Gre_QH", {"Paysan A", "Paysan B", "Paysan C"}},
+    };
+    for (const Recruits& recruits : kRecruits)
+        if (profile->missionFile == recruits.mission)
+            for (const char* name : recruits.names)
+                AddPC(name);
+
+    int32_t blazons = 0;
+    for (OWElement* element : mpEngine->marrayElements) {
+        if (!element->IsActive() || !IsObject(element->GetKind()))
+            continue;
+        const auto* object = static_cast<const OWElementObject*>(element);
+        if (object->GetObjectType() == OWobjectType::BonusBlazon)
+            blazons += object->muwQuantity;
+    }
+    campaign->AddValue(OWCampaignValue::Blazons, blazons);
+
+    if (OWGame::mpInstance != nullptr)
+        OWGame::mpInstance->UpdateInformationBars();
+    mpEngine->Win(true);
+}
+
+void OWConsole::CheatWinCampaign(uint32_t, char**)
+{
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    OWMission* mission = campaign != nullptr ? campaign->GetCurrentMission() : nullptr;
+    if (mission != nullptr && mission->mpProfile != nullptr) {
+        // The profile table owns its records; winning this mission now ends the campaign.
+        const_cast<OWMissionProfile*>(mission->mpProfile)->aresWhenWon = kCampaignWonAres;
+    }
+    if (ZEDrawManager* screen = Screen())
+        screen->PrintConsole("Campaign won !");
+    mbCloseRequest = true;
+    if (mpEngine != nullptr)
+        mpEngine->Win(true);
 }

@@ -13,10 +13,10 @@
 
 namespace {
 
-// A PC's handle: the low half of its address, enough to tell the level's few PCs apart.
+// A PC's handle: its creation number, which no other element of the level shares.
 uint32_t HandleOf(const OWElementActorPC* pc)
 {
-    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pc));
+    return pc->GetCreationNumber();
 }
 
 }   // namespace

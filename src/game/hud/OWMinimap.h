@@ -3,7 +3,6 @@
 // and which shows the elements a script points out.
 #pragma once
 
-#include "zelibng/containers/ZEArray.h"
 #include "zelibng/geometry/ZEGeoBoundingBox2D.h"
 #include "zelibng/geometry/ZEGeoPoint2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
@@ -11,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class OWElement;
 class OWEngine;
@@ -32,18 +32,25 @@ public:
     OWMinimap();
     ~OWMinimap() override;
 
+    // The box's top left is where the button stands; the map opens from it.
     bool Create(const std::wstring& name, const ZEGeoBoundingBox2D& box, uint32_t surface) override;
+    using ZEFrameWnd::SetPosition;
+    void SetPosition(const ZEGeoBoundingBox2D& box) override;
     ZEUIEvent* ProcessInput(const ZEUIInput& input) override;
     void Refresh() override;
+    // False when the map's inner area would leave the screen; a position never saved, or wholly off
+    // the screen, hangs the map below the button.
     bool SetMinimapPosition(const ZEGeoPoint2D& topLeft);
-    bool HasTooltip() const;
+    bool HasTooltip() const override;
     void DisplayMap(bool show, bool immediately);
     void DisplayForDelayedElements();
 
     // The map and its dots.
     bool RefreshAllElements();
     void RefreshElement(const OWElement& element);
-    void RefreshDot(const OWElement& element);
+    void RefreshDot(const ZEGeoPoint2D& mapPoint, uint16_t symbol);
+    // The symbol of an element, or none.
+    static bool GetSymbol(const OWElement& element, uint16_t& symbol);
     // Whether that pixel of the picture shown, relative to the window, is opaque.
     bool IsRealPoint(const ZEGeoPoint2D& point) const;
     void RealToMap(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen) const;
@@ -56,7 +63,7 @@ public:
     void RefreshHighlightedElements();
     void RefreshHighlightedElement(const HighlightedElement& entry);
     static bool IsHighlightedElementInvisible(const HighlightedElement& entry) { return !entry.mbShown; }
-    bool SerializeHighlightedElement(ZEFile& file, HighlightedElement& entry);
+    static bool SerializeHighlightedElement(ZEFile& file, HighlightedElement& entry);
 
     bool Serialize(ZEFile& file);
 
@@ -73,7 +80,7 @@ public:
     ZEGeoPoint2D mDragStart;
     ZEGeoPoint2D mDragOrigin;
     ZEGeoVector2D mMapSize;
-    ZEArray<HighlightedElement> marrayHighlighted;
+    std::vector<HighlightedElement> mvectorHighlighted;
     uint32_t mulHighlightCounter = 0;
     bool mbCloseAfterHighlights = false;
     bool mbCentredForHighlights = false;
@@ -85,4 +92,14 @@ public:
     bool mbPointerOver = false;
     float mfTransition = 0.0f;
     uint32_t mulButtonState = 0;
+
+private:
+    ZEGeoBoundingBox2D GetInnerBox() const;
+    ZEGeoBoundingBox2D GetScreenBox() const;
+    void CentreMapOnScreen();
+    void StartOpening();
+    void StartClosing();
+    bool IsOverPicture(const ZEGeoPoint2D& point) const;
+    void DrawPicture(uint32_t source, const ZEGeoBoundingBox2D& where, uint32_t target);
+    void RefreshTransition();
 };

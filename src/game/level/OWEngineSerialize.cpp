@@ -4,6 +4,7 @@
 // sequence elements by the sequence manager's identifiers, zones by their serials.
 #include "game/level/OWEngine.h"
 
+#include "game/console/OWConsole.h"
 #include "game/elements/OWElement.h"
 #include "game/level/OWLevelRecords.h"
 
@@ -571,6 +572,7 @@ bool OWEngine::SerializeElements(ZEFile& file)
 
     if (OWGame::mpInstance)
         OWGame::mpInstance->ResetPortraits();
+    OWConsole::ForgetElements();
 
     // Script entries of the elements about to go are pointed again at their new selves afterwards.
     std::map<unsigned int, uint32_t> scriptEntries;

@@ -5,6 +5,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/console/OWConsole.h"
 #include "game/core/OWDrawManager.h"
 #include "game/core/OWFontManager.h"
 #include "game/core/OWGlobalOptions.h"
@@ -79,6 +80,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
             screen->PrintConsole("Not using script !");
     }
 
+    mpMinimap = std::make_unique<OWMinimap>();
     mpMessenger = OWMessenger::GetInstance();
     mpTranslator = std::make_unique<OWGameInputTranslator>();
     mpDrawManager = std::make_unique<OWDrawManager>(ZEDrawManager::mpDrawManager);
@@ -109,6 +111,11 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
                 mission->missionFile.c_str());
     mpEngine->InitializeFromMission(played);
     mpEngine->TurnPathFinderOn();
+    const float width =
+        ZEDrawManager::mpDrawManager != nullptr ? ZEDrawManager::mpDrawManager->GetScreenWidth() : 0;
+    const ZEGeoPoint2D minimapCorner(width - kMinimapFromRight, kMinimapTop);
+    mpMinimap->Create(L"Minimap", ZEGeoBoundingBox2D(minimapCorner, minimapCorner), kDisplaySurface);
+    mpUI->AddWindow(mpMinimap.get());
     mpEngine->LoadStaticElementFromResource();
     mpEngine->Initialize();
     mpEngine->InitializeElementSoundSources();
@@ -116,6 +123,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     ApplyUserInterfaceShortcuts();
     mbStartButtonEnabled = false;
     mbQuitButtonEnabled = true;
+    UpdateInformationBars();
 }
 
 OWGame::~OWGame()
@@ -133,6 +141,7 @@ OWGame::~OWGame()
         mpUI->RemoveWindow(nullptr);
     }
     mpMissionStateWindow.reset();
+    delete OWConsole::GetInstance();
     // The level's machines are destroyed after their code, without running.
     ZESimpleVirtualMachine::Destroy();
     mpEngine.reset();
@@ -174,6 +183,7 @@ int OWGame::Begin()
     ZEThreadedInput::SetInstantRefreshMode(!gGlobalOptions.bDeferredCursorRefresh);
     if (gGlobalOptions.bGamepad)
         mpGamePad = std::make_unique<OWGamePad>();
+    OWConsole::GetInstance()->mpEngine = mpEngine.get();
     ZEThreadedInput::CleanUpInputs();
     // The first pass, with skip, makes the UI mouse; then it stands where the cursor is.
     mpUI->InputLoop(mMouseState, mKeyboardState, true);
@@ -307,8 +317,9 @@ void OWGame::UpdateWindows()
 {
     if (mbRebuildBarsRequested) {
         mbRebuildBarsRequested = false;
-        UpdateMissionTeam();
+        RebuildInformationBars();
     }
+    FollowBlazonCount();
     UpdatePortraitsDelayed();
 }
 
@@ -322,6 +333,8 @@ void OWGame::Refresh(bool drawCursor, bool flip)
     mpEngine->Draw();
     if (mpPortraitBar != nullptr)
         mpPortraitBar->UpdateBlinkings();
+    if (mpBlazonBar != nullptr)
+        mpBlazonBar->RefreshBlazons();
     mpUI->RefreshLoop(0);
     mpEngine->DrawOver();
     DisplayInfo();

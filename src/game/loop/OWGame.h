@@ -33,6 +33,7 @@ class OWWidgetRequirements;
 class OWWindow;
 class OWWindowMissionState;
 class ZEFile;
+class ZEFrameWnd;
 class ZEFont;
 class ZEUI;
 class ZEWidget;
@@ -97,6 +98,9 @@ public:
     static constexpr uint16_t kFrameRateTop = 30;
     static constexpr uint16_t kVersionTop = 45;
     static constexpr uint16_t kGameMessageTop = 60;
+    // The minimap's button stands in the top right corner.
+    static constexpr float kMinimapFromRight = 83.0f;
+    static constexpr float kMinimapTop = 38.0f;
     // The cursor over the interface.
     static constexpr uint16_t kInterfaceCursor = 17;
 
@@ -122,7 +126,7 @@ public:
     uint32_t mulSecondsCounted = 0;
     ZEWidget* mpStartMissionButton = nullptr;   // the HUD's
     ZEWidget* mpQuitMissionButton = nullptr;
-    OWWindow* mpPointedWindow = nullptr;
+    ZEFrameWnd* mpPointedWindow = nullptr;   // the interface window under the pointer
     ZEInputMouseState mMouseState;
     ZEInputKeyboardState mKeyboardState;
     std::string msGameMessage;
@@ -151,6 +155,8 @@ public:
     uint32_t mulFrameMs = 0;   // how long the last frame took, for the frame-rate display
     uint32_t mulPlayedFrames = 0;
 
+    bool mbConsoleMouseEnabled = true;   // the pointer's state when the console opened
+
 private:
     void RunInputPasses();
     void ServeRequests();
@@ -167,9 +173,18 @@ private:
     void ReceiveSimple(const OWMessageSimple& message);
     void ReceivePC(const OWMessagePC& message);
     void ResetInput();
+    // The console runs modally on its message and hands the keys back when it closes.
+    void RunConsole();
+    void HideConsole();
     void SaveScreenshot();
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.
     void ChangeResolution();
     int ServeMissionEnd(OWGameOperationType ended);
+    // The blazon bar and the requirements window, made again for the campaign as it stands.
+    void RebuildInformationBars();
+    void PlaceInformationBars();
+    // The blazon bar follows the count of blazons held, flashing those that were spent.
+    void FollowBlazonCount();
+    uint32_t mulBlazonsShown = 0;
 };

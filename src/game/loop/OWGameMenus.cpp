@@ -51,6 +51,7 @@ void OWGame::ChangeResolution()
 {
     // The options have switched the screen and resized the engine; the interface follows.
     mpUI->AttachToDisplay(kDisplaySurface);
+    PlaceInformationBars();
     if (mpPortraitBar != nullptr)
         mpPortraitBar->Resize();
     if (mpMissionStateWindow != nullptr) {

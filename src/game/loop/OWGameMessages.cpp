@@ -4,11 +4,13 @@
 #include "game/loop/OWGame.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/console/OWConsole.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/hud/OWInfoPopup.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWWidgetPortrait.h"
+#include "game/hud/OWWidgetRequirements.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWMessenger.h"
@@ -67,7 +69,8 @@ void OWGame::ReceiveSimple(const OWMessageSimple& message)
     case Simple::MSG_PRINT_SCREEN: SaveScreenshot(); return;
     case Simple::MSG_SLOW_MOTION: mbSlowMotion = !mbSlowMotion; return;
     case Simple::MSG_TOGGLE_VERSION: mbVersionShown = !mbVersionShown; return;
-    case Simple::MSG_HIDE_CONSOLE: mbResetInputRequested = true; return;
+    case Simple::MSG_SHOW_CONSOLE: return RunConsole();
+    case Simple::MSG_HIDE_CONSOLE: return HideConsole();
     case Simple::MSG_START_MISSION: mbStartMissionRequested = true; return;
     case Simple::MSG_CAMPAIGN_MAP: mbCampaignMapRequested = true; return;
     default: return;
@@ -105,6 +108,37 @@ void OWGame::ReceivePC(const OWMessagePC& message)
     }
 }
 
+void OWGame::RunConsole()
+{
+    OWConsole* console = OWConsole::GetInstance();
+    console->mpEngine = mpEngine.get();
+    ZEDrawManager* screen = mpEngine->mpDrawManager;
+    mbConsoleMouseEnabled = ZEThreadedInput::mbMouseEnabled;
+    ZEThreadedInput::SetMouseEnabled(false);
+    if (screen != nullptr) {
+        if (console->IsRestricted()) {
+            screen->ClearConsole();
+            screen->PrintConsole("Enter Code:");
+        }
+        screen->DisplayConsole(true);
+        screen->Flip();
+    }
+    // The world stands still while the console reads its keys.
+    while (console->HandleCharacter(ZEThreadedInput::GetChar()))
+        if (screen != nullptr)
+            screen->Flip();
+    OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(Simple::MSG_HIDE_CONSOLE));
+}
+
+void OWGame::HideConsole()
+{
+    ZEThreadedInput::SetMouseEnabled(mbConsoleMouseEnabled);
+    ZEThreadedInput::CleanUpInputs();
+    if (ZEDrawManager* screen = mpEngine->mpDrawManager)
+        screen->DisplayConsole(false);
+    mbResetInputRequested = true;
+}
+
 void OWGame::ResetInput()
 {
     ZEThreadedInput::CleanUpInputs();
@@ -128,6 +162,8 @@ void OWGame::UpdateSelection()
         const bool burnt = portrait != nullptr && portrait->mbBurnt;
         mpPortraitBar->SetPortraitOpened(pc, mpEngine->IsSelected(pc) && !burnt);
     }
+    if (mpRequirementsWindow != nullptr)
+        mpRequirementsWindow->RefreshSelectedTeam(mpEngine->mlistSelectedPCs);
     UpdateMissionTeam();
 }
 

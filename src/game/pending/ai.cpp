@@ -7,69 +7,13 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
 
-// Until the soldiers alert one another, nobody answers a call for help.
-bool OWArtificialMalignity::AlertSoldiers(OWposition, uint16_t)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
-{
-    return false;
-}
-
+// Until the officers command their soldiers, nobody answers a call to attack or to the reservists.
 bool OWArtificialMalignity::CommandSoldiersToAttack(OWposition)
 {
     return false;
 }
 
 bool OWArtificialMalignity::RunAndAlertSoldiers(OWposition, uint16_t)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
-{
-    return true;
-}
-
-// Until the soldiers' other reactions are built, what befalls a soldier changes nothing, and the
-// outcome of what he started in a wondering, seeking or fighting state is not awaited.
-
-int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedSeeking(OWStimulus&)
-{
-    return 0;
-}
-
-int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus&)
-{
-    return 0;
-}
-
-// Until the soldiers call one another, a soldier who sees something keeps it to himself.
-void OWArtificialMalignity::HeyFolksLookThere(const OWposition&, uint16_t) {}
-
-bool OWArtificialMalignity::DispatchStimulusToWholePatrol(OWStimulus&)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::CanCallThisSoldier(OWElementActorSoldier*)
-{
-    return false;
-}
-
-bool OWArtificialMalignity::IsAnyAngryOfficerNear(const OWposition&)
 {
     return false;
 }

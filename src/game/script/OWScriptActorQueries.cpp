@@ -8,11 +8,11 @@
 #include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWSoldierProfile.h"
-#include "game/script/OWScriptHelpers.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
 #include "game/sequences/OWOrder.h"
 
-using namespace OWscriptCheck;
+using namespace OWScriptLookup;
 
 namespace {
 
@@ -27,7 +27,7 @@ template <class Test> bool KindQuery(OWscriptHandle handle, Test test, const cha
         return false;
     OWElement* element = Actor(handle);
     if (element == nullptr)
-        return Report(invalid);
+        return Refuse(invalid);
     return test(element);
 }
 
@@ -36,12 +36,12 @@ OWElementActorHuman* ListedHuman(OWscriptHandle handle, const char* invalid, con
 {
     OWElement* element = Actor(handle);
     if (element == nullptr) {
-        Report(invalid);
+        Refuse(invalid);
         return nullptr;
     }
-    OWElementActorHuman* human = AsHuman(element);
+    OWElementActorHuman* human = As<OWElementActorHuman>(element, IsHuman);
     if (human == nullptr)
-        Report(notHuman);
+        Refuse(notHuman);
     return human;
 }
 
@@ -78,42 +78,42 @@ template <class Test> bool AnyDeadNPC(Test test)
 
 bool OWScriptOperations::IsActorAnimation(OWscriptHandle element)
 {
-    return IsAnimation(Element(element));
+    return IsAnimation(LiveElement(element));
 }
 
 bool OWScriptOperations::IsActorObject(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsObject,
+    return KindQuery(element, OWScriptLookup::IsObject,
                      "ACHTUNG : Script error (\"IsActorObject\") : invalid actor !");
 }
 
 bool OWScriptOperations::IsActorCharacter(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsCharacter,
+    return KindQuery(element, OWScriptLookup::IsCharacter,
                      "ACHTUNG : Script error (\"IsActorCharacter\") : invalid actor !");
 }
 
 bool OWScriptOperations::IsActorPC(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsPC,
+    return KindQuery(element, OWScriptLookup::IsPC,
                      "ACHTUNG : Script error (\"IsActorPC\") : invalid actor !");
 }
 
 bool OWScriptOperations::IsActorNPC(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsNPC,
+    return KindQuery(element, OWScriptLookup::IsNPC,
                      "ACHTUNG : Script error (\"IsActorNPC\") : invalid actor !");
 }
 
 bool OWScriptOperations::IsActorSoldier(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsSoldier,
+    return KindQuery(element, OWScriptLookup::IsSoldier,
                      "ACHTUNG : Script error (\"IsActorSoldier\") : invalid actor !");
 }
 
 bool OWScriptOperations::IsActorCivilian(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsCivilian,
+    return KindQuery(element, OWScriptLookup::IsCivilian,
                      "ACHTUNG : Script error (\"IsActorCivilian\") : invalid actor !");
 }
 
@@ -122,13 +122,13 @@ bool OWScriptOperations::IsActorAnimal(OWscriptHandle element)
     // The one predicate that reports a null handle too.
     OWElement* animal = Actor(element);
     if (animal == nullptr)
-        return Report("ACHTUNG : Script error (\"IsActorAnimal\") : invalid actor !");
+        return Refuse("ACHTUNG : Script error (\"IsActorAnimal\") : invalid actor !");
     return IsAnimal(animal);
 }
 
 bool OWScriptOperations::IsActorCart(OWscriptHandle element)
 {
-    return KindQuery(element, OWscriptCheck::IsCart,
+    return KindQuery(element, OWScriptLookup::IsCart,
                      "ACHTUNG : Script error (\"IsActorCart\") : invalid actor !");
 }
 
@@ -171,17 +171,17 @@ bool OWScriptOperations::IsActorRider(OWscriptHandle human)
         return false;
     OWElement* element = Actor(human);
     if (element == nullptr)
-        return Report("Script Error: Trying to call IsActorRider with invalid actor.");
+        return Refuse("Script Error: Trying to call IsActorRider with invalid actor.");
     const auto* soldier = IsSoldier(element) ? dynamic_cast<const OWElementActorSoldier*>(element) : nullptr;
     return soldier != nullptr && soldier->IsRider();
 }
 
 int32_t OWScriptOperations::GetSoldierRank(OWscriptHandle soldier)
 {
-    OWElement* element = Element(soldier);
+    OWElement* element = LiveElement(soldier);
     const auto* man = IsSoldier(element) ? dynamic_cast<const OWElementActorSoldier*>(element) : nullptr;
     if (man == nullptr) {
-        Report("Script error: Trying to get the rank of an actor which is not a soldier");
+        Refuse("Script error: Trying to get the rank of an actor which is not a soldier");
         return 0;
     }
     const OWSoldierProfile* profile = man->GetProfile();
@@ -200,7 +200,7 @@ bool OWScriptOperations::IsActorActive(OWscriptHandle element)
 {
     const OWElement* listed = Actor(element);
     if (listed == nullptr)
-        return Report("ACHTUNG : Script error (\"IsActorActive\") : invalid animation !");
+        return Refuse("ACHTUNG : Script error (\"IsActorActive\") : invalid animation !");
     return listed->IsActive();
 }
 
@@ -208,7 +208,7 @@ bool OWScriptOperations::IsShowupped(OWscriptHandle element)
 {
     const OWElement* listed = Actor(element);
     if (listed == nullptr)
-        return Report("ACHTUNG : Script error (\"IsShowupped\") : invalid actor !");
+        return Refuse("ACHTUNG : Script error (\"IsShowupped\") : invalid actor !");
     return !listed->mbBlip;
 }
 
@@ -216,7 +216,7 @@ int32_t OWScriptOperations::GetActorDirection(OWscriptHandle element)
 {
     const OWElement* listed = Actor(element);
     if (listed == nullptr) {
-        Report("Script Error: Trying to get the direction of an invalid actor.");
+        Refuse("Script Error: Trying to get the direction of an invalid actor.");
         return 0;
     }
     return listed->mSprite.muwDirection;
@@ -246,10 +246,10 @@ int32_t OWScriptOperations::GetMovementStyle(OWscriptHandle human)
 {
     OWElement* listed = Actor(human);
     if (listed == nullptr) {
-        Report("ACHTUNG : Script error (\"GetMovementStyle\") : invalid actor !");
+        Refuse("ACHTUNG : Script error (\"GetMovementStyle\") : invalid actor !");
         return 0;
     }
-    const OWElementActor* actor = AsCharacter(listed);
+    const OWElementActor* actor = As<OWElementActor>(listed, IsCharacter);
     return actor != nullptr && actor->GetActionState() == OWactionState::Running ? 1 : 0;
 }
 
@@ -257,16 +257,16 @@ int32_t OWScriptOperations::GetCurrentAction(OWscriptHandle element)
 {
     OWElement* listed = Actor(element);
     if (listed == nullptr) {
-        Report("Script Error: Trying to get animation of an invalid actor element.");
+        Refuse("Script Error: Trying to get animation of an invalid actor element.");
         return 0;
     }
     if (IsObject(listed)) {
         const auto* object = dynamic_cast<const OWElementObject*>(listed);
         return object ? static_cast<int32_t>(object->GetObjectType()) : 0;
     }
-    const OWElementActor* actor = AsCharacter(listed);
+    const OWElementActor* actor = As<OWElementActor>(listed, IsCharacter);
     if (actor == nullptr) {
-        Report("Script Error: GetAction only available for real actors.");
+        Refuse("Script Error: GetAction only available for real actors.");
         return 0;
     }
     const OWOrder* order = actor->GetCurrentOrder();

@@ -7,6 +7,9 @@
 #include "game/map/OWPointScript.h"
 #include "game/map/OWSectorScript.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace OWScriptLookup {
 
 namespace {
@@ -182,6 +185,16 @@ bool IsTarget(const OWElement* element)
 bool IsAnimal(const OWElement* element)
 {
     return KindIs(element, kHumanMask, Code(OWelementKind::Animal));
+}
+
+bool Refuse(const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return false;
 }
 
 }   // namespace OWScriptLookup

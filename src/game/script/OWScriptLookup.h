@@ -57,6 +57,10 @@ bool IsSoldier(const OWElement* element);
 bool IsTarget(const OWElement* element);
 bool IsAnimal(const OWElement* element);
 
+// A report of the script interface: non-fatal and silent, it is formatted and dropped. Answers false, so
+// that an operation that fails can return it.
+bool Refuse(const char* format, ...);
+
 // The element as its class when it passes the kind test and is of that class, else null.
 template <class T> T* As(OWElement* element, bool (*test)(const OWElement*))
 {

@@ -8,7 +8,7 @@
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "game/profiles/OWCharacterProfile.h"
-#include "game/script/OWScriptHelpers.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
 
 #include <array>
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <utility>
 
-using namespace OWscriptCheck;
+using namespace OWScriptLookup;
 
 namespace {
 
@@ -90,7 +90,7 @@ OWscriptHandle OWScriptOperations::GetPC(int32_t index)
 {
     const unsigned int place = static_cast<uint8_t>(index);
     if (place >= PCCount()) {
-        Report("Script Error: Trying to get a PC with an invalid index.");
+        Refuse("Script Error: Trying to get a PC with an invalid index.");
         return 0;
     }
     return OWScriptHandles::Get(OWhandleKind::Element, static_cast<OWElement*>(PCAt(place)));
@@ -129,12 +129,12 @@ int32_t OWScriptOperations::GetPCType(OWscriptHandle pc)
     }};
     OWElement* element = Actor(pc);
     if (element == nullptr) {
-        Report("Script Error: Trying to get the PC type of an invalid actor!");
+        Refuse("Script Error: Trying to get the PC type of an invalid actor!");
         return kUnknownType;
     }
-    const OWElementActorPC* hero = AsPC(element);
+    const OWElementActorPC* hero = As<OWElementActorPC>(element, IsPC);
     if (hero == nullptr) {
-        Report("Script Error: Trying to get the PC type of a non-PC!");
+        Refuse("Script Error: Trying to get the PC type of a non-PC!");
         return kUnknownType;
     }
     if (hero->mpProfile != nullptr) {
@@ -142,7 +142,7 @@ int32_t OWScriptOperations::GetPCType(OWscriptHandle pc)
             if (hero->mpProfile->key == key)
                 return type;
     }
-    Report("Script Error: PC with unknown type!");
+    Refuse("Script Error: PC with unknown type!");
     return kUnknownType;
 }
 
@@ -150,13 +150,13 @@ bool OWScriptOperations::HasPCAction(OWscriptHandle pc, int32_t action)
 {
     OWElement* element = Actor(pc);
     if (element == nullptr)
-        return Report("Script Error: Trying to call HasPCAction for invalid actor element.");
-    const OWElementActorPC* hero = AsPC(element);
+        return Refuse("Script Error: Trying to call HasPCAction for invalid actor element.");
+    const OWElementActorPC* hero = As<OWElementActorPC>(element, IsPC);
     if (hero == nullptr)
-        return Report("Script Error: Trying to call HasPCAction for non-PC.");
+        return Refuse("Script Error: Trying to call HasPCAction for non-PC.");
     const std::optional<OWaction> wanted = ScriptAction(action);
     if (!wanted)
-        return Report("Script Error: Trying to call HasPCAction with bad action ID.");
+        return Refuse("Script Error: Trying to call HasPCAction with bad action ID.");
     return Has(*hero, *wanted);
 }
 
@@ -164,7 +164,7 @@ bool OWScriptOperations::HasAnyPCAction(int32_t action)
 {
     const std::optional<OWaction> wanted = ScriptAction(action);
     if (!wanted)
-        return Report("Script Error: Trying to call HasAnyPCAction with bad action ID.");
+        return Refuse("Script Error: Trying to call HasAnyPCAction with bad action ID.");
     return AnyPCWith(*wanted, [](const OWElementActorPC&) { return true; });
 }
 
@@ -172,7 +172,7 @@ bool OWScriptOperations::HasAnyActivePCAction(int32_t action)
 {
     const std::optional<OWaction> wanted = ScriptAction(action);
     if (!wanted)
-        return Report("Script Error: Trying to call HasAnyPCAction with bad action ID.");
+        return Refuse("Script Error: Trying to call HasAnyPCAction with bad action ID.");
     return AnyPCWith(*wanted, [](const OWElementActorPC& pc) { return pc.mbPlayable; });
 }
 
@@ -180,7 +180,7 @@ bool OWScriptOperations::HasAnyPCActionWhoIsInThisLevelOrCouldMaybeComeFromBrack
 {
     const std::optional<OWaction> wanted = ScriptAction(action);
     if (!wanted)
-        return Report("Script Error: Trying to call HasAnyPCAction with bad action ID.");
+        return Refuse("Script Error: Trying to call HasAnyPCAction with bad action ID.");
     return AnyPCWith(*wanted,
                      [](const OWElementActorPC& pc) { return !pc.IsDead() || CouldComeFromHideout(pc); });
 }
@@ -188,20 +188,20 @@ bool OWScriptOperations::HasAnyPCActionWhoIsInThisLevelOrCouldMaybeComeFromBrack
 bool OWScriptOperations::IsActionAvailable(OWscriptHandle pc, int32_t slot)
 {
     if (!IsActorPC(pc))
-        return Report("Script Error: Trying to inquire the availability of an action of a non-PC.");
-    const OWElementActorPC* hero = AsPC(Element(pc));
+        return Refuse("Script Error: Trying to inquire the availability of an action of a non-PC.");
+    const OWElementActorPC* hero = As<OWElementActorPC>(LiveElement(pc), IsPC);
     if (hero == nullptr || slot < 0 || slot >= OWElementActorPC::kActionSlotCount)
-        return Report("Script Error: Trying to inquire the availability of an action that doesn't exist");
+        return Refuse("Script Error: Trying to inquire the availability of an action that doesn't exist");
     return hero->IsActionSlotEnabled(static_cast<uint16_t>(slot));
 }
 
 bool OWScriptOperations::SetActionAvailable(OWscriptHandle pc, int32_t slot, bool on)
 {
-    OWElementActorPC* hero = AsPC(Element(pc));
+    OWElementActorPC* hero = As<OWElementActorPC>(LiveElement(pc), IsPC);
     if (hero == nullptr)
-        return Report("Script Error: Trying to set the availability of an actor who is not a playable one");
+        return Refuse("Script Error: Trying to set the availability of an actor who is not a playable one");
     if (slot < 0 || slot >= kSettableSlots)
-        return Report("Script Error: Trying to set the availability of an action that doesn't exist");
+        return Refuse("Script Error: Trying to set the availability of an action that doesn't exist");
     // The messenger hands the slot to the character, which ignores a slot beyond its three.
     Post(on ? OWsubTypePCMessage::MSG_ENABLE_ACTION_SLOT : OWsubTypePCMessage::MSG_DISABLE_ACTION_SLOT, hero,
          static_cast<uint32_t>(slot));
@@ -210,9 +210,9 @@ bool OWScriptOperations::SetActionAvailable(OWscriptHandle pc, int32_t slot, boo
 
 void OWScriptOperations::SetExperiences(OWscriptHandle pc, int32_t fighting, int32_t shooting)
 {
-    OWElementActorPC* hero = AsPC(Actor(pc));
+    OWElementActorPC* hero = As<OWElementActorPC>(Actor(pc), IsPC);
     if (hero == nullptr || hero->mpStatus == nullptr) {
-        Report("Script Error: in SetExperiences the supplied actor is invalid.");
+        Refuse("Script Error: in SetExperiences the supplied actor is invalid.");
         return;
     }
     hero->mpStatus->SetCapacity(OWSkillName::Fighting, static_cast<uint32_t>(fighting));
@@ -226,7 +226,7 @@ bool OWScriptOperations::Select(int32_t code)
     else if (code == kSelectNone)
         Post(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, nullptr);
     else
-        Report("Script Error: For the method Select, currently only codes 31 (select all) and 0 (select "
+        Refuse("Script Error: For the method Select, currently only codes 31 (select all) and 0 (select "
                "none) are "
                "supported.");
     return true;
@@ -242,12 +242,12 @@ void OWScriptOperations::SelectActorPC(OWscriptHandle pc, bool on)
     }
     OWElement* element = Actor(pc);
     if (element == nullptr) {
-        Report("Script Error: Trying to select an invalid actor!");
+        Refuse("Script Error: Trying to select an invalid actor!");
         return;
     }
-    OWElementActorPC* hero = AsPC(element);
+    OWElementActorPC* hero = As<OWElementActorPC>(element, IsPC);
     if (hero == nullptr) {
-        Report("Script Error: Trying to select a non-PC!");
+        Refuse("Script Error: Trying to select a non-PC!");
         return;
     }
     Post(subType, hero);
@@ -255,9 +255,9 @@ void OWScriptOperations::SelectActorPC(OWscriptHandle pc, bool on)
 
 bool OWScriptOperations::IsPCSelected(OWscriptHandle pc)
 {
-    OWElementActorPC* hero = AsPC(Actor(pc));
+    OWElementActorPC* hero = As<OWElementActorPC>(Actor(pc), IsPC);
     if (hero == nullptr || OWEngine::mpEngine == nullptr) {
-        Report("Script Error: The Actor in IsPCSelected is invalid.");
+        Refuse("Script Error: The Actor in IsPCSelected is invalid.");
         return true;
     }
     return OWEngine::mpEngine->mlistSelectedPCs.Find(hero) >= 0;
@@ -272,7 +272,7 @@ OWscriptHandle OWScriptOperations::GetSelectedPC(uint32_t index)
 {
     const uint16_t place = static_cast<uint16_t>(index);
     if (OWEngine::mpEngine == nullptr || place >= OWEngine::mpEngine->mlistSelectedPCs.Size()) {
-        Report("Script Error: The index of GetSelectedPC is out of range.");
+        Refuse("Script Error: The index of GetSelectedPC is out of range.");
         return 0;
     }
     return OWScriptHandles::Get(OWhandleKind::Element,
@@ -283,10 +283,10 @@ bool OWScriptOperations::HasAnyActionSelected(OWscriptHandle pc)
 {
     OWElement* element = Actor(pc);
     if (element == nullptr)
-        return Report("Script Error: Trying to call HasAnyActionSelected for invalid actor!");
-    OWElementActorPC* hero = AsPC(element);
+        return Refuse("Script Error: Trying to call HasAnyActionSelected for invalid actor!");
+    OWElementActorPC* hero = As<OWElementActorPC>(element, IsPC);
     if (hero == nullptr)
-        return Report("Script Error: Trying to call HasAnyActionSelected for a non-PC!");
+        return Refuse("Script Error: Trying to call HasAnyActionSelected for a non-PC!");
     return OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mlistSelectedPCs.Find(hero) >= 0 &&
            OWMessenger::GetInstance()->IsActionSelected();
 }

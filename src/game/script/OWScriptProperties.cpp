@@ -5,12 +5,12 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/Toolbox.h"
-#include "game/script/OWScriptHelpers.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
 
 #include <array>
 
-using namespace OWscriptCheck;
+using namespace OWScriptLookup;
 
 namespace {
 
@@ -71,15 +71,81 @@ constexpr std::array<PropertyRow, 13> kRows = {{
      "Script Error: Trying to set the property 'name' of a non-PC."},
 }};
 
-bool Holds(const PropertyRow& row, OWElement* element)
+// The character seen as each kind of holder; null where it is not one.
+struct Holders
 {
-    switch (row.holder) {
-    case PropertyRow::Holder::Human: return AsHuman(element) != nullptr;
-    case PropertyRow::Holder::NPC:
-        return IsNPC(element) && dynamic_cast<OWElementActorNPC*>(element) != nullptr;
-    case PropertyRow::Holder::PC: return AsPC(element) != nullptr;
+    explicit Holders(OWElement* element)
+        : mpHuman(As<OWElementActorHuman>(element, IsHuman)), mpNPC(As<OWElementActorNPC>(element, IsNPC)),
+          mpPC(As<OWElementActorPC>(element, IsPC))
+    {}
+
+    bool Hold(const PropertyRow& row) const
+    {
+        switch (row.holder) {
+        case PropertyRow::Holder::Human: return mpHuman != nullptr;
+        case PropertyRow::Holder::NPC: return mpNPC != nullptr;
+        case PropertyRow::Holder::PC: return mpPC != nullptr;
+        }
+        return false;
     }
-    return false;
+
+    OWElementActorHuman* mpHuman;
+    OWElementActorNPC* mpNPC;
+    OWElementActorPC* mpPC;
+};
+
+int32_t Read(const Holders& holders, Property property, const PropertyRow& row)
+{
+    if (holders.mpHuman == nullptr)
+        return -1;
+    const OWElementActorHuman& human = *holders.mpHuman;
+    switch (property) {
+    case Property::Arrows: return human.mpBow ? human.GetAmmoAmount(OWaction::Bow) : 0;
+    case Property::Money: return holders.mpNPC ? static_cast<int32_t>(holders.mpNPC->mulMoney) : -1;
+    case Property::LifePoints: return human.GetLifePoints();
+    case Property::Concussion: return human.muwConcussion;
+    default: return holders.mpPC ? holders.mpPC->GetAmmoAmount(row.action) : -1;
+    }
+}
+
+bool Write(const Holders& holders, Property property, const PropertyRow& row, int32_t value)
+{
+    if (holders.mpHuman == nullptr)
+        return false;
+    OWElementActorHuman& human = *holders.mpHuman;
+    const auto amount = static_cast<uint16_t>(value);
+    switch (property) {
+    case Property::Arrows:
+        if (!human.mpBow)
+            return false;
+        human.SetAmmoAmount(OWaction::Bow, amount);
+        return true;
+    case Property::Money:
+        if (holders.mpNPC == nullptr)
+            return false;
+        holders.mpNPC->mulMoney = static_cast<uint32_t>(value);
+        return true;
+    case Property::LifePoints: human.SetLifePoints(static_cast<int16_t>(value), nullptr, false); return true;
+    case Property::Concussion: human.SetConcussionOfTheBrain(amount, nullptr, true); return true;
+    case Property::Name: {
+        if (value < 0 || value >= kNameCount)
+            return Refuse("Script Error: Trying to set the property 'name' with invalid name ID.");
+        OWElementActorPC* pc = holders.mpPC;
+        if (pc == nullptr)
+            return false;
+        const std::wstring name = Toolbox::GetMenuText(kFirstNameText + static_cast<unsigned>(value));
+        if (pc->mpDescription != nullptr)
+            pc->mpDescription->mStatus.mName = name;
+        else if (pc->mpStatus != nullptr)
+            pc->mpStatus->mName = name;
+        return true;
+    }
+    default:
+        if (holders.mpPC == nullptr)
+            return false;
+        holders.mpPC->SetAmmoAmount(row.action, amount);
+        return true;
+    }
 }
 
 }   // namespace
@@ -88,70 +154,32 @@ int32_t OWScriptOperations::GetPersistentProperty(OWscriptHandle element, int32_
 {
     OWElement* character = Actor(element);
     if (character == nullptr) {
-        Report("Script Error: Trying to get the property of an invalid actor.");
+        Refuse("Script Error: Trying to get the property of an invalid actor.");
         return -1;
     }
     if (property < 0 || property >= static_cast<int32_t>(Property::Name)) {
-        Report("Script Error: Trying to get invalid property.");
+        Refuse("Script Error: Trying to get invalid property.");
         return -1;
     }
     const PropertyRow& row = kRows[static_cast<std::size_t>(property)];
-    if (!Holds(row, character)) {
-        Report(row.getReport);
+    const Holders holders(character);
+    if (!holders.Hold(row)) {
+        Refuse(row.getReport);
         return -1;
     }
-    switch (static_cast<Property>(property)) {
-    case Property::Arrows: {
-        const OWElementActorHuman* human = AsHuman(character);
-        return human->mpBow ? human->GetAmmoAmount(OWaction::Bow) : 0;
-    }
-    case Property::Money:
-        return static_cast<int32_t>(static_cast<OWElementActorNPC*>(AsHuman(character))->mulMoney);
-    case Property::LifePoints: return AsHuman(character)->GetLifePoints();
-    case Property::Concussion: return AsHuman(character)->muwConcussion;
-    default: return AsPC(character)->GetAmmoAmount(row.action);
-    }
+    return Read(holders, static_cast<Property>(property), row);
 }
 
 bool OWScriptOperations::SetPersistentProperty(OWscriptHandle element, int32_t property, int32_t value)
 {
     OWElement* character = Actor(element);
     if (character == nullptr)
-        return Report("Script Error: Trying to set the property of an invalid actor.");
+        return Refuse("Script Error: Trying to set the property of an invalid actor.");
     if (property < 0 || property > static_cast<int32_t>(Property::Name))
-        return Report("Script Error: Trying to set invalid property.");
+        return Refuse("Script Error: Trying to set invalid property.");
     const PropertyRow& row = kRows[static_cast<std::size_t>(property)];
-    if (!Holds(row, character))
-        return Report(row.setReport);
-    const auto amount = static_cast<uint16_t>(value);
-    switch (static_cast<Property>(property)) {
-    case Property::Arrows: {
-        OWElementActorHuman* human = AsHuman(character);
-        if (!human->mpBow)
-            return false;
-        human->SetAmmoAmount(OWaction::Bow, amount);
-        return true;
-    }
-    case Property::Money:
-        static_cast<OWElementActorNPC*>(AsHuman(character))->mulMoney = static_cast<uint32_t>(value);
-        return true;
-    case Property::LifePoints:
-        AsHuman(character)->SetLifePoints(static_cast<int16_t>(value), nullptr, false);
-        return true;
-    case Property::Concussion:
-        AsHuman(character)->SetConcussionOfTheBrain(amount, nullptr, true);
-        return true;
-    case Property::Name: {
-        if (value < 0 || value >= kNameCount)
-            return Report("Script Error: Trying to set the property 'name' with invalid name ID.");
-        OWElementActorPC* pc = AsPC(character);
-        const std::wstring name = Toolbox::GetMenuText(kFirstNameText + static_cast<unsigned>(value));
-        if (pc->mpDescription != nullptr)
-            pc->mpDescription->mStatus.mName = name;
-        else if (pc->mpStatus != nullptr)
-            pc->mpStatus->mName = name;
-        return true;
-    }
-    default: AsPC(character)->SetAmmoAmount(row.action, amount); return true;
-    }
+    const Holders holders(character);
+    if (!holders.Hold(row))
+        return Refuse(row.setReport);
+    return Write(holders, static_cast<Property>(property), row, value);
 }

@@ -7,7 +7,7 @@
 #include "game/elements/OWElementMobile.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWPointScript.h"
-#include "game/script/OWScriptHelpers.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementDamage.h"
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using namespace OWscriptCheck;
+using namespace OWScriptLookup;
 
 namespace {
 
@@ -64,7 +64,7 @@ bool MessageReceiver(OWscriptHandle handle, OWElement*& receiver)
     receiver = nullptr;
     if (handle == 0)
         return true;
-    receiver = Element(handle);
+    receiver = LiveElement(handle);
     return IsCharacter(receiver);
 }
 
@@ -79,7 +79,7 @@ OWElement* CartAt(int32_t index)
 {
     const OWEngine* engine = OWEngine::mpEngine;
     if (engine == nullptr || index < 0 || static_cast<int64_t>(index) >= engine->marrayMobiles.Size()) {
-        Report("Script Error: Trying to record a command for an invalid mobile element.");
+        Refuse("Script Error: Trying to record a command for an invalid mobile element.");
         return nullptr;
     }
     return engine->marrayMobiles.Get(static_cast<unsigned int>(index));
@@ -98,12 +98,12 @@ bool CameraPoint(OWscriptHandle handle, OWPointScript*& point)
 {
     point = nullptr;
     if (!Recording())
-        return Report(kFireAtFirst);
+        return Refuse(kFireAtFirst);
     if (handle == 0)
-        return Report("JETZT GEHT'S LOS ! Script error : Trying to move the camera to NULL !");
+        return Refuse("JETZT GEHT'S LOS ! Script error : Trying to move the camera to NULL !");
     point = Point(handle);
     if (point == nullptr)
-        return Report("Script Error: Wrong kind of location for this operation");
+        return Refuse("Script Error: Wrong kind of location for this operation");
     return true;
 }
 
@@ -119,7 +119,7 @@ OWElement* ListedCharacter(OWscriptHandle handle)
 bool OWScriptOperations::Start()
 {
     if (mpSequence != nullptr)
-        return Report("Script error in Start: you cannont start a new record sequence while another is still "
+        return Refuse("Script error in Start: you cannont start a new record sequence while another is still "
                       "being recorded.");
     mpSequence = new OWSequence;
     muwSequenceLevel = 1;
@@ -131,7 +131,7 @@ bool OWScriptOperations::Start()
 int32_t OWScriptOperations::Then()
 {
     if (muwSequenceLevel == 0) {
-        Report("Trying to increment the sequence level without starting a sequence");
+        Refuse("Trying to increment the sequence level without starting a sequence");
         return 0;
     }
     if (mpSequence != nullptr && mpSequence->mlistElements.Size() != 0 &&
@@ -143,14 +143,14 @@ int32_t OWScriptOperations::Then()
 bool OWScriptOperations::Thanx()
 {
     if (muwSequenceLevel == 0)
-        return Report("Script Error in Thanx: End a sequence recording without ever started it.");
+        return Refuse("Script Error in Thanx: End a sequence recording without ever started it.");
     std::unique_ptr<OWSequence> sequence(mpSequence);
     mpSequence = nullptr;
     muwSequenceLevel = 0;
     mlistMovingActors.Destroy();
     mlistMotionTargets.Destroy();
     if (sequence == nullptr || sequence->mlistElements.Size() == 0) {
-        Report("Script Error: Trying to launch an empty sequence.");
+        Refuse("Script Error: Trying to launch an empty sequence.");
         return true;
     }
     if (OWSequenceManager* manager = OWSequenceManager::mpInstance)
@@ -161,7 +161,7 @@ bool OWScriptOperations::Thanx()
 bool OWScriptOperations::AddToSequence(std::unique_ptr<OWSequenceElement> element, const char* operation)
 {
     if (mpSequence == nullptr)
-        return Report("Script error in %s: trying to record in a sequence without having started one.",
+        return Refuse("Script error in %s: trying to record in a sequence without having started one.",
                       operation);
     element.release()->AppendToSequence(mpSequence);
     return true;
@@ -199,7 +199,7 @@ void OWScriptOperations::RecordSendMessageWithArguments(OWscriptHandle element, 
 {
     OWElement* receiver = nullptr;
     if (!MessageReceiver(element, receiver)) {
-        Report(kNoMessageTarget);
+        Refuse(kNoMessageTarget);
         return;
     }
     AddToSequence(Message(Level(), receiver, event, a, b),
@@ -209,14 +209,14 @@ void OWScriptOperations::RecordSendMessageWithArguments(OWscriptHandle element, 
 bool OWScriptOperations::RecordLockUser()
 {
     if (!Recording())
-        return Report(kFireAtFirst);
+        return Refuse(kFireAtFirst);
     return AddToSequence(Plain(OWcommand::LockUser, nullptr), "RecordLockUser");
 }
 
 bool OWScriptOperations::RecordUnLockUser()
 {
     if (!Recording())
-        return Report(kFireAtFirst);
+        return Refuse(kFireAtFirst);
     return AddToSequence(Plain(OWcommand::UnlockUser, nullptr), "RecordUnLockUser");
 }
 
@@ -227,9 +227,9 @@ bool OWScriptOperations::RecordClearCameraLock()
 
 bool OWScriptOperations::RecordLockCameraOn(OWscriptHandle actor)
 {
-    OWElement* followed = Element(actor);
+    OWElement* followed = LiveElement(actor);
     if (!IsCharacter(followed))
-        return Report("Script Error: You tried to create a move sequence with an illegal actor");
+        return Refuse("Script Error: You tried to create a move sequence with an illegal actor");
     return AddToSequence(
         std::make_unique<OWSequenceElementInteraction>(Level(), OWcommand::LockCameraOn, nullptr, followed),
         "RecordLockCameraOn");
@@ -245,7 +245,7 @@ void OWScriptOperations::RecordFreezeAll(bool on)
 bool OWScriptOperations::RecordDisplayMap(bool on)
 {
     if (!Recording())
-        return Report(kFireAtFirst);
+        return Refuse(kFireAtFirst);
     auto element = Generic(OWcommand::DisplayMap, nullptr);
     element->SetProperty(OWfield::ShowMap, on);
     return AddToSequence(std::move(element), "RecordDisplayMap");
@@ -254,9 +254,9 @@ bool OWScriptOperations::RecordDisplayMap(bool on)
 bool OWScriptOperations::RecordSetZoom(float zoom)
 {
     if (!Recording())
-        return Report(kFireAtFirst);
+        return Refuse(kFireAtFirst);
     if (zoom != 0.5f && zoom != 1.0f && zoom != 2.0f)
-        return Report("Script Error: Wanted zoom level is incorrect in RecordSetZoom.");
+        return Refuse("Script Error: Wanted zoom level is incorrect in RecordSetZoom.");
     auto element = Generic(OWcommand::SetZoom, nullptr);
     element->SetProperty(OWfield::Zoom, zoom);
     return AddToSequence(std::move(element), "RecordSetZoom");
@@ -297,9 +297,9 @@ bool OWScriptOperations::RecordJumpCameraTo(OWscriptHandle point)
 bool OWScriptOperations::RecordCharacterAvailable(OWscriptHandle pc, bool on)
 {
     // The command makes its owner playable or not, so only a player character may own it.
-    OWElement* owner = Element(pc);
+    OWElement* owner = LiveElement(pc);
     if (!IsPC(owner))
-        return Report("Script Error: You tried to create a action available sequence with an illegal actor");
+        return Refuse("Script Error: You tried to create a action available sequence with an illegal actor");
     auto element = Generic(OWcommand::SetCharacterAvailable, owner);
     element->SetProperty(OWfield::CharacterAvailable, on);
     return AddToSequence(std::move(element), "RecordCharacterAvailable");
@@ -307,9 +307,9 @@ bool OWScriptOperations::RecordCharacterAvailable(OWscriptHandle pc, bool on)
 
 bool OWScriptOperations::RecordActionAvailable(OWscriptHandle pc, int32_t slot, bool on)
 {
-    OWElement* owner = Element(pc);
+    OWElement* owner = LiveElement(pc);
     if (!IsPC(owner))
-        return Report("Script Error: You tried to create a action available sequence with an illegal actor");
+        return Refuse("Script Error: You tried to create a action available sequence with an illegal actor");
     auto element = Generic(OWcommand::SetActionAvailable, owner);
     element->SetProperty(OWfield::Action, slot);
     element->SetProperty(OWfield::ActionAvailable, on);
@@ -340,7 +340,7 @@ bool OWScriptOperations::RecordLockAI(OWscriptHandle actor)
 {
     OWElement* owner = ListedCharacter(actor);
     if (owner == nullptr)
-        return Report("Script Error: Wrong parameters for lock AI method");
+        return Refuse("Script Error: Wrong parameters for lock AI method");
     return AddToSequence(Plain(OWcommand::LockAI, owner), "RecordLockAI");
 }
 
@@ -348,7 +348,7 @@ bool OWScriptOperations::RecordUnlockAI(OWscriptHandle actor)
 {
     OWElement* owner = ListedCharacter(actor);
     if (owner == nullptr)
-        return Report("Script Error: Wrong parameters for unlock AI method");
+        return Refuse("Script Error: Wrong parameters for unlock AI method");
     return AddToSequence(Plain(OWcommand::UnlockAI, owner), "RecordUnlockAI");
 }
 
@@ -356,27 +356,27 @@ bool OWScriptOperations::RecordShowUp(OWscriptHandle actor)
 {
     OWElement* owner = ListedCharacter(actor);
     if (owner == nullptr)
-        return Report("Script Error: Wrong parameter for RecordShowUp method");
+        return Refuse("Script Error: Wrong parameter for RecordShowUp method");
     return AddToSequence(Plain(OWcommand::RevealBlip, owner), "RecordShowUp");
 }
 
 bool OWScriptOperations::RecordLeaveCorpse(OWscriptHandle pc)
 {
-    OWElementActorPC* carrier = AsPC(Element(pc));
+    OWElementActorPC* carrier = As<OWElementActorPC>(LiveElement(pc), IsPC);
     if (carrier == nullptr ||
         (!carrier->HasAction(OWaction::BramletCarry) && !carrier->HasAction(OWaction::FarmerCarry)))
-        return Report("Script Error: In RecordLeaveCorpse, the taker is not a valid actor");
+        return Refuse("Script Error: In RecordLeaveCorpse, the taker is not a valid actor");
     return AddToSequence(Plain(OWcommand::PutBodyDown, carrier), "RecordLeaveCorpse");
 }
 
 bool OWScriptOperations::RecordTurnTo(OWscriptHandle actor, OWscriptHandle point)
 {
-    OWElement* owner = Element(actor);
+    OWElement* owner = LiveElement(actor);
     if (!IsCharacter(owner))
-        return Report("ACHTUNG : Script error (\"RecordTurnTo\") : invalid actor !");
+        return Refuse("ACHTUNG : Script error (\"RecordTurnTo\") : invalid actor !");
     OWPointScript* target = Point(point);
     if (target == nullptr)
-        return Report("ACHTUNG : Script error in \"RecordTurnTo\" : invalid location !");
+        return Refuse("ACHTUNG : Script error in \"RecordTurnTo\" : invalid location !");
     auto element = Generic(OWcommand::Turn, owner);
     element->SetProperty(OWfield::MapPoint, ZEGeoPoint2D(target->x, target->y));
     return AddToSequence(std::move(element), "RecordTurnTo");
@@ -385,12 +385,12 @@ bool OWScriptOperations::RecordTurnTo(OWscriptHandle actor, OWscriptHandle point
 bool OWScriptOperations::RecordPlayAnim(OWscriptHandle actorOrTarget, int32_t animation)
 {
     if (actorOrTarget == 0)
-        return Report("Script error in RecordPlayAnim: trying yto use an invalid actor.");
+        return Refuse("Script error in RecordPlayAnim: trying yto use an invalid actor.");
     if (!Recording())
-        return Report(kPlayAnimFirst);
-    OWElement* owner = Element(actorOrTarget);
+        return Refuse(kPlayAnimFirst);
+    OWElement* owner = LiveElement(actorOrTarget);
     if (!IsCharacter(owner) && !IsTarget(owner))
-        return Report("Script Error: trying to do a play anim on a non actor thing.");
+        return Refuse("Script Error: trying to do a play anim on a non actor thing.");
     auto element = Generic(OWcommand::PlayAnimation, owner);
     element->SetProperty(OWfield::Animation, animation);
     return AddToSequence(std::move(element), "RecordPlayAnim");
@@ -399,12 +399,12 @@ bool OWScriptOperations::RecordPlayAnim(OWscriptHandle actorOrTarget, int32_t an
 bool OWScriptOperations::RecordPlayAnimLoop(OWscriptHandle actor, int32_t animation)
 {
     if (actor == 0)
-        return Report("Script error in RecordPlayAnimLoop: trying yto use an invalid actor.");
+        return Refuse("Script error in RecordPlayAnimLoop: trying yto use an invalid actor.");
     if (!Recording())
-        return Report(kPlayAnimFirst);
+        return Refuse(kPlayAnimFirst);
     OWElement* owner = Actor(actor);
     if (owner == nullptr)
-        return Report("Script Error: trying to do a play anim on a non actor thing.");
+        return Refuse("Script Error: trying to do a play anim on a non actor thing.");
     auto element = Generic(OWcommand::PlayAnimationLoop, owner);
     element->SetProperty(OWfield::Animation, animation);
     return AddToSequence(std::move(element), "RecordPlayAnimLoop");
@@ -413,10 +413,10 @@ bool OWScriptOperations::RecordPlayAnimLoop(OWscriptHandle actor, int32_t animat
 bool OWScriptOperations::RecordPlayAnimFreeze(OWscriptHandle actorOrTarget, int32_t animation)
 {
     if (!Recording())
-        return Report(kPlayAnimFirst);
-    OWElement* owner = Element(actorOrTarget);
+        return Refuse(kPlayAnimFirst);
+    OWElement* owner = LiveElement(actorOrTarget);
     if (!IsCharacter(owner) && !IsTarget(owner))
-        return Report("Script Error: trying to do a play anim on neither an actor nor a target.");
+        return Refuse("Script Error: trying to do a play anim on neither an actor nor a target.");
     auto element = Generic(OWcommand::PlayAnimationFreeze, owner);
     element->SetProperty(OWfield::Animation, animation);
     return AddToSequence(std::move(element), "RecordPlayAnimFreeze");
@@ -424,9 +424,9 @@ bool OWScriptOperations::RecordPlayAnimFreeze(OWscriptHandle actorOrTarget, int3
 
 bool OWScriptOperations::RecordReplaceAnim(OWscriptHandle actor, int32_t animation, int32_t replacement)
 {
-    OWElement* owner = Element(actor);
+    OWElement* owner = LiveElement(actor);
     if (!IsCharacter(owner))
-        return Report("Script Error: You tried to create a replace-anim sequence with an illegal actor");
+        return Refuse("Script Error: You tried to create a replace-anim sequence with an illegal actor");
     auto element = Generic(OWcommand::ReplaceAnimation, owner);
     element->SetProperty(OWfield::ReplacedAnimation, animation);
     element->SetProperty(OWfield::ReplacingAnimation, replacement);
@@ -436,10 +436,10 @@ bool OWScriptOperations::RecordReplaceAnim(OWscriptHandle actor, int32_t animati
 bool OWScriptOperations::RecordRestoreAnim(OWscriptHandle actor, int32_t animation)
 {
     if (!Recording())
-        return Report("Script Error: To create a sequence you must initialize the sequence at first");
-    OWElement* owner = Element(actor);
+        return Refuse("Script Error: To create a sequence you must initialize the sequence at first");
+    OWElement* owner = LiveElement(actor);
     if (!IsCharacter(owner))
-        return Report("Script Error: You tried to create a restore-anim sequence with an illegal actor");
+        return Refuse("Script Error: You tried to create a restore-anim sequence with an illegal actor");
     auto element = Generic(OWcommand::RestoreAnimation, owner);
     element->SetProperty(OWfield::ReplacedAnimation, animation);
     return AddToSequence(std::move(element), "RecordRestoreAnim");
@@ -448,12 +448,12 @@ bool OWScriptOperations::RecordRestoreAnim(OWscriptHandle actor, int32_t animati
 bool OWScriptOperations::RecordSpeak(OWscriptHandle human, int32_t remark)
 {
     if (!Recording())
-        return Report("Script Error: to declare a speak sequence you must initialize the sequence at first");
-    OWElement* owner = Element(human);
+        return Refuse("Script Error: to declare a speak sequence you must initialize the sequence at first");
+    OWElement* owner = LiveElement(human);
     if (!IsHuman(owner))
-        return Report("Script Error: trying to do a record speak on a non-human.");
+        return Refuse("Script Error: trying to do a record speak on a non-human.");
     if (static_cast<uint32_t>(remark) >= kSpeakLimit)
-        return Report("Script Error: ID for speak is %u, must be < %u.", static_cast<uint32_t>(remark),
+        return Refuse("Script Error: ID for speak is %u, must be < %u.", static_cast<uint32_t>(remark),
                       static_cast<uint32_t>(kSpeakLimit));
     auto element = Generic(OWcommand::Speak, owner);
     element->SetProperty(OWfield::Speech, remark);
@@ -465,11 +465,11 @@ bool OWScriptOperations::RecordSpeak(OWscriptHandle human, int32_t remark)
 bool OWScriptOperations::RecordSpeakPC(OWscriptHandle pc, int32_t speech, int32_t b)
 {
     if (!Recording())
-        return Report(
+        return Refuse(
             "Script Error: to declare a speak PC sequence you must initialize the sequence at first");
-    OWElement* owner = Element(pc);
+    OWElement* owner = LiveElement(pc);
     if (!IsPC(owner))
-        return Report("Script Error: trying to do a record speak PC on a non-PC.");
+        return Refuse("Script Error: trying to do a record speak PC on a non-PC.");
     auto element = Generic(OWcommand::Speak, owner);
     element->SetProperty(OWfield::Speech, speech);
     element->SetProperty(OWfield::SpeechVariant, b);
@@ -490,7 +490,7 @@ void OWScriptOperations::SendMessageWithArguments(OWscriptHandle element, int32_
 {
     OWElement* receiver = nullptr;
     if (!MessageReceiver(element, receiver)) {
-        Report(kNoMessageTarget);
+        Refuse(kNoMessageTarget);
         return;
     }
     Launch(Message(Level(), receiver, event, a, b));
@@ -500,7 +500,7 @@ void OWScriptOperations::InflictPain(OWscriptHandle actor, int32_t amount, bool 
 {
     OWElement* owner = ListedCharacter(actor);
     if (owner == nullptr) {
-        Report("Script Error: You can only inflict pain to actor");
+        Refuse("Script Error: You can only inflict pain to actor");
         return;
     }
     Launch(std::make_unique<OWSequenceElementDamage>(

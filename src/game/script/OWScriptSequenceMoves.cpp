@@ -8,7 +8,7 @@
 #include "game/map/OWGate.h"
 #include "game/map/OWPointScript.h"
 #include "game/map/OWposition.h"
-#include "game/script/OWScriptHelpers.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
@@ -17,7 +17,7 @@
 #include <cmath>
 #include <memory>
 
-using namespace OWscriptCheck;
+using namespace OWScriptLookup;
 
 namespace {
 
@@ -108,7 +108,7 @@ bool RecordMoveTo(OWElementActor* actor, const OWposition& start, const OWpositi
                   float distance, OWpriority priority)
 {
     if (style < 0 || style > 3)
-        return Report(kIllegalStyle);
+        return Refuse(kIllegalStyle);
     OWSequence& sequence = *OWScript::mpSequence;
     const unsigned int count = sequence.mlistElements.Size();
     sequence.AppendMoveToSequence(OWScript::muwSequenceLevel, actor,
@@ -126,13 +126,13 @@ bool RecordSeekWithMessage(OWscriptHandle seeker, OWscriptHandle target, int32_t
                            OWscriptHandle receiver, int32_t event, int32_t a, int32_t b, const char* wrong,
                            const char* operation)
 {
-    OWElement* addressee = receiver == 0 ? nullptr : Element(receiver);
+    OWElement* addressee = receiver == 0 ? nullptr : LiveElement(receiver);
     if (receiver != 0 && !IsCharacter(addressee))
-        return Report(wrong);
-    OWElement* owner = Element(seeker);
-    OWElement* sought = Element(target);
+        return Refuse(wrong);
+    OWElement* owner = LiveElement(seeker);
+    OWElement* sought = LiveElement(target);
     if (!IsCharacter(owner) || sought == nullptr)
-        return Report(wrong);
+        return Refuse(wrong);
     auto seek = std::make_unique<OWSequenceElementMovement>(
         OWScript::muwSequenceLevel, OWcommand::Seek, owner, style == 0 ? OWanimation::Walk : OWanimation::Run,
         sought, distance, OWmovementFlags());
@@ -167,17 +167,17 @@ OWposition OWScriptOperations::UpdateMotionStartPosition(OWElementActor* actor, 
 bool OWScriptOperations::RecordMove(OWscriptHandle actor, OWscriptHandle point, int32_t style)
 {
     if (actor == 0)
-        return Report("Script error in RecordMove: invalid actor.");
+        return Refuse("Script error in RecordMove: invalid actor.");
     if (muwSequenceLevel == 0 || mpSequence == nullptr)
-        return Report(kInitializeFirst);
+        return Refuse(kInitializeFirst);
     if (point == 0)
-        return Report("Script Error: You tried to create a move sequence with a location that was NULL");
+        return Refuse("Script Error: You tried to create a move sequence with a location that was NULL");
     const OWPointScript* target = Point(point);
     if (target == nullptr)
-        return Report(kIllegalLocation);
-    OWElementActor* walker = AsCharacter(Element(actor));
+        return Refuse(kIllegalLocation);
+    OWElementActor* walker = As<OWElementActor>(LiveElement(actor), IsCharacter);
     if (walker == nullptr)
-        return Report(kIllegalActor);
+        return Refuse(kIllegalActor);
     const OWposition goal = PositionOf(*target);
     return RecordMoveTo(walker, UpdateMotionStartPosition(walker, goal), goal, style, 0.0f,
                         OWpriority::Script);
@@ -187,15 +187,15 @@ bool OWScriptOperations::RecordMoveNear(OWscriptHandle actor, OWscriptHandle poi
                                         int32_t distance)
 {
     if (muwSequenceLevel == 0 || mpSequence == nullptr)
-        return Report(kInitializeFirst);
+        return Refuse(kInitializeFirst);
     if (point == 0)
-        return Report("Script Error: You tried to create a move-near sequence with a location that was NULL");
+        return Refuse("Script Error: You tried to create a move-near sequence with a location that was NULL");
     const OWPointScript* target = Point(point);
     if (target == nullptr)
-        return Report("Script Error: You tried to create a move-near sequence with an illegal location type");
-    OWElementActor* walker = AsCharacter(Element(actor));
+        return Refuse("Script Error: You tried to create a move-near sequence with an illegal location type");
+    OWElementActor* walker = As<OWElementActor>(LiveElement(actor), IsCharacter);
     if (walker == nullptr)
-        return Report("Script Error: You tried to create a move-near sequence with an illegal actor");
+        return Refuse("Script Error: You tried to create a move-near sequence with an illegal actor");
     const OWposition goal = PositionOf(*target);
     return RecordMoveTo(walker, UpdateMotionStartPosition(walker, goal), goal, style,
                         static_cast<float>(distance), OWpriority::Preferred);
@@ -205,7 +205,7 @@ bool OWScriptOperations::RecordMoveIntoBuilding(OWscriptHandle actor, OWscriptHa
 {
     const OWPointScript* target = Point(point);
     if (target == nullptr)
-        return Report("Script Error: Trying to walk into a building using a wrong location type.");
+        return Refuse("Script Error: Trying to walk into a building using a wrong location type.");
     const OWDoor* nearest = nullptr;
     uint32_t best = kDoorSearchLimit;
     if (OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid) {
@@ -224,7 +224,7 @@ bool OWScriptOperations::RecordMoveIntoBuilding(OWscriptHandle actor, OWscriptHa
         }
     }
     if (nearest == nullptr)
-        return Report(
+        return Refuse(
             "Script Error: Trying to walk into a building, but no door found in a radius of 300 points "
             "around (%u, %u)",
             static_cast<unsigned>(static_cast<uint16_t>(std::lround(target->x))),
@@ -244,14 +244,14 @@ bool OWScriptOperations::RecordMoveIntoBuilding(OWscriptHandle actor, OWscriptHa
 bool OWScriptOperations::RecordTakeCorpse(OWscriptHandle pc, OWscriptHandle corpse, int32_t style)
 {
     if (muwSequenceLevel == 0 || mpSequence == nullptr)
-        return Report(kPlayAnimFirst);
-    OWElementActorPC* taker = AsPC(Element(pc));
+        return Refuse(kPlayAnimFirst);
+    OWElementActorPC* taker = As<OWElementActorPC>(LiveElement(pc), IsPC);
     if (taker == nullptr ||
         (!taker->HasAction(OWaction::BramletCarry) && !taker->HasAction(OWaction::FarmerCarry)))
-        return Report("Script Error: In RecordTakeCorpse, the taker is not a valid actor");
-    OWElementActor* body = AsCharacter(Element(corpse));
+        return Refuse("Script Error: In RecordTakeCorpse, the taker is not a valid actor");
+    OWElementActor* body = As<OWElementActor>(LiveElement(corpse), IsCharacter);
     if (body == nullptr)
-        return Report("Script Error: In RecordTakeCorpse, the corpse is not valid");
+        return Refuse("Script Error: In RecordTakeCorpse, the corpse is not valid");
     const OWposition target = PositionOf(*body);
     const OWposition start = StartKeepingTarget(taker, target);
     const ZEGeoPoint3D hand = taker->ComputeHandPoint();
@@ -271,12 +271,12 @@ bool OWScriptOperations::RecordEnterGame(OWscriptHandle actor, OWscriptHandle po
 {
     const OWPointScript* target = Point(point);
     if (target == nullptr)
-        return Report(kIllegalLocation);
-    OWElementActor* walker = AsCharacter(Element(actor));
+        return Refuse(kIllegalLocation);
+    OWElementActor* walker = As<OWElementActor>(LiveElement(actor), IsCharacter);
     if (walker == nullptr)
-        return Report(kIllegalActor);
+        return Refuse(kIllegalActor);
     if (style != 0 && style != 1)
-        return Report(kIllegalStyle);
+        return Refuse(kIllegalStyle);
     const int index = MovingIndex(walker);
     if (index < 0) {
         mlistMotionTargets.InsertLast(PositionOf(*target));
@@ -305,15 +305,15 @@ bool OWScriptOperations::RecordLeaveGame(OWscriptHandle actor, OWscriptHandle po
                                          int32_t style)
 {
     if (muwSequenceLevel == 0 || mpSequence == nullptr)
-        return Report(kInitializeFirst);
+        return Refuse(kInitializeFirst);
     const OWPointScript* target = Point(point);
     if (target == nullptr)
-        return Report(kIllegalLocation);
-    OWElementActor* walker = AsCharacter(Element(actor));
+        return Refuse(kIllegalLocation);
+    OWElementActor* walker = As<OWElementActor>(LiveElement(actor), IsCharacter);
     if (walker == nullptr)
-        return Report(kIllegalActor);
+        return Refuse(kIllegalActor);
     if (style != 0 && style != 1)
-        return Report(kIllegalStyle);
+        return Refuse(kIllegalStyle);
     const OWanimation animation = style == 0 ? OWanimation::Walk : OWanimation::Run;
     const OWposition goal = PositionOf(*target);
     const OWposition start = StartKeepingTarget(walker, goal);
@@ -333,10 +333,10 @@ bool OWScriptOperations::RecordSeekActor(OWscriptHandle seeker, OWscriptHandle t
                                          float distance)
 {
     // Style 1 walks here, unlike the seeks that send a message.
-    OWElement* owner = Element(seeker);
-    OWElement* sought = Element(target);
+    OWElement* owner = LiveElement(seeker);
+    OWElement* sought = LiveElement(target);
     if (!IsCharacter(owner) || sought == nullptr)
-        return Report("Script Error: Wrong parameters for RecordSeekActor method");
+        return Refuse("Script Error: Wrong parameters for RecordSeekActor method");
     return AddToSequence(
         std::make_unique<OWSequenceElementMovement>(muwSequenceLevel, OWcommand::Seek, owner,
                                                     style == 1 ? OWanimation::Walk : OWanimation::Run, sought,
@@ -358,10 +358,10 @@ bool OWScriptOperations::RecordSeekActorMessageWithArguments(OWscriptHandle seek
                                                              int32_t a, int32_t b)
 {
     const char* wrong = "Script Error: Wrong parameters for RecordSeekActorMessageWithArguments method";
-    if (receiver != 0 && !IsCharacter(Element(receiver)))
-        return Report(wrong);
+    if (receiver != 0 && !IsCharacter(LiveElement(receiver)))
+        return Refuse(wrong);
     if (event < kFirstCustomEvent)
-        return Report("Script Error: ID for custom event is %u, must be >= 1000.",
+        return Refuse("Script Error: ID for custom event is %u, must be >= 1000.",
                       static_cast<uint32_t>(event));
     return RecordSeekWithMessage(seeker, target, style, distance, receiver, event, a, b, wrong,
                                  "RecordSeekActorMessageWithArguments");
@@ -388,10 +388,10 @@ std::unique_ptr<OWSequenceElement> Flagged(std::unique_ptr<OWSequenceElement> el
 bool OWScriptOperations::RecordAction(OWscriptHandle actor, int32_t action, int32_t argument)
 {
     if (muwSequenceLevel == 0)
-        return Report(kPlayAnimFirst);
+        return Refuse(kPlayAnimFirst);
     OWElement* owner = Actor(actor);
     if (owner == nullptr)
-        return Report("Script Error: Trying to record action for an invalid actor.");
+        return Refuse("Script Error: Trying to record action for an invalid actor.");
     const uint16_t step = muwSequenceLevel;
     auto plain = [&](OWcommand command) { return std::make_unique<OWSequenceElement>(step, command, owner); };
     bool inside = false;
@@ -409,7 +409,7 @@ bool OWScriptOperations::RecordAction(OWscriptHandle actor, int32_t action, int3
     case 3: element = plain(OWcommand::AimBowLevel); break;
     case 4:
         if (antagonist == nullptr)
-            return Report(
+            return Refuse(
                 "Script Error: Trying to record shoot action with illegal argument (must be antagonists "
                 "actor index).");
         element = Flagged(
@@ -417,7 +417,7 @@ bool OWScriptOperations::RecordAction(OWscriptHandle actor, int32_t action, int3
         break;
     case 5: {
         if (!inside)
-            return Report(
+            return Refuse(
                 "Script Error: Trying to begin swordfight with illegal argument (must be antagonists "
                 "actor index).");
         auto fight = std::make_unique<OWSequenceElementGeneric>(step, OWcommand::EnterSwordfight, owner);
@@ -432,16 +432,16 @@ bool OWScriptOperations::RecordAction(OWscriptHandle actor, int32_t action, int3
     case 17:
     case 18:
         if (!IsSoldier(owner))
-            return Report("Script Error: Trying to make a non-soldier look sidewards.");
+            return Refuse("Script Error: Trying to make a non-soldier look sidewards.");
         element = plain(action == 17 ? OWcommand::LookLeft : OWcommand::LookRight);
         break;
     case 19: element = Flagged(plain(OWcommand::PutBowAway)); break;
     case 20: element = plain(OWcommand::Crouch); break;
     default:
         if (action < 8 || action > 16)
-            return Report("Script Error: illegal ID for RecordAction");
+            return Refuse("Script Error: illegal ID for RecordAction");
         if (antagonist == nullptr)
-            return Report(
+            return Refuse(
                 "Script Error: Trying to make sword trust with illegal argument (must be antagonists "
                 "actor index).");
         element = std::make_unique<OWSequenceElementInteraction>(

@@ -40,6 +40,9 @@ const GLYPHS* ZENativeRenderContext::GetGlyphs(uint32_t glyphSet) const
 
 uint32_t ZENativeRenderContext::CreateSheet(ZEPictureSixteen& picture)
 {
+    // Without a screen there is nowhere to keep the sheets; the font then draws nothing.
+    if (mpDrawManager == nullptr)
+        return ZEDrawManager::kNoSurface;
     const uint32_t surface = mpDrawManager->CreateSurface(picture.GetWidth(), picture.GetHeight(), 0, false);
     if (surface != ZEDrawManager::kNoSurface)
         picture.SaveToSurface(*mpDrawManager, surface);
@@ -49,7 +52,7 @@ uint32_t ZENativeRenderContext::CreateSheet(ZEPictureSixteen& picture)
 uint32_t ZENativeRenderContext::LoadGlyphs(ZEPictureSixteen& colour, ZEPictureSixteen& alpha, bool noAlpha)
 {
     GLYPHS glyphs{CreateSheet(colour), CreateSheet(alpha)};
-    if (noAlpha) {
+    if (noAlpha && mpDrawManager != nullptr) {
         PrepareForNoAlpha(glyphs);
         if (glyphs.mulAlpha != ZEDrawManager::kNoSurface)
             mpDrawManager->DeleteSurface(glyphs.mulAlpha);
@@ -64,6 +67,10 @@ void ZENativeRenderContext::UnloadGlyphs(uint32_t glyphSet)
     auto found = mGlyphSets.find(glyphSet);
     if (found == mGlyphSets.end())
         return;
+    if (mpDrawManager == nullptr) {
+        mGlyphSets.erase(found);
+        return;
+    }
     if (found->second.mulColour != ZEDrawManager::kNoSurface)
         mpDrawManager->DeleteSurface(found->second.mulColour);
     if (found->second.mulAlpha != 0 && found->second.mulAlpha != ZEDrawManager::kNoSurface)
@@ -100,7 +107,7 @@ void ZENativeRenderContext::PrepareForNoAlpha(GLYPHS& glyphs)
 bool ZENativeRenderContext::BlitGlyph(uint32_t glyphSet, const ZEGeoBoundingBox2D& source,
                                       const ZEGeoBoundingBox2D& destination)
 {
-    if (!mpDrawManager->IsOnScreen(destination))
+    if (mpDrawManager == nullptr || !mpDrawManager->IsOnScreen(destination))
         return true;
     const GLYPHS* glyphs = GetGlyphs(glyphSet);
     if (glyphs == nullptr)

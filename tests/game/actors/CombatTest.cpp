@@ -5,6 +5,7 @@
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
+#include "game/ai/OWArtificialIntelligence.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sight/OWSightObstacle.h"
@@ -172,6 +173,9 @@ TEST_F(CombatLevel, AStrikeLandsAndATimelyParryStopsIt)
     mProfiles[0].fightingAbility = mProfiles[1].fightingAbility = 50;
     OWElementActorSoldier* striker = Fighter({100, 250}, kRight, 0);
     OWElementActorSoldier* victim = Fighter({140, 250}, kLeft, 1);
+    // The strikes and the parry are the test's: neither soldier's brain may stop or answer them.
+    victim->GetBrain().ScriptLockAI(false);
+    striker->GetBrain().ScriptLockAI(false);
     ASSERT_TRUE(striker->EnterSwordFight(victim));
     EXPECT_EQ(striker->GetPrincipalOpponent(), victim);
     EXPECT_EQ(victim->GetPrincipalOpponent(), striker);
@@ -314,6 +318,9 @@ TEST_F(CombatLevel, AFightSavedAndLoadedGoesOn)
     OWElementActorSoldier* victim = Fighter({140, 250}, kLeft, 1);
     striker->InitializeWeapons(0, -1);
     victim->InitializeWeapons(0, 0);
+    // The fight is the actors' own: the brains keep out of it.
+    striker->GetBrain().ScriptLockAI(false);
+    victim->GetBrain().ScriptLockAI(false);
     ASSERT_NE(striker->mpSword, nullptr);
     EXPECT_EQ(striker->mpBow, nullptr) << "no bow for a row of -1";
     EXPECT_EQ(victim->mpBow, nullptr) << "the shoot weapons were not read";

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 using Sub = OWsubstate;
@@ -152,8 +150,8 @@ TEST_F(BattleDecisions, AnArcherWithNobodyHeMayAttackWatches)
     brain.BattleDecisions();
     EXPECT_EQ(Decisions(), std::vector<uint16_t>{10});
     EXPECT_EQ(brain.mSubstate, Sub::AttackingBowObservingLoading);
-    const std::vector<OWcommand> queued = Queued(mpSoldier);
-    EXPECT_NE(std::find(queued.begin(), queued.end(), OWcommand::ReadyBow), queued.end());
+    // Attacking, he also takes his stance.
+    EXPECT_EQ(Queued(mpSoldier), (std::vector<OWcommand>{OWcommand::ReadyBow, OWcommand::EnterStance}));
 }
 
 TEST_F(BattleDecisions, AThemListOfFriendsOnlyLeavesNothingToDecide)

@@ -329,8 +329,10 @@ TEST_F(Seeking, AWalkThatFailsIsHandledByTheState)
     seeking.mState = OWaIState::Seeking;
     seeking.mSubstate = Sub::SeekingBody;
     seeking.CouldntReachpointEmergencyRoutine();
-    // A new search around where he stands.
-    EXPECT_EQ(seeking.mSubstate, Sub::SeekingSeekpoint);
+    // A new search around where he stands: he is at its first seek point at once, and looks round.
+    EXPECT_TRUE(seeking.mSubstate == Sub::SeekingSeekpoint ||
+                seeking.mSubstate == Sub::SeekingSeekpointWatching)
+        << static_cast<int>(seeking.mSubstate);
     EXPECT_FLOAT_EQ(seeking.mpositionSearchCentre.x, 100.0f);
 
     OWElementActorSoldier* fighter = Searcher({150, 250});

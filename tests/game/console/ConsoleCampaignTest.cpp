@@ -2,15 +2,18 @@
 #include "../actors/pc/PCCampaign.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWSaveGame.h"
 #include "game/console/OWConsole.h"
 #include "game/level/OWEngine.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "zelibng/files/ToolboxSignatures.h"
+#include "zelibng/files/ZEFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -94,4 +97,41 @@ TEST_F(ConsoleCampaignTest, LooseLosesTheMissionAndClosesTheConsole)
     Run("opensesame");
     EXPECT_FALSE(Run("loose"));
     EXPECT_TRUE(engine.mbLost);
+}
+
+TEST_F(ConsoleCampaignTest, WinDoesNothingInTheHideout)
+{
+    Run("opensesame");
+    ASSERT_EQ(campaign->DetermineNextMission(), campaign->GetHub());
+    const int32_t ransom = Value(OWCampaignValue::Ransom);
+    EXPECT_TRUE(Run("win"));   // the console stays open
+    EXPECT_FALSE(engine.mbWon);
+    EXPECT_EQ(Value(OWCampaignValue::Ransom), ransom);
+}
+
+TEST_F(ConsoleCampaignTest, CampaignLoadsValuesOnlyFromASavedGameFile)
+{
+    Run("opensesame");
+    // A campaign record behind a saved game's header, as the game writes them.
+    campaign->SetValue(OWCampaignValue::Ransom, 4321);
+    {
+        ZEFile file;
+        ASSERT_EQ(file.Open(folder / "values.sav", ZEfileMode::Write), 0);
+        OWSaveGame::Header header;
+        ASSERT_TRUE(OWSaveGame::SerializeHeader(file, header));
+        ASSERT_TRUE(campaign->Serialize(file));
+    }
+    folder.Write("junk.sav", "no saved game at all, only words");
+
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    campaign->SetValue(OWCampaignValue::Ransom, 7);
+    Run("campaign junk.sav");   // a refused header leaves the campaign untouched
+    EXPECT_EQ(Value(OWCampaignValue::Ransom), 7);
+    Run("campaign");   // no file named
+    Run("campaign missing.sav");
+    EXPECT_EQ(Value(OWCampaignValue::Ransom), 7);
+    Run("campaign values.sav");   // typed upper-case; the file's name is found whatever its case
+    std::filesystem::current_path(kept);
+    EXPECT_EQ(Value(OWCampaignValue::Ransom), 4321);
 }

@@ -19,6 +19,7 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWSequence.h"
 #include "zelibng/base/ZEError.h"
+#include "zelibng/graphics/ZEDrawManager.h"
 
 namespace {
 
@@ -51,13 +52,15 @@ constexpr size_t kDropFiveMessage = 16;           // 16 to 18
 constexpr int32_t kPurseRansomLimit = 49;
 
 // The outline of a PC: a pale green.
-constexpr uint16_t kOutlineRed = 165;
-constexpr uint16_t kOutlineGreen = 255;
-constexpr uint16_t kOutlineBlue = 82;
+constexpr uint8_t kOutlineRed = 165;
+constexpr uint8_t kOutlineGreen = 255;
+constexpr uint8_t kOutlineBlue = 82;
 
-uint16_t ScreenColour(uint16_t red, uint16_t green, uint16_t blue)
+// In the screen's own format, 15 or 16 bits.
+uint16_t ScreenColour(uint8_t red, uint8_t green, uint8_t blue)
 {
-    return static_cast<uint16_t>(((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3));
+    const ZEDrawManager* drawManager = ZEDrawManager::mpDrawManager;
+    return drawManager != nullptr ? drawManager->CreateColor(red, green, blue) : 0;
 }
 
 // The hero's profile of the other outfit, which must sit where the character table keeps it.
@@ -173,7 +176,8 @@ void OWElementActorPC::Initialize()
         mpPortrait->SetParametersForAction(slot, ConvertActionToResource(name, mulActions[slot], slot),
                                            mpPortraitMessages[kSelectSlotMessage + slot].get(), nullptr, none,
                                            drops ? mpPortraitMessages[kDropOneMessage + slot].get() : none,
-                                           drops ? mpPortraitMessages[kDropFiveMessage + slot].get() : none);
+                                           drops ? mpPortraitMessages[kDropFiveMessage + slot].get() : none,
+                                           GetTooltipTextForAction(mulActions[slot]));
     }
     if (mulActions[2] == OWaction::None)
         mpPortrait->SetTwoButtonsMode();

@@ -303,6 +303,8 @@ public:
     OWElementActorSoldier* mpGuard = nullptr;
     mutable int32_t mlReinforcementCountdown = -1;
     uint32_t mulProductionKind = kNoProductionZone;
+    // The icon of the script sector it stands in, shown over its head; 12 shows none.
+    uint16_t muwScriptSectorIcon = 12;
     bool mbImmortal = false;
     bool mbIsTarlen = false;
     OWPCDescription* mpDescription;   // the campaign's

@@ -141,8 +141,7 @@ OWorderResult OWElementActorPC::ExecuteAction(OWOrder* order, bool& handled)
                 return R::Failed;
             if (IsTargetElement(target))
                 LaunchInteraction(C::ActivateByMoney, target, this);
-            else if (IsCivilianElement(target) &&
-                     static_cast<OWElementActorCivilian*>(target)->IsTrueOrFalseBeggar())
+            else if (IsCivilianElement(target) && static_cast<OWElementActorCivilian*>(target)->IsBeggar())
                 Launch(new OWSequenceElement(1, C::RevealScrolls, target));
             AddCampaignValue(OWCampaignValue::Ransom, -kGivenMoney);
         }
@@ -214,7 +213,7 @@ OWorderResult OWElementActorPC::ExecuteAction(OWOrder* order, bool& handled)
             if (!CheckCurrent(false))
                 return R::Finished;
             if (target != nullptr)
-                FacePoint(GetPositionGround(), target->GetPositionGround(), kGroundScale);
+                FacePoint(mSprite.mpointMapPosition, target->GetPositionGround(), kGroundScale);
         }
         const R result = TurnAndPlay(order, animation, true);
         if (result == R::ActionFrame) {

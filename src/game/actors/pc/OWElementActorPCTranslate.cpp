@@ -139,9 +139,8 @@ bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
         return done(OWsequenceState::Refused);
     case C::GetOffShoulders: return play({A::GetOffShoulders});
     case C::Beg:
-        // What the PC was doing before gives way; the begging itself is already current.
-        if (mpCurrentElement != element)
-            Stop(OWpriority::Normal);
+        // Whatever of priority 8 or more still waits behind or beside the begging gives way.
+        Stop(OWpriority::Normal);
         return play({A::StartBegging});
     case C::StopBegging: return play({A::StopBegging});
     case C::Listen:
@@ -162,7 +161,7 @@ bool OWElementActorPC::Translate(OWSequenceElement* element, OWcommand command)
     }
     case C::PutAleDown: Append(element, low ? A::PutAleDownCrouched : A::PutAleDown, true); return true;
     case C::Eat:
-        if (GetAmmoAmount(OWaction::Eat) != 0 && GetAmmoAmount(OWaction::Eat) != kNoAmmoCounter)
+        if (GetAmmoAmount(OWaction::Eat) != 0)
             return play({A::Eat});
         return done(OWsequenceState::Done);
     case C::RaiseShield: return TranslateRaiseShield(element);
@@ -410,9 +409,9 @@ void OWElementActorPC::TranslateShoulderDamage(OWSequenceElementDamage* damage)
 {
     if (mSprite.mPosture == P::OnShoulders) {
         OWOrder* fall = Append(damage, A::FallOffShoulders);
+        damage->mPriority = OWpriority::Uninterruptible;
         if (OWElementActorPC* supporter = mpCarrier) {
             fall->mVector = ZEGeoVector3D(supporter->mSprite.mpoint3DPosition);
-            damage->mPriority = OWpriority::Uninterruptible;
             Launch(new OWSequenceElement(1, C::FallOffShoulders, supporter));
             supporter->mpCarriedHuman = nullptr;
         }

@@ -404,7 +404,7 @@ bool OWEngine::PerformMove(OWElementActor* actor, OWanimation animation, const Z
                                           OWsightObstacleType::Picking);
             id = mpTitbits->AddTitbit(mark, layer, OWtitbitKind::ActionMark, nullptr,
                                       running ? kRunIcon : kWalkIcon, pc, running);
-        } else if (!HasKind(sector, OWsectorType::Jump)) {
+        } else if (jumpZone == nullptr && !HasKind(sector, OWsectorType::Jump)) {
             mpFastFindGrid->Convert2DTo3D(mark, destination, OWsightObstacleType::Ground);
             id = mpTitbits->AddTitbit(mark, layer, OWtitbitKind::ActionMark, nullptr,
                                       running ? kRunIcon : kWalkIcon, pc, false);

@@ -56,7 +56,7 @@ constexpr float kMaterialNameOffsetY = -40.0f;
 constexpr float kCompanyBoxHalfWidth = 20.0f;
 constexpr float kCompanyBoxHeight = 20.0f;
 constexpr uint32_t kTeleportCheatFlag = 0x2;
-constexpr uint16_t kTextColour = 0xFFFF;
+constexpr uint32_t kLeftAligned = 1;   // the text layout's flag
 constexpr uint16_t kTrajectoryMarkPeriod = 11;
 constexpr uint16_t kLayerTopBit = 0x8000;
 constexpr float kBadPathMargin = 4.0f;
@@ -322,8 +322,8 @@ void OWEngine::DisplayCompanyNumbers(uint32_t, const ZEGeoBoundingBox2D& view, f
             continue;
         const ZEGeoPoint2D corner = ToScreen(view, zoom, box.GetMin());
         const std::wstring number = std::to_wstring(soldier->GetMalignity().muwCompanyNumber);
-        mpTitbits->RenderText(ZENarrow<int16_t>(corner.x), ZENarrow<int16_t>(corner.y), number.c_str(),
-                              kTextColour);
+        mpTitbits->RenderText(
+            number, ZEGeoBoundingBox2D(corner, corner + (box.GetMax() - box.GetMin()) * zoom), kLeftAligned);
     }
 }
 
@@ -331,7 +331,9 @@ void OWEngine::DisplayCheatWarnings()
 {
     if ((mulCheatFlags & kTeleportCheatFlag) == 0 || !mpTitbits)
         return;
-    mpTitbits->RenderText(0, 0, L"Warning: The teleport cheat may mess up scripts!", kTextColour);
+    mpTitbits->RenderText(L"Warning: The teleport cheat may mess up scripts!",
+                          ZEGeoBoundingBox2D(ZEGeoPoint2D(0, 0), ZEGeoPoint2D(0, 0) + mViewSize),
+                          kLeftAligned);
 }
 
 void OWEngine::DisplayNPCInfo(uint32_t, const ZEGeoBoundingBox2D&, float)

@@ -109,8 +109,9 @@ void OWEngine::PerformRefreshAllElements(uint32_t surface)
     if (mpGroundMark)
         mpGroundMark->RefreshMark(surface, zoom, view);
     // The chains of every recorded quick action of the selection.
-    if (mpTitbits && mlistSelectedPCs.Size() != 0)
-        mpTitbits->RefreshTitbitChain(surface, zoom, view);
+    if (mpTitbits)
+        for (OWElementActorPC* pc : mlistSelectedPCs)
+            mpTitbits->RefreshTitbitChain(pc);
 
     SortForDisplay();
     for (OWElement* element : marrayDisplayElements) {

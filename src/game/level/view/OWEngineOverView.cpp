@@ -19,7 +19,6 @@ namespace {
 constexpr unsigned kRansomText = 244;
 constexpr unsigned kAmuletsText = 245;
 constexpr float kCounterLineHeight = 15.0f;
-constexpr uint16_t kCounterColour = 0xFFFF;
 
 // A gauge is 20 map pixels wide and 3 high, centred under the foot point.
 constexpr float kGaugeWidth = 20.0f;
@@ -59,7 +58,7 @@ void OWEngine::DrawOver()
         const std::wstring line = OWFormatWithNumber(Toolbox::GetMenuText(counter.text),
                                                      OWCampaign::mpCampaign->GetValue(counter.value));
         const ZEGeoBoundingBox2D box(0.0f, counter.top, mViewSize.x, counter.top + kCounterLineHeight);
-        mpTitbits->RenderTextBackground(box, line.c_str(), kCounterColour);
+        mpTitbits->RenderTextBackground(line, box.GetMin());
     }
 }
 

@@ -99,6 +99,8 @@ constexpr A kStills[] = {A::Idle,
                          A::PutAleDown,
                          A::UnlockDoor,
                          A::PullLever,
+                         A::ThrowApple,
+                         A::GiveMoney,
                          A::TieUp};
 
 void AddRows(OWSpriteRows& rows, OWanimationTable& table, A animation, uint16_t distance)

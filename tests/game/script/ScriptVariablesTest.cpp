@@ -1,0 +1,170 @@
+// Script variables in a saved game and the events that reach a machine.
+#include "ScriptLevel.h"
+
+#include "game/core/IActorScript.h"
+#include "game/core/IScrollScript.h"
+#include "game/map/OWObjectScript.h"
+#include "game/script/IEngineScript.h"
+#include "game/script/OWScriptOperations.h"
+#include "zelibng/files/ZEFile.h"
+
+#include <cstring>
+
+namespace {
+
+class ScriptVariables : public ScriptLevel
+{
+protected:
+    static std::int32_t Cell(VMCore& machine, int member)
+    {
+        std::int32_t value = 0;
+        const std::int32_t offset =
+            machine.GetBoundClass()->marrayMembers[static_cast<std::size_t>(member)].mslOffset;
+        std::memcpy(&value, machine.GetInstanceMembers().GetPtr(offset), sizeof value);
+        return value;
+    }
+
+    static void SetCell(VMCore& machine, int member, std::int64_t value)
+    {
+        const auto word = static_cast<std::int32_t>(value);
+        const std::int32_t offset =
+            machine.GetBoundClass()->marrayMembers[static_cast<std::size_t>(member)].mslOffset;
+        machine.GetInstanceMembers().Set(offset, &word, sizeof word);
+    }
+
+    bool Save(VMCore& machine, std::uintmax_t* size = nullptr)
+    {
+        bool saved = false;
+        {
+            ZEFile file(mFolder / "vars.sav", ZEfileMode::Write);
+            saved = machine.SerializeMemberVariable(file);
+        }
+        if (size)
+            *size = std::filesystem::file_size(mFolder / "vars.sav");
+        return saved;
+    }
+
+    bool Restore(VMCore& machine)
+    {
+        ZEFile file(mFolder / "vars.sav", ZEfileMode::Read);
+        return machine.SerializeMemberVariable(file);
+    }
+};
+
+TEST_F(ScriptVariables, MembersOfNativeTypesComeBackAsWhatTheyHeld)
+{
+    SDScriptAssembler script;
+    SDScriptClass& vars = script.AddClass("Vars");
+    vars.AddMember("count", SCType::Integer);
+    vars.AddMember("who", SCType::NativeType, "Actor");
+    vars.AddMember("where", SCType::NativeType, "Location");
+    vars.AddMember("zone", SCType::NativeType, "Location");
+    vars.AddMember("gone", SCType::NativeType, "Actor");
+    VMCoreCustom& machine = Machine(script, "Vars");
+
+    OWElementActorPC* pc = AddPC(ZEGeoPoint2D(200.0f, 300.0f));
+    const OWscriptHandle where = PointAt(120.5f, 80.25f);
+    OWObjectScript zone(OWscriptObjectKind::Zone);
+    auto* stray = new OWElementActorCivilian(false, nullptr);   // never in the level
+    SetCell(machine, 0, 41);
+    SetCell(machine, 1, HandleOf(pc));
+    SetCell(machine, 2, where);
+    SetCell(machine, 3, OWScriptHandles::Get(OWhandleKind::Location, &zone));
+    SetCell(machine, 4, HandleOf(stray));
+    ASSERT_TRUE(Save(machine));
+    delete stray;
+
+    for (int member = 0; member < 5; ++member)
+        SetCell(machine, member, 0x5555);
+    ASSERT_TRUE(Restore(machine));
+    EXPECT_EQ(Cell(machine, 0), 41);
+    EXPECT_EQ(Cell(machine, 1), HandleOf(pc));
+    // The point is a new one of the location storage, at the same place.
+    const OWObjectScript* back = OWScriptHandles::FindLocation(Cell(machine, 2));
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->GetScriptObjectKind(), OWscriptObjectKind::Point);
+    const auto* point = dynamic_cast<const OWPointScript*>(back);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->x, 120.5f);
+    EXPECT_EQ(point->y, 80.25f);
+    EXPECT_GE(OWScript::mlistLocationStorage.Find(const_cast<OWPointScript*>(point)), 0);
+    // A zone has no saved form: it is saved as none, as is an element the level does not hold.
+    EXPECT_EQ(Cell(machine, 3), 0);
+    EXPECT_EQ(Cell(machine, 4), 0);
+}
+
+TEST_F(ScriptVariables, TheMemberPassStopsAtATypeWithoutASerialiserBothWays)
+{
+    SDScriptAssembler script;
+    SDScriptClass& none = script.AddClass("NoWhere");
+    none.AddMember("where", SCType::NativeType, "Location");
+    SDScriptClass& odd = script.AddClass("Odd");
+    odd.AddMember("first", SCType::Integer);
+    odd.AddMember("banner", SCType::NativeType, "Actor");
+    odd.AddMember("last", SCType::Integer);
+    // A compiled script may name a native type that saved games do not know.
+    std::vector<ClassInformations> classes = script.Assemble();
+    classes[1].marrayMembers[1].mstrTypeName = "Blazon";
+    VMCoreCustom& empty = Machine(std::move(classes), "NoWhere");
+    VMCoreCustom& machine = Machine(std::vector<ClassInformations>{}, "Odd");
+
+    std::uintmax_t size = 0;
+    ASSERT_TRUE(Save(empty, &size));
+    EXPECT_EQ(size, 1u);   // a location holding none is one 0 byte
+
+    SetCell(machine, 0, 7);
+    SetCell(machine, 2, 9);
+    EXPECT_FALSE(Save(machine, &size));
+    EXPECT_EQ(size, 4u);   // the first member only
+    SetCell(machine, 0, 0);
+    SetCell(machine, 2, 0);
+    EXPECT_FALSE(Restore(machine));
+    EXPECT_EQ(Cell(machine, 0), 7);
+    EXPECT_EQ(Cell(machine, 2), 0);
+
+    VMCoreCustom unbound;
+    EXPECT_FALSE(Save(unbound));
+}
+
+TEST_F(ScriptVariables, EventsPassHandlesAndTheirArgumentsInOrder)
+{
+    SDScriptAssembler script;
+    SDScriptClass& events = script.AddClass("Events");
+    SDScriptFunction& filter = events.AddFunction("FilterAIEvent", 2);
+    filter.ReturnVal(filter.Argument(0));
+    SDScriptFunction& change = events.AddFunction("ActionChange", 2);
+    change.ReturnVal(change.Native("BitwiseXor", {change.Argument(0), change.Argument(1)}));
+    SDScriptFunction& taken = events.AddFunction("IsTaken", 1);
+    taken.ReturnVal(taken.Native("IsActorPC", {taken.Argument(0)}));
+    SDScriptFunction& hourglass = events.AddFunction("Hourglass", 1);
+    hourglass.ReturnVal(
+        hourglass.Apply(VMopcode::Affect2IntegerSub, hourglass.Argument(0), hourglass.Constant(1)));
+    VMCoreCustom& machine = Machine(script, "Events");
+
+    OWElementActorPC* pc = AddPC(ZEGeoPoint2D(200.0f, 300.0f));
+    auto* civilian = AddNPC<OWElementActorCivilian>(ZEGeoPoint2D(250.0f, 300.0f));
+    IActorScript actor(&machine);
+    EXPECT_EQ(actor.FilterAIEvent(reinterpret_cast<intptr_t>(static_cast<OWElement*>(civilian)), 5),
+              HandleOf(civilian));
+    EXPECT_EQ(actor.FilterAIEvent(0, 5), 0);
+    EXPECT_EQ(actor.ActionChange(283, 6), 283 ^ 6);
+    EXPECT_EQ(IScrollScript(&machine).IsTaken(pc), 1);
+    EXPECT_EQ(IEngineScript(&machine).Hourglass(25), 24);
+    // A function the class lacks runs nothing: the answer is the machine's last one.
+    EXPECT_EQ(IEngineScript(&machine).CheckVictoryCondition(3), 24);
+    EXPECT_EQ(IActorScript(nullptr).ActionChange(1, 2), 0);
+}
+
+TEST_F(ScriptVariables, MakingAScriptedObjectAbandonsARecording)
+{
+    ASSERT_TRUE(OWScriptOperations::Start());
+    ASSERT_NE(OWScript::mpSequence, nullptr);
+    ASSERT_TRUE(OWScriptOperations::RecordTimer(10));
+    VMCoreCustom made;   // the sanitizers see the abandoned sequence go
+    EXPECT_EQ(OWScript::mpSequence, nullptr);
+    EXPECT_EQ(OWScript::muwSequenceLevel, 0);
+    EXPECT_FALSE(OWScriptOperations::RecordTimer(10));
+    EXPECT_FALSE(OWScriptOperations::Thanx());
+}
+
+}   // namespace
