@@ -7,6 +7,8 @@ void BattleYard::SetUp()
 {
     CombatLevel::SetUp();
     mShieldSword.hasShield = true;
+    mShieldSword.shieldHeight = 40;
+    mShieldSword.shieldWidth = 30;
     // A shield bearer raises his shield with a row of his own.
     mTable[171] = static_cast<uint16_t>(mRows.size());
     for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
