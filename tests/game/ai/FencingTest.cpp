@@ -87,6 +87,45 @@ TEST_F(Fencing, AnEnemyIsBelowByHeightAndNearness)
     EXPECT_TRUE(Brain(bending).EnemyIsBelowMe(Soldier({kFieldX + 200, kFieldY}, 0)));
 }
 
+TEST_F(Fencing, TheNearestFighterOfACampByRankAndState)
+{
+    OWElementActorSoldier* officer = Soldier({kFieldX, kFieldY}, 1);
+    OWElementActorSoldier* near = Soldier({kFieldX + 40, kFieldY}, 1);
+    OWElementActorSoldier* far = Soldier({kFieldX + 120, kFieldY}, 1);
+    OWElementActorSoldier* knight = Soldier({kFieldX + 20, kFieldY}, 1);
+    Profile(knight).rank = OWProfileRank::Knight;
+    OWArtificialMalignity& brain = Brain(officer);
+    const auto camp = static_cast<OWcamp>(1);
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 0, OWProfileRank::Soldier), near);
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 0, static_cast<OWProfileRank>(3)), knight) << "any rank";
+    EXPECT_EQ(brain.GetNearestFighter(camp, 30, 0, OWProfileRank::Soldier), nullptr) << "out of reach";
+    // Only those on duty, or reacting to a body as well.
+    Brain(far).mState = OWaIState::Default;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 1, OWProfileRank::Soldier), far);
+    Brain(near).mState = OWaIState::Seeking;
+    Brain(near).mSubstate = Sub::SeekingBodyReactiontime;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 2, OWProfileRank::Soldier), near);
+    near->mbUnconscious = true;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 2, OWProfileRank::Soldier), far);
+    // On equal distances the later one.
+    OWElementActorSoldier* twin = Soldier({kFieldX + 120, kFieldY}, 1);
+    Brain(twin).mState = OWaIState::Default;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 1, OWProfileRank::Soldier), twin);
+}
+
+TEST_F(Fencing, ASoldierGoesForAKnockedOutEnemyHeSees)
+{
+    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1);
+    OWElementActorSoldier* awake = Soldier({kFieldX + 60, kFieldY}, 0);
+    OWElementActorSoldier* sleeper = Soldier({kFieldX + 100, kFieldY + 40}, 0);
+    sleeper->mbUnconscious = true;
+    OWArtificialMalignity& brain = Brain(soldier);
+    brain.KillNearbySleepingEnemies();
+    EXPECT_EQ(brain.mpEnemy, sleeper);
+    EXPECT_EQ(brain.mSubstate, Sub::AttackingApproachingSleepingEnemy);
+    EXPECT_EQ(brain.mlistThem.Find(awake), -1);
+}
+
 TEST_F(Fencing, ASoldierLeavesAFightWithAFriendAndLooksForAnEnemyHeLostSight)
 {
     OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);

@@ -66,7 +66,7 @@ TEST_F(SoldierAlerts, TheCallStopsAtTwentyAndPutsTheFarthestFirst)
     EXPECT_EQ(Queued(men[0])[0].mpElement, officer);
 }
 
-TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
+TEST_F(SoldierAlerts, TheGroupIsDrawnUpBeforeTheOfficerWhoTurnsCallsAndWaits)
 {
     // Forty men make a block far deeper than the yard between its edges, the wall and the hut.
     OWElementActorSoldier* officer = Officer({100, 250});
@@ -80,9 +80,11 @@ TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
     theirs.mbCommandedFlag = false;
     OWArtificialMalignity& brain = officer->GetMalignity();
     ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
-    // No line of soldiers fits anywhere here: the men keep what they were told before.
-    EXPECT_FLOAT_EQ(theirs.mpositionCommanded.x, 7.0f);
-    EXPECT_FALSE(theirs.mbCommandedFlag);
+    // The man stands 50 before the officer, on the side he came from, and faces him.
+    EXPECT_NEAR(theirs.mpositionCommanded.x, 150.0f, 0.5f);
+    EXPECT_NEAR(theirs.mpositionCommanded.y, 250.0f, 0.5f);
+    EXPECT_EQ(theirs.muwCommandedDirection, 12u);
+    EXPECT_TRUE(theirs.mbCommandedFlag);
     EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
     EXPECT_EQ(LastTimer(officer), 20u);
     EXPECT_TRUE(Launched(officer, OWcommand::Turn));
