@@ -65,6 +65,8 @@ OWElementActorSoldier* BattleYard::Soldier(const ZEGeoPoint2D& at, uint32_t camp
     if (camp != 0)
         profile->flags.Set(OWsoldierFlag::Camp);
     soldier->GetMalignity().mpProfile = profile.get();
+    // Unlike the fighters of the combat tests, these think for themselves.
+    soldier->GetMalignity().mbScriptLocked = false;
     mlistProfiles.push_back(std::move(profile));
     // He sees across the whole yard, and keeps seeing so as his view is refreshed.
     soldier->mViewParameters.muwTargetRadius = kSight;
