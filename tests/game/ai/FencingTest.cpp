@@ -173,6 +173,41 @@ TEST_F(Fencing, ASoldierTurnedAwayOrDrunkDoesNothingAtReconsideration)
     }
 }
 
+TEST_F(Fencing, AtTheEndOfAStepOfTheFightHeCriesOutOnlyWhenHeFightsOn)
+{
+    const struct
+    {
+        const char* what;
+        bool engaged;
+        uint32_t enemyCamp;
+        bool fightsOn;
+        std::vector<uint16_t> said;
+    } cases[] = {
+        // Drunk, he gets no further than the draws and fights on: "Gibier de Potence!"
+        {"fights on", true, 0, true, {8}},
+        // He puts his sword away before a friend, and leaves a fight that has nobody left in it.
+        {"a friend", true, 1, false, {}},
+        {"nobody to fight", false, 0, false, {}},
+    };
+    for (const auto& c : cases) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 40, kFieldY}, c.enemyCamp, 12);
+        if (c.engaged)
+            Engage(soldier, enemy);
+        OWArtificialMalignity& brain = Brain(soldier);
+        brain.mSubstate = Sub::AttackingSwordfight;
+        brain.mpEnemy = enemy;
+        brain.mubBloodAlcohol = 100;
+        brain.mTimerSubstate = Sub::AttackingSwordfight;
+        OWStimulus timer;
+        timer.mType = OWstimulusType::EventTimer;
+        brain.Think(timer);
+        EXPECT_EQ(brain.mSubstate == Sub::AttackingSwordfight, c.fightsOn) << c.what;
+        EXPECT_EQ(Logged(brain, OWlogLineType::Said), c.said) << c.what;
+    }
+}
+
 TEST_F(Fencing, ASoldierHelpsAFriendWhoFightsTwoOnlyWhenHeIsNearestToTheOtherEnemy)
 {
     for (const bool nearest : {true, false}) {
