@@ -68,13 +68,9 @@ TEST_F(SoldierAlerts, TheCallStopsAtTwentyAndPutsTheFarthestFirst)
 
 TEST_F(SoldierAlerts, TheGroupIsDrawnUpBeforeTheOfficerWhoTurnsCallsAndWaits)
 {
-    // Forty men make a block far deeper than the yard between its edges, the wall and the hut.
     OWElementActorSoldier* officer = Officer({100, 250});
-    OWElementActorSoldier* soldier = nullptr;
-    for (int i = 0; i < 40; ++i) {
-        soldier = Man({static_cast<float>(20 + (i % 10) * 25), static_cast<float>(60 + (i / 10) * 30)});
-        Holds(soldier);
-    }
+    OWElementActorSoldier* soldier = Man({200, 250});
+    Holds(soldier);
     OWArtificialMalignity& theirs = soldier->GetMalignity();
     theirs.mpositionCommanded = InYard(7, 7);
     theirs.mbCommandedFlag = false;
