@@ -6,14 +6,3 @@
 #include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/map/OWSeekPoint.h"
-
-bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile&)
-{
-    return true;
-}
-
-// Until the soldiers' other reactions are built, what befalls a soldier changes nothing.
-int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus&)
-{
-    return 0;
-}

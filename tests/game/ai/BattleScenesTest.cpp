@@ -1,15 +1,51 @@
 // Battles played on the yard tick after tick: an archer who takes cover behind a phalanx, a rider who
-// charges past his enemy.
+// charges past his enemy, a soldier who fences with the hero.
 #include "BattleYard.h"
 
+#include "game/actors/combat/OWSword.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/sequences/OWSequenceElement.h"
+
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <set>
 
 namespace {
 
 using Sub = OWsubstate;
 
 class BattleScenes : public BattleYard
-{};
+{
+protected:
+    // The hero with the gang sword, at the point of the yard.
+    OWElementActorPC* Hero(const ZEGeoPoint2D& at, uint16_t facing)
+    {
+        mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
+        auto hero = std::make_unique<OWElementActorPC>(&mDescriptions.back());
+        OWSprite& sprite = hero->mSprite;
+        sprite.mpMainScript = &mRows;
+        sprite.mpMainConversion = &mTable;
+        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+        sprite.muwPathFinderIndex = 0;
+        Place(*hero, at, Yard());
+        sprite.muwDirection = facing;
+        sprite.muwWantedDirection = facing;
+        hero->mpSword = std::make_unique<OWSword>(&mSword);
+        OWElementActorPC* raw = hero.get();
+        mpEngine->marrayElements.InsertLast(raw);
+        mpEngine->marrayActors.InsertLast(raw);
+        mpEngine->marrayHumansByCamp[0].InsertLast(raw);
+        mActors.push_back(std::move(hero));
+        return raw;
+    }
+
+    OWCharacterProfile mCharacter;
+    std::deque<OWPCDescription> mDescriptions;
+};
 
 TEST_F(BattleScenes, AnArcherTakesCoverBehindAPhalanx)
 {
@@ -59,6 +95,35 @@ TEST_F(BattleScenes, ARiderChargesPastHisEnemy)
     EXPECT_GT(end.x, 500.0f) << "the charge runs on past him";
     EXPECT_LT(end.y, 400.0f) << "and passes him on the rider's left";
     EXPECT_TRUE(RunAllUntil([&] { return rider->mSprite.mpointMapPosition.x > 500.0f; }, 600));
+}
+
+TEST_F(BattleScenes, ASoldierFightsTheHeroWithStrikesAndParries)
+{
+    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+    Profile(soldier).fightingAbility = 90;
+    OWElementActorPC* hero = Hero({kFieldX + 45, kFieldY}, 12);
+    OWArtificialMalignity& brain = Brain(soldier);
+    brain.mlistThem.InsertLast(hero);
+    brain.BattleDecisions();
+    EXPECT_EQ(Logged(brain, OWlogLineType::Decision), std::vector<uint16_t>{4});
+    EXPECT_EQ(brain.mSubstate, Sub::AttackingSwordfight);
+    ASSERT_TRUE(RunAllUntil([&] { return soldier->HasAsOpponent(hero) && hero->IsArmed(); }, 200));
+
+    // The hero strikes now and then; the soldier learns what hurts him and answers it.
+    std::set<uint32_t> seen;
+    for (int tick = 0; tick < 1500; ++tick) {
+        seen.insert(static_cast<uint32_t>(brain.mSubstate));
+        if (tick % 60 == 0 && hero->GetCommand() == OWcommand::Wait)
+            Launch(new OWSequenceElementInteraction(1, OWcommand::StrikeA, hero, soldier));
+        TickAll();
+        if (soldier->IsDead() || hero->IsDead())
+            break;
+    }
+    EXPECT_EQ(brain.mcommandBadStrike1, OWcommand::StrikeA) << "the hero's strike hurt him";
+    EXPECT_TRUE(seen.count(static_cast<uint32_t>(Sub::AttackingSwordfightSpecialStrike))) << "he strikes";
+    EXPECT_TRUE(seen.count(static_cast<uint32_t>(Sub::AttackingSwordfightParade)) ||
+                seen.count(static_cast<uint32_t>(Sub::AttackingSwordfightStepBack)))
+        << "he parries or steps back";
 }
 
 }   // namespace

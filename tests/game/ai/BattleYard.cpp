@@ -7,6 +7,8 @@ void BattleYard::SetUp()
 {
     CombatLevel::SetUp();
     mShieldSword.hasShield = true;
+    mShieldSword.shieldHeight = 40;
+    mShieldSword.shieldWidth = 30;
     // A shield bearer raises his shield with a row of his own.
     mTable[171] = static_cast<uint16_t>(mRows.size());
     for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
@@ -16,7 +18,25 @@ void BattleYard::SetUp()
         script.mvDistances[0] = 0;
         mRows.push_back(script);
     }
+    // Whatever else a battle plays gets a short row of its own that stays on the spot.
+    const auto plain = static_cast<uint16_t>(mRows.size());
+    for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
+        OWSpriteScript script;
+        script.SetFrameCount(4);
+        for (uint16_t frame = 0; frame < 4; ++frame) {
+            script.mvWaitTimes[frame] = 0;
+            script.mvDistances[frame] = 0;
+        }
+        script.muwActionDone = 2;
+        mRows.push_back(script);
+    }
+    // A charge, on foot or on horseback, runs.
+    mTable[static_cast<size_t>(OWanimation::Charge)] = mTable[static_cast<size_t>(OWanimation::Run)];
+    for (uint16_t& first : mTable)
+        if (first == kNoAnimationRow)
+            first = plain;
     mpEngine->mMapSize = ZEGeoVector2D(640, 512);
+    mpEngine->muwViewRadius = kSight;
     OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
     OWArtificialIntelligence::mubThinkMethodRecursionDepth = 0;
     mpEngine->mulFrame = 1000;
@@ -45,8 +65,13 @@ OWElementActorSoldier* BattleYard::Soldier(const ZEGeoPoint2D& at, uint32_t camp
     if (camp != 0)
         profile->flags.Set(OWsoldierFlag::Camp);
     soldier->GetMalignity().mpProfile = profile.get();
+    // Unlike the fighters of the combat tests, these think for themselves.
+    soldier->GetMalignity().mbScriptLocked = false;
     mlistProfiles.push_back(std::move(profile));
-    soldier->mViewParameters.muwEffectiveRadius = 1000;
+    // He sees across the whole yard, and keeps seeing so as his view is refreshed.
+    soldier->mViewParameters.muwTargetRadius = kSight;
+    soldier->mViewParameters.muwRadius = kSight;
+    soldier->mViewParameters.muwEffectiveRadius = kSight;
     soldier->GetMalignity().mState = OWaIState::Attacking;
     soldier->GetMalignity().mSubstate = OWsubstate::AttackingReactiontime;
     mpEngine->marrayNPCs.InsertLast(soldier);

@@ -15,6 +15,7 @@ protected:
     // The open ground east of the wall, south of the rock.
     static constexpr float kFieldX = 460.0f;
     static constexpr float kFieldY = 330.0f;
+    static constexpr uint16_t kSight = 700;
 
     void SetUp() override;
     void TearDown() override;

@@ -87,6 +87,45 @@ TEST_F(Fencing, AnEnemyIsBelowByHeightAndNearness)
     EXPECT_TRUE(Brain(bending).EnemyIsBelowMe(Soldier({kFieldX + 200, kFieldY}, 0)));
 }
 
+TEST_F(Fencing, TheNearestFighterOfACampByRankAndState)
+{
+    OWElementActorSoldier* officer = Soldier({kFieldX, kFieldY}, 1);
+    OWElementActorSoldier* near = Soldier({kFieldX + 40, kFieldY}, 1);
+    OWElementActorSoldier* far = Soldier({kFieldX + 120, kFieldY}, 1);
+    OWElementActorSoldier* knight = Soldier({kFieldX + 20, kFieldY}, 1);
+    Profile(knight).rank = OWProfileRank::Knight;
+    OWArtificialMalignity& brain = Brain(officer);
+    const auto camp = static_cast<OWcamp>(1);
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 0, OWProfileRank::Soldier), near);
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 0, static_cast<OWProfileRank>(3)), knight) << "any rank";
+    EXPECT_EQ(brain.GetNearestFighter(camp, 30, 0, OWProfileRank::Soldier), nullptr) << "out of reach";
+    // Only those on duty, or reacting to a body as well.
+    Brain(far).mState = OWaIState::Default;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 1, OWProfileRank::Soldier), far);
+    Brain(near).mState = OWaIState::Seeking;
+    Brain(near).mSubstate = Sub::SeekingBodyReactiontime;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 2, OWProfileRank::Soldier), near);
+    near->mbUnconscious = true;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 2, OWProfileRank::Soldier), far);
+    // On equal distances the later one.
+    OWElementActorSoldier* twin = Soldier({kFieldX + 120, kFieldY}, 1);
+    Brain(twin).mState = OWaIState::Default;
+    EXPECT_EQ(brain.GetNearestFighter(camp, 500, 1, OWProfileRank::Soldier), twin);
+}
+
+TEST_F(Fencing, ASoldierGoesForAKnockedOutEnemyHeSees)
+{
+    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1);
+    OWElementActorSoldier* awake = Soldier({kFieldX + 60, kFieldY}, 0);
+    OWElementActorSoldier* sleeper = Soldier({kFieldX + 100, kFieldY + 40}, 0);
+    sleeper->mbUnconscious = true;
+    OWArtificialMalignity& brain = Brain(soldier);
+    brain.KillNearbySleepingEnemies();
+    EXPECT_EQ(brain.mpEnemy, sleeper);
+    EXPECT_EQ(brain.mSubstate, Sub::AttackingApproachingSleepingEnemy);
+    EXPECT_EQ(brain.mlistThem.Find(awake), -1);
+}
+
 TEST_F(Fencing, ASoldierLeavesAFightWithAFriendAndLooksForAnEnemyHeLostSight)
 {
     OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
@@ -131,6 +170,41 @@ TEST_F(Fencing, ASoldierTurnedAwayOrDrunkDoesNothingAtReconsideration)
         // Drunk, he never gets past the draws: he fights on where he stands.
         EXPECT_EQ(brain.mSubstate, Sub::AttackingSwordfight) << facing;
         EXPECT_FALSE(Holds(Queued(soldier), OWcommand::TimedWait)) << facing;
+    }
+}
+
+TEST_F(Fencing, AtTheEndOfAStepOfTheFightHeCriesOutOnlyWhenHeFightsOn)
+{
+    const struct
+    {
+        const char* what;
+        bool engaged;
+        uint32_t enemyCamp;
+        bool fightsOn;
+        std::vector<uint16_t> said;
+    } cases[] = {
+        // Drunk, he gets no further than the draws and fights on: "Gibier de Potence!"
+        {"fights on", true, 0, true, {8}},
+        // He puts his sword away before a friend, and leaves a fight that has nobody left in it.
+        {"a friend", true, 1, false, {}},
+        {"nobody to fight", false, 0, false, {}},
+    };
+    for (const auto& c : cases) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 40, kFieldY}, c.enemyCamp, 12);
+        if (c.engaged)
+            Engage(soldier, enemy);
+        OWArtificialMalignity& brain = Brain(soldier);
+        brain.mSubstate = Sub::AttackingSwordfight;
+        brain.mpEnemy = enemy;
+        brain.mubBloodAlcohol = 100;
+        brain.mTimerSubstate = Sub::AttackingSwordfight;
+        OWStimulus timer;
+        timer.mType = OWstimulusType::EventTimer;
+        brain.Think(timer);
+        EXPECT_EQ(brain.mSubstate == Sub::AttackingSwordfight, c.fightsOn) << c.what;
+        EXPECT_EQ(Logged(brain, OWlogLineType::Said), c.said) << c.what;
     }
 }
 

@@ -66,27 +66,41 @@ TEST_F(SoldierAlerts, TheCallStopsAtTwentyAndPutsTheFarthestFirst)
     EXPECT_EQ(Queued(men[0])[0].minfo.mpElement, officer);
 }
 
-TEST_F(SoldierAlerts, NoPlaceForTheGroupStillMakesTheOfficerTurnAwayCallAndWait)
+TEST_F(SoldierAlerts, TheGroupIsDrawnUpBeforeTheOfficerWhoTurnsCallsAndWaits)
 {
-    // Forty men make a block far deeper than the yard between its edges, the wall and the hut.
     OWElementActorSoldier* officer = Officer({100, 250});
-    OWElementActorSoldier* soldier = nullptr;
-    for (int i = 0; i < 40; ++i) {
-        soldier = Man({static_cast<float>(20 + (i % 10) * 25), static_cast<float>(60 + (i / 10) * 30)});
-        Holds(soldier);
-    }
+    OWElementActorSoldier* soldier = Man({200, 250});
+    Holds(soldier);
     OWArtificialMalignity& theirs = soldier->GetMalignity();
     theirs.mpositionCommanded = InYard(7, 7);
     theirs.mbCommandedFlag = false;
     OWArtificialMalignity& brain = officer->GetMalignity();
     ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
-    // No line of soldiers fits anywhere here: the men keep what they were told before.
-    EXPECT_FLOAT_EQ(theirs.mpositionCommanded.x, 7.0f);
-    EXPECT_FALSE(theirs.mbCommandedFlag);
+    // The man stands 50 before the officer, on the side he came from, and faces him.
+    EXPECT_NEAR(theirs.mpositionCommanded.x, 150.0f, 0.5f);
+    EXPECT_NEAR(theirs.mpositionCommanded.y, 250.0f, 0.5f);
+    EXPECT_EQ(theirs.muwCommandedDirection, 12u);
+    EXPECT_TRUE(theirs.mbCommandedFlag);
     EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
     EXPECT_EQ(LastTimer(officer), 20u);
     EXPECT_TRUE(Launched(officer, OWcommand::Turn));
     EXPECT_TRUE(Launched(officer, OWcommand::CallSoldiers));
+}
+
+TEST_F(SoldierAlerts, AGroupThatFitsStandsBeforeTheOfficerFacingHim)
+{
+    OWElementActorSoldier* officer = Officer({100, 250});
+    OWElementActorSoldier* soldier = Man({200, 250});
+    Holds(soldier);
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
+    const OWArtificialMalignity& theirs = soldier->GetMalignity();
+    // The men stand out towards where they came from, and turn round to face him.
+    const uint16_t towards = ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoViewVerticalScale);
+    EXPECT_TRUE(theirs.mbCommandedFlag);
+    EXPECT_GT(theirs.mpositionCommanded.x, 100.0f);
+    EXPECT_EQ(theirs.muwCommandedDirection, (towards + 8) % 16);
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
 }
 
 TEST_F(SoldierAlerts, APatrolMemberNearItsOwnChiefIsNotCalled)
@@ -263,6 +277,46 @@ TEST_F(SoldierAlerts, OfficersBusyWithABrawlOrTheSameNoiseOrBodyAreFound)
     EXPECT_EQ(brain.NearOfficerWhoIsInformedAboutThisBody(body), officer);
     officer->AddDetectable(body, OWdetectableType::Body);
     EXPECT_EQ(brain.NearOfficerWhoIsInformedAboutThisBody(body), nullptr);
+}
+
+TEST_F(SoldierAlerts, AnOfficerSendsTheMenWhoSeeHimIntoTheFight)
+{
+    for (const float far : {151.0f, 150.0f}) {
+        OWElementActorSoldier* officer = Officer({60, 250});
+        OWElementActorSoldier* near = Man({120, 250});
+        OWElementActorSoldier* beside = Man({60, 250});    // on the officer's very point
+        OWElementActorSoldier* tooFar = Man({570, 480});   // in sight, but 510 away
+        for (OWElementActorSoldier* soldier : {near, beside, tooFar})
+            Holds(soldier);
+        OWArtificialMalignity& brain = officer->GetMalignity();
+        ASSERT_TRUE(brain.CommandSoldiersToAttack(InYard(60 + far, 250))) << far;
+        ASSERT_EQ(Queued(near).size(), 1u) << far;
+        EXPECT_EQ(Queued(near)[0].mType, Type::CallCombatAlert);
+        EXPECT_FLOAT_EQ(Queued(near)[0].mPosition.x, 60 + far);
+        EXPECT_EQ(Queued(beside).size(), 1u) << far;
+        EXPECT_TRUE(Queued(tooFar).empty()) << far;
+        EXPECT_EQ(brain.mState, State::Attacking);
+        EXPECT_EQ(brain.mSubstate, Sub::AttackingOfficerGivingOrders);
+        EXPECT_EQ(LastTimer(officer), 20u);
+        // Beyond 150 he first turns to his men and calls them, then points.
+        EXPECT_EQ(Launched(officer, OWcommand::CallSoldiers), far > 150.0f) << far;
+        EXPECT_TRUE(Launched(officer, OWcommand::PointToDirection)) << far;
+        mpEngine->marraySoldiersByCamp[officer->GetCamp()].Destroy();
+        mpEngine->marrayNPCs.Destroy();
+    }
+}
+
+TEST_F(SoldierAlerts, AnOfficerLooksForTheFirstManOfHisPatrol)
+{
+    OWElementActorSoldier* officer = Officer({100, 250});
+    OWElementActorSoldier* member = Man({160, 250});
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    brain.mlistPatrolMembers.InsertLast(member);
+    brain.mposAlert = InYard(130, 300);
+    brain.OfficerLookForSoldier(OWreportType::Noise);
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerLookingForSoldiers1);
+    EXPECT_EQ(LastTimer(officer), 20u);
+    EXPECT_TRUE(officer->FindDetectable(member, OWdetectableType::Soldier));
 }
 
 }   // namespace

@@ -78,15 +78,10 @@ TEST_F(SoldierAttacking, TheReactionToAnEnemyWaitsLongerForOneFarOrRunning)
     }
 }
 
-TEST_F(SoldierAttacking, AtTheEndOfEachStepOfASwordfightHeCriesOut)
+TEST_F(SoldierAttacking, AfterASpecialStrikeHeFencesOnAndThinksAgainInTwentyTicks)
 {
     OWElementActorSoldier* soldier = Man({100, 250});
     soldier->GetMalignity().mpEnemy = Man({120, 250});
-    In(soldier, State::Attacking, Sub::AttackingSwordfight);
-    Send(soldier, Type::EventTimer);
-    // The fight goes on as it was: "Gibier de Potence!"
-    EXPECT_EQ(Said(soldier), std::vector<uint16_t>{8});
-
     In(soldier, State::Attacking, Sub::AttackingSwordfightSpecialStrike);
     ForgetLog(soldier);
     Send(soldier, Type::EventDone);

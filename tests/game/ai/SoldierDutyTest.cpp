@@ -32,6 +32,7 @@ protected:
         sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
         sprite.muwPathFinderIndex = 0;
         Place(*soldier, at, Yard());
+        soldier->StoreInitialPositionParameters();   // his post is where he stands
         OWElementActorSoldier* raw = soldier.get();
         mpEngine->marrayElements.InsertLast(raw);
         mpEngine->marrayNPCs.InsertLast(raw);
@@ -166,7 +167,11 @@ TEST_F(SoldierDuty, TheWorryOverAMissingComradeRunsOverOnlyPastAThousand)
         ForgetTimers();
         Send(Type::EventTimer);
         EXPECT_EQ(Mind().muwCharlyDetectionLevel, c.after) << c.level << " + " << c.step;
-        EXPECT_EQ(LastTimer(), 10);
+        // Run over, the worry sends him looking for the missing comrade, here back to his post.
+        if (c.after != 0)
+            EXPECT_EQ(LastTimer(), 10);
+        else
+            EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost);
     }
 }
 
@@ -202,7 +207,10 @@ TEST_F(SoldierDuty, APatrolMemberWaitsWhileHisChiefIsCalm)
         In(State::Default, Sub::DefaultPatrolEnrouteWaiting);
         ForgetTimers();
         Send(Type::EventTimer);
-        EXPECT_EQ(LastTimer(), c.timer) << static_cast<int>(c.chiefState);
+        if (c.timer != 0)
+            EXPECT_EQ(LastTimer(), c.timer) << static_cast<int>(c.chiefState);
+        else
+            EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost) << "back to duty";
     }
 
     In(State::Default, Sub::DefaultGotochief);

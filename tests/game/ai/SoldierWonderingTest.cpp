@@ -268,4 +268,20 @@ TEST_F(SoldierWondering, AnOpponentWhoMovedNoMoreThanThreeIsNotFollowed)
     }
 }
 
+TEST_F(SoldierWondering, WithoutMoneyInViewThereIsNoAngryOfficerToFear)
+{
+    mSoldierProfile.moneyFightValue = 50;
+    OWElementActorSoldier* soldier = Man({100, 250});
+    OWElementActorSoldier* officer = Officer({120, 250});
+    In(officer, State::Wondering, Sub::WonderingOfficerSeeingBrawl);
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    brain.mpSeenObject = nullptr;
+    In(soldier, State::Wondering, Sub::WonderingMoneyReactiontime);
+    Send(soldier, Type::EventTimer);
+    // He goes for money, finds none left in sight and goes back to duty.
+    EXPECT_EQ(Said(soldier), std::vector<uint16_t>{40});
+    EXPECT_EQ(brain.mState, State::Default);
+    mSoldierProfile.moneyFightValue = 0;
+}
+
 }   // namespace

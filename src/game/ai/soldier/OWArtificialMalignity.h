@@ -398,6 +398,13 @@ private:
     // Perceptions: question 15, the new priority, the object in progress put aside.
     bool TakePerceptionOn();
     void OnHeardSteps(OWnoise* noise);
+    bool SeesCharlyWhileSeeking(OWElementActorNPC* charly);
+    // Parts of the saved record with a form of their own.
+    bool SerializeAmbushStatus(ZEFile& file);
+    bool SerializeSeekPoints(ZEFile& file, bool& first, bool& second);
+    void ResolveSeekPoints(bool first, bool second, uint32_t currentId);
+    bool SerializePrivateSeekPoint(ZEFile& file, OWSeekPoint*& point, uint16_t id);
+    bool SerializeArchery(ZEFile& file);
 
     // The alert path replaces the patrol once; a missing or empty one changes nothing.
     void TakeAlertPath();

@@ -316,3 +316,27 @@ void OWArtificialMalignity::PostponeObjectInProgress()
         mlistPostponedObjects.InsertLast(mpObjectInProgress);
     mpObjectInProgress = nullptr;
 }
+
+void OWArtificialMalignity::StolenMoneyStandardProcedure(OWElementObject* money, OWElementActorNPC* taker)
+{
+    if (!taker || !mpSoldier->IsDetecting180Degrees(taker))
+        return;
+    if (money != mpSeenObject && mlistSeenMoney.Find(money) < 0)
+        return;
+    if (!AnswerQuestion(OWquestion::Loots, false))
+        return;
+    if (!WantsToContinueMoneyFight()) {
+        mlistMoneyFightEnemies.Destroy();
+        StopBrawlingAndCollectMoney();
+    } else if (Between(mSubstate, 41, 44)) {
+        BreakMacro();
+        Face(taker, false);
+        SetEmoticon(OWemoticonType::Suspicious);
+        SetState(OWaIState::Wondering, Sub::WonderingBrawlReactiontime);
+        mlistMoneyFightEnemies.InsertLast(taker);
+        React(30);
+        mpBrawlOpponent = taker;
+    } else if (Between(mSubstate, 45, 52)) {
+        mlistMoneyFightEnemies.InsertLast(taker);
+    }
+}

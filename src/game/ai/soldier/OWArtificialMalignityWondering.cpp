@@ -388,8 +388,8 @@ int OnBrawlHitting(Brain& brain, const OWStimulus& stimulus)
         return 0;
     FrightenOnlookers(brain);
     brain.MaybeOfficerSeesMeFighting();
+    // The opponent may be gone: one found asleep was struck off as the soldier came up to him.
     auto* opponent = dynamic_cast<OWElementActorNPC*>(brain.mpBrawlOpponent);
-    // An opponent who lay down was already struck off when the soldier came up to him.
     if (opponent != nullptr && opponent->mbUnconscious)
         brain.RemoveFromListOfMoneyFightEnemies(opponent);
     if (brain.mlistMoneyFightEnemies.Size() == 0)
@@ -534,10 +534,15 @@ int OnAleReactiontime(Brain& brain, const OWStimulus& stimulus)
 {
     if (!Is(stimulus, Type::EventTimer))
         return 0;
-    if (!brain.AnswerQuestion(OWquestion::Drinks, false) || brain.mpSeenObject == nullptr) {
+    if (!brain.AnswerQuestion(OWquestion::Drinks, false)) {
         brain.SetTransientEmoticon(OWemoticonType::Displeased, kLongEmoticon);
         brain.Say(brain.mpSoldier->IsVIP() ? Remark(115) : Remark(35), 0);
         brain.ReturnToDuty(1);
+        return 0;
+    }
+    // The ale may have gone from sight meanwhile.
+    if (brain.mpSeenObject == nullptr) {
+        brain.ReturnToDuty(0);
         return 0;
     }
     brain.SetTransientEmoticon(OWemoticonType::Pleased, kShortEmoticon);
