@@ -292,7 +292,7 @@ TEST_F(SoldierAlerts, AnOfficerSendsTheMenWhoSeeHimIntoTheFight)
         ASSERT_TRUE(brain.CommandSoldiersToAttack(InYard(60 + far, 250))) << far;
         ASSERT_EQ(Queued(near).size(), 1u) << far;
         EXPECT_EQ(Queued(near)[0].mType, Type::CallCombatAlert);
-        EXPECT_FLOAT_EQ(Queued(near)[0].mPosition.x, 60 + far);
+        EXPECT_FLOAT_EQ(Queued(near)[0].minfo.mPosition.x, 60 + far);
         EXPECT_EQ(Queued(beside).size(), 1u) << far;
         EXPECT_TRUE(Queued(tooFar).empty()) << far;
         EXPECT_EQ(brain.mState, State::Attacking);

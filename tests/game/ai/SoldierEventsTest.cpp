@@ -149,7 +149,7 @@ TEST_F(SoldierEvents, MoneyTakenFromUnderHisNoseStartsABrawl)
     In(State::Wondering, Sub::WonderingApproachingMoney);
     Mind().mpSeenObject = coin;
     OWStimulus away = About(Type::EventObjectAway, coin);
-    away.mpSecondElement = taker;
+    away.minfo.mpSecondElement = taker;
     Mind().ThinkUnexpectedEvent(away);
     EXPECT_EQ(Mind().mSubstate, Sub::WonderingBrawlReactiontime);
     EXPECT_EQ(Mind().mpBrawlOpponent, taker);

@@ -82,7 +82,7 @@ protected:
         OWStimulus stimulus;
         stimulus.mType = type;
         stimulus.mInfoKind = element ? OWStimulus::InfoKind::Element : OWStimulus::InfoKind::None;
-        stimulus.mpElement = element;
+        stimulus.minfo.mpElement = element;
         return stimulus;
     }
     static OWStimulus Where(OWstimulusType type, const OWposition& position)
@@ -90,7 +90,7 @@ protected:
         OWStimulus stimulus;
         stimulus.mType = type;
         stimulus.mInfoKind = OWStimulus::InfoKind::Position;
-        stimulus.mPosition = position;
+        stimulus.minfo.mPosition = position;
         return stimulus;
     }
     void ForgetLog() const { Mind().mlistLog.Destroy(); }

@@ -65,7 +65,7 @@ bool IsFencing(Sub substate)
 
 OWElementActorHuman* HumanOf(const OWStimulus& stimulus)
 {
-    OWElement* element = stimulus.mpElement;
+    OWElement* element = stimulus.minfo.mpElement;
     return element && IsHuman(element->GetKind()) ? static_cast<OWElementActorHuman*>(element) : nullptr;
 }
 
@@ -186,9 +186,9 @@ int OnCouldntReachPoint(Brain& brain, OWStimulus& stimulus)
 int OnSeesSoldier(Brain& brain, const OWStimulus& stimulus)
 {
     const bool seeking = brain.mState == State::Seeking && Between(brain.mSubstate, 115, 121);
-    if ((brain.mState != State::Default && !seeking) || !IsSoldier(stimulus.mpElement))
+    if ((brain.mState != State::Default && !seeking) || !IsSoldier(stimulus.minfo.mpElement))
         return 0;
-    auto* seen = static_cast<OWElementActorSoldier*>(stimulus.mpElement);
+    auto* seen = static_cast<OWElementActorSoldier*>(stimulus.minfo.mpElement);
     switch (SoldierRank(brain.mpSoldier)) {
     case OWProfileRank::Soldier:
         brain.mpCounterpart = seen;
@@ -240,11 +240,11 @@ int OnFitAgain(Brain& brain)
 
 int OnObjectAway(Brain& brain, const OWStimulus& stimulus)
 {
-    auto* object = dynamic_cast<OWElementObject*>(stimulus.mpElement);
+    auto* object = dynamic_cast<OWElementObject*>(stimulus.minfo.mpElement);
     const bool money = object && (object->GetObjectType() == OWobjectType::Purse ||
                                   object->GetObjectType() == OWobjectType::Coin);
     if (money)
-        brain.StolenMoneyStandardProcedure(object, NPCOf(stimulus.mpSecondElement));
+        brain.StolenMoneyStandardProcedure(object, NPCOf(stimulus.minfo.mpSecondElement));
     else
         brain.ReturnToDuty(0);
     return 0;
@@ -308,12 +308,12 @@ int OnSeesBeggar(Brain& brain, const OWStimulus& stimulus)
 
 int OnSeesBrawl(Brain& brain, const OWStimulus& stimulus)
 {
-    if (brain.mState != State::Default || !stimulus.mpElement)
+    if (brain.mState != State::Default || !stimulus.minfo.mpElement)
         return 0;
     brain.StopAll();
     brain.Say(kRemarkBrawl, 0);
-    brain.mpBrawlOpponent = stimulus.mpElement;
-    brain.Face(stimulus.mpElement, false);
+    brain.mpBrawlOpponent = stimulus.minfo.mpElement;
+    brain.Face(stimulus.minfo.mpElement, false);
     brain.SetEmoticon(OWemoticonType::Suspicious);
     if (brain.mubBloodAlcohol == 0)
         brain.SetState(State::Wondering, Sub::WonderingOfficerSeeingBrawl);
@@ -338,7 +338,7 @@ int Called(Brain& brain, OWElement* caller, Sub substate, OWemoticonType emotico
 
 int OnCallAlert(Brain& brain, const OWStimulus& stimulus)
 {
-    OWElement* caller = stimulus.mpElement;
+    OWElement* caller = stimulus.minfo.mpElement;
     brain.mpCounterpart = caller;
     if (IsCivilian(caller))
         return brain.mState == State::Default
@@ -378,7 +378,7 @@ int OnCallCombatAlert(Brain& brain, OWStimulus& stimulus)
     if (SoldierRank(brain.mpSoldier) != OWProfileRank::Soldier)
         return 0;
     if (brain.mState >= State::Default && brain.mState <= State::Seeking) {
-        brain.CallCombatAlertStandardProcedure(stimulus.mPosition);
+        brain.CallCombatAlertStandardProcedure(stimulus.minfo.mPosition);
         return 1;
     }
     return brain.mState == State::Attacking ? 1 : 0;
@@ -386,7 +386,7 @@ int OnCallCombatAlert(Brain& brain, OWStimulus& stimulus)
 
 int OnCallHey(Brain& brain, const OWStimulus& stimulus)
 {
-    OWElement* caller = stimulus.mpElement;
+    OWElement* caller = stimulus.minfo.mpElement;
     brain.mpCounterpart = caller;
     const bool free = brain.mState == State::Default || brain.mState == State::Wondering ||
                       (brain.mState == State::Seeking && OneOf(brain.mSubstate, {71, 109, 121, 122}));
@@ -407,7 +407,7 @@ int OnCallGoToOfficer(Brain& brain, const OWStimulus& stimulus)
 {
     if (brain.mState != State::Default && brain.mSubstate != Sub::SleepingAwakening)
         return 0;
-    brain.mpCounterpart = stimulus.mpElement;
+    brain.mpCounterpart = stimulus.minfo.mpElement;
     brain.SetState(State::Seeking, Sub::SeekingCharlySentToOfficer);
     brain.SetEmoticon(OWemoticonType::None);
     brain.LaunchTimer(30);
@@ -417,14 +417,15 @@ int OnCallGoToOfficer(Brain& brain, const OWStimulus& stimulus)
 
 int OnCallOfficerIAmBack(Brain& brain, const OWStimulus& stimulus)
 {
-    brain.mpCounterpart = stimulus.mpElement;
+    brain.mpCounterpart = stimulus.minfo.mpElement;
     if (brain.mSubstate == Sub::SeekingOfficerWaitForCharly)
         return 1;
     const bool free = brain.mState == State::Default ||
                       (brain.mState == State::Seeking && OneOf(brain.mSubstate, {88, 105}));
     if (!free)
         return 0;
-    if (Called(brain, stimulus.mpElement, Sub::SeekingOfficerWaitForCharly, OWemoticonType::Alarmed) == 0)
+    if (Called(brain, stimulus.minfo.mpElement, Sub::SeekingOfficerWaitForCharly, OWemoticonType::Alarmed) ==
+        0)
         return 0;
     brain.Say(kRemarkCharlyBack, 0);
     return 1;
@@ -438,7 +439,7 @@ int OnCallCharlyIsBack(Brain& brain, const OWStimulus& stimulus)
         brain.SetCheckpointCharly(nullptr);
         return 0;
     }
-    OWElementActorNPC* charly = NPCOf(stimulus.mpElement);
+    OWElementActorNPC* charly = NPCOf(stimulus.minfo.mpElement);
     if (!charly || charly != brain.mreport.mpConcernedNPC)
         return 0;
     brain.SetCheckpointCharly(nullptr);
@@ -452,12 +453,12 @@ int OnCallCharlyIsBack(Brain& brain, const OWStimulus& stimulus)
 
 int OnCallFinishBrawl(Brain& brain, const OWStimulus& stimulus)
 {
-    if (!Between(brain.mSubstate, 41, 52) || !stimulus.mpElement)
+    if (!Between(brain.mSubstate, 41, 52) || !stimulus.minfo.mpElement)
         return 0;
     brain.StopAll();
-    brain.Face(stimulus.mpElement, false);
+    brain.Face(stimulus.minfo.mpElement, false);
     brain.SetEmoticon(OWemoticonType::None);
-    brain.mpCounterpart = stimulus.mpElement;
+    brain.mpCounterpart = stimulus.minfo.mpElement;
     brain.ForgetAllNearbyCoins();
     brain.SetState(State::Wondering, Sub::WonderingSoldierLookingOfficerWhoFinishedBrawl);
     brain.LaunchTimer(300 + static_cast<uint32_t>(std::rand() % 32));
@@ -500,7 +501,7 @@ int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus& stimulus)
     case Type::EventObjectAway: return OnObjectAway(*this, stimulus);
     case Type::EventSeesCharly:
         if (mState == State::Seeking || OneOf(mSubstate, {19, 20}))
-            if (OWElementActorNPC* charly = NPCOf(stimulus.mpElement))
+            if (OWElementActorNPC* charly = NPCOf(stimulus.minfo.mpElement))
                 EventSeesCharlyStandardProcedure(charly);
         return 0;
     case Type::EventAfterScriptGoOn: return OnAfterScriptGoOn(*this);
@@ -527,7 +528,7 @@ int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus& stimulus)
     case Type::CallGoToOfficer: return OnCallGoToOfficer(*this, stimulus);
     case Type::CallMrOfficerIAmBack: return OnCallOfficerIAmBack(*this, stimulus);
     case Type::CallCharlyIsBack: return OnCallCharlyIsBack(*this, stimulus);
-    case Type::CallPatrolCoordinate: CoordinatePatrol(stimulus); return 0;
+    case Type::CallPatrolCoordinate: CoordinatePatrol(stimulus.minfo); return 0;
     case Type::CallFinishBrawl: return OnCallFinishBrawl(*this, stimulus);
     case Type::EventAdversaryWeak:
         if (IsFencing(mSubstate))
@@ -544,7 +545,7 @@ int OWArtificialMalignity::ThinkUnexpectedEvent(OWStimulus& stimulus)
     case Type::EventLethalStrike: return OnStrikeNews(*this, kRemarkVipLethalStrike, kRemarkLethalStrike);
     case Type::EventEnemyNear:
         if (OneOf(mSubstate, {152, 153, 166, 167})) {
-            mpEnemy = stimulus.mpElement;
+            mpEnemy = stimulus.minfo.mpElement;
             BeginSwordfight();
         }
         return 0;
