@@ -106,10 +106,12 @@ TEST_F(BattleDecisions, ATowerGuardAlertsThenWatchesUntilTheEnemyIsNear)
         brain.BattleDecisions();
         EXPECT_EQ(Decisions(), std::vector<uint16_t>{c.decision}) << c.distance;
         EXPECT_TRUE(brain.mbBattleAlertGiven);
-        if (c.decision == 16)
+        if (c.decision == 16) {
             EXPECT_EQ(brain.mSubstate, Sub::AttackingTowerGuardAlert);
-        if (c.decision == 17)
+        }
+        if (c.decision == 17) {
             EXPECT_EQ(brain.mSubstate, Sub::AttackingTowerGuardObserve);
+        }
     }
 }
 
@@ -125,7 +127,7 @@ TEST_F(BattleDecisions, BesideAnEngagedFriendCampOneObservesAndCampZeroFights)
         Brain(mate).mpEnemy = mpEnemy;
         Brain(mpSoldier).mlistThem.InsertLast(mpEnemy);
         Brain(mpSoldier).BattleDecisions();
-        EXPECT_EQ(Decisions(), std::vector<uint16_t>{camp == 1 ? 5u : 4u}) << camp;
+        EXPECT_EQ(Decisions(), std::vector<uint16_t>{static_cast<uint16_t>(camp == 1 ? 5 : 4)}) << camp;
         EXPECT_EQ(Brain(mpSoldier).mlistUs.Size(), 2u);
         EXPECT_EQ(mpEnemy->muwEngagedAttackers, 1) << "the friend's fight counts against the enemy";
     }

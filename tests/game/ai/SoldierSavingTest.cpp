@@ -54,8 +54,9 @@ protected:
         ZEFile in(path, ZEfileMode::Read);
         in.SetVersion(version);
         const bool ok = brain.SerializeExactlyThisAI(in);
-        if (ok && whole)
+        if (ok && whole) {
             EXPECT_EQ(in.GetPosition(), in.GetSize()) << "the whole record is read";
+        }
         return ok;
     }
     // The file cut to its first bytes, or with four bytes from the offset replaced.
