@@ -1,9 +1,12 @@
 #include "play/Scenario.h"
 
+#include "game/campaign/OWCampaign.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "sampledata/level/SDLevel.h"
+#include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
 
 #include <filesystem>
@@ -151,12 +154,52 @@ TEST_F(Scenario, ADamagedQuickSaveEndsTheMissionInsteadOfPlayingOnHalfRead)
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::QuitToMenu));
 }
 
-TEST_F(Scenario, MissionsPlayedOneAfterAnotherInOneProcess)
+// A second yard of another size, played as a forced mission of its own: forced missions share id 0, so
+// only the mission the game was given tells the two yards apart.
+class MissionsInARow : public Scenario
 {
-    for (const char* mission : {kYardMission, kYardMission, kYardMission}) {
-        ASSERT_EQ(Play(mission), 0) << mission;
+public:
+    static constexpr const char* kNarrowYard = "NarrowYard";
+    static constexpr int16_t kNarrowWidth = 832;
+    static constexpr int16_t kNarrowHeight = 640;
+
+    static void SetUpTestSuite()
+    {
+        Scenario::SetUpTestSuite();
+        SDLevel level(kNarrowYard, 0x4E59, kNarrowWidth, kNarrowHeight);
+        level.Derive();
+        ASSERT_TRUE(level.Write("Data/Levels", "narrowyard"));
+        SDMissionFile mission;
+        mission.mulLevelId = 0x4E59;
+        mission.mstrBackground = "narrowyard";
+        SDStartSlot& slot = mission.mSlots.emplace_back();
+        slot.mPlace.x = kNarrowWidth / 2;
+        slot.mPlace.y = kNarrowHeight / 2;
+        slot.mPlace.muwArea = level.GroundSerial();
+        ASSERT_TRUE(mission.Write(std::string("Data/Levels/") + kNarrowYard + ".owm", level.mMap));
+        OWCampaign::mpCampaign->ForceNextMission(kNarrowYard, kNarrowYard, true);
+    }
+};
+
+TEST_F(MissionsInARow, EachMissionOfARowPlaysItsOwnLevel)
+{
+    const struct
+    {
+        const char* mission;
+        float width;
+        float height;
+    } row[] = {
+        {kYardMission, 1000.0f, 700.0f},
+        {kNarrowYard, kNarrowWidth, kNarrowHeight},
+        {kYardMission, 1000.0f, 700.0f},
+    };
+    for (const auto& played : row) {
+        ASSERT_EQ(Play(played.mission), 0) << played.mission;
+        EXPECT_EQ(Engine().mMapSize.x, played.width) << played.mission;
+        EXPECT_EQ(Engine().mMapSize.y, played.height) << played.mission;
+        EXPECT_GT(Engine().marrayPCs.Size(), 0u) << played.mission;
         Run(1s);
-        EXPECT_EQ(Result(), 0) << mission;
+        EXPECT_EQ(Result(), 0) << played.mission;
         EXPECT_EQ(OWGame::mpInstance, &Game());
         Stop();
         EXPECT_EQ(OWGame::mpInstance, nullptr);
