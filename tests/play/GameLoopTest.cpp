@@ -1,5 +1,6 @@
 #include "play/Scenario.h"
 
+#include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
@@ -9,6 +10,7 @@
 #include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -54,6 +56,11 @@ bool SaveExists(const std::string& fileName)
 {
     const std::string path = Scenario::SavePath(fileName);
     return !path.empty() && std::filesystem::exists(path);
+}
+
+float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 }   // namespace
@@ -137,6 +144,34 @@ TEST_F(Scenario, QuickLoadInMidPlayLetsPlayGoOn)
     ASSERT_TRUE(RunUntil([&] { return !Game().msGameMessage.empty(); }, 1s)) << Result();
     EXPECT_EQ(Game().mOperation.mType, OWGameOperationType::None);
     Run(1s);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Scenario, AWalkSavedAndLoadedOnTheWayStillEndsWhereItWasSent)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    ASSERT_GT(Engine().marrayPCs.Size(), 0u);
+    // A load makes the characters anew: the hero is looked up every time.
+    const auto hero = [&] { return Engine().marrayPCs.Get(0)->mSprite.mpointMapPosition; };
+    const ZEGeoPoint2D start = hero();
+    const ZEGeoPoint2D goal(start.x + 300, start.y + 120);
+    ZEGeoPoint2D screen;
+    ASSERT_TRUE(Engine().MapToScreen(goal, screen));
+    Input().MoveTo(screen);
+    Run(200ms);
+    Input().Click();
+    const auto walked = [&] { return Distance(hero(), start); };
+    ASSERT_TRUE(RunUntil([&] { return walked() > 60; }, 3s)) << "the hero set off";
+
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    const float savedAt = walked();
+    ASSERT_TRUE(RunUntil([&] { return walked() > savedAt + 60; }, 3s)) << "the walk went on past the save";
+    Tap(SDLK_F8);
+    ASSERT_TRUE(RunUntil([&] { return Engine().marrayPCs.Size() > 0 && walked() < savedAt + 30; }, 2s))
+        << "the load put the hero back where he was saved; result " << Result();
+    EXPECT_TRUE(RunUntil([&] { return Distance(hero(), goal) < 8; }, 10s))
+        << "the loaded walk ends at the place clicked";
     EXPECT_EQ(Result(), 0);
 }
 
