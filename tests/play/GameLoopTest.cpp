@@ -1,11 +1,16 @@
 #include "play/Scenario.h"
 
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "sampledata/level/SDLevel.h"
+#include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -51,6 +56,11 @@ bool SaveExists(const std::string& fileName)
 {
     const std::string path = Scenario::SavePath(fileName);
     return !path.empty() && std::filesystem::exists(path);
+}
+
+float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 }   // namespace
@@ -137,6 +147,34 @@ TEST_F(Scenario, QuickLoadInMidPlayLetsPlayGoOn)
     EXPECT_EQ(Result(), 0);
 }
 
+TEST_F(Scenario, AWalkSavedAndLoadedOnTheWayStillEndsWhereItWasSent)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    ASSERT_GT(Engine().marrayPCs.Size(), 0u);
+    // A load makes the characters anew: the hero is looked up every time.
+    const auto hero = [&] { return Engine().marrayPCs.Get(0)->mSprite.mpointMapPosition; };
+    const ZEGeoPoint2D start = hero();
+    const ZEGeoPoint2D goal(start.x + 300, start.y + 120);
+    ZEGeoPoint2D screen;
+    ASSERT_TRUE(Engine().MapToScreen(goal, screen));
+    Input().MoveTo(screen);
+    Run(200ms);
+    Input().Click();
+    const auto walked = [&] { return Distance(hero(), start); };
+    ASSERT_TRUE(RunUntil([&] { return walked() > 60; }, 3s)) << "the hero set off";
+
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    const float savedAt = walked();
+    ASSERT_TRUE(RunUntil([&] { return walked() > savedAt + 60; }, 3s)) << "the walk went on past the save";
+    Tap(SDLK_F8);
+    ASSERT_TRUE(RunUntil([&] { return Engine().marrayPCs.Size() > 0 && walked() < savedAt + 30; }, 2s))
+        << "the load put the hero back where he was saved; result " << Result();
+    EXPECT_TRUE(RunUntil([&] { return Distance(hero(), goal) < 8; }, 10s))
+        << "the loaded walk ends at the place clicked";
+    EXPECT_EQ(Result(), 0);
+}
+
 TEST_F(Scenario, ADamagedQuickSaveEndsTheMissionInsteadOfPlayingOnHalfRead)
 {
     ASSERT_EQ(Play(kYardMission), 0);
@@ -151,12 +189,52 @@ TEST_F(Scenario, ADamagedQuickSaveEndsTheMissionInsteadOfPlayingOnHalfRead)
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::QuitToMenu));
 }
 
-TEST_F(Scenario, MissionsPlayedOneAfterAnotherInOneProcess)
+// A second yard of another size, played as a forced mission of its own: forced missions share id 0, so
+// only the mission the game was given tells the two yards apart.
+class MissionsInARow : public Scenario
 {
-    for (const char* mission : {kYardMission, kYardMission, kYardMission}) {
-        ASSERT_EQ(Play(mission), 0) << mission;
+public:
+    static constexpr const char* kNarrowYard = "NarrowYard";
+    static constexpr int16_t kNarrowWidth = 832;
+    static constexpr int16_t kNarrowHeight = 640;
+
+    static void SetUpTestSuite()
+    {
+        Scenario::SetUpTestSuite();
+        SDLevel level(kNarrowYard, 0x4E59, kNarrowWidth, kNarrowHeight);
+        level.Derive();
+        ASSERT_TRUE(level.Write("Data/Levels", "narrowyard"));
+        SDMissionFile mission;
+        mission.mulLevelId = 0x4E59;
+        mission.mstrBackground = "narrowyard";
+        SDStartSlot& slot = mission.mSlots.emplace_back();
+        slot.mPlace.x = kNarrowWidth / 2;
+        slot.mPlace.y = kNarrowHeight / 2;
+        slot.mPlace.muwArea = level.GroundSerial();
+        ASSERT_TRUE(mission.Write(std::string("Data/Levels/") + kNarrowYard + ".owm", level.mMap));
+        OWCampaign::mpCampaign->ForceNextMission(kNarrowYard, kNarrowYard, true);
+    }
+};
+
+TEST_F(MissionsInARow, EachMissionOfARowPlaysItsOwnLevel)
+{
+    const struct
+    {
+        const char* mission;
+        float width;
+        float height;
+    } row[] = {
+        {kYardMission, 1000.0f, 700.0f},
+        {kNarrowYard, kNarrowWidth, kNarrowHeight},
+        {kYardMission, 1000.0f, 700.0f},
+    };
+    for (const auto& played : row) {
+        ASSERT_EQ(Play(played.mission), 0) << played.mission;
+        EXPECT_EQ(Engine().mMapSize.x, played.width) << played.mission;
+        EXPECT_EQ(Engine().mMapSize.y, played.height) << played.mission;
+        EXPECT_GT(Engine().marrayPCs.Size(), 0u) << played.mission;
         Run(1s);
-        EXPECT_EQ(Result(), 0) << mission;
+        EXPECT_EQ(Result(), 0) << played.mission;
         EXPECT_EQ(OWGame::mpInstance, &Game());
         Stop();
         EXPECT_EQ(OWGame::mpInstance, nullptr);

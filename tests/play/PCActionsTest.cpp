@@ -308,10 +308,6 @@ public:
         ASSERT_TRUE(mission.Write(std::string("Data/Levels/") + kRockYard + ".owm", level.mMap));
         smuwTopSerial = level.TopSerial(0);
         OWCampaign::mpCampaign->ForceNextMission(kRockYard, kRockYard, true);
-        // Forced missions are made with no id of their own; the game finds the one it plays by its id.
-        for (const OWMission& forced : OWCampaign::mpCampaign->GetMissions())
-            if (forced.mpProfile->missionFile == kRockYard)
-                const_cast<OWMissionProfile*>(forced.mpProfile)->id = kLevelId;
     }
 
 protected:

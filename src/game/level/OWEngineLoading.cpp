@@ -299,6 +299,9 @@ bool OWEngine::InitializeFromMission(OWMission* mission)
         element->mSprite.ComputeDisplayOrder(nullptr, true);
         element->SetGraphicConfig(config);
     }
+    // Once every element stands where it belongs, each takes the configuration once more.
+    for (OWElement* element : marrayElements)
+        element->SetGraphicConfig(config);
 
     mpShadowPolygon->Initialize(config.PatternsViewFields(), ZENarrow<uint16_t>(config.GetScreenSize().x),
                                 ZENarrow<uint16_t>(config.GetScreenSize().y));

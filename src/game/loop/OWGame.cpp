@@ -70,6 +70,19 @@ void Forward(const OWMessage& message)
     OWMessenger::GetInstance()->ForwardMessage(message);
 }
 
+// The campaign's mission built on the profile the game plays. Forced missions all carry id 0, so the
+// profile itself tells them apart; the id is the way back for a profile the campaign holds no more.
+OWMission* PlayedMission(const OWMissionProfile* profile)
+{
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    if (campaign == nullptr || profile == nullptr)
+        return nullptr;
+    for (const OWMission& mission : campaign->GetMissions())
+        if (mission.mpProfile == profile)
+            return const_cast<OWMission*>(&mission);
+    return campaign->GetMission(profile->id);
+}
+
 }   // namespace
 
 OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfile(mission), mpSound(sound)
@@ -111,8 +124,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     mpMessenger->Subscribe(this);
 
     // The script's "Initialize" may switch patches, which needs the pathfinder running.
-    OWMission* played =
-        OWCampaign::mpCampaign != nullptr ? OWCampaign::mpCampaign->GetMission(mission->id) : nullptr;
+    OWMission* played = PlayedMission(mission);
     if (played == nullptr)
         ZEError(true, __FILE__, __LINE__, "Unable to find the mission '%s' in the campaign.",
                 mission->missionFile.c_str());

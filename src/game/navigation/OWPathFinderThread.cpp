@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -16,6 +17,17 @@ using Status = OWpathfinderStatus;
 // Held for single changes of the worker's status, together with the hand-over copy and the searching
 // flag that go with them. Nothing else is locked while it is held.
 CriticalSection pathfinder;
+
+// The pathfinder whose worker runs. A closed window ends the process wherever it is, mission or not:
+// the worker is stopped before the process's own objects, its wake-up event first, are torn down, or
+// the exit would wait for ever on the event the worker sleeps on.
+OWPathFinder* gpRunning = nullptr;
+
+void StopTheWorkerAtExit()
+{
+    if (gpRunning != nullptr)
+        gpRunning->TurnOff();
+}
 
 bool IsInWorkersHands(Status status)
 {
@@ -81,8 +93,12 @@ bool OWPathFinder::TurnOn()
         HandOverHead();
     }
     mbThreadDone = false;
+    static const bool stopsAtExit = std::atexit(StopTheWorkerAtExit) == 0;
+    if (!stopsAtExit)
+        ZEError(false, __FILE__, __LINE__, "Pathfinder error : Cannot stop the thread at exit.");
     try {
         mThread = std::thread(&OWPathFinder::MainLoop, nullptr);
+        gpRunning = this;
     } catch (const std::system_error&) {
         ZEError(false, __FILE__, __LINE__, "Pathfinder error : Cannot create thread.");
         {
@@ -111,6 +127,8 @@ void OWPathFinder::TurnOff()
     meventWakeUp->TriggerEvent();
     // A search gives up at its next node, so the worker leaves soon; it is always joined.
     mThread.join();
+    if (gpRunning == this)
+        gpRunning = nullptr;
     meventWakeUp.reset();
 }
 

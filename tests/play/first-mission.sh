@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# A new player's first mission: from the main menu into the first mission of the campaign, past its
+# opening dialogue and popups, and one click that walks the hero round the corner of the house in front
+# of him to the yard behind it. Closing the window then ends the game.
+set -euo pipefail
+source "$(dirname "$0")/session.sh"
+
+[ -d "$play_build/Data" ] || play_fail "no sample Data in $play_build"
+command -v compare >/dev/null || play_fail "no ImageMagick compare to tell two pictures apart"
+play_start_display
+play_new_home
+
+play_start_game "$HOME/mission.log"
+play_wait_window_size 640x480 20
+play_wait_window_size 800x600 30
+play_settle
+play_type "Ada"
+play_keys Return Return   # the name, OK
+play_settle
+play_keys Down Return     # Play
+sleep 3
+play_settle
+play_shot mission-opening-dialogue
+play_keys Return          # the dialogue
+play_settle
+play_shot mission-welcome-popup
+play_keys Return Return   # the welcome popup and its second page
+play_settle
+play_shot mission-start
+kill -0 "$play_game_pid" 2>/dev/null || play_fail "the game ended in the mission's opening: $(tail -n 5 "$HOME/mission.log")"
+
+# The hero stands below the house, near the middle of the view; the yard's corner beyond the house's
+# left wall is reached only round that wall.
+hero="400x280"
+target="150x60"
+crop() {
+    convert "$play_shots/$1.png" -crop "60x80+$(( ${2%x*} - 30 ))+$(( ${2#*x} - 60 ))" +repage "$play_shots/$1-$3.png"
+}
+differs() {
+    local pixels
+    pixels="$(compare -metric AE "$play_shots/$1.png" "$play_shots/$2.png" null: 2>&1 || true)"
+    [ "${pixels%% *}" -gt 200 ] 2>/dev/null
+}
+play_click "${target%x*}" "${target#*x}"
+sleep 8
+play_settle
+play_shot mission-after-walk
+kill -0 "$play_game_pid" 2>/dev/null || play_fail "the game ended during the walk: $(tail -n 5 "$HOME/mission.log")"
+crop mission-start "$hero" hero-before
+crop mission-after-walk "$hero" hero-after
+crop mission-start "$target" target-before
+crop mission-after-walk "$target" target-after
+differs mission-start-hero-before mission-after-walk-hero-after || play_fail "the hero never left his place"
+differs mission-start-target-before mission-after-walk-target-after || play_fail "the hero never came to the corner"
+play_note "the hero walked round the house"
+
+# Closing the window ends the game at once, in the middle of the mission, unsaved.
+kill -TERM "$play_game_pid"
+play_wait_game 15
+[ "$play_status" -eq 0 ] || play_fail "closing the window in a mission ended with status $play_status"
+play_note "closing the window ended the game"
