@@ -240,6 +240,41 @@ TEST_F(GangInTheYard, EveryActionIsOrderedWithItsKeyAndAClickAndShowsInTheWorld)
     }
 }
 
+TEST_F(GangInTheYard, AComradeInAComaIsCarriedAwayByAClickOnHim)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWElementActorPC* dunmolt = Member("Dunmolt");
+    OWElementActorPC* quellin = Member("Quellin");
+    ASSERT_TRUE(dunmolt && quellin);
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    // The gang's amulets and Quellin's wounds outlive the mission: they are given back afterwards.
+    struct Restore
+    {
+        OWCampaign& campaign;
+        OWPCStatus& status;
+        int32_t amulets;
+        ~Restore()
+        {
+            campaign.SetValue(OWCampaignValue::Amulets, amulets);
+            status.mbInComa = false;
+            status.mwLifePoints = OWPCStatus::kFullLife;
+        }
+    } restore{campaign, *quellin->mpStatus, campaign.GetValue(OWCampaignValue::Amulets)};
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(400ms);
+
+    // A leader struck down while the gang holds an amulet lies in a coma; a comrade who can carry him
+    // walks up to him and lifts him.
+    campaign.SetValue(OWCampaignValue::Amulets, 1);
+    quellin->GetWounded(500, nullptr);
+    ASSERT_TRUE(quellin->IsInComa());
+    Run(400ms);
+    Choose(dunmolt);
+    ClickOnMap(quellin->GetBoundingBox().GetCenter());
+    EXPECT_TRUE(RunUntil([&] { return dunmolt->mpCarriedHuman == quellin; }, 8s));
+    EXPECT_TRUE(RunUntil([&] { return dunmolt->mSprite.mPosture == OWposture::CarryingBody; }, 4s));
+}
+
 // A yard with a rock whose top is reached by a pair of jump lines up its front: a standing character
 // must climb its height, one on a comrade's shoulders jumps it.
 class GangAtTheRock : public Gang
@@ -283,10 +318,10 @@ protected:
     void SetUp() override { Join({"Bramlet", "Quellin"}); }
 
     OWSector* RockTop() { return Engine().mpFastFindGrid->marraySectors.Get(smuwTopSerial); }
-    // Arrived there, whether standing or, after a climb, crouched on the edge.
+    // Arrived there and, the jump or climb over, standing up again.
     bool StandsOn(const OWElementActorPC* pc, const OWSector* area)
     {
-        return pc->mSprite.mpSector == area && pc->mSprite.mPosture != OWposture::Airborne &&
+        return pc->mSprite.mpSector == area && pc->mSprite.mPosture == OWposture::Upright &&
                pc->GetCommand() != OWcommand::Jump;
     }
 

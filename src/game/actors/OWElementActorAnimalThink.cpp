@@ -167,7 +167,6 @@ void OWElementActorAnimal::Think(Stimulus stimulus)
     }
     if (mulState != mulLastState)
         muwFleeCountdown = 0;
-    mulLastState = mulState;
 }
 
 void OWElementActorAnimal::WalkSomewhere()

@@ -39,6 +39,10 @@ public:
     static int AddElement(OWElement* element);
     static void RemoveElement(OWElement* element);
     static void UpdateElement(OWElement* element, uint32_t id);
+    // Gives the level's fixed objects (gates, patches, buildings, locations, ways and sound sources) their
+    // handles in table order, before any script runs, so that a handle a script keeps in a plain variable
+    // names the same object again after a saved game is loaded.
+    static void NumberFixedObjects();
     // Empties every table at the end of a level. The run-time locations are deleted here.
     static void ClearLevelTables();
 

@@ -192,6 +192,7 @@ OWEngine::~OWEngine()
 void OWEngine::Initialize()
 {
     OWFastFindGrid::mpFastFindGrid->InitializeScriptSectorOccupants();
+    OWScript::NumberFixedObjects();
     if (gGlobalOptions.bScriptsEnabled) {
         IEngineScript::Initialize();
         OWElementScroll::InitializeAllScrolls();

@@ -41,6 +41,28 @@ bool SoundRuns()
 
 }   // namespace
 
+void OWScript::NumberFixedObjects()
+{
+    if (const OWFastFindGrid* grid = Grid()) {
+        for (const OWGate* gate : grid->marrayGates)
+            OWScriptHandles::Get(OWhandleKind::Door, gate);
+        for (const OWPatch* patch : grid->marrayPatches)
+            OWScriptHandles::Get(OWhandleKind::Patch, patch);
+        for (const OWSectorBuilding* building : grid->marrayBuildings)
+            OWScriptHandles::Get(OWhandleKind::Building, building);
+        for (const OWObjectScript* location : grid->marrayScriptObjects)
+            OWScriptHandles::Get(OWhandleKind::Location, location);
+    }
+    if (const OWHikingGuide* guide = OWHikingGuide::mpInstance)
+        for (const auto& path : guide->mPaths)
+            OWScriptHandles::Get(OWhandleKind::Way, path.get());
+    if (OWSound::mpSound != nullptr) {
+        const OWSoundSourceManager& manager = OWSound::mpSound->GetSoundSourceManager();
+        for (uint16_t index = 0; index < manager.GetCount(); ++index)
+            OWScriptHandles::Get(OWhandleKind::SoundSource, manager.GetSoundSource(index));
+    }
+}
+
 OWscriptHandle OWScript::GetDoorScript(int32_t id)
 {
     if (id == -1)

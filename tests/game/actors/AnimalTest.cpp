@@ -138,6 +138,26 @@ TEST_F(AnimalYard, ALockedAnimalIgnoresItsStimuliAndUnlockingMakesItsPlaceItsHom
     EXPECT_EQ(animal->mTerritoryBox.GetCenter().y, 260.0f);
 }
 
+TEST_F(AnimalYard, TheFleeCountdownStopsOnlyWhenTheStateLeavesTheLastOneGiven)
+{
+    // Species 7 neither startles nor walks of its own: its state changes only by the stimuli below.
+    Animal* animal = MakeAnimal(OWspecies::Species7, {100, 250});
+    animal->mulState = Animal::State::Walking;
+    animal->mulLastState = Animal::State::Walking;
+    animal->muwFleeCountdown = 3;
+    animal->Think(Animal::Stimulus::Startle);
+    EXPECT_EQ(animal->muwFleeCountdown, 3) << "the state is still the last one";
+
+    animal->Think(Animal::Stimulus::MovementDone);
+    EXPECT_EQ(animal->mulState, Animal::State::Idle);
+    EXPECT_EQ(animal->muwFleeCountdown, 0);
+    EXPECT_EQ(animal->mulLastState, Animal::State::Walking) << "a stimulus does not move the last state on";
+
+    animal->muwFleeCountdown = 3;
+    animal->Think(Animal::Stimulus::Startle);
+    EXPECT_EQ(animal->muwFleeCountdown, 0) << "idle still differs from the last state";
+}
+
 TEST_F(AnimalYard, BoxesAndSizesOfTheSpecies)
 {
     const struct

@@ -1,5 +1,6 @@
 #include "CombatLevel.h"
 
+#include "game/actors/combat/OWSword.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/ai/soldier/OWcombatPosition.h"
 
@@ -273,3 +274,44 @@ TEST_F(CombatPlaces, AVipAttacksOnlyTheHeroAndNobodyAttacksAVipNpc)
 }
 
 }   // namespace
+
+// What the soldier expects to deal from a place is the mean over the nine strikes of what those in
+// reach would really do, and a strike that lands takes exactly that.
+TEST_F(CombatPlaces, TheEstimateIsTheMeanOfWhatTheStrikesInReachReallyDeal)
+{
+    Places list;
+    OWcombatPosition* here = Place(list, mpSoldier->mSprite.mpointMapPosition, mpEnemy);
+    const OWSword& sword = *mpSoldier->mpSword;
+    const float squared = 50.0f * 50.0f;
+    uint32_t sum = 0;
+    int inReach = 0;
+    OWswordStrike landed = OWswordStrike::None;
+    double landedCut = 0.0;
+    double landedStun = 0.0;
+    for (uint32_t k = 0; k < 9; ++k) {
+        const auto strike = static_cast<OWswordStrike>(k);
+        const float least = sword.GetStrikeMinimalDistance(strike);
+        const float most = sword.GetStrikeMaximalDistance(strike);
+        if (!(least * least < squared && squared < most * most))
+            continue;
+        double cut = 0.0;
+        double stun = 0.0;
+        sword.ComputeDamage(strike, *mpSoldier, *mpEnemy, cut, stun);
+        sum += static_cast<uint32_t>(cut) + static_cast<uint32_t>(stun);
+        ++inReach;
+        if (landed == OWswordStrike::None && cut >= 1.0) {
+            landed = strike;
+            landedCut = cut;
+            landedStun = stun;
+        }
+    }
+    ASSERT_GT(inReach, 0);
+    ASSERT_NE(landed, OWswordStrike::None);
+    EXPECT_EQ(Brain().EstimateDamage(here), sum / 9);
+
+    Hurt(new OWSequenceElementDamage(1, OWcommand::SwordDamage, mpEnemy, mpSoldier, mpSoldier->mpSword.get(),
+                                     landed));
+    Tick();
+    EXPECT_EQ(mpEnemy->GetLifePoints(), 100 - static_cast<int>(landedCut));
+    EXPECT_EQ(mpEnemy->muwConcussion, static_cast<uint16_t>(landedStun));
+}

@@ -5,6 +5,7 @@
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sight/OWSightObstacle.h"
@@ -181,6 +182,7 @@ TEST_F(CombatLevel, AStrikeLandsAndATimelyParryStopsIt)
     ASSERT_TRUE(RunUntil([&] { return victim->GetLifePoints() < 100; }, 100));
     EXPECT_EQ(victim->GetLifePoints(), 91);
     EXPECT_EQ(striker->mLastStrike, OWswordStrike::A);
+    EXPECT_EQ(victim->GetMalignity().mcommandBadStrike1, C::StrikeA) << "the victim learns the strike";
     EXPECT_GT(striker->muwExhaustion, 0);
     ASSERT_TRUE(RunUntil([&] { return striker->GetCommand() != C::StrikeA && victim->IsArmed(); }, 200));
 
@@ -197,6 +199,14 @@ TEST_F(CombatLevel, AStrikeLandsAndATimelyParryStopsIt)
     EXPECT_EQ(victim->GetLifePoints(), 91) << "the parry takes the blow";
     EXPECT_EQ(victim->muwExhaustion, 8 / 4) << "a quarter of the strike's energy";
     ASSERT_TRUE(RunUntil([&] { return victim->GetActionState() == S::SwordIdle; }, 100));
+
+    // A blow that arrives when its striker is no longer striking hurts, but teaches nothing.
+    ASSERT_TRUE(RunUntil([&] { return striker->GetCommand() != C::StrikeA; }, 100));
+    ASSERT_NE(striker->GetCommand(), C::StrikeC);
+    Hurt(new OWSequenceElementDamage(1, C::SwordDamage, victim, striker, striker->mpSword.get(),
+                                     OWswordStrike::C));
+    ASSERT_TRUE(RunUntil([&] { return victim->GetLifePoints() < 91; }, 10));
+    EXPECT_EQ(victim->GetMalignity().mcommandBadStrike1, C::StrikeA);
 
     victim->Kill(nullptr);
     EXPECT_EQ(striker->mlistOpponents.Size(), 0u) << "the dead leave the fight, on both sides";
@@ -451,4 +461,20 @@ TEST_F(CombatLevel, ARidersChargeStrikesWhomItRunsDownOnce)
     RunUntil([&] { return rider->GetCommand() != C::Move && rider->GetCommand() != C::MoveAlongPath; }, 200);
     EXPECT_EQ(struck->GetLifePoints(), life) << "one blow a charge";
     EXPECT_EQ(spared->GetLifePoints(), 100);
+}
+
+TEST_F(CombatLevel, ASoldierPutsItsSwordAwayOnlyWhenItsBrainHasDoneWithTheFight)
+{
+    OWElementActorSoldier* soldier = Fighter({100, 250}, kRight);
+    soldier->SetStates(P::Upright, S::SwordIdle);
+    soldier->GetMalignity().mSubstate = OWsubstate::AttackingSwordfight;
+    Tick();
+    Tick();
+    EXPECT_TRUE(soldier->IsArmed()) << "still fighting in its head";
+
+    soldier->GetMalignity().mSubstate = OWsubstate::AttackingQuittingSwordfight;
+    Tick();
+    ASSERT_EQ(soldier->GetCommand(), C::QuitSwordfight);
+    EXPECT_EQ(soldier->mpCurrentElement->mPriority, OWpriority::Preferred);
+    EXPECT_TRUE(RunUntil([&] { return !soldier->IsArmed(); }, 100));
 }

@@ -12,6 +12,7 @@
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceManager.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <cstdio>
@@ -226,4 +227,33 @@ TEST_F(PCTick, ARecordCutShortIsAFailedLoad)
     std::rewind(cut.get());
     ZEFile file(cut.get(), true);
     EXPECT_FALSE(pc->Serialize(file));
+}
+
+TEST_F(PCTick, ACharacterSheathesOutOfAFightAndDrawsInOne)
+{
+    OWHtHWeaponProfile sword;
+    sword.ranges[static_cast<int>(OWWeaponDistance::EnterFight)] = 60;
+    OWElementActorPC* pc = Hero({100, 250});
+    OWElementActorPC* drawer = Hero({100, 300});
+    OWElementActorPC* foe = Hero({150, 300});
+    pc->mpSword = std::make_unique<OWSword>(&sword);
+    drawer->mpSword = std::make_unique<OWSword>(&sword);
+    OWSequenceManager* manager = OWSequenceManager::mpInstance;
+
+    // Armed, with nobody to fight, standing idle: it puts the sword away.
+    pc->SetStates(OWposture::Upright, OWactionState::SwordIdle);
+    TickTo(*pc, 1);
+    EXPECT_TRUE(manager->SequenceElementIsAboutToBeLaunched(pc, OWcommand::QuitSwordfight));
+    EXPECT_FALSE(manager->SequenceElementIsAboutToBeLaunched(pc, OWcommand::EnterSwordfight));
+    Tick();
+    ASSERT_EQ(pc->GetCommand(), OWcommand::QuitSwordfight);
+    EXPECT_EQ(pc->mpCurrentElement->mPriority, OWpriority::Preferred);
+
+    // Unarmed with an opponent, standing idle: it draws again.
+    ASSERT_EQ(drawer->GetCommand(), OWcommand::Wait);
+    drawer->mlistOpponents.InsertLast(OWSwordfightOpponent{foe, nullptr});
+    TickTo(*drawer, 2);
+    EXPECT_TRUE(manager->SequenceElementIsAboutToBeLaunched(drawer, OWcommand::EnterSwordfight));
+    EXPECT_FALSE(manager->SequenceElementIsAboutToBeLaunched(drawer, OWcommand::QuitSwordfight));
+    drawer->mlistOpponents.Destroy();
 }

@@ -3,6 +3,8 @@
 #include "ScriptLevel.h"
 
 #include "game/actors/combat/OWBow.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWObjectScript.h"
 #include "game/script/OWScriptOperations.h"
 
 namespace {
@@ -202,6 +204,24 @@ TEST_F(ScriptQueries, IdsOfTheTableAndOfTheLevelsObjects)
     EXPECT_EQ(OWScript::GetSoundSourceIndex(0), -1);
     EXPECT_EQ(OWScript::GetSoundSourceScript(0), 0);
     EXPECT_EQ(OWScript::ThisScroll(), 0);
+}
+
+TEST_F(ScriptQueries, FixedObjectsAreNumberedInTableOrderBeforeAnyScriptAsks)
+{
+    OWObjectScript first(OWscriptObjectKind::Point);
+    OWObjectScript second(OWscriptObjectKind::Zone);
+    ZEArray<OWObjectScript*>& table = OWFastFindGrid::mpFastFindGrid->marrayScriptObjects;
+    table.InsertLast(&first);
+    table.InsertLast(&second);
+    OWScript::NumberFixedObjects();
+    // Asked in the other order, the numbers stay those of the table's order.
+    const OWscriptHandle later = OWScript::GetLocationScript(1);
+    const OWscriptHandle earlier = OWScript::GetLocationScript(0);
+    EXPECT_EQ(later, earlier + 1);
+    EXPECT_EQ(OWScript::GetLocationIndex(later), 1);
+    EXPECT_EQ(OWScriptHandles::FindLocation(earlier), &first);
+    table.Delete(table.Size() - 1);
+    table.Delete(table.Size() - 1);
 }
 
 }   // namespace

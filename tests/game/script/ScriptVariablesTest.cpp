@@ -4,6 +4,7 @@
 #include "game/core/IActorScript.h"
 #include "game/core/IScrollScript.h"
 #include "game/core/IZoneScript.h"
+#include "game/elements/OWElementBonus.h"
 #include "game/map/OWObjectScript.h"
 #include "game/script/IEngineScript.h"
 #include "game/script/OWScriptOperations.h"
@@ -198,6 +199,58 @@ TEST_F(ScriptVariables, TheSampleRescueScriptRunsItsLevelEvents)
     zone.mpZoneMachine = &yard;
     zone.EnterZone(AddNPC<OWElementActorCivilian>(ZEGeoPoint2D(250.0f, 300.0f)));
     EXPECT_EQ(mpEngine->GetScriptGlobal(1), 0);
+}
+
+}   // namespace
+
+namespace {
+
+// The level script's own variables go into the level's saved game and come back naming what they named:
+// an element made again from the save, and a point of the location storage.
+TEST_F(ScriptVariables, TheLevelScriptsVariablesSurviveASavedGame)
+{
+    SDScriptAssembler script;
+    SDScriptClass& level = script.AddClass("Level");
+    level.AddMember("count", SCType::Integer);
+    level.AddMember("prize", SCType::NativeType, "Scroll");
+    level.AddMember("where", SCType::NativeType, "Location");
+    for (ClassInformations& information : script.Assemble())
+        ZESimpleVirtualMachine::GetCodeManager().AddClass(std::move(information));
+    ASSERT_TRUE(mpEngine->Bind("Level"));
+    gGlobalOptions.bScriptsEnabled = true;
+
+    auto* prize = new OWElementBonus(OWobjectType::BonusBlazon, false, 1);
+    prize->muwRecordCode = OWrecordCode::BonusBlazon;
+    mpEngine->AddElement(prize, false, true);
+    const uint32_t number = prize->GetCreationNumber();
+    SetCell(*mpEngine, 0, 12);
+    SetCell(*mpEngine, 1, HandleOf(prize));
+    SetCell(*mpEngine, 2, PointAt(330.0f, 440.0f));
+    {
+        ZEFile file(mFolder / "level.sav", ZEfileMode::Write);
+        file.SetVersion(48);
+        ASSERT_TRUE(mpEngine->Serialize(file));
+    }
+    SetCell(*mpEngine, 0, 0);
+    SetCell(*mpEngine, 1, 0);
+    SetCell(*mpEngine, 2, 0);
+    {
+        ZEFile file(mFolder / "level.sav", ZEfileMode::Read);
+        file.SetVersion(48);
+        ASSERT_TRUE(mpEngine->Serialize(file));
+    }
+    EXPECT_EQ(Cell(*mpEngine, 0), 12);
+    const OWElement* remade = OWScriptHandles::Resolve<OWElement>(Cell(*mpEngine, 1), OWhandleKind::Element);
+    ASSERT_NE(remade, nullptr);
+    EXPECT_EQ(remade->GetCreationNumber(), number);
+    EXPECT_EQ(remade, mpEngine->FindElement(number));
+    const auto* point = dynamic_cast<const OWPointScript*>(OWScriptHandles::FindLocation(Cell(*mpEngine, 2)));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->x, 330.0f);
+    EXPECT_EQ(point->y, 440.0f);
+    // The storage was emptied before the machines were read, so the loaded point is the only one.
+    ASSERT_EQ(OWScript::mlistLocationStorage.Size(), 1u);
+    EXPECT_EQ(OWScript::mlistLocationStorage[0], point);
 }
 
 }   // namespace

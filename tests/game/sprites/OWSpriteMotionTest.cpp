@@ -1,4 +1,5 @@
 #include "game/sequences/OWOrder.h"
+#include "game/sequences/OWSequenceElement.h"
 #include "game/sprites/OWSprite.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,61 @@ TEST_F(SpriteMotion, ALegOfAPathStopsOnItsGoalAndEndsWithItsCycleOrForTheNextLeg
     EXPECT_EQ(result, Result::Finished);
     EXPECT_LE(ticks, 3) << "the end of its cycle";
     EXPECT_GT(mSprite.mpointMapPosition.y, -1000.0f);
+}
+
+// A leg whose cycle ends short of its goal looks at the orders after it: those that go on with it
+// (its animation, or no place of their own) are dropped, unless the next one moves in 3D; another
+// animation that follows gets a copy of the leg in its animation, to walk the rest of the way.
+TEST_F(SpriteMotion, ALegEndingShortOfItsGoalMergesOrCarriesOnTheOrdersAfterIt)
+{
+    SetRow(0, {{0, 7}, {0, 7}});
+    const struct
+    {
+        const char* what;
+        OWanimation after;
+        ZEGeoPoint2D point;
+        ZEGeoVector3D vector;
+        std::vector<OWanimation> left;
+    } cases[] = {
+        {"a stand-up with no place is dropped", OWanimation::StandUp, {}, {}, {OWanimation::Walk}},
+        {"a run elsewhere gets the leg in its pace",
+         OWanimation::Run,
+         {0, -2000},
+         {},
+         {OWanimation::Walk, OWanimation::Run, OWanimation::Run}},
+        {"a flight point stays",
+         OWanimation::StandUp,
+         {},
+         {0, 5, 1},
+         {OWanimation::Walk, OWanimation::StandUp}},
+    };
+    for (const auto& c : cases) {
+        mSprite.SetPositionMap({0, 0});
+        mSprite.ComputePositionAll();
+        OWSequenceElement element;
+        auto* leg = new OWOrder();
+        leg->mAnimation = OWanimation::Walk;
+        leg->mPoint = {0, -1000};
+        element.InsertOrderAsLast(leg);
+        auto* after = new OWOrder();
+        after->mAnimation = c.after;
+        after->mPoint = c.point;
+        after->mVector = c.vector;
+        element.InsertOrderAsLast(after);
+        Result result = Result::Running;
+        for (int ticks = 0; result != Result::Finished && ticks < 10; ++ticks)
+            result = mSprite.PerformMotion(leg, after, OWanimation::Walk, OWmotionMethod::Transition, 1.0f,
+                                           kLoop, false);
+        ASSERT_EQ(result, Result::Finished) << c.what;
+        std::vector<OWanimation> left;
+        for (const OWOrder* order : element.mlistOrders)
+            left.push_back(order->mAnimation);
+        EXPECT_EQ(left, c.left) << c.what;
+        if (c.left.size() == 3) {
+            EXPECT_EQ(element.mlistOrders.Get(1)->mPoint, leg->mPoint)
+                << c.what << ": the copy heads for the goal";
+        }
+    }
 }
 
 TEST_F(SpriteMotion, WaterCountsStepsBetweenSplashes)

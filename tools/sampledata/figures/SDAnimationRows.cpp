@@ -15,7 +15,10 @@ constexpr uint16_t kCycleAction = 3;
 constexpr int16_t kWalkDistance = 2;
 constexpr int16_t kRunDistance = 5;
 constexpr int16_t kCreepDistance = 1;   // also up and down walls and ladders
-constexpr uint8_t kFirstStep = 2;       // the two frames of a stride on which a foot comes down
+// Pulling oneself onto an edge lifts the feet from 60 below the grip to the top and 15 beyond the
+// edge: 75 units, covered within the six frames of the row.
+constexpr int16_t kOntoEdgeDistance = 13;
+constexpr uint8_t kFirstStep = 2;   // the two frames of a stride on which a foot comes down
 constexpr uint8_t kSecondStep = 6;
 
 // Strikes, parries and the armed hurt run to the fighting's timing.
@@ -34,6 +37,7 @@ enum Anim : uint16_t
     Creep = 16,
     WallUp = 20,
     WallDown = 21,
+    ClimbOntoEdge = 27,
     LadderUp = 35,
     LadderDown = 38,
     StrikeA = 59,
@@ -231,7 +235,7 @@ SDRowPlan SDPlanOf(uint16_t animation)
     plan.mKind = KindOf(animation);
     plan.muwWait = kDefaultWait;
     plan.muwActionFrame = kDefaultAction;
-    plan.mswDistance = kDefaultDistance;
+    plan.mswDistance = animation == ClimbOntoEdge ? kOntoEdgeDistance : kDefaultDistance;
     // Getting up and standing up play their way down backward.
     const bool backward = IsOneOf(animation, {18, 49, 160, 129, 173, 142, 233});
     int frames = kDefaultFrames;

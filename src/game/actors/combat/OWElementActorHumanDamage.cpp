@@ -230,10 +230,12 @@ void OWElementActorHuman::ApplyDamage(OWSequenceElementDamage* damage)
         wound = static_cast<uint32_t>(cut);
         concussion = static_cast<uint32_t>(stun);
         PlayImpact(cut + stun >= kHeavyImpact ? OWImpactKind::Heavy : OWImpactKind::Light, striker);
-        if (OWcombat::IsSoldier(this) && origin) {
+        // The soldier learns from what the striker is doing now: a blow that outlives its strike, or a
+        // rider's charge, teaches it nothing.
+        if (OWcombat::IsSoldier(this) && striker) {
             auto* soldier = static_cast<OWElementActorSoldier*>(this);
             if (soldier->mpMalignity)
-                soldier->mpMalignity->MakeBadSwordstrikeExperience(StrikeCommand(damage->mSwordStrike), true);
+                soldier->mpMalignity->MakeBadSwordstrikeExperience(striker->GetCommand(), true);
         }
         break;
     }

@@ -221,14 +221,15 @@ public:
     bool IsInterfaceDisplayed() const;
 
     // Speech.
-    // Flags: kSpeakAnyway speaks even when the hero should keep quiet; a variant of kAnyVariant lets
-    // the sound engine choose.
+    // Flags: kSpeakAnyway speaks even when the hero should keep quiet, kStopSpeechFirst cuts short the
+    // speech still being said; a variant of kAnyVariant lets the sound engine choose.
     void HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint8_t variant) override;
     bool CanHeroSay(OWheroSpeech speech) const;
     void RefreshHeroMouth();
     void SoundIsFinished(uint16_t exclamation) override;
     static bool IsSpeechHeardAtLevel(uint16_t type, uint16_t level);
     static constexpr uint16_t kSpeakAnyway = 0x8;
+    static constexpr uint16_t kStopSpeechFirst = 0x2;
     static constexpr uint8_t kAnyVariant = 255;
     static constexpr uint16_t kNoSound = 0xFFFF;
 

@@ -199,13 +199,14 @@ bool OWElementActorPC::IsReinforcementTime() const
 void OWElementActorPC::SetLifePoints(int32_t points, OWElement* origin, bool forced)
 {
     const int16_t old = GetLifePoints();
-    StoreLifePoints(static_cast<int16_t>(points));
+    // The human stores the life: it compares with the old value for its titbit and its shield.
     OWElementActorHuman::SetLifePoints(points, origin, forced);
+    const int16_t life = GetLifePoints();
     if (mpPortrait)
-        mpPortrait->SetLifeLevel(static_cast<uint16_t>(std::max<int32_t>(points, 0)), kMaxLife);
-    if (points == 0 && !IsInComa())
+        mpPortrait->SetLifeLevel(static_cast<uint16_t>(std::max<int16_t>(life, 0)), kMaxLife);
+    if (life == 0 && !IsInComa())
         HeroSpeaking(OWheroSpeech::Death, 0, kAnyVariant);
-    else if (points < old - kLoudWound)
+    else if (life < old - kLoudWound)
         HeroSpeaking(OWheroSpeech::Wounded, 0, kAnyVariant);
 }
 
@@ -218,7 +219,8 @@ void OWElementActorPC::GetWounded(uint32_t damage, OWElement* origin)
     }
     if (IsInComa())
         return;
-    if (!IsVIP() || !CampaignHasAmulet()) {
+    // An invulnerable character is left to the human, which keeps its life.
+    if (!IsVIP() || !CampaignHasAmulet() || mbInvulnerable) {
         OWElementActorHuman::GetWounded(damage, origin);
         return;
     }

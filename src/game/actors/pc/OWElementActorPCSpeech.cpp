@@ -64,9 +64,20 @@ void OWElementActorPC::HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint8_t
     const uint16_t type = static_cast<uint16_t>(speech);
     if (!IsSpeechHeardAtLevel(type, SpeechLevel()))
         return;
-    if (OWSound::mpSound && mpProfile)
+    // One speech at a time: the one still being said is cut short only when the caller asks for it.
+    if (muwHeroSpeechSound != kNoSound) {
+        if ((flags & kStopSpeechFirst) == 0)
+            return;
+        if (OWSound::mpSound)
+            OWSound::mpSound->StopExclamation(this);
+        muwHeroSpeechSound = kNoSound;
+    }
+    if (OWSound::mpSound && mpProfile) {
+        // Noted before it starts: a sound engine that plays nothing reports the end at once.
+        muwHeroSpeechSound = type;
         OWSound::mpSound->PlayExclamation(OWexclamationGroup::PC, mpProfile->exclamationId, type,
                                           variant == kAnyVariant ? -1 : variant, GetPositionGround(), this);
+    }
     const uint16_t ticks = speech == OWheroSpeech::Selected ? kLongExpressionTicks : kExpressionTicks;
     mHeroExpressions.InsertLast(OWheroesExpression{type, ticks});
     guwChorusTimer = kChorusPause;

@@ -271,7 +271,9 @@ void OWElementActorPC::TakeObject(OWElementObject* object, bool give)
 {
     const OWaction action = object->mAction;
     const uint16_t quantity = object->muwQuantity;
-    const int32_t room = static_cast<int32_t>(GetMaximalAmmoAmount(action)) - GetAmmoAmount(action);
+    // An action without a counter has the amount -1.
+    const int32_t room =
+        static_cast<int32_t>(GetMaximalAmmoAmount(action)) - static_cast<int16_t>(GetAmmoAmount(action));
     if (room < quantity && give) {
         object->SetQuantity(static_cast<uint16_t>(quantity - room));
         IncreaseAmmoAmount(action, static_cast<uint16_t>(room));

@@ -6,12 +6,17 @@
 #include "game/actors/combat/OWSword.h"
 
 #include "game/campaign/OWPCStatus.h"
+#include "game/campaign/OWbeamMe.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWSectorMotionArea.h"
 #include "game/profiles/OWProfileManager.h"
+#include "game/sequences/OWSequence.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "sampledata/tables/SDWriteTables.h"
+#include "zelibng/files/ZEFile.h"
 #include "zelibng/resources/ZEResourceManager.h"
 
 #include <filesystem>
@@ -22,6 +27,30 @@
 namespace {
 
 using A = OWaction;
+
+constexpr uint16_t kNone = 0xFFFF;
+
+// A player character's record of the mission file, followed by a marker that tells how far it was read.
+void WriteMissionPC(const std::string& path, int32_t profile, int16_t x, int16_t y, uint32_t direction,
+                    uint32_t animation, uint16_t obstacle = kNone, uint16_t sector = kNone)
+{
+    ZEFile file(path, ZEfileMode::Write);
+    uint16_t layer = 0, end = 0x1234;
+    uint32_t material = 0, unused = 0xDEADBEEF;
+    uint8_t script = 0;
+    file.Serialize(x);
+    file.Serialize(y);
+    file.Serialize(direction);
+    file.Serialize(animation);
+    file.Serialize(obstacle);
+    file.Serialize(sector);
+    file.Serialize(layer);
+    file.Serialize(material);
+    file.Serialize(profile);
+    file.Serialize(unused);
+    file.Serialize(script);
+    file.Serialize(end);
+}
 
 }   // namespace
 
@@ -210,4 +239,178 @@ TEST_F(PCInitialize, WeaponsComeFromTheProfilesNumbers)
         EXPECT_EXIT(OWElementActorPC(&description).Initialize(), ::testing::ExitedWithCode(1), "Damaged")
             << d.what;
     }
+}
+
+// A character to be rescued, as the mission file gives it.
+TEST_F(PCInitialize, AMissionRecordPlacesTheCharacterAndAVIPIsKnownToTheCampaignOnce)
+{
+    const OWProfileManager* profiles = OWProfileManager::GetInstance();
+    const auto indexOf = [&](const std::string& key) {
+        for (size_t i = 0; i < profiles->GetCharacterCount(); ++i)
+            if (const OWCharacterProfile* each = profiles->GetCharacter(static_cast<int32_t>(i));
+                each != nullptr && each->key == key)
+                return static_cast<int32_t>(i);
+        ADD_FAILURE() << key;
+        return int32_t{-1};
+    };
+    const std::string path = mTables / "pc.owm";
+    const auto record = [&](const std::string& key, int16_t x, int16_t y, uint32_t direction,
+                            uint32_t animation) {
+        WriteMissionPC(path, indexOf(key), x, y, direction, animation);
+    };
+    const auto read = [&] {
+        ZEFile file(path, ZEfileMode::Read);
+        std::unique_ptr<OWElementActorPC> pc(OWElementActorPC::CreatePCFromMissionStream(file));
+        uint16_t end = 0;
+        file.Serialize(end);
+        EXPECT_EQ(end, 0x1234) << "the unused field is skipped and no script name is read";
+        return pc;
+    };
+
+    record("Bramlet", 130, 210, 17, 14);
+    OWPCDescription* known = nullptr;
+    {
+        std::unique_ptr<OWElementActorPC> pc = read();
+        ASSERT_NE(pc, nullptr);
+        known = pc->mpDescription;
+        ASSERT_NE(known, nullptr);
+        EXPECT_EQ(mpCampaign->GetCharacter(Profile("Bramlet")), known);
+    }
+    known->mStatus.mwLifePoints = 30;
+    known->mbInLevel = false;
+    {
+        std::unique_ptr<OWElementActorPC> pc = read();
+        ASSERT_NE(pc, nullptr);
+        EXPECT_EQ(pc->mpDescription, known) << "a VIP is not duplicated";
+        EXPECT_EQ(known->mStatus.mwLifePoints, 100);
+        EXPECT_TRUE(known->mbInLevel);
+        EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.x, 130);
+        EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.y, 210);
+        EXPECT_EQ(pc->mSprite.muwDirection, 1) << "the low four bits of 17";
+        EXPECT_EQ(pc->mSprite.muwWantedDirection, 1);
+        EXPECT_EQ(pc->mSprite.mPosture, OWposture::Crouched);
+        EXPECT_EQ(pc->mSprite.mpObstacle, nullptr) << "no projection area";
+        EXPECT_EQ(pc->mSprite.mpSector,
+                  static_cast<OWSector*>(mpEngine->mpFastFindGrid->mpDefaultMotionArea));
+    }
+
+    record("FellhandA", 40, 50, 3, 0);
+    std::unique_ptr<OWElementActorPC> first = read();
+    std::unique_ptr<OWElementActorPC> second = read();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->mpDescription, second->mpDescription) << "anybody else comes anew every time";
+    EXPECT_EQ(first->mpDescription->mpProfile, Profile("FellhandA"));
+    EXPECT_EQ(first->mSprite.mPosture, OWposture::Upright);
+    EXPECT_EQ(first->mActionState, OWactionState::Bored);
+}
+
+TEST_F(PCInitialize, ASavedCharacterComesBackWithItsSlotsAndWithoutTheSequencesItHeld)
+{
+    OWPCDescription* description = mpCampaign->AddToCharacters(
+        std::make_unique<OWPCDescription>(Profile("Bramlet"), true, OWdifficulty::Normal));
+    const auto make = [&] {
+        auto* pc = new OWElementActorPC(description);
+        mpEngine->AddElement(pc, false, true);
+        pc->Initialize();
+        return pc;
+    };
+    OWElementActorPC* saved = make();
+    saved->DisableAction(0);
+    saved->DisableActionTemp(0);
+    saved->DisableActionTemp(1);
+    saved->mulProductionKind = 7;
+    saved->mbImmortal = true;
+    saved->muwBeamMeIndex = 3;
+    const std::string path = mTables / "pc.sav";
+
+    const struct
+    {
+        uint32_t version;
+        uint32_t productionKind;
+    } cases[] = {{35, 7}, {34, OWElementActorPC::kNoProductionZone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        {
+            ZEFile file(path, ZEfileMode::Write);
+            file.SetVersion(c.version);
+            ASSERT_TRUE(saved->Serialize(file));
+        }
+        OWElementActorPC* loaded = make();
+        loaded->SetQuickActionSequence(new OWSequence, new OWSequence, 0, 5);
+        {
+            ZEFile file(path, ZEfileMode::Read);
+            file.SetVersion(c.version);
+            ASSERT_TRUE(loaded->Serialize(file));
+        }
+        EXPECT_EQ(loaded->mulProductionKind, c.productionKind) << "an older file holds no production kind";
+        EXPECT_TRUE(loaded->mbImmortal);
+        EXPECT_EQ(loaded->muwBeamMeIndex, 3);
+        EXPECT_TRUE(loaded->mbActionDisabled[0]);
+        EXPECT_TRUE(loaded->mbActionTempDisabled[0]);
+        EXPECT_FALSE(loaded->mbActionDisabled[1]);
+        EXPECT_TRUE(loaded->mbActionTempDisabled[1]);
+        EXPECT_FALSE(loaded->mbActionDisabled[2] || loaded->mbActionTempDisabled[2]);
+        EXPECT_EQ(loaded->mulCurrentAction, A::None);
+        EXPECT_EQ(loaded->mpQuickActionSequence[0], nullptr) << "a slot saved empty is empty after loading";
+        EXPECT_EQ(loaded->mpQuickActionPostSeekSequence[0], nullptr);
+    }
+
+    // A record cut short is a failure, not a character half read.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    OWElementActorPC* cut = make();
+    ZEFile file(path, ZEfileMode::Read);
+    file.SetVersion(35);
+    EXPECT_FALSE(cut->Serialize(file));
+}
+
+TEST_F(PCInitialize, AMissionRecordNamingNothingInTheTablesIsADamagedFile)
+{
+    const std::string path = mTables / "pc.owm";
+    const auto count = static_cast<int32_t>(OWProfileManager::GetInstance()->GetCharacterCount());
+    const struct
+    {
+        int32_t profile;
+        uint16_t obstacle, sector;
+        const char* message;
+    } cases[] = {
+        {count, kNone, kNone, "has no character profile"},
+        {-1, kNone, kNone, "has no character profile"},
+        {0, kNone, 5, "sector that does not exist"},
+        {0, 7, kNone, "projection area that does not exist"},
+    };
+    for (const auto& c : cases) {
+        WriteMissionPC(path, c.profile, 60, 70, 0, 3, c.obstacle, c.sector);
+        EXPECT_EXIT(
+            {
+                ZEFile file(path, ZEfileMode::Read);
+                OWElementActorPC::CreatePCFromMissionStream(file);
+            },
+            testing::ExitedWithCode(1), c.message)
+            << c.profile << " " << c.obstacle << " " << c.sector;
+    }
+}
+
+TEST_F(PCInitialize, AStartSlotPlacesAMemberOfTheTeamHiddenIfItsAnimationSaysSo)
+{
+    OWbeamMe slot;
+    slot.mPosition = ZEGeoPoint2D(220, 140);
+    slot.muwDirection = 18;
+    slot.muwSlotNumber = 4;
+    slot.mulAnimation = static_cast<OWanimation>(134);
+    mDescriptions.emplace_back(Profile("Quellin"), false, OWdifficulty::Normal);
+    auto* pc = new OWElementActorPC(&mDescriptions.back());
+    mpEngine->AddElement(pc, false, true);
+    pc->InitializeFromTemplate(slot);
+
+    EXPECT_EQ(pc->muwBeamMeIndex, 4);
+    EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.x, 220);
+    EXPECT_FLOAT_EQ(pc->mSprite.mpointMapPosition.y, 140);
+    EXPECT_EQ(pc->mSprite.muwDirection, 2);
+    EXPECT_EQ(pc->mSprite.muwWantedDirection, 2);
+    EXPECT_EQ(pc->mSprite.mPosture, OWposture::HiddenUpright);
+    EXPECT_EQ(pc->mSprite.mpObstacle, nullptr);
+    size_t markers = 0;
+    for (const OWtitbitInfo& titbit : OWTitbits::mpTitbitsManager->mlistTitbits)
+        markers += titbit.mKind == OWtitbitKind::HiddenPC && titbit.mpElement == pc ? 1 : 0;
+    EXPECT_EQ(markers, 1u) << "the marker of a hidden character";
 }

@@ -101,7 +101,8 @@ constexpr A kStills[] = {A::Idle,
                          A::PullLever,
                          A::ThrowApple,
                          A::GiveMoney,
-                         A::TieUp};
+                         A::TieUp,
+                         A::Search};
 
 void AddRows(OWSpriteRows& rows, OWanimationTable& table, A animation, uint16_t distance)
 {

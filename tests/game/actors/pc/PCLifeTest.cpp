@@ -33,6 +33,13 @@ TEST_F(PCTest, ALeaderFallsIntoAComaWhileTheGangHoldsAmulets)
     leader->ResetComa();
     EXPECT_FALSE(leader->IsInComa());
     EXPECT_EQ(leader->GetLifePoints(), 50);
+
+    // With the players made invulnerable a lethal blow neither wounds nor spends an amulet.
+    leader->mbInvulnerable = true;
+    leader->GetWounded(60, nullptr);
+    EXPECT_FALSE(leader->IsInComa());
+    EXPECT_EQ(leader->GetLifePoints(), 50);
+    EXPECT_EQ(Campaign().GetValue(OWCampaignValue::Amulets), 1);
 }
 
 TEST_F(PCTest, AHeavyWoundAndDeathAreCriedOut)
@@ -41,19 +48,25 @@ TEST_F(PCTest, AHeavyWoundAndDeathAreCriedOut)
     OWElementActorPC* pc = AddPC({A::Hit, A::None, A::None});
     const struct
     {
-        int16_t from, to;
+        int16_t from;
+        int32_t to;
+        bool invulnerable;
+        int16_t life;   // what the character has afterwards
         int expected;   // the speech, or -1 for none
     } cases[] = {
-        {100, 75, static_cast<int>(OWheroSpeech::Wounded)},
-        {100, 80, -1},
-        {30, 0, static_cast<int>(OWheroSpeech::Death)},
+        {100, 75, false, 75, static_cast<int>(OWheroSpeech::Wounded)},
+        {100, 80, false, 80, -1},
+        {30, 0, false, 0, static_cast<int>(OWheroSpeech::Death)},
+        {30, -12, false, 0, static_cast<int>(OWheroSpeech::Death)},
+        {100, 40, true, 100, -1},
     };
     for (const auto& c : cases) {
         pc->StoreLifePoints(c.from);
+        pc->mbInvulnerable = c.invulnerable;
         pc->mHeroExpressions.Destroy();
         guwChorusTimer = 0;
         pc->SetLifePoints(c.to, nullptr, false);
-        EXPECT_EQ(pc->GetLifePoints(), c.to);
+        EXPECT_EQ(pc->GetLifePoints(), c.life) << c.from << " to " << c.to;
         if (c.expected < 0) {
             EXPECT_EQ(pc->mHeroExpressions.Size(), 0u) << c.from << " to " << c.to;
             continue;

@@ -1,5 +1,6 @@
 #include "PCLevel.h"
 
+#include "game/actors/npc/OWElementActorNPC.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/map/OWLineJump.h"
 #include "game/map/OWSectorJump.h"
@@ -102,6 +103,31 @@ TEST_F(PCLevel, ABodyIsLiftedCarriedAndPutDownAgain)
     EXPECT_EQ(body->mSprite.mPosture, P::Lying) << "the body gets its posture back";
     EXPECT_EQ(body->mpCarrier, nullptr);
     EXPECT_EQ(hero->mSprite.mPosture, P::Upright);
+}
+
+TEST_F(PCLevel, AKnockedOutSoldierIsSearchedThenTiedUp)
+{
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    OWElementActorHuman* body = Body(ZEGeoPoint2D(220, 300));
+    auto* soldier = static_cast<OWElementActorNPC*>(body);
+    soldier->mulMoney = 40;
+
+    auto* search = new OWSequenceElementInteraction(1, C::Search, hero, body);
+    Launch(search);
+    ASSERT_TRUE(RunUntil([&] { return soldier->mulMoney == 0; })) << "the search empties his pockets";
+    ASSERT_TRUE(RunUntil([&] { return hero->mpCurrentElement != search; }));
+
+    auto* tie = new OWSequenceElementInteraction(1, C::TieUp, hero, body);
+    Launch(tie);
+    ASSERT_TRUE(RunUntil([&] { return body->mSprite.mPosture == P::Tied; })) << "the ropes go on";
+    EXPECT_TRUE(body->mbUnconscious);
+    ASSERT_TRUE(RunUntil([&] { return hero->mpCurrentElement != tie; }));
+
+    // The ropes go on once; a tied soldier can still be searched.
+    OWSequenceElementInteraction twice(1, C::TieUp, hero, body);
+    EXPECT_FALSE(hero->CheckSequenceElementValidity(&twice, true));
+    OWSequenceElementInteraction again(1, C::Search, hero, body);
+    EXPECT_TRUE(hero->CheckSequenceElementValidity(&again, true));
 }
 
 TEST_F(PCLevel, DroppedStonesLieBesideThePCAndMergeUpToFive)

@@ -64,3 +64,45 @@ TEST_F(PCTest, TheGangSpeaksOneAtATimeAndNobodyRepeatsHimselfSoon)
     second->HeroSpeaking(S::Death, OWElementActorPC::kSpeakAnyway, 0);
     EXPECT_EQ(second->mHeroExpressions.Size(), 1u) << "speaking anyway still obeys the speech level";
 }
+
+TEST_F(PCTest, ASpeechStillBeingSaidIsCutShortOnlyWhenTheCallerAsksForIt)
+{
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    mpPlayer->GetSoundConfig().muwFifthSetting = 9;
+    EXPECT_EQ(pc->muwHeroSpeechSound, OWElementActorPC::kNoSound) << "quiet at first";
+
+    pc->muwHeroSpeechSound = static_cast<uint16_t>(S::Wounded);   // a cry of pain still heard
+    pc->SoundIsFinished(static_cast<uint16_t>(S::Death));
+    EXPECT_EQ(pc->muwHeroSpeechSound, static_cast<uint16_t>(S::Wounded)) << "another sound ended";
+
+    const struct
+    {
+        uint16_t flags;
+        bool spoken;
+    } cases[] = {
+        {0, false},
+        {OWElementActorPC::kSpeakAnyway, false},
+        {OWElementActorPC::kStopSpeechFirst, true},
+        {OWElementActorPC::kStopSpeechFirst | OWElementActorPC::kSpeakAnyway, true},
+    };
+    for (const auto& c : cases) {
+        guwChorusTimer = 0;
+        pc->mHeroExpressions.Destroy();
+        pc->muwHeroSpeechSound = static_cast<uint16_t>(S::Wounded);
+        pc->HeroSpeaking(S::Arrived, c.flags, OWElementActorPC::kAnyVariant);
+        EXPECT_EQ(pc->mHeroExpressions.Size(), c.spoken ? 1u : 0u) << c.flags;
+        EXPECT_EQ(guwChorusTimer, c.spoken ? 25 : 0) << c.flags;
+        // Without a sound engine the new speech plays nothing, so nothing is being said afterwards.
+        EXPECT_EQ(pc->muwHeroSpeechSound,
+                  c.spoken ? OWElementActorPC::kNoSound : static_cast<uint16_t>(S::Wounded))
+            << c.flags;
+    }
+
+    pc->muwHeroSpeechSound = static_cast<uint16_t>(S::Wounded);
+    pc->SoundIsFinished(static_cast<uint16_t>(S::Wounded));
+    EXPECT_EQ(pc->muwHeroSpeechSound, OWElementActorPC::kNoSound);
+    guwChorusTimer = 0;
+    pc->mHeroExpressions.Destroy();
+    pc->HeroSpeaking(S::Arrived, 0, OWElementActorPC::kAnyVariant);
+    EXPECT_EQ(pc->mHeroExpressions.Size(), 1u) << "heard again once the speech ended";
+}

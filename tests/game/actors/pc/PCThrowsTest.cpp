@@ -80,6 +80,14 @@ TEST_F(PCTest, TakingAnItemFillsUpToTheMaximum)
     pc->TakeObject(few, true);
     EXPECT_EQ(pc->GetAmmoAmount(A::Bow), 5);
     EXPECT_FALSE(few->IsActive());
+
+    // Something that gives no ammunition is simply taken away.
+    auto* other = new OWElementObject(OWobjectType::BonusArrows, A::Lever, false);
+    mpEngine->AddElement(other, false, true);
+    other->SetQuantity(1);
+    pc->TakeObject(other, true);
+    EXPECT_FALSE(other->IsActive());
+    EXPECT_EQ(other->muwQuantity, 1);
 }
 
 TEST_F(PCTest, ABeggarMarksTheCoinsAroundHim)
