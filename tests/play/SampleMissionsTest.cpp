@@ -1,0 +1,23 @@
+#include "play/Scenario.h"
+
+#include "game/level/OWEngine.h"
+#include "support/MenuInput.h"
+
+using namespace std::chrono_literals;
+
+// Each mission of the sample campaign loads into the real game and plays on for a while, one after
+// another in one process. Return closes the reports and popups that a mission opens as it starts.
+TEST_F(Scenario, EverySampleMissionLoadsAndPlays)
+{
+    for (const char* mission : {"Hideout", "Rescue", "Ambush", "Assault", "BrackfellOutro"}) {
+        MenuInput input(Input());
+        for (int tap = 0; tap < 6; ++tap)
+            input.Tap(SDLK_RETURN);
+        input.Play();
+        ASSERT_EQ(Play(mission), 0) << mission;
+        EXPECT_GT(Engine().marrayPCs.Size(), 0u) << mission;
+        Run(2s);
+        EXPECT_EQ(Result(), 0) << mission;
+        Stop();
+    }
+}
