@@ -79,8 +79,15 @@ void CResDescrManager::GenerateFilename(std::string& out, uint32_t levelId)
 
 bool CResDescrManager::Load(uint32_t levelId)
 {
+    return Load(levelId, "");
+}
+
+bool CResDescrManager::Load(uint32_t levelId, const std::string& folder)
+{
     std::string name;
     GenerateFilename(name, levelId);
+    if (!folder.empty())
+        name = folder + "/" + name;
     if (!ZEFile::Exists(name))
         return false;
     ZEFile file;

@@ -66,6 +66,8 @@ public:
 
     // Reads "OWLevel" + the level's name + ".red" from the current folder.
     bool Load(uint32_t levelId);
+    // The same from a folder, leaving the current folder as it is.
+    bool Load(uint32_t levelId, const std::string& folder);
     // Reads every description file of the current folder; true when at least one level is held.
     bool Load();
     SResDescLevel* GetLevel(uint32_t levelId);

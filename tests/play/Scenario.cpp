@@ -249,6 +249,7 @@ int Scenario::Play(const std::string& missionFile)
     std::srand(kSeed);
     // The yards written by the tests have no script; the campaign's missions run theirs.
     gGlobalOptions.bScriptsEnabled =
+        !mbWithoutScript &&
         std::filesystem::exists(gGlobalOptions.strLevelsFolder + "/" + missionFile + ".scb");
     OWCampaign* campaign = OWCampaign::mpCampaign;
     EXPECT_NE(campaign, nullptr);

@@ -57,6 +57,9 @@ protected:
     // What a modal menu's input script plays through.
     static ZEEventDriver& Input() { return *smpInput; }
 
+    // Set before Play: the mission's script does not run, so that no opening sequence holds the start.
+    bool mbWithoutScript = false;
+
     OWGame& Game() { return *mpGame; }
     OWEngine& Engine();
     std::unique_ptr<OWGame> mpGame;

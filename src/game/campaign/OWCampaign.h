@@ -76,6 +76,8 @@ public:
     OWMission* GetCurrentMission() const { return mpCurrentMission; }
     OWMission* GetPreviousMission() const { return mpPreviousMission; }
     OWMission* GetNextMission() const { return mpNextMission; }
+    // The mission chosen on the campaign map; the team is picked afterwards in the hideout.
+    void SetNextMission(OWMission* mission) { mpNextMission = mission; }
     OWMission* GetBlazonMission() const { return mpBlazonMission; }
     const MissionList& GetAccessibleMissions() const { return mAccessibleMissions; }
     const MissionList& GetPendingMissions() const { return mPendingMissions; }

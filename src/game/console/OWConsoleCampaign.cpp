@@ -1,7 +1,6 @@
 // The console's campaign and mission commands: money, blazons, amulets, new peasants, loading campaign
 // values, winning and losing.
 #include "game/actors/pc/OWElementActorPC.h"
-#include "game/ai/OWBrainToolbox.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWMissionStat.h"
@@ -121,10 +120,9 @@ void OWConsole::CheatHighlander(uint32_t, char**)
 {
     if (mpEngine == nullptr)
         return;
-    for (OWElementActorHuman* human : mpEngine->marrayHumansByCamp[0]) {
-        human->mbInvulnerable = true;
-        if (OWBrainToolbox::IsPC(human))
-            static_cast<OWElementActorPC*>(human)->mbImmortal = true;
+    for (OWElementActorPC* pc : mpEngine->marrayPCs) {
+        pc->mbInvulnerable = true;
+        pc->mbImmortal = true;
     }
     if (ZEDrawManager* screen = Screen())
         screen->PrintConsole("Friends invulnerable");

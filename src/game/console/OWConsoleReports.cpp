@@ -2,6 +2,7 @@
 // display and the recolouring of a character on the fly.
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/console/OWChroma.h"
 #include "game/console/OWConsole.h"
 #include "game/core/Toolbox.h"
 #include "game/level/OWEngine.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kRule = "===================================================================";
 constexpr uint16_t kTransparent = 0x07C0;
 constexpr uint32_t kChromaWords = 6;
-constexpr float kFullCircle = 360.0f;
 constexpr float kPercent = 100.0f;
 constexpr uint32_t kFirstBlockSize = 32;
 
@@ -56,12 +56,6 @@ void CacheLine(ZEDrawManager& screen, int32_t size, const char* caption)
         screen.PrintConsoleEx("%sUnknown", caption);
     else
         screen.PrintConsoleEx("%s%d", caption, static_cast<int>(size));
-}
-
-// One 5-6-5 channel back from 0 to 1, at most its brightest value.
-uint16_t Channel(float value, float scale, uint16_t brightest)
-{
-    return static_cast<uint16_t>(std::min(static_cast<uint32_t>(value * scale), uint32_t{brightest}));
 }
 
 }   // namespace
@@ -221,11 +215,12 @@ void OWConsole::ApplyChroma(uint32_t count, char** words)
             screen->PrintConsoleEx("USAGE: CHROMA <start hue> <end hue> <rotation> <saturation> <value>");
         return;
     }
-    const float startHue = std::strtof(words[1], nullptr);
-    const float endHue = std::strtof(words[2], nullptr);
-    const float rotation = std::strtof(words[3], nullptr);
-    const float saturationFactor = std::strtof(words[4], nullptr) / kPercent;
-    const float valueFactor = std::strtof(words[5], nullptr) / kPercent;
+    OWChroma chroma;
+    chroma.mfStartHue = std::strtof(words[1], nullptr);
+    chroma.mfEndHue = std::strtof(words[2], nullptr);
+    chroma.mfRotation = std::strtof(words[3], nullptr);
+    chroma.mfSaturation = std::strtof(words[4], nullptr) / kPercent;
+    chroma.mfValue = std::strtof(words[5], nullptr) / kPercent;
 
     // Without a selected character there is nobody to recolour.
     if (mpEngine == nullptr || mpEngine->mlistSelectedPCs.Size() == 0)
@@ -240,30 +235,10 @@ void OWConsole::ApplyChroma(uint32_t count, char** words)
     int patched = 0;
     uint16_t* colours = dictionary->mpEntries.get();
     for (size_t i = 0; i < dictionary->GetPixelCount(); ++i) {
-        const uint16_t colour = colours[i];
-        if (colour == dictionary->muwShadowColour || colour == kTransparent)
+        if (colours[i] == dictionary->muwShadowColour || colours[i] == kTransparent)
             continue;
-        float red = static_cast<float>(colour >> 11) / 32.0f;
-        float green = static_cast<float>((colour & 0x07E0) >> 5) / 64.0f;
-        float blue = static_cast<float>(colour & 0x1F) / 32.0f;
-        float hue = 0.0f;
-        float saturation = 0.0f;
-        float value = 0.0f;
-        Toolbox::RGB_To_HSV(red, green, blue, hue, saturation, value);
-        // A grey has no hue and so is never in the range.
-        if (!(startHue <= hue && hue <= endHue))
-            continue;
-        hue += rotation;
-        if (hue >= kFullCircle)
-            hue -= kFullCircle;
-        saturation = std::min(saturation * saturationFactor, 1.0f);
-        value = std::min(value * valueFactor, 1.0f);
-        Toolbox::HSV_To_RGB(hue, saturation, value, red, green, blue);
-        // A channel at its brightest stays at its brightest rather than wrapping to black.
-        colours[i] =
-            static_cast<uint16_t>(Channel(red, 32.0f, 31) << 11 | (Channel(green, 64.0f, 63) << 5 & 0x07E0) |
-                                  (Channel(blue, 32.0f, 31) & 0x1F));
-        ++patched;
+        if (OWChromaColour(chroma, colours[i]))
+            ++patched;
     }
     if (screen != nullptr)
         screen->PrintConsoleEx("Patching finished : %d pixels patched", patched);

@@ -190,9 +190,11 @@ bool OWTitbits::SetRowAndFrame(uint16_t row, uint16_t frame)
     // A row or a frame that the pictures lack, from a saved game or a count that changed, draws nothing.
     if (row >= kRowCount || frame >= sprite.GetNumberOfFrameForSprite(row))
         return false;
-    if (sprite.muwCurrentRow != row)
+    if (sprite.muwCurrentRow != row) {
         sprite.DropFrameForCurrentRow();
-    sprite.muwCurrentRow = row;
+        sprite.muwCurrentRow = row;
+        sprite.LoadFrameForCurrentRow();
+    }
     sprite.muwCurrentFrame = frame;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "game/hud/OWInfoPopup.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetBlazonBar.h"
 #include "game/hud/OWWidgetRequirements.h"
 #include "game/level/OWEngine.h"
@@ -27,6 +28,7 @@
 #include "game/sound/OWSound.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
+#include "zelibng/base/ToolboxText.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/input/ZEThreadedInput.h"
@@ -47,6 +49,11 @@ constexpr uint32_t kSleepStepMs = 10;
 // Campaign value 6 counts the seconds played: one for every 25 frames of play.
 constexpr uint32_t kFramesPerSecond = 25;
 constexpr uint16_t kGameMessageFrames = 50;
+// The notices in the top left corner, outlined, one line each.
+constexpr float kInfoLineHeight = 20.0f;
+constexpr float kFrameRateWidth = 100.0f;
+constexpr float kVersionWidth = 300.0f;
+constexpr uint32_t kInfoLayout = 1;   // left aligned
 // The interface keeps the bottom rows of the screen for itself.
 constexpr float kInterfaceBarHeight = 80.0f;
 constexpr const char* kTooltipFont = "Tooltips";
@@ -356,17 +363,26 @@ void OWGame::DisplayInfo()
 {
     OWArtificialIntelligence::DisplayScreenRemarks();
     ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
-    if (screen == nullptr)
+    OWTitbits* titbits = mpEngine != nullptr ? mpEngine->mpTitbits.get() : nullptr;
+    if (screen == nullptr || titbits == nullptr)
         return;
+    const float width = screen->GetScreenWidth();
     if (muwGameMessageFrames > 0) {
         --muwGameMessageFrames;
-        screen->PrintNice(0, kGameMessageTop, "%s", msGameMessage.c_str());
+        titbits->RenderTextBackground(
+            Toolbox::Convert(msGameMessage),
+            ZEGeoBoundingBox2D(0, kGameMessageTop, width, kGameMessageTop + kInfoLineHeight), kInfoLayout);
     }
     if (mpMessenger->IsFrameRateDisplayed() && mulFrameMs > 0)
-        screen->PrintNice(0, kFrameRateTop, "%u fps", 1000u / mulFrameMs);
+        titbits->RenderTextBackground(std::to_wstring(1000u / mulFrameMs) + L" fps",
+                                      ZEGeoBoundingBox2D(0, kFrameRateTop, kFrameRateWidth, kVersionTop),
+                                      kInfoLayout);
     if (mbVersionShown)
-        screen->PrintNice(0, kVersionTop, "%u.%u.%u", gGlobalOptions.uwVersionMajor,
-                          gGlobalOptions.uwVersionMinor, gGlobalOptions.uwVersionPatch);
+        titbits->RenderTextBackground(std::to_wstring(gGlobalOptions.uwVersionMajor) + L"." +
+                                          std::to_wstring(gGlobalOptions.uwVersionMinor) + L"." +
+                                          std::to_wstring(gGlobalOptions.uwVersionPatch),
+                                      ZEGeoBoundingBox2D(0, kVersionTop, kVersionWidth, kGameMessageTop),
+                                      kInfoLayout);
 }
 
 void OWGame::ShowGameMessage(const std::string& text)

@@ -93,6 +93,9 @@ public:
     void SetMenToBlazonConversionMode(bool on);
     void UpdateBlazons(OWMenuCampaignMap* map, OWMenuMissionDescription* description, OWMenuBuyBlazons* popup,
                        bool flag);
+    // The campaign map, shown modally over the view; the next mission chosen on it starts from here.
+    void DisplayCampaignMap();
+    void StartNextMission();
 
     // Where the notices are written on the screen.
     static constexpr uint16_t kFrameRateTop = 30;

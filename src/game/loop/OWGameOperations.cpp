@@ -11,6 +11,7 @@
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuCampaignMap.h"
 #include "game/menus/OWMenuDebriefing.h"
 #include "game/menus/OWMenuPopupScroll.h"
 #include "game/menus/OWWindowMissionState.h"
@@ -66,7 +67,15 @@ bool OWGame::IsRestartOfThisMission() const
 
 void OWGame::ServeRequests()
 {
-    if (mbMenuRequested) {
+    if (mbStartMissionRequested) {
+        mbStartMissionRequested = false;
+        StartNextMission();
+    }
+    if (mbCampaignMapRequested && mOperation.mType == OWGameOperationType::None) {
+        mbCampaignMapRequested = false;
+        DisplayCampaignMap();
+    }
+    if (mbMenuRequested && mOperation.mType == OWGameOperationType::None) {
         mbMenuRequested = false;
         DisplayMenu();
     }
@@ -230,6 +239,9 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
     MakeContinueSaveGame(*save);
     if (!save->IsRestart() && !save->IsBrackfell())
         ShowGameMessage(Toolbox::Convert(Toolbox::GetMenuText(writing ? kTextSaved : kTextLoaded)));
+    // Over the campaign map the status line tells of a save.
+    if (writing && mpCampaignMap != nullptr)
+        mpCampaignMap->SetAnnouncement(Toolbox::GetMenuText(kTextSaved));
     return true;
 }
 

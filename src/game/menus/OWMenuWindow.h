@@ -30,6 +30,7 @@ public:
     void Close();
     ZEFont* GetFont(const std::string& name);
     OWMenuScreen* GetMenuScreen() const { return mpMenuScreen; }
+    OWMenuWindow* GetParent() const { return mpParent; }
 
     // The background: Dispose gives it back, and does nothing the second time.
     void Dispose();

@@ -19,6 +19,8 @@ public:
         mulPeriod = periodMs;
     }
 
+    uint32_t GetBlinkPeriod() const { return mulPeriod; }
+
     // Not owned.
     void SetAttachedWidget(ZEWidget* widget) { mpAttached = widget; }
 

@@ -79,6 +79,12 @@ TEST_F(ConsolePCTest, AmmunitionGoesToTheSelectedPCsOnly)
     EXPECT_EQ(archer->GetAmmoAmount(OWaction::Bow), 65535);
     EXPECT_EQ(archer->GetAmmoAmount(OWaction::Wasp), 65535);
     EXPECT_NE(other->GetAmmoAmount(OWaction::Bow), 65535);
+
+    // Full house arms every character of the level, selected or not, for its slot actions.
+    Run("fullhouse");
+    EXPECT_EQ(other->GetAmmoAmount(OWaction::Bow), 999);
+    EXPECT_EQ(other->GetAmmoAmount(OWaction::Wasp), 999);
+    EXPECT_EQ(archer->GetAmmoAmount(OWaction::Bow), 999);
 }
 
 TEST_F(ConsolePCTest, DamagingCommandsLaunchTheirDamage)

@@ -171,9 +171,9 @@ TEST_F(Minimap, RevealedElementsShowOneAfterAnotherThenTheMapGoesBack)
                              [](const auto& entry) { return entry.mbShown; });
     };
     for (; frame < 200 && mMinimap.mbShown; ++frame) {
-        const auto before = shown();
+        const auto shownBefore = shown();
         mMinimap.Refresh();
-        if (shown() > before)
+        if (shown() > shownBefore)
             revealedAt.push_back(frame);
         if (endedAt < 0 && mMinimap.mvectorHighlighted.empty())
             endedAt = frame;
@@ -248,8 +248,9 @@ TEST_F(Minimap, EachDisplayCodeChoosesItsSymbol)
         pc.mbUnconscious = c.unconscious;
         uint16_t symbol = 0xFFFF;
         EXPECT_EQ(OWMinimap::GetSymbol(pc, symbol), c.shown) << c.code;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(symbol, static_cast<uint16_t>(c.symbol)) << c.code;
+        }
     }
 }
 

@@ -3,8 +3,12 @@
 #include "HudTestBed.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWSprite.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEDrawViewport.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +243,44 @@ TEST_F(Titbits, ASavedSetComesBackAsItWasAndDropsWhatItCannotShow)
     OWTitbits cut;
     EXPECT_FALSE(SaveAndLoad(cut, "2")) << "a stream that ends inside the last point";
     EXPECT_EQ(cut.mlistTitbits.Size(), 2u) << "only whole titbits are kept";
+}
+
+TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
+{
+    OWFrameHolder holder;
+    holder.mpDrawManager = ZEDrawManager::mpDrawManager;
+    OWTitbits titbits;
+    titbits.mpFrameHolder = &holder;
+    titbits.mpSprite->mpFrameHolder = &holder;
+    titbits.LoadFromResource();
+    ASSERT_NE(titbits.mulSurface, kNone);
+    OWElementActorPC& pc = AddCharacter();
+    pc.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 135, 0);
+    titbits.AddTitbit({}, 0, Kind::HiddenPC, &pc, 0, nullptr, false);
+
+    ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    const uint32_t target = screen.CreateSurface(200, 200, 0, false);
+    constexpr uint16_t kGround = 0x1111;
+    screen.Fill(target, nullptr, kGround, ZEBlitFlags());
+    titbits.PrepareRefresh();
+    titbits.Refresh(target, 1.0f, ZEGeoBoundingBox2D(0, 0, 200, 200), OWTitbits::kFrontmostDepth);
+    ZEDrawViewport viewport;
+    screen.GetSurfaceViewport(target, viewport, 0);
+    // The marker's 40 pixels square stands centred 35 above him, at (100, 100).
+    auto changed = [&](uint16_t left, uint16_t top, uint16_t size) {
+        int count = 0;
+        for (uint16_t y = top; y < top + size; ++y)
+            for (uint16_t x = left; x < left + size; ++x)
+                count += viewport.GetPixel(x, y) != kGround ? 1 : 0;
+        return count;
+    };
+    const int inside = changed(82, 82, 36);
+    const int outside = changed(0, 130, 60) + changed(130, 0, 60);
+    screen.ReleaseSurfaceViewport(viewport);
+    screen.DeleteSurface(target);
+    EXPECT_GT(inside, 36 * 36 * 9 / 10);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(titbits.muwDrawCursor, 1u);
 }
 
 }   // namespace

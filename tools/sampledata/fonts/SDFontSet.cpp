@@ -34,9 +34,10 @@ const std::vector<SDFontFile>& SDFontSet::GetFiles()
         {"List.fnt", SDTypeface::Serif, kListHeight, kTextLight, {"ListDefault"}},
         {"ListFocused.fnt", SDTypeface::Serif, kListHeight, kListFocused, {"ListFocused"}},
         {"ListSelected.fnt", SDTypeface::Serif, kListHeight, kListSelected, {"ListSelected"}},
-        {"Ink.fnt", SDTypeface::Sans, kSmallHeight, kInk, {"PopupScroll", "Debrief", "ActiveShortBriefing"}},
-        {"InkFaded.fnt", SDTypeface::Sans, kSmallHeight, kInkFaded, {"InactiveShortBriefing"}},
-        {"White.fnt", SDTypeface::Sans, kSmallHeight, kWhite, {"Tooltips", "Titbits"}},
+        {"Ink.fnt", SDTypeface::Sans, kSmallHeight, kInk, {"PopupScroll", "Debrief"}},
+        // The goals of the pause menu stand on the darkened view, the goals reached greyed.
+        {"WhiteGrey.fnt", SDTypeface::Sans, kSmallHeight, kDisabled, {"InactiveShortBriefing"}},
+        {"White.fnt", SDTypeface::Sans, kSmallHeight, kWhite, {"Tooltips", "Titbits", "ActiveShortBriefing"}},
         {"Outline.fnt", SDTypeface::Sans, kSmallHeight, kBlack, {"Background"}},
         {"Portrait.fnt", SDTypeface::SansCondensed, kPortraitHeight, kInk, {"PCPortrait"}},
     };

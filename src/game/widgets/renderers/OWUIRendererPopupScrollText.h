@@ -11,6 +11,8 @@ class OWUIRendererPopupScrollText : public ZEUIRendererText
 {
 public:
     void SetDroppedInitialDimensions(uint32_t width, uint32_t height);
+    float GetInsetWidth() const { return mfInsetWidth; }
+    float GetInsetHeight() const { return mfInsetHeight; }
 
     int Render(ZEResourceWidgetID state);
 

@@ -1,0 +1,236 @@
+// The hideout's campaign map played as a player plays it: the map opens over the hideout, the pointer
+// over a town shows its short description, a click opens the mission description, money buys a blazon,
+// and a mission chosen there starts once the team is picked.
+#include "play/Scenario.h"
+
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/core/OWMessage.h"
+#include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuCampaignMap.h"
+#include "game/menus/OWMenuScreen.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "support/MenuInput.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/files/ZEFile.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureTarga.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::filesystem::path kPictures = std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "campaign-pictures";
+
+// The screen as it shows now, kept in the build folder.
+void Shoot(const std::string& name)
+{
+    std::this_thread::sleep_for(400ms);
+    ZEPictureTarga picture;
+    std::filesystem::create_directories(kPictures);
+    if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+        picture.SaveToFile((kPictures / (name + ".tga")).string());
+}
+
+// The campaign as it was, read back when the scenario is over so that later scenarios play on in it.
+class CampaignKept
+{
+public:
+    CampaignKept() : mPath((mFolder.Path() / "campaign").string())
+    {
+        ZEFile file;
+        EXPECT_EQ(file.Open(mPath, ZEfileMode::Write), ZEFile::kNoError);
+        file.SetVersion(OWCampaign::kVersion);
+        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
+    }
+    ~CampaignKept()
+    {
+        ZEFile file;
+        EXPECT_EQ(file.Open(mPath, ZEfileMode::Read), ZEFile::kNoError);
+        file.SetVersion(OWCampaign::kVersion);
+        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
+    }
+    CampaignKept(const CampaignKept&) = delete;
+    CampaignKept& operator=(const CampaignKept&) = delete;
+
+private:
+    TemporaryFolder mFolder;
+    std::string mPath;
+};
+
+OWMission* MissionOfFile(const std::string& file, OWmissionType type)
+{
+    for (const OWMission& mission : OWCampaign::mpCampaign->GetMissions())
+        if (mission.mpProfile->missionFile == file && mission.mpProfile->type == type)
+            return const_cast<OWMission*>(&mission);
+    return nullptr;
+}
+
+// The map stands in the middle of the screen; a point of the map's own picture on the screen.
+ZEGeoPoint2D OnMap(float x, float y)
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D((screen.GetScreenWidth() - 629) / 2.0f + x,
+                        (screen.GetScreenHeight() - 480) / 2.0f + y);
+}
+
+// The mission description, 496 by 463, centred too; its button row stands at 384.
+ZEGeoPoint2D OnDescription(float x, float y)
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D((screen.GetScreenWidth() - 496) / 2.0f + x,
+                        (screen.GetScreenHeight() - 463) / 2.0f + y);
+}
+
+class CampaignMap : public Scenario
+{
+protected:
+    // The hideout after the first mission was won: the campaign offers what follows it.
+    void EnterHideoutAfterTheRescue()
+    {
+        {
+            // The hideout's script shows the gang's report on its first frame.
+            MenuInput report(Input());
+            report.Tap(SDLK_RETURN).Play();
+            ASSERT_EQ(Play("Hideout"), 0);
+        }
+        OWCampaign& campaign = *OWCampaign::mpCampaign;
+        MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
+        campaign.SetARES(1);
+        campaign.DetermineAccessibleMissions();
+        campaign.SetValue(OWCampaignValue::Ransom, 300);
+        campaign.SetValue(OWCampaignValue::Blazons, 0);
+        // The pointer starts from the corner, where the input scripts count from.
+        Input().MoveTo(ZEGeoPoint2D(0, 0));
+        Frame();
+    }
+    // The map, as the hideout's map button asks for it; the frame that serves the request holds it open.
+    void OpenMap()
+    {
+        OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_CAMPAIGN_MAP));
+    }
+};
+
+}   // namespace
+
+TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    OWMission* pseudo = MissionOfFile("Impossible_mission", OWmissionType::Pseudo);
+    OWMission* ambush = MissionOfFile("Ambush", OWmissionType::Ambush);
+    ASSERT_NE(pseudo, nullptr);
+    ASSERT_NE(ambush, nullptr);
+    const uint16_t price = pseudo->muwBlazonPrice;
+
+    OWMenuCampaignMap* map = nullptr;
+    bool shortShown = false;
+    std::wstring shortText;
+    {
+        MenuInput input(Input());
+        // Over Caldwick: the short description follows the pointer.
+        input.MoveTo(OnMap(440, 370)).Then([&] {
+            map = Game().mpCampaignMap;
+            if (map != nullptr) {
+                shortShown = map->GetMenuScreen()->IsWindowDisplayed(&map->GetShortDescription());
+                shortText = map->GetShortDescription().GetText();
+            }
+            Shoot("map-short-description");
+        });
+        // Its description, then money for a blazon: Buy is Return.
+        input.ClickAt(OnMap(440, 370)).Then([] { Shoot("mission-description"); });
+        input.ClickAt(OnDescription(223, 404)).Then([] { Shoot("buy-blazons"); });
+        input.Tap(SDLK_RETURN).Then([] { Shoot("after-purchase"); });
+        // Cancel leaves the map as it was; then the ambush at the first crossing is started.
+        input.Tap(SDLK_ESCAPE);
+        input.ClickAt(OnMap(230, 160)).Then([] { Shoot("ambush-description"); }).Tap(SDLK_RETURN);
+        input.Play();
+        OpenMap();
+        Frame();
+    }
+    EXPECT_TRUE(shortShown) << "the short description shows beside the pointer";
+    EXPECT_FALSE(shortText.empty());
+    EXPECT_EQ(Game().mpCampaignMap, nullptr) << "the map is closed once a mission is chosen";
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Ransom), 300 - price);
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 1);
+    EXPECT_EQ(pseudo->muwBlazonPrice, price + pseudo->mpProfile->blazonPriceRise);
+    EXPECT_EQ(campaign.GetNextMission(), ambush);
+
+    // The player picks the team in the hideout and starts: the game goes on to the next mission.
+    campaign.ResetMissionTeam();
+    campaign.AddToMissionTeam(campaign.GetGang().front());
+    OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_START_MISSION));
+    EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::NextMission));
+    EXPECT_FALSE(SavePath("Brackfell").empty());
+}
+
+TEST_F(CampaignMap, BlazonsBoughtInFullWinThePseudoMissionAndItIsDebriefed)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    OWMission* pseudo = MissionOfFile("Impossible_mission", OWmissionType::Pseudo);
+    ASSERT_EQ(campaign.GetBlazonMission(), pseudo);
+    const uint16_t needed = pseudo->mpProfile->blazonsRequired;
+    ASSERT_GT(needed, 0);
+    const std::filesystem::path folder = std::filesystem::current_path();
+    bool debriefed = false;
+    {
+        MenuInput input(Input());
+        input.ClickAt(OnMap(440, 370));
+        for (uint16_t i = 0; i < needed; ++i)
+            input.ClickAt(OnDescription(223, 404)).Tap(SDLK_RETURN);
+        // The last blazon closes the description; half a second later the debriefing shows.
+        input.Then([&] {
+            std::this_thread::sleep_for(600ms);
+            debriefed = campaign.GetLastPseudoMissionStatus() == 1;
+            Shoot("pseudo-mission-debriefing");
+        });
+        // What the won mission opened: the last chance at the third crossing, offered alone.
+        input.Tap(SDLK_RETURN).Then([] { Shoot("map-after-pseudo-mission"); });
+        input.ClickAt(OnMap(366, 154)).Tap(SDLK_RETURN);
+        input.Play();
+        OpenMap();
+        Frame();
+    }
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::Won);
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0) << "the blazons are spent on the mission";
+    EXPECT_EQ(campaign.GetLastPseudoMissionStatus(), 0) << "the debriefing shows once";
+    EXPECT_EQ(std::filesystem::current_path(), folder) << "the working folder stays where it was";
+    EXPECT_TRUE(debriefed) << "the won mission waits to be debriefed while the debriefing shows";
+    EXPECT_EQ(Game().mpCampaignMap, nullptr);
+    ASSERT_NE(campaign.GetNextMission(), nullptr);
+    EXPECT_EQ(campaign.GetNextMission()->mpProfile->location, OWmissionLocation::Cross3);
+}
+
+TEST_F(CampaignMap, BlazonsGatheredInALevelWinThePseudoMissionAsTheLevelEnds)
+{
+    CampaignKept kept;
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
+    campaign.SetARES(1);
+    campaign.DetermineAccessibleMissions();
+    OWMission* pseudo = campaign.GetBlazonMission();
+    ASSERT_NE(pseudo, nullptr);
+    ASSERT_TRUE(pseudo->IsPseudo());
+    const int32_t needed = pseudo->mpProfile->blazonsRequired;
+
+    campaign.SetValue(OWCampaignValue::Blazons, needed - 1);
+    Game().UpdateBlazons(nullptr, nullptr, nullptr, true);
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::NotPlayed) << "one blazon short";
+    campaign.SetValue(OWCampaignValue::Blazons, needed);
+    Game().UpdateBlazons(nullptr, nullptr, nullptr, false);
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::NotPlayed) << "only the level's end settles it";
+    Game().UpdateBlazons(nullptr, nullptr, nullptr, true);
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::Won);
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
+    EXPECT_EQ(campaign.GetLastPseudoMissionStatus(), 1) << "the map debriefs it when it next opens";
+}
