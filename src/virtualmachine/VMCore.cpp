@@ -13,8 +13,10 @@ VMCore::~VMCore()
 {
     // Only a machine that was counted uncounts itself, so that one made and dropped without
     // InitializeExtensions cannot free the table under the machines still alive.
-    if (mbCounted && --mslVMCount == 0)
+    if (mbCounted && --mslVMCount == 0) {
         std::vector<VMNative>().swap(mparrayNativeFunctions);
+        mslNativeFunctionsCount = 0;
+    }
 }
 
 bool VMCore::InitializeStaticExtensions()

@@ -64,14 +64,13 @@ public:
     const VMNativeStack& GetNativeStack() const { return mNativeStack; }
 
     static std::int32_t GetVMCount() { return mslVMCount; }
-    static std::int32_t GetNativeFunctionsCount()
-    {
-        return static_cast<std::int32_t>(mparrayNativeFunctions.size());
-    }
+    static std::int32_t GetNativeFunctionsCount() { return mslNativeFunctionsCount; }
 
 protected:
     // Shared by all machines; filled by InitializeStaticExtensions, emptied with the last machine.
     inline static std::vector<VMNative> mparrayNativeFunctions;
+    // The number of natives a script may call: the table's size once it is filled, 0 while it is empty.
+    inline static std::int32_t mslNativeFunctionsCount = 0;
 
 private:
     enum class VMfault : std::uint8_t

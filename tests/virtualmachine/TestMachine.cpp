@@ -58,5 +58,6 @@ bool TestMachine::InitializeStaticExtensions()
     install("RecordSeekActorMessageWithArguments", RecordSeekActorMessageWithArguments);
     install("PrototypeFilterEvent", PrototypeFilterEvent);
     mparrayNativeFunctions = std::move(natives);
+    mslNativeFunctionsCount = static_cast<std::int32_t>(mparrayNativeFunctions.size());
     return true;
 }

@@ -68,6 +68,7 @@ TK_SCRIPT_NATIVES(TK_DEFINE_NATIVE)
 
 bool VMCoreCustom::InitializeStaticExtensions()
 {
+    mslNativeFunctionsCount = 0;
     mparrayNativeFunctions.clear();
     mparrayNativeFunctions.reserve(OWnative::kCount);
 #define TK_REGISTER_NATIVE(number, name, result, ...)                                                        \
@@ -79,5 +80,8 @@ bool VMCoreCustom::InitializeStaticExtensions()
                                               }()});
     TK_SCRIPT_NATIVES(TK_REGISTER_NATIVE)
 #undef TK_REGISTER_NATIVE
-    return static_cast<int>(mparrayNativeFunctions.size()) == OWnative::kCount;
+    if (static_cast<int>(mparrayNativeFunctions.size()) != OWnative::kCount)
+        return false;
+    mslNativeFunctionsCount = OWnative::kCount;
+    return true;
 }

@@ -66,6 +66,7 @@ TEST(NativeTable, FillsEveryNumberInOrderWithItsWordCount)
     ASSERT_TRUE(machine.InitializeExtensions());
     const std::vector<VMNative>& table = TableProbe::Table();
     ASSERT_EQ(table.size(), 265u);
+    EXPECT_EQ(VMCore::GetNativeFunctionsCount(), 265);
     ASSERT_EQ(Rows().size(), 265u);
     for (const NativeRow& row : Rows()) {
         SCOPED_TRACE(row.name);

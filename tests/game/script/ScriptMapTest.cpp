@@ -248,3 +248,26 @@ TEST_F(ScriptYard, DistancesAndPointsBetweenPoints)
     EXPECT_EQ(Ops::AddRepulsivePoint(zone, 5.0f, 5.0f, 1), 0);
     EXPECT_EQ(OWScript::mlistLocationStorage.Size(), 3u);
 }
+
+TEST_F(ScriptYard, WalkingIntoABuildingTakesADoorCloserThan300Units)
+{
+    OWDoor* door = HutDoor();
+    ASSERT_NE(door, nullptr);
+    const OWscriptHandle hero = Known(Hero({60, 60}));
+    ASSERT_TRUE(Ops::Start());
+    struct Case
+    {
+        float dx;
+        bool found;
+    };
+    for (const Case c : {Case{300.0f, false}, Case{299.5f, true}}) {
+        SCOPED_TRACE(c.dx);
+        const ZEGeoPoint2D near(door->mDoorPoint.x + c.dx, door->mDoorPoint.y);
+        EXPECT_EQ(Ops::RecordMoveIntoBuilding(hero, PointAt(near, false), 0), c.found);
+    }
+    // The movement leads to the door's first side.
+    ASSERT_EQ(OWScript::mlistMotionTargets.Size(), 1u);
+    EXPECT_EQ(OWScript::mlistMotionTargets[0].GetPoint(), door->mPointA);
+    EXPECT_EQ(OWScript::mlistMotionTargets[0].muwLayer, door->muwLayerA);
+    EXPECT_TRUE(Ops::Thanx());
+}
