@@ -3,7 +3,11 @@
 #include "ScriptYard.h"
 
 #include "game/core/OWScriptHandles.h"
+#include "game/navigation/OWHikingGuide.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
+
+#include <memory>
 
 using Ops = OWScriptOperations;
 using State = OWaIState;
@@ -164,6 +168,27 @@ TEST_F(ScriptYard, APostNeedsAPoint)
     Ops::AssignPost(handle, PointAt({60, 270}), 4);
     EXPECT_EQ(guard->mPostPosition, ZEGeoPoint2D(60, 270));
     EXPECT_EQ(guard->mpPostSector, Yard());
+}
+
+TEST_F(ScriptYard, APathOfAllBitsSetPostsInThePostPoseAndOnlyWaysAreTaken)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    const OWscriptHandle handle = Known(guard);
+    OWArtificialIntelligence& brain = guard->GetBrain();
+    Ops::AssignPath(handle, -1);
+    EXPECT_FALSE(brain.mbOnPath);
+    EXPECT_TRUE(brain.mbPostPosture8);
+    // A handle that names no way changes nothing.
+    auto gone = std::make_unique<OWPatrolPath>();
+    const OWscriptHandle stale = OWScriptLookup::HandleOf(gone.get());
+    OWScriptHandles::Forget(gone.get());
+    for (OWscriptHandle notAWay : {stale, PointAt({60, 270}), Known(Soldier(mGuard, {300, 450}))}) {
+        Ops::AssignPath(handle, notAWay);
+        EXPECT_TRUE(brain.mbPostPosture8) << notAWay;
+    }
+    Ops::AssignPath(handle, 0);
+    EXPECT_FALSE(brain.mbOnPath);
+    EXPECT_FALSE(brain.mbPostPosture8);
 }
 
 TEST_F(ScriptYard, ASubordinateJoinsOnePatrolOnce)
