@@ -223,3 +223,21 @@ TEST_F(ScriptYard, RemarksBelowTheBoundMayBeForbidden)
     Ops::ForbidNPCRemark(handle, 119, false);
     EXPECT_EQ(guard->GetBrain().mlistNeverSayRemarks.Size(), 0u);
 }
+
+TEST_F(ScriptYard, ANoiseIsMadeOnlyAtAPoint)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    Known(guard);
+    const OWArtificialIntelligence& brain = guard->GetBrain();
+    const OWscriptHandle forgotten = PointAt({120, 250});
+    OWScriptHandles::Forget(OWScriptLookup::Location(forgotten));
+    for (OWscriptHandle nowhere : {OWscriptHandle{0}, forgotten, ZoneOver(50, 200, 250, 300)}) {
+        Ops::MakeNoise(nowhere, 0);
+        EXPECT_EQ(brain.mState, State::Default) << nowhere;
+        EXPECT_EQ(brain.mAlert, OWalert::Green) << nowhere;
+    }
+    // An unknown noise code is still a noise.
+    Ops::MakeNoise(PointAt({120, 250}), 2);
+    EXPECT_EQ(brain.mState, State::Wondering);
+    EXPECT_EQ(brain.mAlert, OWalert::Yellow);
+}
