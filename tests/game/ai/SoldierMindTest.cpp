@@ -12,6 +12,23 @@ using Q = OWquestion;
 
 using SoldierMind = SoldierMindLevel;
 
+TEST_F(SoldierMind, ANewBrainIsOnDutyCalmAndWithoutASynchronisationWaypoint)
+{
+    const uint16_t calm = OWArtificialIntelligence::muwGreenAlertSoldiers;
+    const OWElementActorSoldier recruit(false, nullptr);
+    const OWArtificialMalignity& mind = recruit.GetMalignity();
+    EXPECT_EQ(OWArtificialIntelligence::muwGreenAlertSoldiers, calm + 1);
+    EXPECT_EQ(mind.mState, State::Default);
+    EXPECT_EQ(mind.mulDispositionLevel, 4u);
+    EXPECT_TRUE(mind.mbReserved2);
+    EXPECT_TRUE(mind.mbForcedDecisionFlag);
+    EXPECT_FALSE(mind.mbReserved1);
+    // Not one of the fields that start otherwise: zero, as a waypoint command has not set it yet.
+    EXPECT_EQ(mind.muwSyncWaypoint, 0);
+    EXPECT_EQ(mind.muwCompanyNumber, 0);
+    EXPECT_EQ(mind.mpositionBeforeDistraction.mpSector, nullptr);
+}
+
 TEST_F(SoldierMind, AChangeOfStateSetsAttentionAndAlertByTheTable)
 {
     const struct

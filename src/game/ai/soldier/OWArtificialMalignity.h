@@ -298,7 +298,7 @@ public:
     uint16_t muwCharlyWorryStep = 0;
     ZEListUnique<OWElementActorNPC*> mlistKnownCharlies;
     bool mbReserved2 = true;
-    uint16_t muwSyncWaypoint = kNoSyncWaypoint;
+    uint16_t muwSyncWaypoint = 0;   // kNoSyncWaypoint once a plain check is set up
     ZEList<OWElementActorHuman*> mlistSeenBodies;
     ZEList<OWElementActorHuman*> mlistSoughtHumans;   // parallel to mlistSoughtPositions
     ZEList<OWposition> mlistSoughtPositions;
