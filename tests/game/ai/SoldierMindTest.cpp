@@ -165,6 +165,7 @@ TEST_F(SoldierMind, HisReactionTakesLongerTheDullerHeIsAndOnTheEdgesOfDifficulty
         {100, OWdifficulty::Normal, 1, 1}, {0, OWdifficulty::Normal, 1, 51},
         {50, OWdifficulty::Normal, 1, 26}, {50, OWdifficulty::Easy, 1, 51},
         {50, OWdifficulty::Hard, 1, 51},   {50, OWdifficulty::Easy, 0, 26},
+        {150, OWdifficulty::Hard, 1, 1},
     };
     for (const auto& c : cases) {
         ClearField();
@@ -175,6 +176,29 @@ TEST_F(SoldierMind, HisReactionTakesLongerTheDullerHeIsAndOnTheEdgesOfDifficulty
         soldier->GetMalignity().React(50);
         EXPECT_EQ(Logged(soldier->GetMalignity(), OWlogLineType::Timer), std::vector<uint16_t>{c.timer})
             << c.intelligence << " " << static_cast<int>(c.difficulty);
+    }
+}
+
+TEST_F(SoldierMind, OnlyAHostileSoldiersWitsAreScaledByTheDifficulty)
+{
+    const struct
+    {
+        uint16_t intelligence;
+        OWdifficulty difficulty;
+        uint32_t camp;
+        uint16_t iq;
+    } cases[] = {
+        {60, OWdifficulty::Easy, 1, 30}, {61, OWdifficulty::Easy, 1, 30},  {60, OWdifficulty::Normal, 1, 60},
+        {40, OWdifficulty::Hard, 1, 80}, {60, OWdifficulty::Hard, 1, 100}, {50, OWdifficulty::Hard, 1, 100},
+        {60, OWdifficulty::Hard, 0, 60}, {60, OWdifficulty::Easy, 0, 60},
+    };
+    for (const auto& c : cases) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, c.camp);
+        Profile(soldier).intelligence = c.intelligence;
+        SetDifficulty(c.difficulty);
+        EXPECT_EQ(soldier->GetMalignity().GetIQ(), c.iq)
+            << c.intelligence << " " << static_cast<int>(c.difficulty) << " camp " << c.camp;
     }
 }
 
