@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Sub = OWsubstate;
@@ -27,6 +29,35 @@ TEST_F(SoldierMind, ANewBrainIsOnDutyCalmAndWithoutASynchronisationWaypoint)
     EXPECT_EQ(mind.muwSyncWaypoint, 0);
     EXPECT_EQ(mind.muwCompanyNumber, 0);
     EXPECT_EQ(mind.mpositionBeforeDistraction.mpSector, nullptr);
+}
+
+TEST_F(SoldierMind, AtTheStartHeKnowsHisEnemiesAndTheDifficultyGivesAHostileOneHisLife)
+{
+    SetDifficulty(OWdifficulty::Hard);
+    mpEngine->mbForestLevel = true;
+    OWElementActorSoldier* archer = Soldier({kFieldX + 100, kFieldY}, 0);
+    GiveBow(*archer);
+    OWElementActorSoldier* comrade = Soldier({kFieldX - 100, kFieldY}, 1);
+    OWElementActorPC* hero = Hero({kFieldX + 40, kFieldY + 40});
+    OWArtificialIntelligence::mbThereAreVarrenistSoldiers = false;
+
+    Mind().InitOneAI();
+    EXPECT_EQ(Mind().mubLifeAtStart, 100);
+    EXPECT_EQ(mpSoldier->GetLifePoints(), 150) << "half as much again on hard";
+    EXPECT_TRUE(OWArtificialIntelligence::mbThereAreVarrenistSoldiers);
+    std::vector<OWElement*> enemies;
+    for (OWDetectable* record : mpSoldier->marrayDetectables[static_cast<size_t>(OWdetectableType::Enemy)])
+        enemies.push_back(record->mpElement);
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), hero), enemies.end());
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), archer), enemies.end());
+    EXPECT_EQ(std::find(enemies.begin(), enemies.end(), comrade), enemies.end()) << "no friend";
+    EXPECT_EQ(std::find(enemies.begin(), enemies.end(), mpSoldier), enemies.end());
+
+    // A friendly archer in the forest sets off with three arrows, and the difficulty spares him.
+    archer->GetMalignity().InitOneAI();
+    EXPECT_EQ(archer->GetAmmoAmount(OWaction::Bow), 3);
+    EXPECT_EQ(archer->GetLifePoints(), 100);
+    mpEngine->mbForestLevel = false;
 }
 
 TEST_F(SoldierMind, AChangeOfStateSetsAttentionAndAlertByTheTable)
@@ -252,6 +283,29 @@ TEST_F(SoldierMind, ADrunkGrumblesAsHeSobersEveryTwoHundredAndFiftySixthFrame)
     Mind().The16thFrame(0);
     EXPECT_EQ(Mind().mubBloodAlcohol, 19);
     EXPECT_EQ(Said(), (std::vector<uint16_t>{36, 36})) << "only above twenty";
+}
+
+TEST_F(SoldierMind, HisSixteenthFrameEndsTheWaspsAndKeepsAFightersTimerGoing)
+{
+    In(State::Wondering, Sub::WonderingWaspInArmour);
+    Mind().The16thFrame(16);
+    EXPECT_EQ(Mind().mSubstate, Sub::WonderingLooking1) << "no wasp at him any more";
+
+    for (Sub substate : {Sub::AttackingSwordfight, Sub::AttackingObserve, Sub::AttackingReactiontime}) {
+        In(State::Attacking, substate);
+        Mind().mbTimerRunning = false;
+        ForgetLog();
+        Mind().The16thFrame(16);
+        EXPECT_EQ(Timers(), substate == Sub::AttackingReactiontime ? std::vector<uint16_t>{}
+                                                                   : std::vector<uint16_t>{10})
+            << static_cast<int>(substate);
+    }
+    In(State::Attacking, Sub::AttackingSwordfight);
+    OWArtificialIntelligence::mbFreeze = true;
+    ForgetLog();
+    Mind().The16thFrame(16);
+    OWArtificialIntelligence::mbFreeze = false;
+    EXPECT_TRUE(Timers().empty()) << "not while the world is frozen";
 }
 
 TEST_F(SoldierMind, AStuckWalkerIsSentOnAtTheFourthCheck)
