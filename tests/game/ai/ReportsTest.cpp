@@ -184,6 +184,9 @@ TEST_F(Reports, TheCharlysPathIsSearchedFromTheWaypointNearestTheSearcher)
         EXPECT_EQ(brain.mAlert, OWalert::Yellow) << c.what;
         EXPECT_EQ(brain.muwDestinationFlags & 1025, 1025) << c.what;
         EXPECT_TRUE(brain.mbCharlySearched) << c.what;
+        // A second search starts the round afresh and lets go of the old one.
+        brain.SearchCharly();
+        EXPECT_EQ(brain.mlistCharlyPositions.Size(), 3u) << c.what;
     }
 }
 

@@ -222,6 +222,8 @@ void OWArtificialMalignity::SearchCharly()
         return;
     }
     Say(kRemarkCharlyLost, 0);
+    for (OWposition* place : mlistCharlyPositions)
+        delete place;
     mlistCharlyPositions.Destroy();
     mbMacroRunning = false;
     muwCurrentTaskPriority = kCharlyPriority;
