@@ -5,6 +5,7 @@
 
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/elements/OWElementNet.h"
 #include "game/map/OWSeekPoint.h"
 #include "game/map/OWTacticalPoints.h"
 
@@ -312,6 +313,39 @@ TEST_F(Seeking, ANetVictimWithoutANetIsApproachedItself)
     EXPECT_EQ(brain.muwGoNearDistance, 15);
     EXPECT_FLOAT_EQ(brain.mposDestination.x, 200.0f);
     EXPECT_TRUE(brain.mbTimerRunning);
+}
+
+TEST_F(Seeking, ANetVictimIsFreedAtTheNearestNetThatStillHoldsHim)
+{
+    // Two nets lie over the victim; the nearer one has been put out of play.
+    OWElementActorSoldier* soldier = Searcher({100, 250});
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    OWElementActorHuman* victim = Walker({200, 250});
+    victim->muwNetCount = 2;
+    std::vector<std::unique_ptr<OWElementNet>> nets;
+    for (const float x : {150.0f, 190.0f}) {
+        nets.push_back(std::make_unique<OWElementNet>());
+        OWElementNet* net = nets.back().get();
+        OWposition at = InYard(x, 250);
+        net->mSprite.SetPosition(at);
+        net->mSprite.SetPositionMap(at.GetPoint());
+        net->mSprite.ComputePositionAll();
+        net->mlistVictims.InsertLast(victim);
+        mpEngine->marrayElements.InsertLast(net);
+    }
+    nets[0]->SetActive(false);
+    brain.RunToFreeNetVictim(victim);
+    EXPECT_EQ(brain.mpSeenObject, nets[1].get()) << "a net out of play holds nobody";
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingNet);
+    EXPECT_FLOAT_EQ(brain.mposDestination.x, 190.0f);
+
+    nets[1]->SetActive(false);
+    brain.RunToFreeNetVictim(victim);
+    EXPECT_EQ(brain.mpSeenObject, nullptr);
+    EXPECT_FLOAT_EQ(brain.mposDestination.x, 200.0f) << "with no net left he goes to the victim";
+    EXPECT_EQ(brain.muwGoNearDistance, 15);
+    for (const auto& net : nets)
+        mpEngine->marrayElements.Delete(mpEngine->marrayElements.Find(net.get()));
 }
 
 TEST_F(Seeking, AnAmbushPointIsCheckedOnItsSideOrLeftPendingForAnother)

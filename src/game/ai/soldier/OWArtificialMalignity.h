@@ -237,10 +237,10 @@ public:
     // ---- Swordfight.
     void BeginSwordfight();
     void EndSwordfight();
-    void ReconsiderSwordfight(bool adversaryWeak);
+    void ReconsiderSwordfight(bool bAdversaryWeak);
     void ReconsiderSwordfightObservation();
     void ConsiderToBeginParade(OWElementActorHuman* striker);
-    void MakeBadSwordstrikeExperience(OWcommand command, bool tellOthers);
+    void MakeBadSwordstrikeExperience(OWcommand command, bool bTellOthers);
     void ClearSwordstrikeExperiences();
     uint16_t ComputeSpecialStrikePreparationTime();
     void MakeSpecialActionRemark();
@@ -248,7 +248,7 @@ public:
                                                                       OWElementActorHuman* ulso);
 
     // ---- Phalanx of shield bearers.
-    bool RefreshArrowProtection(bool notWhileAdvancing);
+    bool RefreshArrowProtection(bool bNotWhileAdvancing);
     int16_t NumberOfNearbyArchersWhoNeedProtection();
     OWElementActorSoldier* GetNearestFreeShieldBearer();
     bool FindPhalanxPlace(OWposition& place, uint16_t& direction, OWElementActorSoldier*& leftNeighbour,
@@ -261,7 +261,7 @@ public:
     void PhalanxReinitializeThemList(ZEListUnique<OWElementActorHuman*>& collected, ZEGeoPoint2D leftEnd);
     bool PhalanxIsEncercledByEnemies(OWposition centre, uint16_t frontSector);
     bool PhalanxIsProtectingArchers();
-    void BreakPhalanx(bool rightward, bool leftward);
+    void BreakPhalanx(bool bRightward, bool bLeftward);
     bool CanPutSoldiersInThisDirection(ZEGeoPoint2D origin, uint16_t direction, uint16_t count,
                                        ZEList<OWposition>& places);
 
