@@ -14,6 +14,7 @@
 #include "game/sight/OWnoise.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -152,6 +153,15 @@ TEST_F(Overlays, Thunderbolts)
     auto* high = new OWthunder;
     high->mPoint = ZEGeoPoint2D(300, 20);
     mpEngine->mlistThunders.InsertLast(high);
+    // Each bolt draws its start before it finds no room: the generator moves on by two numbers.
+    std::srand(17);
+    std::rand();
+    std::rand();
+    const int afterTwo = std::rand();
+    std::srand(17);
+    mpEngine->DisplayThunderBolts(ZEDrawManager::kScreen, mpEngine->GetVisibleMapBox(), mpEngine->mfZoom);
+    EXPECT_EQ(std::rand(), afterTwo);
+    high->muwDisplaysLeft = OWthunder::kDisplays;
     int frames = 0;
     while (mpEngine->mlistThunders.Size() != 0 && frames < 10) {
         mpEngine->Draw();
