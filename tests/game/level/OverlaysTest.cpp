@@ -121,6 +121,15 @@ TEST_F(Overlays, APCsOwnNoiseIsDrawn)
     EXPECT_GT(CountScreenPixels(0xFFFF), quiet + 100);
 }
 
+// The graph is drawn for the first PC's size class; a level without PCs draws none.
+TEST_F(Overlays, APathfinderGraphWithoutPCsDrawsNothing)
+{
+    const int before = CountScreenPixels(0xFFFF);
+    mpEngine->mbDisplayPathFindGraph = true;
+    mpEngine->Draw();
+    EXPECT_EQ(CountScreenPixels(0xFFFF), before);
+}
+
 // A human's repulsive point shows its reach, unless its anti-collision is off.
 TEST_F(Overlays, RepulsivePointsOfTheActors)
 {
