@@ -155,6 +155,22 @@ void NPCScene::Put(OWElementActorPC* pc, const ZEGeoPoint2D& point)
     pc->mSprite.mpointMapPositionPrevious = point;
 }
 
+ZEGeoPoint2D NPCScene::OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus)
+{
+    // The figure is drawn into the NPC's box but does not fill it: the points that take the pointer are
+    // looked for on a grid, and the middle one of them is pointed at.
+    Engine().CenterOn(npc->mSprite.mpointMapPosition);
+    Run(120ms);
+    const ZEGeoBoundingBox2D box = npc->GetBoundingBox();
+    std::vector<ZEGeoPoint2D> hits;
+    for (float y = box.GetMin().y; y <= box.GetMax().y; y += 2.0f)
+        for (float x = box.GetMin().x; x <= box.GetMax().x; x += 2.0f)
+            if (npc->IsFocusable({x, y}, pc, focus))
+                hits.emplace_back(x, y);
+    EXPECT_FALSE(hits.empty()) << "the NPC takes no pointer";
+    return hits.empty() ? box.GetCenter() : hits[hits.size() / 2];
+}
+
 void NPCScene::Choose(OWElementActorPC* pc)
 {
     const OWPortraitBar& bar = *Game().mpPortraitBar;

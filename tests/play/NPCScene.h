@@ -6,6 +6,8 @@
 
 #include "play/Scenario.h"
 
+#include "game/core/OWPointerVocabulary.h"
+
 #include "sampledata/level/SDMissionFile.h"
 
 #include <initializer_list>
@@ -13,6 +15,7 @@
 #include <vector>
 
 class OWElementActorCivilian;
+class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
 class OWPCDescription;
@@ -63,6 +66,8 @@ protected:
     OWElementActorCivilian* CivilianNear(const ZEGeoPoint2D& point);
     // A character taken from where he stands to the point of the yard, as if he had walked there.
     void Put(OWElementActorPC* pc, const ZEGeoPoint2D& point);
+    // A point of the map where the figure of the NPC is drawn, for the character pointing with the focus.
+    ZEGeoPoint2D OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus);
 
     // The player's hands: the portrait key of the character, a click on the map, and a pause long enough
     // that the next click makes no double click of the two.
