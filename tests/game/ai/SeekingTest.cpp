@@ -209,6 +209,37 @@ TEST_F(Seeking, ThePointsOfFullInterestAroundTheCentreAllStandInTheRoute)
     EXPECT_EQ(brain.mpPrivateSeekPoint2, nullptr);
 }
 
+TEST_F(Seeking, EachComradeShownOnAlertNearbyWidensTheSearch)
+{
+    const struct
+    {
+        const char* what;
+        OWalert inside;   // the comrade's own alert
+        OWalert shown;    // the colour he shows
+        size_t chosen;
+    } cases[] = {
+        {"a calm comrade", OWalert::Green, OWalert::Green, 5},
+        {"one calm inside but shown on alert", OWalert::Green, OWalert::Yellow, 6},
+        {"one on alert inside but shown calm", OWalert::Yellow, OWalert::Green, 5},
+    };
+    for (const auto& c : cases) {
+        // Four points within the radius make a budget of five; three more lie farther, within 1000.
+        for (float x : {110.0f, 120.0f, 130.0f, 140.0f, 400.0f, 500.0f, 600.0f})
+            AddSeekPoint(x, 250);
+        OWElementActorSoldier* soldier = Searcher({100, 250});
+        OWElementActorSoldier* comrade = Searcher({100, 300});
+        comrade->GetMalignity().mAlert = c.inside;
+        comrade->mViewParameters.mAlert = c.shown;
+        OWArtificialMalignity& brain = soldier->GetMalignity();
+        brain.SeekArea(InYard(100, 250), 50, 0, OWArtificialMalignity::kNoDirection);
+        ASSERT_NE(brain.mpCurrentSeekPoint, nullptr) << c.what;
+        EXPECT_EQ(Route(brain).size() + 1, c.chosen) << c.what;
+        OWArtificialIntelligence::marraySeekPoints.Destroy();
+        mSeekPoints.clear();
+        mpEngine->marrayNPCs.Destroy();
+    }
+}
+
 TEST_F(Seeking, BusyPointsAreSkippedAndAnEmptyRouteEndsTheSearch)
 {
     OWElementActorSoldier* soldier = Searcher({100, 250});
