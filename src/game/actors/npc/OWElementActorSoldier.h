@@ -101,6 +101,9 @@ private:
     OWorderResult ExecuteTake(OWOrder* order);
     OWorderResult ExecuteAle(OWOrder* order);
     OWorderResult ExecuteWasp(OWOrder* order);
+    // A charge on foot that strikes the enemy at its blow, and an arrow shot while leaning out.
+    OWorderResult ExecuteCharge(OWOrder* order);
+    OWorderResult ExecuteLeaningShot(OWOrder* order);
     void StaggerPath(OWSequenceElement* element);
     std::unique_ptr<OWHumanStatus> mpOwnStatus;   // built from the profile by the mission record
 };
