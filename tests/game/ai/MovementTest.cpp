@@ -241,6 +241,8 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
         {"toward, walking", InYard(120, 250), 10, false, {110, 250}, kStepIn},
         {"toward, running", InYard(100, 350), 30, true, {100, 280}, static_cast<uint16_t>(kStepIn | 1)},
         {"away", InYard(140, 250), -20, true, {80, 250}, kStepBack},
+        // The vector is scaled by the steps, then shared by the distance.
+        {"away from an uneven distance", InYard(120.375f, 250), -32, false, {67.4f, 250}, kStepBack},
     };
     for (const auto& c : steps) {
         OWposition target = c.target;
@@ -259,6 +261,7 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
         {"on the centre", InYard(100, 250), {100, 280}, kStepBack},
         {"too far", InYard(200, 250), {150, 250}, kStepIn},
         {"too near", InYard(110, 250), {80, 250}, kStepBack},
+        {"far, by a distance that does not divide", InYard(10, 250), {60, 250}, kStepIn},
     };
     for (const auto& c : rings) {
         brain.Surround(c.centre, 30, 50);
