@@ -230,7 +230,8 @@ TEST_F(Lifecycle, TheEmoticonShownAboveAnNpc)
         PlainBrain& brain = Brain(npc);
         brain.mState = c.state;
         brain.mEmoticon = c.set;
-        brain.mubBloodAlcohol = c.alcohol;
+        npc->SetBloodAlcohol(c.alcohol);
+        EXPECT_EQ(npc->GetBloodAlcohol(), c.alcohol) << c.what;
         brain.muwCharlyDetectionLevel = c.charly;
         npc->muwMaxSuspectLevel = c.detection;
         npc->mulMaxSuspectType = c.rank;
