@@ -296,6 +296,16 @@ TEST_F(SoldierPerception, CallsAndAlarmsSetWhereHeLooksAndHowHighHeReports)
     In(State::Wondering, Sub::WonderingLooking2);
     Mind().ThinkAlertingEvent(stop);
     EXPECT_EQ(Mind().mSubstate, Sub::SeekingGotStopEvent);
+
+    // Sent to fight before a door: heading 5 at the place, after 37 frames.
+    In(State::Default, Sub::DefaultOnpost);
+    ForgetLog();
+    mpSoldier->SendBeforeDoorToFight(At({kFieldX + 50, kFieldY}), 5, 37, guard);
+    EXPECT_EQ(Mind().mSubstate, Sub::AttackingDoorFightDelay);
+    EXPECT_EQ(Mind().muwCommandedDirection, 5);
+    EXPECT_EQ(Timers(), std::vector<uint16_t>{37});
+    EXPECT_EQ(Mind().mpEnemy, guard);
+    EXPECT_FLOAT_EQ(Mind().mposAlert.x, kFieldX + 50);
 }
 
 }   // namespace
