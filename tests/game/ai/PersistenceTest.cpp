@@ -389,8 +389,8 @@ TEST_F(Saving, AListCountBeyondTheFileFails)
 
 namespace {
 
-// A brain read from a file that ends inside one of its blocks: the places and the NPC lists after the
-// queued stimuli fail as a plain field does, and the game goes on; the other blocks are beyond repair.
+// A brain read from a file that ends inside one of its blocks: a place, or an NPC list after the queued
+// stimuli, fails as a plain field does and the brain answers false; the other blocks are fatal.
 TEST_F(Saving, ABrainCutShortFailsAsItsBlockSays)
 {
     PlainBrain& saved = Brain(mpFirst);
