@@ -123,6 +123,13 @@ TEST_F(InterfaceResources, EveryPictureOfTheMenusIsThereInItsSize)
         {249, 249, 4, 14, 14},
         {250, 250, 9, 40, 40},
         {284, 295, 2, 14, 14},
+        // The bottom bar for each screen width, and its buttons and arrows.
+        {400, 400, 1, 640, 80},
+        {401, 401, 1, 800, 80},
+        {402, 402, 1, 1024, 80},
+        {403, 404, 4, 32, 32},
+        {405, 406, 5, 32, 32},
+        {407, 413, 4, 32, 32},
     };
     size_t records = 0;
     for (const auto& c : cases)

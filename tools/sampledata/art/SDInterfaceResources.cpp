@@ -1,9 +1,11 @@
 #include "sampledata/art/SDInterfaceResources.h"
 
+#include "game/hud/OWHudIds.h"
 #include "game/menus/OWFrontMenuIds.h"
 #include "sampledata/art/SDBackdrops.h"
 #include "sampledata/art/SDCampaignArt.h"
 #include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDHudArt.h"
 #include "sampledata/art/SDInterfaceIds.h"
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/art/SDPanelArt.h"
@@ -456,6 +458,64 @@ void Add(Collector& out)
 }
 
 }   // namespace GameView
+
+// The bottom bar of the game view, one for each screen width, and the buttons around it. The buttons
+// that are hidden while they cannot be used have a blank disabled picture.
+namespace Hud {
+
+constexpr SDColour kMatte = SDPalette::kWoodDark;
+
+std::vector<ZEPictureSixteen> Button(SDHudSign sign, bool hiddenWhenDisabled)
+{
+    std::vector<ZEPictureSixteen> states;
+    for (const auto state :
+         {SDButtonState::Disabled, SDButtonState::Idle, SDButtonState::Focused, SDButtonState::Pushed}) {
+        const bool blank = hiddenWhenDisabled && state == SDButtonState::Disabled;
+        states.push_back(
+            Collector::Picture(blank ? SDHudArt::Blank() : SDHudArt::Button(sign, state), kMatte));
+    }
+    return states;
+}
+
+std::vector<ZEPictureSixteen> Toggle(SDHudSign sign)
+{
+    std::vector<ZEPictureSixteen> states;
+    for (const auto state : {SDToggleState::Disabled, SDToggleState::Off, SDToggleState::OffFocused,
+                             SDToggleState::On, SDToggleState::OnFocused})
+        states.push_back(Collector::Picture(SDHudArt::Toggle(sign, state), kMatte));
+    return states;
+}
+
+void Add(Collector& out)
+{
+    using namespace OWHudPicture;
+    for (size_t i = 0; i < kBottomBars.size(); ++i)
+        out.AddPicture(kBottomBars[i],
+                       SDHudArt::Bar(kBottomBarWidths[i]).ToPicture(ZEPictureCompression::Zlib));
+    const struct
+    {
+        int32_t id;
+        SDHudSign sign;
+        bool hidden;
+    } buttons[] = {
+        {kZoomIn, SDHudSign::ZoomIn, false},
+        {kZoomOut, SDHudSign::ZoomOut, false},
+        {kPortraitsLeft, SDHudSign::PortraitsLeft, true},
+        {kPortraitsRight, SDHudSign::PortraitsRight, true},
+        {kViewCone, SDHudSign::ViewCone, false},
+        {kRecord, SDHudSign::Record, false},
+        {kStartQuickActions, SDHudSign::StartQuickActions, false},
+        {kStartMission, SDHudSign::StartMission, true},
+        {kQuitMission, SDHudSign::QuitMission, true},
+    };
+    for (const auto& button : buttons)
+        out.AddStates(button.id, ZEResourceType::Button, Button(button.sign, button.hidden));
+    out.AddStates(kStandUp, ZEResourceType::ToggleButton, Toggle(SDHudSign::StandUp));
+    out.AddStates(kCrouch, ZEResourceType::ToggleButton, Toggle(SDHudSign::Crouch));
+}
+
+}   // namespace Hud
+
 }   // namespace
 
 void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* sheet)
@@ -467,6 +527,7 @@ void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* shee
     AddPortraits(out);
     AddCampaign(out);
     GameView::Add(out);
+    Hud::Add(out);
 }
 
 bool SDInterfaceResources::Write(const std::string& dataFolder, SDContactSheet* sheet)
