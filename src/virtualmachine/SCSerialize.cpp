@@ -19,7 +19,7 @@ constexpr std::uint32_t kTypeNameLimit = 31;
 constexpr std::int32_t kStorageLimit = 0xFFFF;
 
 // The smallest records the file can hold, to test a count against the bytes left before allocating.
-constexpr std::int64_t kSmallestClass = 6 * 4;
+constexpr std::int64_t kSmallestClass = std::int64_t{6} * 4;
 constexpr std::int64_t kSmallestMember = 1 + 1 + 4 + 4;
 constexpr std::int64_t kSmallestFunction = 4 + 6 * 4;
 

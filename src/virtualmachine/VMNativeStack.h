@@ -39,7 +39,7 @@ public:
     {
         const int taken = std::clamp(count, 0, stack.mslTop / 4);
         stack.mslTop -= 4 * taken;
-        std::memcpy(maslWords.data(), stack.mpBuffer + stack.mslTop, static_cast<std::size_t>(4 * taken));
+        std::memcpy(maslWords.data(), stack.mpBuffer + stack.mslTop, 4 * static_cast<std::size_t>(taken));
     }
 
     std::int32_t Int(int k) const { return maslWords[k]; }

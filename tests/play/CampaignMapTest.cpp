@@ -1,6 +1,7 @@
 // The hideout's campaign map played as a player plays it: the map opens over the hideout, the pointer
 // over a town shows its short description, a click opens the mission description, money buys a blazon,
 // and a mission chosen there starts once the team is picked.
+#include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
 #include "game/campaign/OWCampaign.h"
@@ -12,8 +13,6 @@
 #include "game/menus/OWMenuScreen.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "support/MenuInput.h"
-#include "support/TemporaryFolder.h"
-#include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 
@@ -36,32 +35,6 @@ void Shoot(const std::string& name)
     if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
         picture.SaveToFile((kPictures / (name + ".tga")).string());
 }
-
-// The campaign as it was, read back when the scenario is over so that later scenarios play on in it.
-class CampaignKept
-{
-public:
-    CampaignKept() : mPath((mFolder.Path() / "campaign").string())
-    {
-        ZEFile file;
-        EXPECT_EQ(file.Open(mPath, ZEfileMode::Write), ZEFile::kNoError);
-        file.SetVersion(OWCampaign::kVersion);
-        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
-    }
-    ~CampaignKept()
-    {
-        ZEFile file;
-        EXPECT_EQ(file.Open(mPath, ZEfileMode::Read), ZEFile::kNoError);
-        file.SetVersion(OWCampaign::kVersion);
-        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
-    }
-    CampaignKept(const CampaignKept&) = delete;
-    CampaignKept& operator=(const CampaignKept&) = delete;
-
-private:
-    TemporaryFolder mFolder;
-    std::string mPath;
-};
 
 OWMission* MissionOfFile(const std::string& file, OWmissionType type)
 {

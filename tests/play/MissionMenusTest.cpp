@@ -1,3 +1,4 @@
+#include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
 #include "game/campaign/OWCampaign.h"
@@ -8,8 +9,6 @@
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "support/MenuInput.h"
-#include "support/TemporaryFolder.h"
-#include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
 #include <filesystem>
@@ -51,33 +50,6 @@ ZEGeoPoint2D RestartButton()
 {
     return Centre() + ZEGeoVector2D(-248 + 70, -231 + 404);
 }
-
-// The campaign as it was before a scenario that ends a mission, which settles it: kept in a file and read
-// back afterwards, so that the later scenarios play on in it.
-class CampaignKept
-{
-public:
-    CampaignKept() : mPath((mFolder.Path() / "campaign").string())
-    {
-        ZEFile file;
-        EXPECT_EQ(file.Open(mPath, ZEfileMode::Write), ZEFile::kNoError);
-        file.SetVersion(OWCampaign::kVersion);
-        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
-    }
-    ~CampaignKept()
-    {
-        ZEFile file;
-        EXPECT_EQ(file.Open(mPath, ZEfileMode::Read), ZEFile::kNoError);
-        file.SetVersion(OWCampaign::kVersion);
-        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
-    }
-    CampaignKept(const CampaignKept&) = delete;
-    CampaignKept& operator=(const CampaignKept&) = delete;
-
-private:
-    TemporaryFolder mFolder;
-    std::string mPath;
-};
 
 }   // namespace
 

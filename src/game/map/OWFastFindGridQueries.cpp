@@ -387,7 +387,8 @@ void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint1
     GetMasksAppliedToProjectile(box, layer, point, false, out);
 }
 
-// The two kinds of list the game passes.
+// The two kinds of list the game passes. The argument is a template name, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define OW_GRID_QUERIES_FOR(Container)                                                                       \
     template void OWFastFindGrid::GetPoints(uint32_t, OWpointType, Container<OWPoint*>&) const;              \
     template void OWFastFindGrid::GetLines(uint32_t, OWlineType, Container<OWLine*>&) const;                 \
@@ -434,6 +435,7 @@ void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D& box, uint1
         const ZEGeoBoundingBox2D&, uint16_t, const ZEGeoPoint3D&, bool, Container<OWMask*>&) const;          \
     template void OWFastFindGrid::GetMasksAppliedToPoint(const ZEGeoBoundingBox2D&, uint16_t,                \
                                                          const ZEGeoPoint3D&, Container<OWMask*>&) const;
+// NOLINTEND(bugprone-macro-parentheses)
 
 OW_GRID_QUERIES_FOR(ZEArray)
 OW_GRID_QUERIES_FOR(ZEList)

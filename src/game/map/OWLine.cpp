@@ -53,7 +53,7 @@ void OWLine::DrawSegment(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& v
     drawManager->DrawLine(kScreenSurface, from, to, colour);
 }
 
-void OWLine::Display(ZEDrawManager* drawManager, ZEGeoBoundingBox2D view, float zoom, uint16_t colour)
+void OWLine::Display(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& view, float zoom, uint16_t colour)
 {
     DrawSegment(drawManager, view, zoom, *this, colour);
 }

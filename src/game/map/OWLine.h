@@ -29,7 +29,8 @@ public:
     virtual ~OWLine() = default;
 
     // Draws the line in view coordinates on the screen, whatever its active flag.
-    virtual void Display(ZEDrawManager* drawManager, ZEGeoBoundingBox2D view, float zoom, uint16_t colour);
+    virtual void Display(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& view, float zoom,
+                         uint16_t colour);
     // Reads the two end points.
     void InitializeFromProtoStream(ZEFile& file);
 

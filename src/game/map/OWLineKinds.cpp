@@ -33,7 +33,7 @@ int OWLineScript::InitializeFromOldLevelFile(ZEFile& file)
     return file.GetPosition() - start;
 }
 
-void OWElevationLine::Display(ZEDrawManager* drawManager, ZEGeoBoundingBox2D view, float zoom,
+void OWElevationLine::Display(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& view, float zoom,
                               uint16_t colour)
 {
     if (muwHighlightCountdown == 0) {

@@ -47,7 +47,8 @@ public:
     OWElevationLine() : OWLine({OWlineType::Elevation, OWlineType::MaterialA}) {}
 
     // Shown doubled in the highlight colour for a few draws after a crossing.
-    void Display(ZEDrawManager* drawManager, ZEGeoBoundingBox2D view, float zoom, uint16_t colour) override;
+    void Display(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& view, float zoom,
+                 uint16_t colour) override;
     // The record names its obstacles by their place in the table, 0xFFFF for none.
     int InitializeFromProtoStream(ZEFile& file, const ZEArray<OWSightObstacle*>& obstacles);
     // The old record names them in the projection-area table, 0 for none.

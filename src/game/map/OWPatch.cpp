@@ -137,7 +137,7 @@ int OWPatch::InitializeFromProtoStream(ZEFile& file, OWFastFindGrid* grid)
             zones.InsertLast(zone->get());
         }
         (first ? mpFirstStateZone : mpSecondStateZone) = stateZone.release();
-        obstacleZone.release();
+        static_cast<void>(obstacleZone.release());   // the grid's zone list owns it now
     }
     std::unique_ptr<OWSectorPatch> trigger = ReadZone(file, OWsectorTypes::FromBits(kTriggerZoneBits));
     std::unique_ptr<OWSectorPatch> secondTrigger =

@@ -90,7 +90,7 @@ bool OWRepulsiveLine::ComputeDeviation(ZEGeoVector2D& out, const ZEGeoVector2D& 
     return true;
 }
 
-void OWRepulsiveLine::Display(ZEDrawManager* drawManager, ZEGeoBoundingBox2D view, float zoom,
+void OWRepulsiveLine::Display(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& view, float zoom,
                               uint16_t colour)
 {
     OWLine::Display(drawManager, view, zoom, colour);

@@ -24,7 +24,8 @@ public:
                           const ZEGeoPoint2D& plannedEnd, float stepLength, float distance,
                           float margin) const;
     // The line with a tick along its normal.
-    void Display(ZEDrawManager* drawManager, ZEGeoBoundingBox2D view, float zoom, uint16_t colour) override;
+    void Display(ZEDrawManager* drawManager, const ZEGeoBoundingBox2D& view, float zoom,
+                 uint16_t colour) override;
 
     float mfOuterReach = 0.0f;
     float mfCore = 0.0f;

@@ -125,7 +125,7 @@ bool OWPlayerProfile::SerializeName(ZEFile& file)
     }
     for (wchar_t& character : mName) {
         // Characters are stored in 16 bits; those beyond lose their upper bits.
-        auto unit = static_cast<std::uint16_t>(character);
+        auto unit = static_cast<std::uint16_t>(static_cast<std::uint32_t>(character));
         record.Field(unit);
         character = static_cast<wchar_t>(unit);
     }

@@ -68,7 +68,7 @@ private:
     template <class T> struct Pending
     {
         T** mpSlot;
-        uint32_t mulID;
+        uint32_t mulID = 0;
         bool mbFlag = false;
     };
 

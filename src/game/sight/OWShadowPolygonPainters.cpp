@@ -79,7 +79,7 @@ template <bool Sixteen, Zoom Z, bool Pattern> struct OWSpan
             targetStep = targetPitch * rows;
             background = field.mpBackground + (y0 + field.mlViewY) * backgroundPitch + x + field.mlViewX;
         } else if constexpr (Z == Zoom::Double) {
-            stencil = field.mpStencilBuffer.get() + y0 * stencilPitch + x;
+            stencil = field.mpStencilBuffer.get() + static_cast<ptrdiff_t>(y0) * stencilPitch + x;
             stencilStep = stencilPitch * rows;
             target = field.mpTarget + 2 * static_cast<ptrdiff_t>(y0) * targetPitch + 2 * x;
             targetStep = 2 * targetPitch * rows;

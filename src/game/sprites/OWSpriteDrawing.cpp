@@ -102,7 +102,8 @@ ZEGeoBoundingBox2D OWSprite::GetGlobalBoundingBox() const
     const OWSpriteRows* rows = GetCurrentScript();
     if (rows == nullptr)
         return global;
-    for (uint16_t row = 0; row < rows->size(); ++row) {
+    for (size_t index = 0; index < rows->size(); ++index) {
+        const auto row = static_cast<uint16_t>(index);
         for (uint16_t frame = 0; frame < GetNumberOfFrameForSprite(row); ++frame) {
             const ZEGeoVector2D& offset = GetOffset(row, frame);
             global.Expand(ZEGeoPoint2D(offset));

@@ -11,7 +11,7 @@ public:
 
     ZEGeoPolyLine2DArray() = default;
     explicit ZEGeoPolyLine2DArray(const ZEGeoPoint2D& p) { AddLast(p); }
-    ZEGeoPolyLine2DArray(const ZEGeoPolyLine2DArray& other) : ZEGeoPolyLine2DOf() { Copy(other); }
+    ZEGeoPolyLine2DArray(const ZEGeoPolyLine2DArray& other) = default;
     explicit ZEGeoPolyLine2DArray(const ZEGeoPolyLine2DList& other) { Copy(other); }
     // Appends the other's points to these: array polylines are only ever assigned into empty ones,
     // and stored outlines were built this way.

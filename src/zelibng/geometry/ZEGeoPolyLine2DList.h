@@ -11,7 +11,7 @@ public:
 
     ZEGeoPolyLine2DList() = default;
     explicit ZEGeoPolyLine2DList(const ZEGeoPoint2D& p) { AddLast(p); }
-    ZEGeoPolyLine2DList(const ZEGeoPolyLine2DList& other) : ZEGeoPolyLine2DOf() { Copy(other); }
+    ZEGeoPolyLine2DList(const ZEGeoPolyLine2DList& other) = default;
     explicit ZEGeoPolyLine2DList(const ZEGeoPolyLine2DArray& other) { Copy(other); }
     // Replaces the points.
     ZEGeoPolyLine2DList& operator=(const ZEGeoPolyLine2DList& other)

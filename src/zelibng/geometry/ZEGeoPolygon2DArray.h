@@ -13,6 +13,8 @@ public:
     explicit ZEGeoPolygon2DArray(const ZEGeoPolyLine2DArray& polyline);
     // The box's corners from (max x, min y) round to (max x, max y); no points for an empty box.
     explicit ZEGeoPolygon2DArray(const ZEGeoBoundingBox2D& box);
+    // Copy takes the points and the kind of polygon they make, as assignment does.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init)
     ZEGeoPolygon2DArray(const ZEGeoPolygon2DArray& other) : ZEGeoPolygon2DOf() { Copy(other); }
     ZEGeoPolygon2DArray(const ZEGeoPolygon2DList& other) { Copy(other); }
     ZEGeoPolygon2DArray& operator=(const ZEGeoPolygon2DArray& other)

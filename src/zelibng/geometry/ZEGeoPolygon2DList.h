@@ -13,6 +13,8 @@ public:
     explicit ZEGeoPolygon2DList(const ZEGeoPolyLine2DArray& polyline);
     // The box's corners from (max x, min y) round to (max x, max y); no points for an empty box.
     explicit ZEGeoPolygon2DList(const ZEGeoBoundingBox2D& box);
+    // Copy takes the points and the kind of polygon they make, as assignment does.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init)
     ZEGeoPolygon2DList(const ZEGeoPolygon2DList& other) : ZEGeoPolygon2DOf() { Copy(other); }
     ZEGeoPolygon2DList(const ZEGeoPolygon2DArray& other) { Copy(other); }
     ZEGeoPolygon2DList& operator=(const ZEGeoPolygon2DList& other)

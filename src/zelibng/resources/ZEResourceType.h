@@ -41,7 +41,7 @@ constexpr uint32_t ZEResourceSlotCount(ZEResourceType type)
     switch (type) {
     case ZEResourceType::Button: return 4;
     case ZEResourceType::ToggleButton: return 5;
-    case ZEResourceType::InputField: return 6;
+    case ZEResourceType::InputField:
     case ZEResourceType::Slider: return 6;
     case ZEResourceType::RadioButton: return 7;
     default: return 0;

@@ -2,9 +2,8 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/map/OWGate.h"
+#include "support/LevelGrid.h"
 #include "support/TestScreen.h"
-#include "zelibng/files/ToolboxChunks.h"
-#include "zelibng/files/ZEFile.h"
 
 #include <algorithm>
 #include <array>
@@ -77,40 +76,10 @@ void ActorLevel::SetUp()
     TestScreen();
     mpEngine = std::make_unique<OWEngine>(&TestScreen(), nullptr);
 
-    OWFastFindGrid& grid = *mpEngine->mpFastFindGrid;
     const SDLevel& level = *spLevel;
-    ASSERT_TRUE(grid.SizeMap(static_cast<uint16_t>(level.GetWidth() / OWFastFindGrid::kBlockSize),
-                             static_cast<uint16_t>(level.GetHeight() / OWFastFindGrid::kBlockSize)));
-    ZEFile file((spFolder->Path() / "Levels" / (level.GetName() + ".owp")).string(), ZEfileMode::Read);
-    ASSERT_TRUE(file.IsOpen());
-    Toolbox::ChunkStart(file, "MEUH", 2);
-    while (file.Tell() < file.GetSize()) {
-        const std::string tag = Toolbox::GetNextChunk(file);
-        if (tag == "STAT") {
-            Toolbox::ChunkStart(file, tag, 2);
-            grid.InitializeMotionObstaclesFromProtoStream(file, mpEngine->mpPathFinder.get());
-            OWPathFinder::InitializeGraphFromProtoStream(file);
-            Toolbox::ChunkEnd(file);
-        } else if (tag == "TEXT") {
-            grid.InitializeMaterialSectorsFromProtoStream(file);
-        } else if (tag == "WOAW") {
-            grid.InitializeSightObstaclesFromProtoStream(file);
-        } else if (tag == "007 ") {
-            grid.InitializeElevationLinesFromProtoStream(file);
-        } else if (tag == " AZ ") {
-            grid.InitializeLiftsFromProtoStream(file);
-        } else if (tag == "FARM") {
-            grid.InitializeBuildingsFromProtoStream(file);
-        } else if (tag == "PPPP") {
-            grid.InitializeJumpStuffFromProtoStream(file);
-        } else {
-            ASSERT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError) << tag;
-        }
-    }
-    Toolbox::ChunkEnd(file);
-    grid.Finalize();
-    OWPathFinder::Initialize();
-    mpEngine->mpPathFinder->TurnOn();
+    ReadLevelGrid(*mpEngine, spFolder->Path() / "Levels" / (level.GetName() + ".owp"), level.GetWidth(),
+                  level.GetHeight());
+    ASSERT_FALSE(HasFatalFailure());
 
     mTable.fill(kNoAnimationRow);
     for (size_t a = 0; a < kAnimations.size(); ++a) {

@@ -1,5 +1,6 @@
 #include "sampledata/sound/SDMenuMusic.h"
 
+#include "sampledata/sound/SDMusic.h"
 #include "sampledata/sound/SDSynth.h"
 
 #include <algorithm>
@@ -16,17 +17,8 @@ constexpr double kBar = kBeat * kBeatsPerBar;
 constexpr int kBars = 12;
 constexpr double kLoop = kBar * kBars;
 constexpr double kPeak = 0.5;
-constexpr int kMiddleA = 69;   // MIDI numbering of notes
-constexpr double kMiddleAFrequency = 440;
-constexpr int kSemitonesPerOctave = 12;
-
-double Frequency(int note)
-{
-    return kMiddleAFrequency * std::pow(2.0, static_cast<double>(note - kMiddleA) / kSemitonesPerOctave);
-}
-
-// Notes by name, in the octave below middle C and upward; the tune runs past the loop's end and comes
-// back in at its start.
+// Notes by name in MIDI numbering, from the octave below middle C upward; the tune runs past the loop's end
+// and comes back in at its start.
 enum Note : int
 {
     F3 = 53,
@@ -86,14 +78,6 @@ constexpr std::array<Phrase, 16> kTune = {{
     {D4, 39, 6},
 }};
 
-// Adds a sound that may run past the end of the loop; what runs over comes in at the start.
-void MixWrapped(SDWaveform& loop, const SDWaveform& sound, double at, double gain)
-{
-    const size_t start = SDWaveform::SamplesOf(at);
-    for (size_t i = 0; i < sound.GetLength(); ++i)
-        loop[(start + i) % loop.GetLength()] += static_cast<float>(sound[i] * gain);
-}
-
 SDWaveform PadNote(double frequency, double seconds, double detune)
 {
     SDWaveform note(seconds);
@@ -150,31 +134,25 @@ SDStereo SDMenuMusic()
         for (size_t step = 0; step < kPattern.size(); ++step) {
             const int note = chord[static_cast<size_t>(kPattern[step])] + kOctave[step];
             const double at = bar * kBar + static_cast<double>(step) * kBeat / 2;
-            const SDWaveform pluck =
-                SDPluck(Frequency(note), 1.6, 0.35, static_cast<uint32_t>(bar * 16 + static_cast<int>(step)));
-            MixWrapped(music.mLeft, pluck, at, 0.32);
-            MixWrapped(music.mRight, pluck, at, 0.2);
+            const SDWaveform pluck = SDPluck(SDNoteFrequency(note), 1.6, 0.35,
+                                             static_cast<uint32_t>(bar * 16 + static_cast<int>(step)));
+            SDMixWrapped(music.mLeft, pluck, at, 0.32);
+            SDMixWrapped(music.mRight, pluck, at, 0.2);
         }
         for (const int note : chord) {
-            MixWrapped(music.mLeft, PadNote(Frequency(note - 12), kBar + 0.8, 1), bar * kBar - 0.3, 0.07);
-            MixWrapped(music.mRight, PadNote(Frequency(note - 12), kBar + 0.8, 1.003), bar * kBar - 0.3,
-                       0.07);
+            SDMixWrapped(music.mLeft, PadNote(SDNoteFrequency(note - 12), kBar + 0.8, 1), bar * kBar - 0.3,
+                         0.07);
+            SDMixWrapped(music.mRight, PadNote(SDNoteFrequency(note - 12), kBar + 0.8, 1.003),
+                         bar * kBar - 0.3, 0.07);
         }
     }
     for (const Phrase& phrase : kTune) {
-        const SDWaveform note = RecorderNote(Frequency(phrase.mNote + 12), phrase.mBeats * kBeat);
-        MixWrapped(music.mLeft, note, phrase.mBeat * kBeat, 0.07);
-        MixWrapped(music.mRight, note, phrase.mBeat * kBeat, 0.11);
+        const SDWaveform note = RecorderNote(SDNoteFrequency(phrase.mNote + 12), phrase.mBeats * kBeat);
+        SDMixWrapped(music.mLeft, note, phrase.mBeat * kBeat, 0.07);
+        SDMixWrapped(music.mRight, note, phrase.mBeat * kBeat, 0.11);
     }
     Echo(music.mLeft, 0.173, 0.35);
     Echo(music.mRight, 0.229, 0.35);
-    // One gain for both sides keeps the balance.
-    float loudest = 0;
-    for (size_t i = 0; i < music.mLeft.GetLength(); ++i)
-        loudest = std::max({loudest, std::fabs(music.mLeft[i]), std::fabs(music.mRight[i])});
-    if (loudest > 0) {
-        music.mLeft.Scale(kPeak / loudest);
-        music.mRight.Scale(kPeak / loudest);
-    }
+    SDNormalize(music, kPeak);
     return music;
 }

@@ -2,12 +2,6 @@
 // its end runs seamlessly into its start, notes and echoes included.
 #pragma once
 
-#include "sampledata/sound/SDWaveform.h"
-
-struct SDStereo
-{
-    SDWaveform mLeft;
-    SDWaveform mRight;
-};
+#include "sampledata/sound/SDMusic.h"
 
 SDStereo SDMenuMusic();

@@ -1,6 +1,7 @@
 #include "sampledata/sound/SDMissionMusic.h"
 
 #include "sampledata/sound/SDFilter.h"
+#include "sampledata/sound/SDMusic.h"
 #include "sampledata/sound/SDSynth.h"
 
 #include <algorithm>
@@ -12,14 +13,11 @@
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr int kMiddleA = 69;   // MIDI numbering of notes
-constexpr double kMiddleAFrequency = 440;
-constexpr int kSemitonesPerOctave = 12;
 constexpr double kLoopPeak = 0.5;
 constexpr double kJinglePeak = 0.7;
 constexpr double kJingleFade = 0.02;
 
-// Notes of D minor, by name.
+// Notes of D minor, by name in MIDI numbering.
 enum Note : int
 {
     D2 = 38,
@@ -46,26 +44,13 @@ enum Note : int
     A5 = 81,
 };
 
-double Frequency(int note)
-{
-    return kMiddleAFrequency * std::pow(2.0, static_cast<double>(note - kMiddleA) / kSemitonesPerOctave);
-}
-
-// Adds a sound that may run past the end of a loop; what runs over comes in at the start.
-void MixWrapped(SDWaveform& loop, const SDWaveform& sound, double at, double gain)
-{
-    const size_t start = SDWaveform::SamplesOf(at);
-    for (size_t i = 0; i < sound.GetLength(); ++i)
-        loop[(start + i) % loop.GetLength()] += static_cast<float>(sound[i] * gain);
-}
-
 void MixBoth(SDStereo& music, const SDWaveform& sound, double at, double gain, double pan, bool wrapped)
 {
     // pan from -1 (left) to 1 (right)
     const double left = gain * (1 - pan) / 2, right = gain * (1 + pan) / 2;
     if (wrapped) {
-        MixWrapped(music.mLeft, sound, at, left);
-        MixWrapped(music.mRight, sound, at, right);
+        SDMixWrapped(music.mLeft, sound, at, left);
+        SDMixWrapped(music.mRight, sound, at, right);
     } else {
         music.mLeft.Mix(sound, at, left);
         music.mRight.Mix(sound, at, right);
@@ -120,17 +105,6 @@ SDWaveform Bell(double frequency, double seconds)
                       {{1, 1, seconds / 3}, {2.76, 0.5, seconds / 5}, {5.4, 0.25, seconds / 8}});
 }
 
-void Finish(SDStereo& music, double peak)
-{
-    float loudest = 0;
-    for (size_t i = 0; i < music.mLeft.GetLength(); ++i)
-        loudest = std::max({loudest, std::fabs(music.mLeft[i]), std::fabs(music.mRight[i])});
-    if (loudest > 0) {
-        music.mLeft.Scale(peak / loudest);
-        music.mRight.Scale(peak / loudest);
-    }
-}
-
 struct Step
 {
     int mNote;
@@ -153,14 +127,15 @@ SDStereo Quiet()
         for (int step = 0; step < 8; ++step) {
             const int note = chords[bar][pattern[step]] + (step % 4 == 3 ? 12 : 0);
             const double at = (bar * kBeatsPerBar + step * 0.5) * kBeat;
-            MixBoth(music, SDPluck(Frequency(note + 12), 1.8, 0.3, static_cast<uint32_t>(bar * 8 + step + 1)),
+            MixBoth(music,
+                    SDPluck(SDNoteFrequency(note + 12), 1.8, 0.3, static_cast<uint32_t>(bar * 8 + step + 1)),
                     at, 0.3, -0.3, true);
         }
         for (const int note : chords[bar])
-            MixBoth(music, Pad(Frequency(note), kBeat * kBeatsPerBar + 1), (bar * kBeatsPerBar - 0.4) * kBeat,
-                    0.05, 0.3, true);
+            MixBoth(music, Pad(SDNoteFrequency(note), kBeat * kBeatsPerBar + 1),
+                    (bar * kBeatsPerBar - 0.4) * kBeat, 0.05, 0.3, true);
     }
-    Finish(music, kLoopPeak);
+    SDNormalize(music, kLoopPeak);
     return music;
 }
 
@@ -177,7 +152,8 @@ SDStereo Alert()
         for (int eighth = 0; eighth < 8; ++eighth) {
             const double at = (bar * kBeatsPerBar + eighth * 0.5) * kBeat;
             const int note = roots[bar] + 12 + (eighth % 4 == 2 ? 7 : 0);
-            MixBoth(music, SDPluck(Frequency(note), 0.5, 0.55, static_cast<uint32_t>(100 + bar * 8 + eighth)),
+            MixBoth(music,
+                    SDPluck(SDNoteFrequency(note), 0.5, 0.55, static_cast<uint32_t>(100 + bar * 8 + eighth)),
                     at, 0.35, -0.2, true);
             if (eighth % 4 == 0)
                 MixBoth(music, Drum(60, 0.4), at, 0.45, 0, true);
@@ -186,8 +162,9 @@ SDStereo Alert()
                          {G3, 13.5, 0.5}, {A3, 14, 2},     {C4, 20, 1.5},    {Bb3, 21.5, 0.5},
                          {A3, 22, 2},     {E3, 28, 2},     {Cs4 - 12, 30, 2}};
     for (const Step& step : tune)
-        MixBoth(music, Horn(Frequency(step.mNote), step.mBeats * kBeat), step.mBeat * kBeat, 0.16, 0.3, true);
-    Finish(music, kLoopPeak);
+        MixBoth(music, Horn(SDNoteFrequency(step.mNote), step.mBeats * kBeat), step.mBeat * kBeat, 0.16, 0.3,
+                true);
+    SDNormalize(music, kLoopPeak);
     return music;
 }
 
@@ -207,20 +184,22 @@ SDStereo Fight()
                 MixBoth(music, Drum(eighth % 4 == 0 ? 55 : 80, 0.3), at, 0.5, -0.1, true);
             if (eighth % 4 == 2)
                 MixBoth(music, Snare(static_cast<uint32_t>(200 + bar * 8 + eighth)), at, 0.35, 0.2, true);
-            MixBoth(music,
-                    SDPluck(Frequency(roots[bar]), 0.3, 0.7, static_cast<uint32_t>(300 + bar * 8 + eighth)),
-                    at, 0.3, 0, true);
+            MixBoth(
+                music,
+                SDPluck(SDNoteFrequency(roots[bar]), 0.3, 0.7, static_cast<uint32_t>(300 + bar * 8 + eighth)),
+                at, 0.3, 0, true);
         }
         const int stab = roots[bar] + 12;
         for (const int interval : {0, 7})
-            MixBoth(music, Horn(Frequency(stab + interval), kBeat * 0.8), (bar * kBeatsPerBar + 1.5) * kBeat,
-                    0.12, 0.25, true);
+            MixBoth(music, Horn(SDNoteFrequency(stab + interval), kBeat * 0.8),
+                    (bar * kBeatsPerBar + 1.5) * kBeat, 0.12, 0.25, true);
     }
     const Step call[] = {{D4, 0, 0.5},  {D4, 0.5, 0.5},  {A4, 1, 1},
                          {F4, 16, 0.5}, {G4, 16.5, 0.5}, {A4, 17, 1.5}};
     for (const Step& step : call)
-        MixBoth(music, Horn(Frequency(step.mNote), step.mBeats * kBeat), step.mBeat * kBeat, 0.15, 0.3, true);
-    Finish(music, kLoopPeak);
+        MixBoth(music, Horn(SDNoteFrequency(step.mNote), step.mBeats * kBeat), step.mBeat * kBeat, 0.15, 0.3,
+                true);
+    SDNormalize(music, kLoopPeak);
     return music;
 }
 
@@ -234,7 +213,7 @@ SDStereo Phrase(const std::vector<Step>& steps, double beat,
     SDStereo music{SDWaveform(end + ring), SDWaveform(end + ring)};
     for (const Step& step : steps)
         MixBoth(music, voice(step.mNote, step.mBeats * beat), step.mBeat * beat, 0.5, 0, false);
-    Finish(music, kJinglePeak);
+    SDNormalize(music, kJinglePeak);
     music.mLeft.FadeEdges(kJingleFade);
     music.mRight.FadeEdges(kJingleFade);
     return music;
@@ -242,17 +221,17 @@ SDStereo Phrase(const std::vector<Step>& steps, double beat,
 
 SDWaveform HornVoice(int note, double seconds)
 {
-    return Horn(Frequency(note), seconds);
+    return Horn(SDNoteFrequency(note), seconds);
 }
 
 SDWaveform BellVoice(int note, double seconds)
 {
-    return Bell(Frequency(note), seconds + 0.8);
+    return Bell(SDNoteFrequency(note), seconds + 0.8);
 }
 
 SDWaveform LuteVoice(int note, double seconds)
 {
-    return SDPluck(Frequency(note), seconds + 0.6, 0.5, static_cast<uint32_t>(note));
+    return SDPluck(SDNoteFrequency(note), seconds + 0.6, 0.5, static_cast<uint32_t>(note));
 }
 
 }   // namespace
