@@ -393,6 +393,10 @@ TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
     Run(200ms);
     EXPECT_TRUE(hud.mCrouch.IsSelected());
     EXPECT_FALSE(hud.mStandUp.IsSelected());
+    // Crouching again changes nothing, and the arrow goes on saying so.
+    Press(hud.mCrouch);
+    EXPECT_TRUE(hud.mCrouch.IsSelected());
+    EXPECT_EQ(hero->mSprite.mPosture, OWposture::Crouched);
     Press(hud.mStandUp);
     ASSERT_TRUE(RunUntil([&] { return hero->mSprite.mPosture != OWposture::Crouched; }, 3s));
     Run(200ms);

@@ -178,6 +178,7 @@ private:
     // A click or right click on one of the bottom window's buttons.
     void ActOnHUD(const ZEUIEvent& event);
     void ClickHUDButton(OWhudButton button);
+    void ClickStatureArrow(uint32_t stature);
     void ClickStartMission();
     void ClickQuitMission();
     void ServeRequests();

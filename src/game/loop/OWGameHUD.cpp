@@ -128,8 +128,8 @@ void OWGame::ClickHUDButton(OWhudButton button)
     switch (button) {
     case OWhudButton::ZoomIn: return Forward(OWMessageSimple(Simple::MSG_ZOOM_UP, kZoomFromButton));
     case OWhudButton::ZoomOut: return Forward(OWMessageSimple(Simple::MSG_ZOOM_DOWN, kZoomFromButton));
-    case OWhudButton::StandUp: return Forward(OWMessagePC(PC::MSG_SWITCH_STATURE, nullptr, kStandUp));
-    case OWhudButton::Crouch: return Forward(OWMessagePC(PC::MSG_SWITCH_STATURE, nullptr, kCrouch));
+    case OWhudButton::StandUp: return ClickStatureArrow(kStandUp);
+    case OWhudButton::Crouch: return ClickStatureArrow(kCrouch);
     case OWhudButton::PortraitsLeft:
         if (mpPortraitBar != nullptr)
             mpPortraitBar->ShiftPortraitsToLeft();
@@ -148,6 +148,14 @@ void OWGame::ClickHUDButton(OWhudButton button)
     case OWhudButton::QuitMission: return ClickQuitMission();
     case OWhudButton::None: return;
     }
+}
+
+void OWGame::ClickStatureArrow(uint32_t stature)
+{
+    Forward(OWMessagePC(PC::MSG_SWITCH_STATURE, nullptr, stature));
+    // The click turned the arrow over; it shows what the selection does, which a recording or a
+    // selection already in that stature leaves as it was, until the change ends.
+    UpdateStature();
 }
 
 void OWGame::ClickStartMission()
