@@ -512,3 +512,37 @@ TEST_F(HudPlay, TheScrollOverTheHostileManShowsBeforeTheWallBehindHim)
     EXPECT_GT(differing, 40u) << "the scroll is drawn over the man's head";
     Stop();
 }
+
+// Pointing at a requirement in the hideout outlines the PCs that have its action, in either form; for
+// carrying, either way of carrying a body will do.
+TEST_F(HudPlay, TheHideoutOutlinesThePCsThatHaveARequiredAction)
+{
+    ASSERT_EQ(PlayHideout(), 0);
+    Run(200ms);
+    OWEngine& engine = Engine();
+    ASSERT_GE(engine.marrayPCs.Size(), 1u);
+    OWElementActorPC* pc = engine.marrayPCs.Get(0);
+    for (const OWaction action : {OWaction::Bow, OWaction::BramletCarry, OWaction::FarmerCarry})
+        ASSERT_FALSE(pc->HasContextualAction(action)) << static_cast<int>(action);
+    const struct
+    {
+        OWaction has;
+        OWaction asked;
+        bool outlined;
+    } cases[] = {
+        {OWaction::Bow, OWaction::Bow, true},
+        {OWaction::Bow, OWaction::BramletCarry, false},
+        {OWaction::FarmerCarry, OWaction::BramletCarry, true},
+        {OWaction::FarmerCarry, OWaction::FarmerCarry, true},
+        {OWaction::BramletCarry, OWaction::FarmerCarry, false},
+    };
+    for (const auto& each : cases) {
+        pc->mulActions.fill(OWaction::None);
+        pc->mulActions[0] = each.has;
+        pc->mbOutlineRequested = false;
+        engine.MarkPCWithAction(each.asked);
+        EXPECT_EQ(pc->mbOutlineRequested, each.outlined)
+            << static_cast<int>(each.has) << " asked " << static_cast<int>(each.asked);
+    }
+    Stop();
+}

@@ -457,7 +457,6 @@ public:
     bool Serialize(ZEFile& file);
     bool SerializeElements(ZEFile& file);
     void StopZoomForSaving();
-    void AlignZoomLevel();
     bool SerializeViewBlock(ZEFile& file);
     bool SerializePCList(ZEFile& file, ZEList<OWElementActorPC*>& list);
     bool SerializeFailedPathRequests(ZEFile& file);

@@ -161,9 +161,17 @@ bool OWEngine::ChooseElementPointer(const ZEGeoPoint2D& point, bool sword, OWcur
                 }
                 continue;
             }
-            const bool takes = (!selected && element->IsFocusable(point, pc, OWfocus::SelectPC)) ||
-                               (!sword && element->IsFocusable(point, pc, OWfocus::Use)) ||
-                               ((sword || !recording) && element->IsFocusable(point, pc, OWfocus::Sword));
+            bool takes = false;
+            if (sword) {
+                takes = (!selected && element->IsFocusable(point, pc, OWfocus::SelectPC)) ||
+                        element->IsFocusable(point, pc, OWfocus::Sword);
+            } else if (element->IsFocusable(point, pc, OWfocus::SelectPC)) {
+                // A PC already selected is passed over for this PC, whatever else it would take.
+                takes = !selected;
+            } else {
+                takes = element->IsFocusable(point, pc, OWfocus::Use) ||
+                        (!recording && element->IsFocusable(point, pc, OWfocus::Sword));
+            }
             if (takes) {
                 cursor = CursorOf(element->MouseFocus(pc));
                 return true;

@@ -239,7 +239,7 @@ bool OWEngine::Serialize(ZEFile& file)
         mpSequenceManager->FridayEveningCleanUp();
     StopZoomForSaving();
     if (!reading && (mbZoomInPending || mbZoomOutPending))
-        AlignZoomLevel();
+        SyncZoomLevelToFactor();
 
     if (!Field(file, mViewOrigin) || !Field(file, mfZoom) || !Field(file, mCameraTarget) ||
         !Field(file, muwCameraSteps) || !Field(file, mfCameraSpeed) || !Field(file, muwCameraRamp) ||
@@ -250,7 +250,7 @@ bool OWEngine::Serialize(ZEFile& file)
     mbZoomingIn = mbZoomingOut = mbZoomInPending = mbZoomOutPending = false;
     if (reading) {
         muiZoomAnimationSurface = muiZoomFinalSurface = 0;
-        AlignZoomLevel();
+        SyncZoomLevelToFactor();
     }
 
     if (!Field(file, mulFrame) || !Field(file, gulCreationCounter) ||
@@ -351,20 +351,14 @@ void OWEngine::StopZoomForSaving()
         }
         mbViewSurfaceValid = false;
     }
+    // The other id of the two is the view surface's own: a zoom that ends keeps neither.
+    muiZoomAnimationSurface = muiZoomFinalSurface = 0;
     mbZoomingIn = mbZoomingOut = false;
     mucOperation = 5;
     mbDrawBusy = false;
     mPreviousViewOrigin = mViewOrigin;
     mfPreviousZoom = mfZoom;
-    AlignZoomLevel();
-}
-
-void OWEngine::AlignZoomLevel()
-{
-    // A zoom that is dropped before it ends leaves the factor where it was: the level follows it.
-    for (uint16_t level = 0; level < kZoomLevelCount; ++level)
-        if (mafZoomLevels[level] == mfZoom)
-            muwZoomLevel = level;
+    SyncZoomLevelToFactor();
 }
 
 bool OWEngine::SerializeViewBlock(ZEFile& file)

@@ -54,6 +54,9 @@ constexpr std::array<OWdecision, 17> kDecisions = {
     OWdecision::DecisionRunToArcheryPoint,
 };
 
+// The way of all bits set: no path, and the post taken in the post pose.
+constexpr OWscriptHandle kPostPoseWay = -1;
+
 constexpr int32_t kLastEmoticonCode = 7;
 constexpr uint32_t kRemarkCount = 120;
 
@@ -301,7 +304,17 @@ void OWScriptOperations::AssignPath(OWscriptHandle handle, OWscriptHandle way)
                 "Script Error: Trying to set patrol path for non-NPC.");
     if (npc == nullptr)
         return;
-    npc->mpBrain->AssignNewPatrolPath(Way(way), false);
+    // No way posts the NPC where it stands; all bits set does so in its post pose.
+    if (way == 0 || way == kPostPoseWay) {
+        npc->mpBrain->AssignNewPatrolPath(nullptr, way == kPostPoseWay);
+        return;
+    }
+    OWPatrolPath* path = Way(way);
+    if (path == nullptr) {
+        Refuse("Script Error: Trying to set a patrol path that is not a way.");
+        return;
+    }
+    npc->mpBrain->AssignNewPatrolPath(path, false);
 }
 
 void OWScriptOperations::SwitchToAlertPath(OWscriptHandle handle)

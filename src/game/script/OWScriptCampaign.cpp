@@ -229,7 +229,8 @@ void OWScriptOperations::MoveBeamMe(int32_t key, OWscriptHandle point)
         return;
     OWElementActorPC* slotPC = nullptr;
     for (OWElementActorPC* pc : engine->marrayPCs) {
-        if (pc->muwBeamMeIndex == static_cast<uint16_t>(key)) {
+        // The key is compared as the script gives it: no key outside 0 to 65535 names a slot.
+        if (static_cast<int32_t>(pc->muwBeamMeIndex) == key) {
             slotPC = pc;
             break;
         }

@@ -34,9 +34,12 @@ OWSectorScript* ZoneFor(OWscriptHandle handle, const char* notZone)
     return zone;
 }
 
+// An object that is not active (taken, or put away) is nowhere; any other element is where it stands.
 bool IsInZone(const OWElement* element, const OWSectorScript& zone)
 {
-    return element != nullptr && element->IsActive() && zone.IsReallyInside(element);
+    if (element == nullptr || (IsObject(element) && !element->IsActive()))
+        return false;
+    return zone.IsReallyInside(element);
 }
 
 bool IsAbleEnemy(OWElement* occupant)

@@ -191,6 +191,21 @@ TEST_F(CombatPlaces, AroundItsOwnOpponentASoldierNeverProposesTheSideItFaces)
     EXPECT_EQ(single[0]->mpositionFighter.x, 100.0f);
 }
 
+TEST_F(CombatPlaces, ASoldierWithDrinkInHimProposesNoOtherPlace)
+{
+    const struct
+    {
+        uint8_t bloodAlcohol;
+        unsigned places;
+    } cases[] = {{0, 15}, {1, 0}, {2, 0}, {100, 0}};
+    for (const auto& c : cases) {
+        Brain().mubBloodAlcohol = c.bloodAlcohol;
+        Places list;
+        Brain().ProposeCombatPositions(list);
+        EXPECT_EQ(list.Size(), c.places) << int{c.bloodAlcohol};
+    }
+}
+
 TEST_F(CombatPlaces, LineNeighboursFaceTheSameWayOnTheirSide)
 {
     mpSoldier->mSprite.muwDirection = 0;   // up the map: his right is east

@@ -14,8 +14,8 @@ TEST(BattleFormulas, SpecialStrikesArePreparedByDifficultyAndNeverForAges)
         uint32_t difficulty;
         uint16_t ability, ticks;
     } cases[] = {
-        {0, 0, 13}, {0, 60, 7}, {0, 130, 0}, {0, 200, 0},   // easy
-        {1, 0, 10}, {1, 55, 5}, {1, 110, 0}, {1, 150, 0},   // normal: 110 and more wait nothing
+        {0, 0, 13}, {0, 60, 7}, {0, 130, 0}, {0, 200, 0},                // easy
+        {1, 0, 10}, {1, 55, 5}, {1, 100, 0}, {1, 110, 0}, {1, 150, 0},   // normal: 110 and more wait nothing
         {2, 0, 0},  {2, 90, 0}, {3, 40, 1},  {7, 200, 1},
     };
     for (const auto& c : cases)

@@ -3,6 +3,7 @@
 #include "DutyLevel.h"
 
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 
 #include <vector>
 
@@ -137,6 +138,23 @@ TEST_F(Reports, OnlyAMoreUrgentReportIsTakenFromACivilianOrASoldier)
     }
 }
 
+TEST_F(Reports, ASoldierFacesTheCivilianWhoReportsAtTheCiviliansHeight)
+{
+    OWElementActorSoldier* soldier = Soldier({100, 250});
+    OWElementActorCivilian* civilian = Villager({160, 250});
+    civilian->mSprite.mpoint3DPosition.z = soldier->mSprite.mpoint3DPosition.z + 60.0f;
+    civilian->GetBrain().mreport.mReportType = R::BodySeen;
+    OWStimulus stimulus;
+    stimulus.mInfoKind = OWStimulus::InfoKind::Element;
+    stimulus.mType = OWstimulusType::CallReport;
+    stimulus.minfo.mpElement = civilian;
+    ASSERT_TRUE(soldier->GetMalignity().GetReportFromCivilian(stimulus));
+    const std::vector<OWSequenceElement*> turn = LastLaunched(soldier);
+    ASSERT_EQ(turn.size(), 1u);
+    EXPECT_EQ(static_cast<const OWSequenceElementGeneric*>(turn[0])->GetPropertyAsInteger(OWfield::Direction),
+              ZEGeoVector2D(60, 60).GetSector0to15(kZEGeoViewVerticalScale));
+}
+
 TEST_F(Reports, TheCharlysPathIsSearchedFromTheWaypointNearestTheSearcher)
 {
     const struct
@@ -166,6 +184,9 @@ TEST_F(Reports, TheCharlysPathIsSearchedFromTheWaypointNearestTheSearcher)
         EXPECT_EQ(brain.mAlert, OWalert::Yellow) << c.what;
         EXPECT_EQ(brain.muwDestinationFlags & 1025, 1025) << c.what;
         EXPECT_TRUE(brain.mbCharlySearched) << c.what;
+        // A second search starts the round afresh and lets go of the old one.
+        brain.SearchCharly();
+        EXPECT_EQ(brain.mlistCharlyPositions.Size(), 3u) << c.what;
     }
 }
 
@@ -325,6 +346,57 @@ TEST_F(Reports, ASyncWaitsUntilThePartnerHasReachedItsWaypoint)
         // Once the partner has arrived the macro goes on at once.
         EXPECT_EQ(brain.mSubstate == Sub::DefaultSynchronizing, !c.arrived) << c.what;
         EXPECT_EQ(theirs.mlistSyncWaiters.Find(soldier) >= 0, !c.arrived) << c.what;
+    }
+}
+
+TEST_F(Reports, ACheckSkippedOnAOneWaypointPathStillPausesTheMacro)
+{
+    OWElementActorSoldier* soldier = Soldier({100, 250});
+    OWElementActorSoldier* charly = Soldier({200, 250});
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    brain.mlistKnownCharlies.InsertLast(charly);
+    const auto index = static_cast<uint8_t>(mpEngine->marrayElements.Find(charly));
+    const uint16_t path =
+        AddPath({{100, 250}}, {Macro({static_cast<uint8_t>(OWmacroOpcode::CheckFor), index, 0, 100, 0})});
+    brain.mpathPatrol.mpPath = mpEngine->mpHikingGuide->mPaths[path].get();
+    brain.mbOnPath = true;
+    brain.StartWaypointMacro(brain.mpathPatrol.mpPath->mWaypoints[0].get());
+    // The check of a Charly known to be missing is skipped, and the macro that never waited pauses.
+    EXPECT_EQ(brain.mpCheckpointCharly, nullptr);
+    EXPECT_EQ(brain.mSubstate, Sub::DefaultInmacro);
+    EXPECT_TRUE(brain.mbMacroTimerRunning);
+    EXPECT_EQ(brain.mulMacroTimerEnd - mpEngine->mulFrame, 100u);
+}
+
+TEST_F(Reports, ACheckOfAPostOutOfSightOrOfAPathlessPartnerIsFatal)
+{
+    // The child process starts afresh rather than forking the pathfinder's thread.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct
+    {
+        const char* what;
+        ZEGeoPoint2D post;
+        uint16_t checkTime;
+        uint16_t waypoint;
+        const char* message;
+    } cases[] = {
+        {"a post behind the wall", {400, 250}, 100, OWArtificialMalignity::kNoSyncWaypoint, "post at"},
+        // The post is looked for before the path the synchronisation needs.
+        {"a hidden post, synchronising", {400, 250}, 100, 3, "post at"},
+        {"synchronising with a post in sight", {150, 250}, 100, 3, "path pf someone who has no path"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                mpEngine->mpPathFinder->TurnOff();
+                OWElementActorSoldier* soldier = Soldier({200, 250});
+                OWElementActorSoldier* charly = Soldier({c.post.x, c.post.y + 40});
+                charly->mPostPosition = c.post;
+                const auto index = static_cast<uint16_t>(mpEngine->marrayElements.Find(charly));
+                soldier->GetMalignity().InitializeFriendCheck(index, c.checkTime, c.waypoint);
+            },
+            testing::ExitedWithCode(1), c.message)
+            << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/elements/OWElementNet.h"
 #include "game/map/OWSeekPoint.h"
 #include "game/map/OWTacticalPoints.h"
 
@@ -208,6 +209,37 @@ TEST_F(Seeking, ThePointsOfFullInterestAroundTheCentreAllStandInTheRoute)
     EXPECT_EQ(brain.mpPrivateSeekPoint2, nullptr);
 }
 
+TEST_F(Seeking, EachComradeShownOnAlertNearbyWidensTheSearch)
+{
+    const struct
+    {
+        const char* what;
+        OWalert inside;   // the comrade's own alert
+        OWalert shown;    // the colour he shows
+        size_t chosen;
+    } cases[] = {
+        {"a calm comrade", OWalert::Green, OWalert::Green, 5},
+        {"one calm inside but shown on alert", OWalert::Green, OWalert::Yellow, 6},
+        {"one on alert inside but shown calm", OWalert::Yellow, OWalert::Green, 5},
+    };
+    for (const auto& c : cases) {
+        // Four points within the radius make a budget of five; three more lie farther, within 1000.
+        for (float x : {110.0f, 120.0f, 130.0f, 140.0f, 400.0f, 500.0f, 600.0f})
+            AddSeekPoint(x, 250);
+        OWElementActorSoldier* soldier = Searcher({100, 250});
+        OWElementActorSoldier* comrade = Searcher({100, 300});
+        comrade->GetMalignity().mAlert = c.inside;
+        comrade->mViewParameters.mAlert = c.shown;
+        OWArtificialMalignity& brain = soldier->GetMalignity();
+        brain.SeekArea(InYard(100, 250), 50, 0, OWArtificialMalignity::kNoDirection);
+        ASSERT_NE(brain.mpCurrentSeekPoint, nullptr) << c.what;
+        EXPECT_EQ(Route(brain).size() + 1, c.chosen) << c.what;
+        OWArtificialIntelligence::marraySeekPoints.Destroy();
+        mSeekPoints.clear();
+        mpEngine->marrayNPCs.Destroy();
+    }
+}
+
 TEST_F(Seeking, BusyPointsAreSkippedAndAnEmptyRouteEndsTheSearch)
 {
     OWElementActorSoldier* soldier = Searcher({100, 250});
@@ -281,6 +313,39 @@ TEST_F(Seeking, ANetVictimWithoutANetIsApproachedItself)
     EXPECT_EQ(brain.muwGoNearDistance, 15);
     EXPECT_FLOAT_EQ(brain.mposDestination.x, 200.0f);
     EXPECT_TRUE(brain.mbTimerRunning);
+}
+
+TEST_F(Seeking, ANetVictimIsFreedAtTheNearestNetThatStillHoldsHim)
+{
+    // Two nets lie over the victim; the nearer one has been put out of play.
+    OWElementActorSoldier* soldier = Searcher({100, 250});
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    OWElementActorHuman* victim = Walker({200, 250});
+    victim->muwNetCount = 2;
+    std::vector<std::unique_ptr<OWElementNet>> nets;
+    for (const float x : {150.0f, 190.0f}) {
+        nets.push_back(std::make_unique<OWElementNet>());
+        OWElementNet* net = nets.back().get();
+        OWposition at = InYard(x, 250);
+        net->mSprite.SetPosition(at);
+        net->mSprite.SetPositionMap(at.GetPoint());
+        net->mSprite.ComputePositionAll();
+        net->mlistVictims.InsertLast(victim);
+        mpEngine->marrayElements.InsertLast(net);
+    }
+    nets[0]->SetActive(false);
+    brain.RunToFreeNetVictim(victim);
+    EXPECT_EQ(brain.mpSeenObject, nets[1].get()) << "a net out of play holds nobody";
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingNet);
+    EXPECT_FLOAT_EQ(brain.mposDestination.x, 190.0f);
+
+    nets[1]->SetActive(false);
+    brain.RunToFreeNetVictim(victim);
+    EXPECT_EQ(brain.mpSeenObject, nullptr);
+    EXPECT_FLOAT_EQ(brain.mposDestination.x, 200.0f) << "with no net left he goes to the victim";
+    EXPECT_EQ(brain.muwGoNearDistance, 15);
+    for (const auto& net : nets)
+        mpEngine->marrayElements.Delete(mpEngine->marrayElements.Find(net.get()));
 }
 
 TEST_F(Seeking, AnAmbushPointIsCheckedOnItsSideOrLeftPendingForAnother)

@@ -3,7 +3,14 @@
 // soldiers nearby look where one of them looks.
 #include "SoldierCallsLevel.h"
 
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/sequences/OWSequenceManager.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -13,6 +20,54 @@ using Type = OWstimulusType;
 
 class SoldierAlerts : public SoldierCallsLevel
 {};
+
+// A level of open ground but for a pen of four walls in its middle, too small to draw up a single man
+// in: an officer shut in there has no room for his group in any direction.
+class SoldierPen : public SoldierCallsLevel
+{
+protected:
+    static constexpr int16_t kPenX = 320;
+    static constexpr int16_t kPenY = 256;
+
+    static void SetUpTestSuite()
+    {
+        spFolder = std::make_unique<TemporaryFolder>();
+        spLevel = std::make_unique<SDLevel>("Pen", 91, 640, 512);
+        // Inside, 30 to either side and 20 up and down; the walls are 20 thick.
+        const int16_t left = kPenX - 30, right = kPenX + 30, top = kPenY - 20, bottom = kPenY + 20;
+        for (const SDOutline& wall :
+             {SDOutline::Box(left - 20, top - 20, right + 20, top),
+              SDOutline::Box(left - 20, bottom, right + 20, bottom + 20),
+              SDOutline::Box(left - 20, top, left, bottom), SDOutline::Box(right, top, right + 20, bottom)})
+            spLevel->AddBlock({wall, 60, SDBlockLook::StoneWall});
+        spLevel->Derive();
+        ASSERT_TRUE(spLevel->Write(spFolder->Path() / "Levels", spLevel->GetName()));
+    }
+};
+
+std::vector<uint16_t> Said(OWElementActorSoldier* soldier)
+{
+    std::vector<uint16_t> said;
+    for (const OWlogLine& line : soldier->GetMalignity().mlistLog)
+        if (line.mLineType == OWlogLineType::Said)
+            said.push_back(line.muwLineValue);
+    return said;
+}
+
+// The direction of the first turn among the sequences of the actor that the manager still holds; -1
+// without one.
+int Turning(const OWElementActor* actor)
+{
+    for (const OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences) {
+        if (!sequence->HasOwner(actor))
+            continue;
+        for (const OWSequenceElement* element : sequence->mlistElements)
+            if (element->mCommand == OWcommand::Turn)
+                return static_cast<const OWSequenceElementGeneric*>(element)->GetPropertyAsInteger(
+                    OWfield::Direction);
+    }
+    return -1;
+}
 
 TEST_F(SoldierAlerts, AnOfficerCallsOnlyTheSoldiersWithinReach)
 {
@@ -101,6 +156,40 @@ TEST_F(SoldierAlerts, AGroupThatFitsStandsBeforeTheOfficerFacingHim)
     EXPECT_GT(theirs.mpositionCommanded.x, 100.0f);
     EXPECT_EQ(theirs.muwCommandedDirection, (towards + 8) % 16);
     EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
+}
+
+TEST_F(SoldierPen, AGroupThatFitsNowhereKeepsItsOrdersWhileTheOfficerStillCallsAndWaits)
+{
+    OWElementActorSoldier* officer = Officer({kPenX, kPenY});
+    // One man outside the pen, east of it, and one on the officer's very point, who gives no direction.
+    OWElementActorSoldier* outside = Man({kPenX + 130, kPenY});
+    OWElementActorSoldier* beside = Man({kPenX, kPenY});
+    for (OWElementActorSoldier* soldier : {outside, beside}) {
+        Holds(soldier);
+        soldier->GetMalignity().mpositionCommanded = InYard(7, 7);
+        soldier->GetMalignity().muwCommandedDirection = 3;
+        soldier->GetMalignity().mbCommandedFlag = false;
+    }
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
+    for (OWElementActorSoldier* soldier : {outside, beside}) {
+        const OWArtificialMalignity& theirs = soldier->GetMalignity();
+        ASSERT_EQ(Queued(soldier).size(), 1u);
+        EXPECT_EQ(Queued(soldier)[0].mType, Type::CallAlert);
+        EXPECT_FLOAT_EQ(theirs.mpositionCommanded.x, 7.0f);
+        EXPECT_FLOAT_EQ(theirs.mpositionCommanded.y, 7.0f);
+        EXPECT_EQ(theirs.muwCommandedDirection, 3u);
+        EXPECT_FALSE(theirs.mbCommandedFlag);
+    }
+    EXPECT_EQ(brain.mlistAlertedSoldiers.Size(), 2u);
+    // He turns away from where his men stand, gestures, calls and waits.
+    const uint16_t east = ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoViewVerticalScale);
+    EXPECT_EQ(Turning(officer), (east + 8) % 16);
+    EXPECT_TRUE(Launched(officer, OWcommand::CallSoldiers));
+    EXPECT_EQ(Said(officer), std::vector<uint16_t>{67});
+    EXPECT_EQ(brain.mState, State::Seeking);
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerWaitForGroup);
+    EXPECT_EQ(LastTimer(officer), 20u);
 }
 
 TEST_F(SoldierAlerts, APatrolMemberNearItsOwnChiefIsNotCalled)
@@ -300,6 +389,9 @@ TEST_F(SoldierAlerts, AnOfficerSendsTheMenWhoSeeHimIntoTheFight)
         EXPECT_EQ(LastTimer(officer), 20u);
         // Beyond 150 he first turns to his men and calls them, then points.
         EXPECT_EQ(Launched(officer, OWcommand::CallSoldiers), far > 150.0f) << far;
+        // The man on his very point adds nothing to the direction of his men, who stand east.
+        if (far > 150.0f)
+            EXPECT_EQ(Turning(officer), ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoViewVerticalScale));
         EXPECT_TRUE(Launched(officer, OWcommand::PointToDirection)) << far;
         mpEngine->marraySoldiersByCamp[officer->GetCamp()].Destroy();
         mpEngine->marrayNPCs.Destroy();
@@ -313,10 +405,13 @@ TEST_F(SoldierAlerts, AnOfficerLooksForTheFirstManOfHisPatrol)
     OWArtificialMalignity& brain = officer->GetMalignity();
     brain.mlistPatrolMembers.InsertLast(member);
     brain.mposAlert = InYard(130, 300);
+    // The man stands 60 higher than the officer: the officer looks up at him, at his height.
+    member->mSprite.mpoint3DPosition.z = officer->mSprite.mpoint3DPosition.z + 60.0f;
     brain.OfficerLookForSoldier(OWreportType::Noise);
     EXPECT_EQ(brain.mSubstate, Sub::SeekingOfficerLookingForSoldiers1);
     EXPECT_EQ(LastTimer(officer), 20u);
     EXPECT_TRUE(officer->FindDetectable(member, OWdetectableType::Soldier));
+    EXPECT_EQ(Turning(officer), ZEGeoVector2D(60, 60).GetSector0to15(kZEGeoViewVerticalScale));
 }
 
 }   // namespace

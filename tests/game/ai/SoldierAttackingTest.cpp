@@ -120,7 +120,8 @@ TEST_F(SoldierAttacking, AnArcherAimsLongerTheWorseHeShoots)
     {
         uint16_t ability;
         uint16_t frames;
-    } cases[] = {{100, 5}, {10, 50}, {15, 47}};
+    } cases[] = {
+        {100, 5}, {10, 50}, {15, 47}, {111, 0}, {130, 0}};   // a profile above the scale shoots at once
     for (const auto& c : cases) {
         mSoldierProfile.shootingAbility = c.ability;
         OWElementActorSoldier* archer = Man({100, 250});

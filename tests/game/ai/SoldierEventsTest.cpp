@@ -132,6 +132,9 @@ TEST_F(SoldierEvents, AnOfficerEndsABrawlAndHasItsVictimsWokenNearestFirst)
     Mind().CreateListOfNearMoneyFightVictims();
     ASSERT_EQ(Mind().mlistMoneyFightVictims.Size(), 2u);
     EXPECT_EQ(Mind().mlistMoneyFightVictims.Get(0), near);
+    // Each victim keeps his squared distance as the list's sort key.
+    EXPECT_FLOAT_EQ(near->mfSortKey, 40.0f * 40.0f);
+    EXPECT_FLOAT_EQ(far->mfSortKey, 120.0f * 120.0f);
     Mind().AwakeNextMoneyFightVictimIfAny();
     EXPECT_EQ(Mind().mpBody, near);
     EXPECT_EQ(Mind().mSubstate, Sub::WonderingApproachingBrawlVictim);
@@ -213,6 +216,19 @@ TEST_F(SoldierEvents, BrawlsCallsAndAComradeBackEachHaveTheirOwnAnswer)
     EXPECT_EQ(Unexpected(About(Type::CallGoToOfficer, brawler)), 1);
     EXPECT_TRUE(Mind().mbSentToOfficer);
     EXPECT_EQ(Mind().mSubstate, Sub::SeekingCharlySentToOfficer);
+
+    // The comrade reports back to the officer, who greets him before he waits for what he says.
+    In(State::Default, Sub::DefaultOnpost);
+    ForgetLog();
+    EXPECT_EQ(Unexpected(About(Type::CallMrOfficerIAmBack, charly)), 1);
+    EXPECT_EQ(Mind().mSubstate, Sub::SeekingOfficerWaitForCharly);
+    std::vector<OWlogLineType> kinds;
+    for (const OWlogLine& line : Mind().mlistLog)
+        if (line.mLineType == OWlogLineType::Said || line.mLineType == OWlogLineType::Timer)
+            kinds.push_back(line.mLineType);
+    EXPECT_EQ(kinds, (std::vector<OWlogLineType>{OWlogLineType::Said, OWlogLineType::Timer}));
+    EXPECT_EQ(Said(), std::vector<uint16_t>{23});
+    EXPECT_EQ(Timers(), std::vector<uint16_t>{20});
 }
 
 TEST_F(SoldierEvents, TheEndOfAScriptsHoldReplaysWhatWaitedAndDropsItsOwnKind)

@@ -30,12 +30,8 @@ TEST(SoldierFormulas, ScaledCapacitiesStopAtTheirMaximum)
     EXPECT_EQ(ScaledCapacity(9000, 1.5f, 10000), 10000);
 }
 
-TEST(SoldierFormulas, StrikePreparationAndRunDistance)
+TEST(SoldierFormulas, TheTimidCloseInOnARunningEnemyFromFurtherAway)
 {
-    EXPECT_EQ(SpecialStrikePreparationTime(0), 10);
-    EXPECT_EQ(SpecialStrikePreparationTime(55), 5);
-    EXPECT_EQ(SpecialStrikePreparationTime(100), 0);
-    EXPECT_EQ(SpecialStrikePreparationTime(150), 0) << "an ability beyond 100 waits no longer than 0";
     EXPECT_EQ(EnemyRunDistance(40, 0), 200) << "a coward keeps away";
     EXPECT_EQ(EnemyRunDistance(40, 100), 50) << "the brave close in at sword range";
     EXPECT_EQ(EnemyRunDistance(40, 80), 50);

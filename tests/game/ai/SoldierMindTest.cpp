@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Sub = OWsubstate;
@@ -11,6 +13,52 @@ using State = OWaIState;
 using Q = OWquestion;
 
 using SoldierMind = SoldierMindLevel;
+
+TEST_F(SoldierMind, ANewBrainIsOnDutyCalmAndWithoutASynchronisationWaypoint)
+{
+    const uint16_t calm = OWArtificialIntelligence::muwGreenAlertSoldiers;
+    const OWElementActorSoldier recruit(false, nullptr);
+    const OWArtificialMalignity& mind = recruit.GetMalignity();
+    EXPECT_EQ(OWArtificialIntelligence::muwGreenAlertSoldiers, calm + 1);
+    EXPECT_EQ(mind.mState, State::Default);
+    EXPECT_EQ(mind.mulDispositionLevel, 4u);
+    EXPECT_TRUE(mind.mbReserved2);
+    EXPECT_TRUE(mind.mbForcedDecisionFlag);
+    EXPECT_FALSE(mind.mbReserved1);
+    // Not one of the fields that start otherwise: zero, as a waypoint command has not set it yet.
+    EXPECT_EQ(mind.muwSyncWaypoint, 0);
+    EXPECT_EQ(mind.muwCompanyNumber, 0);
+    EXPECT_EQ(mind.mpositionBeforeDistraction.mpSector, nullptr);
+}
+
+TEST_F(SoldierMind, AtTheStartHeKnowsHisEnemiesAndTheDifficultyGivesAHostileOneHisLife)
+{
+    SetDifficulty(OWdifficulty::Hard);
+    mpEngine->mbForestLevel = true;
+    OWElementActorSoldier* archer = Soldier({kFieldX + 100, kFieldY}, 0);
+    GiveBow(*archer);
+    OWElementActorSoldier* comrade = Soldier({kFieldX - 100, kFieldY}, 1);
+    OWElementActorPC* hero = Hero({kFieldX + 40, kFieldY + 40});
+    OWArtificialIntelligence::mbThereAreVarrenistSoldiers = false;
+
+    Mind().InitOneAI();
+    EXPECT_EQ(Mind().mubLifeAtStart, 100);
+    EXPECT_EQ(mpSoldier->GetLifePoints(), 150) << "half as much again on hard";
+    EXPECT_TRUE(OWArtificialIntelligence::mbThereAreVarrenistSoldiers);
+    std::vector<OWElement*> enemies;
+    for (OWDetectable* record : mpSoldier->marrayDetectables[static_cast<size_t>(OWdetectableType::Enemy)])
+        enemies.push_back(record->mpElement);
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), hero), enemies.end());
+    EXPECT_NE(std::find(enemies.begin(), enemies.end(), archer), enemies.end());
+    EXPECT_EQ(std::find(enemies.begin(), enemies.end(), comrade), enemies.end()) << "no friend";
+    EXPECT_EQ(std::find(enemies.begin(), enemies.end(), mpSoldier), enemies.end());
+
+    // A friendly archer in the forest sets off with three arrows, and the difficulty spares him.
+    archer->GetMalignity().InitOneAI();
+    EXPECT_EQ(archer->GetAmmoAmount(OWaction::Bow), 3);
+    EXPECT_EQ(archer->GetLifePoints(), 100);
+    mpEngine->mbForestLevel = false;
+}
 
 TEST_F(SoldierMind, AChangeOfStateSetsAttentionAndAlertByTheTable)
 {
@@ -148,6 +196,7 @@ TEST_F(SoldierMind, HisReactionTakesLongerTheDullerHeIsAndOnTheEdgesOfDifficulty
         {100, OWdifficulty::Normal, 1, 1}, {0, OWdifficulty::Normal, 1, 51},
         {50, OWdifficulty::Normal, 1, 26}, {50, OWdifficulty::Easy, 1, 51},
         {50, OWdifficulty::Hard, 1, 51},   {50, OWdifficulty::Easy, 0, 26},
+        {150, OWdifficulty::Hard, 1, 1},
     };
     for (const auto& c : cases) {
         ClearField();
@@ -158,6 +207,29 @@ TEST_F(SoldierMind, HisReactionTakesLongerTheDullerHeIsAndOnTheEdgesOfDifficulty
         soldier->GetMalignity().React(50);
         EXPECT_EQ(Logged(soldier->GetMalignity(), OWlogLineType::Timer), std::vector<uint16_t>{c.timer})
             << c.intelligence << " " << static_cast<int>(c.difficulty);
+    }
+}
+
+TEST_F(SoldierMind, OnlyAHostileSoldiersWitsAreScaledByTheDifficulty)
+{
+    const struct
+    {
+        uint16_t intelligence;
+        OWdifficulty difficulty;
+        uint32_t camp;
+        uint16_t iq;
+    } cases[] = {
+        {60, OWdifficulty::Easy, 1, 30}, {61, OWdifficulty::Easy, 1, 30},  {60, OWdifficulty::Normal, 1, 60},
+        {40, OWdifficulty::Hard, 1, 80}, {60, OWdifficulty::Hard, 1, 100}, {50, OWdifficulty::Hard, 1, 100},
+        {60, OWdifficulty::Hard, 0, 60}, {60, OWdifficulty::Easy, 0, 60},
+    };
+    for (const auto& c : cases) {
+        ClearField();
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, c.camp);
+        Profile(soldier).intelligence = c.intelligence;
+        SetDifficulty(c.difficulty);
+        EXPECT_EQ(soldier->GetMalignity().GetIQ(), c.iq)
+            << c.intelligence << " " << static_cast<int>(c.difficulty) << " camp " << c.camp;
     }
 }
 
@@ -211,6 +283,29 @@ TEST_F(SoldierMind, ADrunkGrumblesAsHeSobersEveryTwoHundredAndFiftySixthFrame)
     Mind().The16thFrame(0);
     EXPECT_EQ(Mind().mubBloodAlcohol, 19);
     EXPECT_EQ(Said(), (std::vector<uint16_t>{36, 36})) << "only above twenty";
+}
+
+TEST_F(SoldierMind, HisSixteenthFrameEndsTheWaspsAndKeepsAFightersTimerGoing)
+{
+    In(State::Wondering, Sub::WonderingWaspInArmour);
+    Mind().The16thFrame(16);
+    EXPECT_EQ(Mind().mSubstate, Sub::WonderingLooking1) << "no wasp at him any more";
+
+    for (Sub substate : {Sub::AttackingSwordfight, Sub::AttackingObserve, Sub::AttackingReactiontime}) {
+        In(State::Attacking, substate);
+        Mind().mbTimerRunning = false;
+        ForgetLog();
+        Mind().The16thFrame(16);
+        EXPECT_EQ(Timers(), substate == Sub::AttackingReactiontime ? std::vector<uint16_t>{}
+                                                                   : std::vector<uint16_t>{10})
+            << static_cast<int>(substate);
+    }
+    In(State::Attacking, Sub::AttackingSwordfight);
+    OWArtificialIntelligence::mbFreeze = true;
+    ForgetLog();
+    Mind().The16thFrame(16);
+    OWArtificialIntelligence::mbFreeze = false;
+    EXPECT_TRUE(Timers().empty()) << "not while the world is frozen";
 }
 
 TEST_F(SoldierMind, AStuckWalkerIsSentOnAtTheFourthCheck)

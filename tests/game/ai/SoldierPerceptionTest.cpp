@@ -171,6 +171,17 @@ TEST_F(SoldierPerception, MoneyAndAleDistractHimOrWaitTheirTurn)
     EXPECT_EQ(Timers(), std::vector<uint16_t>{1}) << "the reaction delay of a bright soldier";
 }
 
+TEST_F(SoldierPerception, ASeenObjectIsFacedAtItsHeightInTheWorld)
+{
+    // The ale stands 60 higher than the soldier, on a ledge: he looks up at it, not at its picture's size.
+    OWElementObject* ale = Object({kFieldX + 60, kFieldY}, OWobjectType::Ale);
+    ale->mSprite.mpoint3DPosition.z = mpSoldier->mSprite.mpoint3DPosition.z + 60.0f;
+    In(State::Default, Sub::DefaultOnpost);
+    Mind().EventSeesObjectStandardProcedure(ale);
+    ASSERT_EQ(Mind().mSubstate, Sub::WonderingAleReactiontime);
+    EXPECT_EQ(Turning(), ZEGeoVector2D(60, 60).GetSector0to15(kZEGeoViewVerticalScale));
+}
+
 TEST_F(SoldierPerception, ABodyIsBookedEvenWhenHeTakesNothingOn)
 {
     OWElementActorSoldier* body = Soldier({kFieldX + 70, kFieldY}, 1);
@@ -296,6 +307,16 @@ TEST_F(SoldierPerception, CallsAndAlarmsSetWhereHeLooksAndHowHighHeReports)
     In(State::Wondering, Sub::WonderingLooking2);
     Mind().ThinkAlertingEvent(stop);
     EXPECT_EQ(Mind().mSubstate, Sub::SeekingGotStopEvent);
+
+    // Sent to fight before a door: heading 5 at the place, after 37 frames.
+    In(State::Default, Sub::DefaultOnpost);
+    ForgetLog();
+    mpSoldier->SendBeforeDoorToFight(At({kFieldX + 50, kFieldY}), 5, 37, guard);
+    EXPECT_EQ(Mind().mSubstate, Sub::AttackingDoorFightDelay);
+    EXPECT_EQ(Mind().muwCommandedDirection, 5);
+    EXPECT_EQ(Timers(), std::vector<uint16_t>{37});
+    EXPECT_EQ(Mind().mpEnemy, guard);
+    EXPECT_FLOAT_EQ(Mind().mposAlert.x, kFieldX + 50);
 }
 
 }   // namespace

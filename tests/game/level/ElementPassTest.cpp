@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "game/actors/OWElementActor.h"
 #include "game/elements/OWChange.h"
 #include "game/elements/OWElement.h"
 #include "game/elements/OWElementFX.h"
@@ -7,6 +8,7 @@
 #include "zelibng/input/ZEThreadedInput.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ElementPass : public ViewFixture
@@ -117,4 +119,30 @@ TEST_F(ElementPass, ThePassSortsAndLeavesTheFocusToTheView)
     EXPECT_EQ(Order(), (std::vector<OWElement*>{first, second}));
     EXPECT_TRUE(mpEngine->mbHasFocus);
     EXPECT_EQ(FirstWrongPixel(), "");
+}
+
+// A character that keeps the view fields it is asked to draw.
+class Watcher : public OWElementActor
+{
+public:
+    explicit Watcher(OWelementKind kind) : OWElementActor(kind, false) {}
+    void ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t surface, bool full) override
+    {
+        mDrawn.push_back({surface, full});
+    }
+    std::vector<std::pair<uint32_t, bool>> mDrawn;
+};
+
+// The view field is that of the chosen character, whatever its kind.
+TEST_F(ElementPass, TheChosenCharactersViewFieldIsDrawn)
+{
+    MakeMap(1500, 1000);
+    for (const OWelementKind kind : {OWelementKind::PC, OWelementKind::Soldier, OWelementKind::Animal}) {
+        Watcher watcher(kind);
+        mpEngine->mpViewElement = &watcher;
+        mpEngine->Draw();
+        ASSERT_EQ(watcher.mDrawn.size(), 1u) << static_cast<uint32_t>(kind);
+        EXPECT_TRUE(watcher.mDrawn[0].second);
+        mpEngine->mpViewElement = nullptr;
+    }
 }

@@ -19,7 +19,10 @@
 #include "game/navigation/OWpathRequest.h"
 #include "zelibng/files/ZEFile.h"
 
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -398,4 +401,31 @@ TEST_F(LevelState, TheFollowCameraHoldsItsActorWhereItStandsAfterLoading)
     EXPECT_EQ(engine.mFollowSpeed.x, 0.0f);
     EXPECT_EQ(engine.muwFollowCountdown, 0);
     EXPECT_EQ(OWScript::mlistLocationStorage.Size(), 0u);
+}
+
+// The view block is written field by field in the layout the game has always stored, 320 bytes with its
+// two paddings zero.
+TEST_F(LevelState, TheViewBlockKeepsItsStoredLayout)
+{
+    OWEngine& engine = *mpEngine;
+    engine.muwScrollHorizontalStep = 3;
+    engine.muwZoomLevel = 2;
+    engine.mScrollOffset = ZEGeoVector2D(1.5f, -2.0f);
+    {
+        ZEFile file(mFolder / "view.sav", ZEfileMode::Write);
+        file.SetVersion(kSaveVersion);
+        ASSERT_TRUE(engine.SerializeViewBlock(file));
+    }
+    std::ifstream in(mFolder / "view.sav", std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 320u);
+    EXPECT_EQ(bytes[2], 3);
+    EXPECT_EQ(bytes[3], 0);
+    for (const size_t padding : {6u, 7u, 282u, 283u})
+        EXPECT_EQ(bytes[padding], 0) << padding;
+    EXPECT_EQ(bytes[280], 2);
+    float offsetX = 0.0f;
+    std::memcpy(&offsetX, &bytes[312], sizeof offsetX);
+    EXPECT_EQ(offsetX, 1.5f);
 }

@@ -14,6 +14,7 @@
 #include "game/sight/OWnoise.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,15 @@ TEST_F(Overlays, APCsOwnNoiseIsDrawn)
     EXPECT_GT(CountScreenPixels(0xFFFF), quiet + 100);
 }
 
+// The graph is drawn for the first PC's size class; a level without PCs draws none.
+TEST_F(Overlays, APathfinderGraphWithoutPCsDrawsNothing)
+{
+    const int before = CountScreenPixels(0xFFFF);
+    mpEngine->mbDisplayPathFindGraph = true;
+    mpEngine->Draw();
+    EXPECT_EQ(CountScreenPixels(0xFFFF), before);
+}
+
 // A human's repulsive point shows its reach, unless its anti-collision is off.
 TEST_F(Overlays, RepulsivePointsOfTheActors)
 {
@@ -152,6 +162,15 @@ TEST_F(Overlays, Thunderbolts)
     auto* high = new OWthunder;
     high->mPoint = ZEGeoPoint2D(300, 20);
     mpEngine->mlistThunders.InsertLast(high);
+    // Each bolt draws its start before it finds no room: the generator moves on by two numbers.
+    std::srand(17);
+    std::rand();
+    std::rand();
+    const int afterTwo = std::rand();
+    std::srand(17);
+    mpEngine->DisplayThunderBolts(ZEDrawManager::kScreen, mpEngine->GetVisibleMapBox(), mpEngine->mfZoom);
+    EXPECT_EQ(std::rand(), afterTwo);
+    high->muwDisplaysLeft = OWthunder::kDisplays;
     int frames = 0;
     while (mpEngine->mlistThunders.Size() != 0 && frames < 10) {
         mpEngine->Draw();

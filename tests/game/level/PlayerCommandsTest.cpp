@@ -272,21 +272,42 @@ TEST_F(Commands, ARecordedMoveIsStoredAndMovesNobody)
     EXPECT_EQ(pc->mpQuickActionPostSeekSequence[1]->mlistElements[0]->mCommand, OWcommand::SayArrived);
 }
 
-TEST_F(Commands, AMoveRecordedOntoAJumpZoneKeepsNoMarksId)
+TEST_F(Commands, AMoveRecordedOverAJumpZoneIsMarkedOnlyWhenItsDestinationIsNoZone)
 {
-    OWElementActorPC* pc = PC(300, 300);
     OWSectorJump zone;
     zone.mpMotionArea = static_cast<OWSectorMotionArea*>(mpArea);
-    mpEngine->mpMouseSector = &zone;
-    pc->mulQuickActionValue[0] = 7;
-    StartRecording(0);
-    EXPECT_FALSE(
-        mpEngine->PerformMove(pc, OWanimation::Walk, {300, 300}, mpArea, 0, {320, 300}, &zone, 0, true));
-    EXPECT_EQ(pc->mulQuickActionValue[0], OWTitbits::kNoID);
-    ASSERT_NE(pc->mpQuickActionSequence[0], nullptr);
-    auto* walk = static_cast<OWSequenceElementMovement*>(pc->mpQuickActionSequence[0]->mlistElements[0]);
-    EXPECT_EQ(walk->mpSector, mpArea) << "the walk goes to the zone's motion area";
-    EXPECT_TRUE(Launched().empty());
+    const struct
+    {
+        const char* what;
+        OWSector* underMouse;
+        OWSector* destination;
+        bool marked;
+    } cases[] = {
+        {"a zone under the pointer sends the walk to its motion area, which is marked", &zone, mpArea, true},
+        {"the same with the zone also given as the destination", &zone, &zone, true},
+        {"a destination that is itself a zone keeps no mark's id", mpArea, &zone, false},
+    };
+    for (const auto& each : cases) {
+        OWElementActorPC* pc = PC(300, 300, false);
+        mpEngine->mpMouseSector = each.underMouse;
+        pc->mulQuickActionValue[0] = 7;
+        const size_t titbits = mpEngine->mpTitbits->mlistTitbits.Size();
+        StartRecording(0);
+        EXPECT_FALSE(mpEngine->PerformMove(pc, OWanimation::Walk, {300, 300}, mpArea, 0, {320, 300},
+                                           each.destination, 0, true))
+            << each.what;
+        ASSERT_NE(pc->mpQuickActionSequence[0], nullptr) << each.what;
+        auto* walk = static_cast<OWSequenceElementMovement*>(pc->mpQuickActionSequence[0]->mlistElements[0]);
+        EXPECT_EQ(walk->mpSector, each.destination == &zone && each.underMouse != &zone ? &zone : mpArea)
+            << each.what;
+        EXPECT_EQ(mpEngine->mpTitbits->mlistTitbits.Size(), titbits + (each.marked ? 1 : 0)) << each.what;
+        if (each.marked)
+            EXPECT_NE(pc->mulQuickActionValue[0], OWTitbits::kNoID) << each.what;
+        else
+            EXPECT_EQ(pc->mulQuickActionValue[0], OWTitbits::kNoID) << each.what;
+        EXPECT_TRUE(Launched().empty()) << each.what;
+        Messenger().ForwardMessage(OWMessagePC(PCMessage::MSG_STOP_RECORDING_MACRO, nullptr, 1));
+    }
     mpEngine->mpMouseSector = mpArea;
 }
 

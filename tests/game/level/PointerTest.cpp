@@ -98,6 +98,11 @@ TEST_F(Pointer, WithoutAnActionTheMapOrAnElementChooses)
 
     TestPC* pc = AddPC(ZEGeoPoint2D(200.0f, 200.0f));
     engine.SelectPC(pc, false, false);
+    // The selected PC takes every focus, but being selected it is passed over: the map decides.
+    engine.marrayDisplayElements.InsertLast(pc);
+    EXPECT_EQ(NoAction(ZEGeoPoint2D(200.0f, 195.0f)), OWcursor::Default);
+    EXPECT_TRUE(engine.mbMousePointerOnMap);
+    engine.marrayDisplayElements.Delete(engine.marrayDisplayElements.Size() - 1);
     engine.mbTrajectoryShown = true;
     const struct
     {

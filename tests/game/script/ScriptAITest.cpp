@@ -3,7 +3,11 @@
 #include "ScriptYard.h"
 
 #include "game/core/OWScriptHandles.h"
+#include "game/navigation/OWHikingGuide.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
+
+#include <memory>
 
 using Ops = OWScriptOperations;
 using State = OWaIState;
@@ -166,6 +170,27 @@ TEST_F(ScriptYard, APostNeedsAPoint)
     EXPECT_EQ(guard->mpPostSector, Yard());
 }
 
+TEST_F(ScriptYard, APathOfAllBitsSetPostsInThePostPoseAndOnlyWaysAreTaken)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    const OWscriptHandle handle = Known(guard);
+    OWArtificialIntelligence& brain = guard->GetBrain();
+    Ops::AssignPath(handle, -1);
+    EXPECT_FALSE(brain.mbOnPath);
+    EXPECT_TRUE(brain.mbPostPosture8);
+    // A handle that names no way changes nothing.
+    auto gone = std::make_unique<OWPatrolPath>();
+    const OWscriptHandle stale = OWScriptLookup::HandleOf(gone.get());
+    OWScriptHandles::Forget(gone.get());
+    for (OWscriptHandle notAWay : {stale, PointAt({60, 270}), Known(Soldier(mGuard, {300, 450}))}) {
+        Ops::AssignPath(handle, notAWay);
+        EXPECT_TRUE(brain.mbPostPosture8) << notAWay;
+    }
+    Ops::AssignPath(handle, 0);
+    EXPECT_FALSE(brain.mbOnPath);
+    EXPECT_FALSE(brain.mbPostPosture8);
+}
+
 TEST_F(ScriptYard, ASubordinateJoinsOnePatrolOnce)
 {
     OWElementActorSoldier* chief = Soldier(mGuard, {100, 250});
@@ -197,4 +222,22 @@ TEST_F(ScriptYard, RemarksBelowTheBoundMayBeForbidden)
     EXPECT_TRUE(guard->GetBrain().mlistNeverSayRemarks.Find(static_cast<OWremark>(119)) >= 0);
     Ops::ForbidNPCRemark(handle, 119, false);
     EXPECT_EQ(guard->GetBrain().mlistNeverSayRemarks.Size(), 0u);
+}
+
+TEST_F(ScriptYard, ANoiseIsMadeOnlyAtAPoint)
+{
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    Known(guard);
+    const OWArtificialIntelligence& brain = guard->GetBrain();
+    const OWscriptHandle forgotten = PointAt({120, 250});
+    OWScriptHandles::Forget(OWScriptLookup::Location(forgotten));
+    for (OWscriptHandle nowhere : {OWscriptHandle{0}, forgotten, ZoneOver(50, 200, 250, 300)}) {
+        Ops::MakeNoise(nowhere, 0);
+        EXPECT_EQ(brain.mState, State::Default) << nowhere;
+        EXPECT_EQ(brain.mAlert, OWalert::Green) << nowhere;
+    }
+    // An unknown noise code is still a noise.
+    Ops::MakeNoise(PointAt({120, 250}), 2);
+    EXPECT_EQ(brain.mState, State::Wondering);
+    EXPECT_EQ(brain.mAlert, OWalert::Yellow);
 }

@@ -3,6 +3,7 @@
 #include "ScriptYard.h"
 
 #include "game/core/OWScriptHandles.h"
+#include "game/elements/OWElementBonus.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSectorBuilding.h"
@@ -141,9 +142,18 @@ TEST_F(ScriptYard, WhoIsInsideAScriptZone)
     const OWscriptHandle in = Known(inside), out = Known(outside);
     EXPECT_TRUE(Ops::IsInside(in, zone));
     EXPECT_FALSE(Ops::IsInside(out, zone));
+    // An inactive character is still where it stands; an inactive object is nowhere.
     inside->SetActive(false);
-    EXPECT_FALSE(Ops::IsInside(in, zone));
+    EXPECT_TRUE(Ops::IsInside(in, zone));
     inside->SetActive(true);
+    OWElementBonus purse(OWobjectType::BonusRansom, false, 1);
+    purse.mSprite.mpointMapPosition = ZEGeoPoint2D(120, 250);
+    purse.mSprite.muwLayer = Yard()->GetLayer();
+    purse.SetSector(Yard());
+    const OWscriptHandle item = Unknown(&purse);
+    EXPECT_TRUE(Ops::IsInside(item, zone));
+    purse.SetActive(false);
+    EXPECT_FALSE(Ops::IsInside(item, zone));
     // A null zone, a point and a null element answer no.
     EXPECT_FALSE(Ops::IsInside(in, 0));
     EXPECT_FALSE(Ops::IsInside(in, PointAt({100, 250})));

@@ -215,6 +215,30 @@ TEST_F(ScriptYard, TheHideoutsStartSlotsAndTheNextMissionsCharacters)
     EXPECT_EQ(Ops::GetLastPlayedMission(), static_cast<int32_t>(CampaignFixture::IdOf("HB")));
 }
 
+TEST_F(ScriptYard, AStartSlotsCharacterIsMovedOnlyByItsOwnKeyAndOnlyToAPoint)
+{
+    OWElementActorPC* first = Hero({100, 250});
+    OWElementActorPC* rescued = Hero({150, 250});
+    first->muwBeamMeIndex = 0;
+    ASSERT_EQ(rescued->muwBeamMeIndex, OWElementActorPC::kNoBeamMe);
+    const OWscriptHandle point = PointAt({200, 260});
+    // Keys that only wrap onto a slot name none, and a zone is no place to stand.
+    const struct
+    {
+        int32_t key;
+        OWscriptHandle where;
+    } refused[] = {{-1, point}, {65535 + 1, point}, {1, point}, {0, ZoneOver(0, 0, 10, 10)}};
+    for (const auto& c : refused) {
+        Ops::MoveBeamMe(c.key, c.where);
+        EXPECT_EQ(first->mSprite.mpointMapPosition, ZEGeoPoint2D(100, 250)) << c.key;
+        EXPECT_EQ(rescued->mSprite.mpointMapPosition, ZEGeoPoint2D(150, 250)) << c.key;
+    }
+    Ops::MoveBeamMe(0, point);
+    EXPECT_EQ(first->mSprite.mpointMapPosition, ZEGeoPoint2D(200, 260));
+    EXPECT_EQ(first->mSprite.mpSector, Yard());
+    EXPECT_EQ(rescued->mSprite.mpointMapPosition, ZEGeoPoint2D(150, 250));
+}
+
 TEST_F(ScriptYard, AFarmerJoinsTheGangWithTheCapacitiesGiven)
 {
     CampaignFixture fixture(StandardCharacters(), {Hub()});

@@ -12,6 +12,7 @@
 #include "zelibng/base/ZEError.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +22,27 @@ constexpr uint16_t kNone = 0xFFFF;
 int16_t Rounded(float value)
 {
     return static_cast<int16_t>(static_cast<int32_t>(std::lround(value)));
+}
+
+// The fatal reports of a projection area that does not hold the NPC, in the words of its kind.
+void ReportNotOn(const char* kind, int16_t x, int16_t y)
+{
+    // clang-format off
+    if (std::strcmp(kind, "Civilian") == 0)
+        ZEError(true, __FILE__, __LINE__, "DA FÄLLT MIR NICHTS MEHR EIN ! Civilian (%d,%d) not lying on projection area !", x, y);
+    else
+        ZEError(true, __FILE__, __LINE__, "DA FÄLLT MIR NICHTS MEHR EIN ! Soldier (%d,%d) not lying on projection area !", x, y);
+    // clang-format on
+}
+
+void ReportNotInBox(const char* kind, int16_t x, int16_t y)
+{
+    // clang-format off
+    if (std::strcmp(kind, "Civilian") == 0)
+        ZEError(true, __FILE__, __LINE__, "DA FÄLLT MIR NICHTS MEHR EIN ! Civilian (%d,%d) map position not lying in projection area screen box !", x, y);
+    else
+        ZEError(true, __FILE__, __LINE__, "DA FÄLLT MIR NICHTS MEHR EIN ! Soldier (%d,%d) map position not lying in projection area screen box !", x, y);
+    // clang-format on
 }
 
 // The projection area of a record: none, an empty entry of the table, or an area under the NPC.
@@ -40,14 +62,9 @@ OWSightObstacle* ProjectionArea(const OWnpcMissionRecord& place, const ZEGeoPoin
     if (area == nullptr)
         return nullptr;
     if (!area->HasKind(OWsightObstacleType::Ground))
-        ZEError(true, __FILE__, __LINE__,
-                "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) not lying on projection area !", kind,
-                Rounded(point.x), Rounded(point.y));
+        ReportNotOn(kind, Rounded(point.x), Rounded(point.y));
     if (!area->mScreenBox.IsInside(point))
-        ZEError(true, __FILE__, __LINE__,
-                "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) map position not lying in projection area screen "
-                "box !",
-                kind, Rounded(point.x), Rounded(point.y));
+        ReportNotInBox(kind, Rounded(point.x), Rounded(point.y));
     return area;
 }
 

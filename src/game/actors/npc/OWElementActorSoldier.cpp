@@ -195,6 +195,8 @@ void OWElementActorSoldier::WarnForStrike(OWElementActorHuman* attacker)
     mpMalignity->Think(stimulus);
 }
 
+// The first number is the heading at the place, the second the delay; the brain's stimulus carries the
+// delay first and the heading after the place.
 void OWElementActorSoldier::SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
                                                   OWElementActorHuman* enemy)
 {
@@ -202,8 +204,8 @@ void OWElementActorSoldier::SendBeforeDoorToFight(OWposition position, uint16_t 
     stimulus.mType = OWstimulusType::EventDoorCombat;
     stimulus.mInfoKind = OWStimulus::InfoKind::ValuePositionValueElement;
     stimulus.minfo.mPosition = position;
-    stimulus.minfo.muwValue = first;
-    stimulus.minfo.muwSecondValue = second;
+    stimulus.minfo.muwValue = second;
+    stimulus.minfo.muwSecondValue = first;
     stimulus.minfo.mpElement = enemy;
     mpMalignity->Think(stimulus);
 }

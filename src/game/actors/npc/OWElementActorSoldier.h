@@ -88,7 +88,7 @@ public:
     void SetOutlineColors();
     // A drunken soldier turns slowly, and slower still when he is nearly facing his way.
     void TurnDrunken();
-    void UpdateShield();
+    void UpdateShield() override;
 
     OWArtificialMalignity* mpMalignity;   // the brain, as a soldier's; owned through the NPC
     uint32_t mulAppleSmellFrames = 0;
@@ -101,6 +101,9 @@ private:
     OWorderResult ExecuteTake(OWOrder* order);
     OWorderResult ExecuteAle(OWOrder* order);
     OWorderResult ExecuteWasp(OWOrder* order);
+    // A charge on foot that strikes the enemy at its blow, and an arrow shot while leaning out.
+    OWorderResult ExecuteCharge(OWOrder* order);
+    OWorderResult ExecuteLeaningShot(OWOrder* order);
     void StaggerPath(OWSequenceElement* element);
     std::unique_ptr<OWHumanStatus> mpOwnStatus;   // built from the profile by the mission record
 };

@@ -2,6 +2,7 @@
 // looking about, ale, money, wasps, menaces, the charge on foot, and the staggering walk of a drunk.
 #include "game/actors/npc/OWElementActorSoldier.h"
 
+#include "game/actors/combat/OWCombatRules.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/elements/OWElementObject.h"
@@ -412,11 +413,11 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
     case A::Take: return ExecuteTake(order);
     case A::SpecialAction: {
         // The laugh of the special action: after the play at its frame for one voice, before it for the
-        // others.
+        // others. A wait's last order goes on when a cycle ends.
         const bool laughsLate = GetSpeechID() == kLateLaughVoice;
         if (!laughsLate && mSprite.muwCurrentFrame == 0 && mSprite.muwWaitCounter == 0)
             brain.MakeSpecialActionRemark();
-        const R result = OWElementActorNPC::Execute(order);
+        const R result = play(A::SpecialAction);
         if (laughsLate && mSprite.muwCurrentFrame == kLateLaughFrame && mSprite.muwWaitCounter == 0)
             brain.MakeSpecialActionRemark();
         return result;
@@ -425,8 +426,13 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
         if (!brain.mbAttentiveMode && manager != nullptr &&
             !manager->SequenceElementIsAboutToBeLaunched(this, C::LeaveStance))
             manager->LaunchSequenceElement("", 0, new OWSequenceElement(1, C::LeaveStance, this));
+        if (mlistOpponents.Size() != 0)
+            QuitSwordFight();
         play(A::StanceIdle);
         return R::Running;
+    case A::Charge: return ExecuteCharge(order);
+    case A::LeaningShootBow: return ExecuteLeaningShot(order);
+    case A::RiderCharge: return ExecuteRiderCharge(order);
     case A::EnterStance: {
         const OWorderResult result = play(A::EnterStance);
         if (result == R::ActionFrame || result == R::Finished)
@@ -543,6 +549,58 @@ OWorderResult OWElementActorSoldier::ExecuteAle(OWOrder* order)
     }
     default: return result;
     }
+}
+
+OWorderResult OWElementActorSoldier::ExecuteCharge(OWOrder* order)
+{
+    // The enemy is asked for again at the blow: he may be gone by then, and the charge then strikes no
+    // one.
+    if (mbFirstTick)
+        if (const OWElementActorHuman* enemy = OWcombat::AsHuman(mpMalignity->mpEnemy))
+            FaceElement(enemy);
+    mSprite.Turn();
+    OWOrder* next = mpCurrentElement != nullptr ? mpCurrentElement->GetNextOrder() : nullptr;
+    const OWorderResult result =
+        mSprite.PerformMotion(order, next, A::Charge, M::Transition, 1.0f, F::PROGRESSION_LOOP, false);
+    if (result != R::ActionFrame)
+        return result;
+    OWElementActorHuman* enemy = OWcombat::AsHuman(mpMalignity->mpEnemy);
+    OWSequenceManager* manager = OWSequenceManager::mpInstance;
+    if (enemy != nullptr && !enemy->IsDead() && !enemy->mbUnconscious && mpSword != nullptr &&
+        manager != nullptr &&
+        ZEGeoVector3D(mSprite.mpoint3DPosition, enemy->mSprite.mpoint3DPosition).Norm() <=
+            static_cast<float>(mpSword->GetStrikeMaximalDistance(OWswordStrike::Charge))) {
+        enemy->PrepareToEnterSwordFight(this);
+        auto* swordfight = new OWSequenceElementGeneric(1, C::EnterSwordfight, this);
+        swordfight->SetProperty(OWfield::Opponent, static_cast<OWElement*>(enemy));
+        swordfight->SetProperty(OWfield::JumpLineExit, static_cast<OWElement*>(nullptr));
+        swordfight->SetProperty(OWfield::SwordfightFlag, false);
+        manager->LaunchSequenceElement("", 0, swordfight);
+        manager->LaunchSequenceElement("", 0,
+                                       new OWSequenceElementDamage(1, C::SwordDamage, enemy, this,
+                                                                   mpSword.get(), OWswordStrike::Charge));
+        const auto facing = static_cast<uint16_t>((mSprite.muwWantedDirection + 8) & kDirectionMask);
+        enemy->mSprite.muwDirection = facing;
+        enemy->mSprite.muwWantedDirection = facing;
+    }
+    SetStates(P::Upright, S::SwordIdle);
+    return result;
+}
+
+OWorderResult OWElementActorSoldier::ExecuteLeaningShot(OWOrder* order)
+{
+    OWElement* target = TargetOf(mpCurrentElement);
+    if (mbFirstTick && target != nullptr)
+        FaceElement(target);
+    const bool turning = mSprite.Turn();
+    const OWorderResult result = mSprite.PerformAction(
+        order, A::LeaningShootBow, turning ? F::PROGRESSION_FIRST_FRAME : F::PROGRESSION_LOOP, false);
+    if (result == R::ActionFrame) {
+        if (target != nullptr)
+            ShootWithBowAt(target);
+        SetStates(P::LeaningOut, S::BowAimed);
+    }
+    return result;
 }
 
 OWorderResult OWElementActorSoldier::ExecuteWasp(OWOrder* order)

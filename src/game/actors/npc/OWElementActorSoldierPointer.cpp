@@ -8,6 +8,8 @@
 #include "game/core/OWMessage.h"
 #include "game/hud/OWTitbits.h"
 #include "game/loop/OWMessenger.h"
+#include "game/map/OWLineJump.h"
+#include "game/map/OWSectorMotionArea.h"
 #include "game/profiles/OWHtHWeaponProfile.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
@@ -26,6 +28,19 @@ bool IsRecording()
 {
     const OWMessenger* messenger = OWMessenger::GetInstance();
     return messenger != nullptr && messenger->IsRecording();
+}
+
+// The point of a table's jump line across from the soldier: as far from the line's second end as the
+// soldier's nearest point of the opposite line lies from that line's first end.
+ZEGeoPoint2D TableSide(const OWLineJump& line, const ZEGeoPoint2D& soldier)
+{
+    const ZEGeoVector2D along(line.p0, line.p1);
+    const OWLineJump* opposite = line.mpPartner;
+    if (opposite == nullptr || along.SquareNorm() == 0.0f)
+        return line.GetMiddle();
+    const float t = opposite->ComputeNearestPoint(soldier);
+    const float length = ZEGeoVector2D(opposite->p0, opposite->p1).Norm();
+    return line.p1 - along.GetNormalized() * (t * length);
 }
 
 }   // namespace
@@ -85,6 +100,25 @@ bool OWElementActorSoldier::MouseClicked(const ZEGeoPoint2D& point, uint32_t cli
     }
     if (mbBlip || IsDead() || mbUnconscious || GetCamp() != 1 || mpScroll != nullptr || manager == nullptr)
         return OWElementActorNPC::MouseClicked(point, clickKind, pc);
+
+    // Across a table the player character walks to his own side of it, facing the soldier, and fights
+    // over it.
+    if (!recording)
+        if (OWLineJump* table = pc->IsTableSwordfightNeeded(this)) {
+            auto* walkOver = new OWSequenceElementMovement(
+                1, OWcommand::Move, pc, walk, TableSide(*table, mSprite.mpointMapPosition),
+                table->GetMotionArea() != nullptr ? table->GetMotionArea() : pc->mSprite.mpSector,
+                table->muwLayer, 0.0f, OWmovementFlags());
+            auto* swordfight = new OWSequenceElementGeneric(2, OWcommand::EnterSwordfight, pc);
+            swordfight->SetProperty(OWfield::Opponent, static_cast<OWElement*>(this));
+            swordfight->SetProperty(OWfield::JumpLineExit, static_cast<OWLine*>(table));
+            swordfight->SetProperty(OWfield::SwordfightFlag, false);
+            auto* overTheTable = new OWSequence;
+            overTheTable->Append(walkOver);
+            overTheTable->Append(swordfight);
+            manager->LaunchSequence("", 0, overTheTable);
+            return true;
+        }
 
     const float reach = pc->mpSword != nullptr
                             ? static_cast<float>(pc->mpSword->GetProfile()->GetRange(OWWeaponDistance::Reach))

@@ -8,14 +8,12 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWSeekPoint.h"
-#include "game/navigation/OWHikingGuide.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/profiles/OWSoldierProfile.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceManager.h"
-#include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZERecord.h"
 
 #include <cstdlib>
@@ -84,20 +82,7 @@ void OWArtificialMalignity::ForceAttentiveMode(bool on)
 
 void OWArtificialMalignity::SwitchToAlertPathByScript()
 {
-    // A script may name a path the level lacks: that is the same fatal mistake as a patrol path's.
-    if (muwAlertPathIndex != OWPath::kNoPath) {
-        const OWHikingGuide* guide = OWHikingGuide::mpInstance;
-        if (!guide || muwAlertPathIndex >= guide->mPaths.size()) {
-            ZEError(true, __FILE__, __LINE__, "Assigned illegal path on point (%f,%f) !",
-                    static_cast<double>(mpSoldier->mSprite.mpointMapPosition.x),
-                    static_cast<double>(mpSoldier->mSprite.mpointMapPosition.y));
-            return;
-        }
-        mbOnAlertPath = true;
-        mpathPatrol.Init(muwAlertPathIndex);
-        // A path without waypoints is no path.
-        mbOnPath = !guide->mPaths[muwAlertPathIndex]->mWaypoints.empty();
-    }
+    TakeAlertPath(true);
     if (mState == OWaIState::Default)
         ReturnToDuty(0);
 }
@@ -110,6 +95,10 @@ void OWArtificialMalignity::SetGuardedPC(OWElementActorPC* pc)
     if (mpGuardedPC)
         mpGuardedPC->SetGuard(mpSoldier);
 }
+
+void OWArtificialMalignity::Consider(int8_t, uint8_t) {}
+
+void OWArtificialMalignity::PassHouseDoor(bool) {}
 
 // A soldier's debug display draws nothing of its own beyond the shared brain's.
 void OWArtificialMalignity::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}

@@ -83,6 +83,10 @@ public:
     void LoadAttributesFromFile(ZEFile& file) override;
     void InitializeFriendCheck(uint16_t identifier, uint16_t checkTime, uint16_t syncWaypoint) override;
 
+    // A soldier weighs no consideration of this kind, and a house door he passes changes nothing in
+    // his mind.
+    void Consider(int8_t value, uint8_t weight);
+    void PassHouseDoor(bool entering);
     void ForceAttentiveMode(bool on);
     void SwitchToAlertPathByScript();
     void SetGuardedPC(OWElementActorPC* pc);
@@ -233,10 +237,10 @@ public:
     // ---- Swordfight.
     void BeginSwordfight();
     void EndSwordfight();
-    void ReconsiderSwordfight(bool adversaryWeak);
+    void ReconsiderSwordfight(bool bAdversaryWeak);
     void ReconsiderSwordfightObservation();
     void ConsiderToBeginParade(OWElementActorHuman* striker);
-    void MakeBadSwordstrikeExperience(OWcommand command, bool tellOthers);
+    void MakeBadSwordstrikeExperience(OWcommand command, bool bTellOthers);
     void ClearSwordstrikeExperiences();
     uint16_t ComputeSpecialStrikePreparationTime();
     void MakeSpecialActionRemark();
@@ -244,7 +248,7 @@ public:
                                                                       OWElementActorHuman* ulso);
 
     // ---- Phalanx of shield bearers.
-    bool RefreshArrowProtection(bool notWhileAdvancing);
+    bool RefreshArrowProtection(bool bNotWhileAdvancing);
     int16_t NumberOfNearbyArchersWhoNeedProtection();
     OWElementActorSoldier* GetNearestFreeShieldBearer();
     bool FindPhalanxPlace(OWposition& place, uint16_t& direction, OWElementActorSoldier*& leftNeighbour,
@@ -257,7 +261,7 @@ public:
     void PhalanxReinitializeThemList(ZEListUnique<OWElementActorHuman*>& collected, ZEGeoPoint2D leftEnd);
     bool PhalanxIsEncercledByEnemies(OWposition centre, uint16_t frontSector);
     bool PhalanxIsProtectingArchers();
-    void BreakPhalanx(bool rightward, bool leftward);
+    void BreakPhalanx(bool bRightward, bool bLeftward);
     bool CanPutSoldiersInThisDirection(ZEGeoPoint2D origin, uint16_t direction, uint16_t count,
                                        ZEList<OWposition>& places);
 
@@ -294,7 +298,7 @@ public:
     uint16_t muwCharlyWorryStep = 0;
     ZEListUnique<OWElementActorNPC*> mlistKnownCharlies;
     bool mbReserved2 = true;
-    uint16_t muwSyncWaypoint = kNoSyncWaypoint;
+    uint16_t muwSyncWaypoint = 0;   // kNoSyncWaypoint once a plain check is set up
     ZEList<OWElementActorHuman*> mlistSeenBodies;
     ZEList<OWElementActorHuman*> mlistSoughtHumans;   // parallel to mlistSoughtPositions
     ZEList<OWposition> mlistSoughtPositions;
@@ -406,7 +410,8 @@ private:
     bool SerializePrivateSeekPoint(ZEFile& file, OWSeekPoint*& point, uint16_t id);
     bool SerializeArchery(ZEFile& file);
 
-    // The alert path replaces the patrol once; a missing or empty one changes nothing.
-    void TakeAlertPath();
+    // The alert path replaces the patrol once, or again when a script asks; a missing or empty one
+    // changes nothing.
+    void TakeAlertPath(bool again = false);
     void ResumeMacro();
 };

@@ -310,7 +310,9 @@ void OWArtificialMalignity::React(uint16_t baseDelay)
     }
     const int32_t intelligence = mpProfile ? mpProfile->intelligence : 0;
     const double delay = static_cast<double>(100 - intelligence) * 0.01 * baseDelay * factor + 1.0;
-    LaunchTimer(static_cast<uint32_t>(static_cast<int32_t>(delay)));
+    // A profile brighter than 100 reacts as fast as the brightest, not after a wrapped-round delay.
+    const auto ticks = static_cast<int32_t>(delay);
+    LaunchTimer(static_cast<uint32_t>(ticks < 1 ? 1 : ticks));
 }
 
 void OWArtificialMalignity::CallLookThereStandardProcedure(OWElementActorNPC*, OWposition& where)
@@ -349,8 +351,7 @@ void OWArtificialMalignity::CallTowerGuardAlertStandardProcedure(OWhint& hint)
     mposAlert = hint.mPosition;
     mpSoldier->Focus(mposAlert);
     if (hint.mpGiver)
-        Face(Position(hint.mpGiver, true),
-             static_cast<int16_t>(static_cast<int32_t>(hint.mpGiver->mSprite.GetCurrentSpriteHeight())),
+        Face(Position(hint.mpGiver, true), ZENarrow<int16_t>(hint.mpGiver->mSprite.mpoint3DPosition.z),
              false);
     LaunchTimer(kWatchFrames);
 }

@@ -10,6 +10,7 @@
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWSector.h"
+#include "zelibng/base/ZENarrow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -418,7 +419,7 @@ void OWArtificialMalignity::OfficerLookForSoldier(OWreportType report)
     CreateListOfSoldiersYouCanAlert(mposAlert, report);
     SetState(OWaIState::Seeking, Sub::SeekingOfficerLookingForSoldiers1);
     if (soldier != nullptr)
-        Face(Position(soldier, true), static_cast<int16_t>(soldier->mSprite.GetCurrentSpriteHeight()), false);
+        Face(Position(soldier, true), ZENarrow<int16_t>(soldier->mSprite.mpoint3DPosition.z), false);
     else
         FaceTo(static_cast<uint16_t>((mpSoldier->mSprite.muwDirection + 5) % 16), false);
     LaunchTimer(kLookingFrames);

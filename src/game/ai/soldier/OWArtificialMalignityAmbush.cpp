@@ -5,7 +5,6 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/elements/OWElementNet.h"
-#include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWSectorBuilding.h"
@@ -29,28 +28,6 @@ constexpr uint16_t kNetReach = 15;
 constexpr uint32_t kNetFrames = 10;
 constexpr uint32_t kEscapeFrames = 30;
 constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
-
-// The spread nets that hold the human down.
-ZEList<OWElementNet*> NetsCovering(const OWElementActorHuman* human)
-{
-    ZEList<OWElementNet*> nets;
-    OWEngine* engine = OWEngine::mpEngine;
-    if (engine == nullptr)
-        return nets;
-    for (unsigned i = 0; i < engine->marrayElements.Size(); ++i) {
-        auto* net = dynamic_cast<OWElementNet*>(engine->marrayElements.Get(i));
-        if (net == nullptr)
-            continue;
-        for (unsigned v = 0; v < net->mlistVictims.Size(); ++v) {
-            if (net->mlistVictims.Get(v) == human) {
-                nets.InsertLast(net);
-                break;
-            }
-        }
-    }
-    return nets;
-}
-
 }   // namespace
 
 void OWArtificialMalignity::RefreshAmbushPoints()
@@ -138,7 +115,8 @@ void OWArtificialMalignity::RunToFreeNetVictim(OWElementActorHuman* victim)
 {
     OWElementNet* net = nullptr;
     float best = kNoDistance;
-    ZEList<OWElementNet*> nets = NetsCovering(victim);
+    ZEList<OWElementNet*> nets;
+    victim->ComputeNetsCoveringMe(nets);
     for (unsigned i = 0; i < nets.Size(); ++i) {
         const float distance = MaxNormDistance(nets.Get(i));
         if (distance < best) {

@@ -12,6 +12,7 @@
 #include "game/map/OWSectorArchery.h"
 #include "game/sequences/OWOrder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -441,8 +442,9 @@ int OnArchery(Brain& brain, const OWStimulus& stimulus)
     case Sub::AttackingBowLoading:
         if (Is(stimulus, Type::EventDone)) {
             Go(brain, Sub::AttackingBowAiming);
+            // An archer better than the scale (an uncapped profile) shoots at once.
             const int ability = brain.mpSoldier->GetShootingAbility();
-            brain.LaunchTimer(static_cast<uint32_t>((kAimBase - ability) / 2));
+            brain.LaunchTimer(static_cast<uint32_t>(std::max(0, (kAimBase - ability) / 2)));
         }
         return 0;
     case Sub::AttackingBowObserving:

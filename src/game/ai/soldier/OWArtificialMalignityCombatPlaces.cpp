@@ -19,7 +19,6 @@
 using namespace OWBrainToolbox;
 
 namespace {
-constexpr uint8_t kDrunkBloodAlcohol = 2;
 constexpr unsigned int kLineNeedsMoreThan = 2;
 constexpr float kStandsAlready = 3.0f;
 
@@ -126,7 +125,8 @@ OWcombatPosition OWArtificialMalignity::ProposeGoodCombatPosition()
 
 void OWArtificialMalignity::ProposeCombatPositions(ZEListAutoDelete<OWcombatPosition*>& list)
 {
-    if (mubBloodAlcohol >= kDrunkBloodAlcohol)
+    // Any drink in him and he fights where he stands.
+    if (mubBloodAlcohol != 0)
         return;
     bool lineTried = false;
     if (mpProfile && mpProfile->rank == OWProfileRank::Soldier && mlistUs.Size() > kLineNeedsMoreThan &&

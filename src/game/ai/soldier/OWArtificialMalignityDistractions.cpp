@@ -9,8 +9,6 @@
 #include "game/profiles/OWSoldierProfile.h"
 #include "game/sight/OWDetectable.h"
 
-#include <vector>
-
 namespace {
 
 using Sub = OWsubstate;
@@ -258,28 +256,26 @@ void OWArtificialMalignity::FinishBrawl()
     }
     if (!mpCounterpart)
         return;
-    Face(Position(mpCounterpart, true),
-         static_cast<int16_t>(static_cast<int32_t>(mpCounterpart->mSprite.GetCurrentSpriteHeight())), false);
+    Face(Position(mpCounterpart, true), ZENarrow<int16_t>(mpCounterpart->mSprite.mpoint3DPosition.z), false);
     Say(kRemarkStopBrawl, kTellWhenSaid);
 }
 
 void OWArtificialMalignity::CreateListOfNearMoneyFightVictims()
 {
     mlistMoneyFightVictims.Destroy();
-    std::vector<float> keys;   // the squared distances, parallel to the list
     ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(*mpSoldier);
     for (unsigned i = 0; soldiers && i < soldiers->Size(); ++i) {
         OWElementActorSoldier* other = soldiers->Get(i);
         if (!other->mbUnconscious || other->IsDead() || !other->GetBrain().mbBrawlVictim)
             continue;
-        const float key = SquareDistance(other);
+        other->mfSortKey = SquareDistance(other);
         if (!mpSoldier->IsDetecting360Degrees(other))
             continue;
         unsigned at = 0;
-        while (at < keys.size() && keys[at] < key)
+        while (at < mlistMoneyFightVictims.Size() &&
+               mlistMoneyFightVictims.Get(at)->mfSortKey < other->mfSortKey)
             ++at;
         mlistMoneyFightVictims.Insert(other, at);
-        keys.insert(keys.begin() + at, key);
     }
 }
 

@@ -79,9 +79,9 @@ int OWArtificialMalignity::ThinkExpectedDefault(OWStimulus& stimulus)
     }
 }
 
-void OWArtificialMalignity::TakeAlertPath()
+void OWArtificialMalignity::TakeAlertPath(bool again)
 {
-    if (mbOnAlertPath || muwAlertPathIndex == OWPath::kNoPath)
+    if ((mbOnAlertPath && !again) || muwAlertPathIndex == OWPath::kNoPath)
         return;
     const OWHikingGuide* guide = OWHikingGuide::mpInstance;
     if (!guide || muwAlertPathIndex >= guide->mPaths.size()) {

@@ -422,12 +422,15 @@ int OnCallOfficerIAmBack(Brain& brain, const OWStimulus& stimulus)
         return 1;
     const bool free = brain.mState == State::Default ||
                       (brain.mState == State::Seeking && OneOf(brain.mSubstate, {88, 105}));
-    if (!free)
+    OWElement* charly = stimulus.minfo.mpElement;
+    if (!free || !charly)
         return 0;
-    if (Called(brain, stimulus.minfo.mpElement, Sub::SeekingOfficerWaitForCharly, OWemoticonType::Alarmed) ==
-        0)
-        return 0;
+    brain.mpSoldier->Halt();
+    brain.Face(charly, false);
+    brain.SetState(State::Seeking, Sub::SeekingOfficerWaitForCharly);
     brain.Say(kRemarkCharlyBack, 0);
+    brain.LaunchTimer(kCalledFrames);
+    brain.SetTransientEmoticon(OWemoticonType::Alarmed, kTransientFrames);
     return 1;
 }
 

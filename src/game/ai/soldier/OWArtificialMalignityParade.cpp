@@ -86,12 +86,12 @@ void OWArtificialMalignity::ConsiderToBeginParade(OWElementActorHuman* striker)
     }
 }
 
-void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand command, bool tellOthers)
+void OWArtificialMalignity::MakeBadSwordstrikeExperience(OWcommand command, bool bTellOthers)
 {
     if (!IsSwordStrikeCommand(command))
         return;
     OWElementActorSoldier* soldier = mpSoldier;
-    if (tellOthers && (command == OWcommand::StrikeH || command == OWcommand::StrikeI)) {
+    if (bTellOthers && (command == OWcommand::StrikeH || command == OWcommand::StrikeI)) {
         const ZEGeoPoint2D here = soldier->mSprite.mpointMapPosition;
         ZEArray<OWElementActorSoldier*>* mates = SoldiersOfCamp(OwnCamp(*this));
         for (unsigned i = 0; mates && i < mates->Size(); ++i) {

@@ -65,11 +65,11 @@ OWArtificialMalignity* LeftOf(const OWArtificialMalignity& brain)
 
 }   // namespace
 
-bool OWArtificialMalignity::RefreshArrowProtection(bool notWhileAdvancing)
+bool OWArtificialMalignity::RefreshArrowProtection(bool bNotWhileAdvancing)
 {
     const uint32_t s = Number(mSubstate);
     const bool watching = (s >= 152 && s <= 159) || (s >= 164 && s <= 168) || s == 191 || s == 249 ||
-                          (s == 184 && !notWhileAdvancing);
+                          (s == 184 && !bNotWhileAdvancing);
     if (!watching || !IsShieldBearer(mpSoldier))
         return false;
     OWElementActorHuman* primary = GetNewPrimaryTarget(4);
@@ -432,9 +432,9 @@ bool OWArtificialMalignity::PhalanxIsProtectingArchers()
     return false;
 }
 
-void OWArtificialMalignity::BreakPhalanx(bool rightward, bool leftward)
+void OWArtificialMalignity::BreakPhalanx(bool bRightward, bool bLeftward)
 {
-    if (leftward) {
+    if (bLeftward) {
         if (OWArtificialMalignity* left = LeftOf(*this)) {
             left->BreakPhalanx(false, true);
         } else {
@@ -442,7 +442,7 @@ void OWArtificialMalignity::BreakPhalanx(bool rightward, bool leftward)
             PhalanxReinitializeThemList(collected, Point(mpSoldier));
         }
     }
-    if (rightward) {
+    if (bRightward) {
         if (OWArtificialMalignity* right = RightOf(*this))
             right->BreakPhalanx(true, false);
     }

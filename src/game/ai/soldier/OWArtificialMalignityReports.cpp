@@ -8,6 +8,7 @@
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWSoldierProfile.h"
 #include "zelibng/base/ZEError.h"
+#include "zelibng/base/ZENarrow.h"
 
 #include <cstdlib>
 
@@ -111,7 +112,7 @@ bool OWArtificialMalignity::GetReportFromCivilian(OWStimulus& stimulus)
         return false;
     SetState(OWaIState::Seeking, Sub::SeekingGetAlertingReportFromCivilian);
     mpCounterpart = civilian;
-    Face(Position(civilian, false), static_cast<int16_t>(civilian->mSprite.GetCurrentSpriteHeight()), false);
+    Face(Position(civilian, false), ZENarrow<int16_t>(civilian->mSprite.mpoint3DPosition.z), false);
     mposAlert = theirs.mposReported;
     if (theirs.mReportType >= mreport.mReportType) {
         mreport.mReportType = theirs.mReportType;
@@ -221,6 +222,8 @@ void OWArtificialMalignity::SearchCharly()
         return;
     }
     Say(kRemarkCharlyLost, 0);
+    for (OWposition* place : mlistCharlyPositions)
+        delete place;
     mlistCharlyPositions.Destroy();
     mbMacroRunning = false;
     muwCurrentTaskPriority = kCharlyPriority;
@@ -345,14 +348,6 @@ void OWArtificialMalignity::InitializeFriendCheck(uint16_t identifier, uint16_t 
                 return;
             }
         } else {
-            if (syncWaypoint != kNoSyncWaypoint) {
-                ZEError(true, __FILE__, __LINE__,
-                        "Waypoint command 'CheckForSynch' at (%u, %u): Hey, you cannot synchronize with the "
-                        "path pf "
-                        "someone who has no path!",
-                        x, y);
-                return;
-            }
             const OWposition post = PostPosition(*charly);
             ZEGeoPoint3D point = PositionToPoint3D(post, true);
             bool visible = mpSoldier->IsDetecting360Degrees(point);
@@ -365,6 +360,14 @@ void OWArtificialMalignity::InitializeFriendCheck(uint16_t identifier, uint16_t 
                         "Waypoint command 'CheckFor' at (%u, %u): The other guy's post at (%u, %u) is not "
                         "visible.",
                         x, y, Unit(post.x), Unit(post.y));
+                return;
+            }
+            if (syncWaypoint != kNoSyncWaypoint) {
+                ZEError(true, __FILE__, __LINE__,
+                        "Waypoint command 'CheckForSynch' at (%u, %u): Hey, you cannot synchronize with the "
+                        "path pf "
+                        "someone who has no path!",
+                        x, y);
                 return;
             }
         }

@@ -148,8 +148,8 @@ void WatchNextDirection(Brain& brain)
 {
     const uint16_t direction = brain.mlistDirectionsToWatch.Get(0);
     brain.mlistDirectionsToWatch.DeleteFirst();
-    brain.FaceTo(direction, false);
     brain.SetState(OWaIState::Seeking, Sub::SeekingSeekpointWatching);
+    brain.FaceTo(direction, false);
     brain.LaunchTimer(kDirectionFrames);
 }
 

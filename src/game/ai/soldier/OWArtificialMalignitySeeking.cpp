@@ -173,7 +173,7 @@ void OWArtificialMalignity::SeekArea(OWposition centre, uint16_t radius, uint16_
                     continue;
                 auto* other = static_cast<OWElementActorSoldier*>(npc);
                 const OWArtificialMalignity& brain = other->GetMalignity();
-                if (brain.mAlert == OWalert::Green ||
+                if (other->mViewParameters.mAlert == OWalert::Green ||
                     (Position(other, false) - here).SquareNorm() >= kCrowdRadiusSquared)
                     continue;
                 crowd *= kCrowdFactor;

@@ -95,7 +95,7 @@ void OWArtificialMalignity::EndSwordfight()
         Launch(new OWSequenceElement(1, OWcommand::QuitSwordfight, mpSoldier));
 }
 
-void OWArtificialMalignity::ReconsiderSwordfight(bool adversaryWeak)
+void OWArtificialMalignity::ReconsiderSwordfight(bool bAdversaryWeak)
 {
     OWElementActorSoldier* soldier = mpSoldier;
     if (mSubstate == Sub::AttackingSwordfight)
@@ -207,7 +207,7 @@ void OWArtificialMalignity::ReconsiderSwordfight(bool adversaryWeak)
 
     const uint16_t reach = SwordRange(soldier, OWWeaponDistance::Reach);
     const uint16_t combat = SwordRange(soldier, OWWeaponDistance::Combat);
-    if (adversaryWeak && Rank(*this) == OWProfileRank::Soldier && Distance(enemy) > combat &&
+    if (bAdversaryWeak && Rank(*this) == OWProfileRank::Soldier && Distance(enemy) > combat &&
         soldier->GetFightingAbility() > kChaseAbility) {
         SetState(OWaIState::Attacking, Sub::AttackingMovingAroundOldEnemy);
         GoNear(Position(principal, false), reach, kChase);

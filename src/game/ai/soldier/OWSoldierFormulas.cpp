@@ -5,7 +5,6 @@
 namespace {
 constexpr uint16_t kFramesPerCheck = 10;
 constexpr uint16_t kWorryAlarm = 1000;
-constexpr uint16_t kStrikePreparationBase = 10;
 constexpr uint16_t kRunDistanceMargin = 10;
 constexpr uint16_t kFullCourage = 100;
 }   // namespace
@@ -28,12 +27,6 @@ uint16_t ScaledCapacity(uint16_t capacity, float factor, uint16_t maximum)
     if (!(product < static_cast<float>(maximum)))
         return maximum;
     return product <= 0.0f ? 0 : static_cast<uint16_t>(product);
-}
-
-uint16_t SpecialStrikePreparationTime(uint16_t ability)
-{
-    const uint16_t step = ability / 10;
-    return step >= kStrikePreparationBase ? 0 : static_cast<uint16_t>(kStrikePreparationBase - step);
 }
 
 uint16_t EnemyRunDistance(uint16_t approachRange, uint16_t courage)

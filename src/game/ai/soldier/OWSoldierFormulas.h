@@ -1,4 +1,4 @@
-// The soldiers' arithmetic that needs no brain: check periods, waiting times and distances, kept apart
+// The soldiers' arithmetic that needs no brain: check periods, capacities and distances, kept apart
 // so that their limits can be seen and tried on their own.
 #pragma once
 
@@ -10,7 +10,5 @@ uint8_t FriendCheckCount(uint16_t checkTime);
 uint16_t CharlyWorryStep(uint8_t friendCheckCount);
 // A capacity scaled by the difficulty's factor; a product at or over the maximum gives the maximum.
 uint16_t ScaledCapacity(uint16_t capacity, float factor, uint16_t maximum);
-// Ticks a soldier prepares a special strike: the abler, the quicker, and never below 0.
-uint16_t SpecialStrikePreparationTime(uint16_t ability);
 // The distance at which a soldier closes in on an enemy who runs: the timid keep further away.
 uint16_t EnemyRunDistance(uint16_t approachRange, uint16_t courage);

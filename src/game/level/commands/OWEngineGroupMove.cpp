@@ -395,7 +395,7 @@ bool OWEngine::PerformMove(OWElementActor* actor, OWanimation animation, const Z
         auto* arrival = new OWSequence;
         arrival->Append(new OWSequenceElement(1, OWcommand::SayArrived, actor));
         const bool running = animation == OWanimation::Run;
-        // A walk onto a jump zone shows no mark, and its slot keeps no mark's id.
+        // A walk whose destination is itself a jump zone shows no mark, and its slot keeps no mark's id.
         uint32_t id = OWTitbits::kNoID;
         ZEGeoPoint3D mark;
         if (HasKind(sector, OWsectorType::Door)) {
@@ -404,7 +404,7 @@ bool OWEngine::PerformMove(OWElementActor* actor, OWanimation animation, const Z
                                           OWsightObstacleType::Picking);
             id = mpTitbits->AddTitbit(mark, layer, OWtitbitKind::ActionMark, nullptr,
                                       running ? kRunIcon : kWalkIcon, pc, running);
-        } else if (jumpZone == nullptr && !HasKind(sector, OWsectorType::Jump)) {
+        } else if (!HasKind(sector, OWsectorType::Jump)) {
             mpFastFindGrid->Convert2DTo3D(mark, destination, OWsightObstacleType::Ground);
             id = mpTitbits->AddTitbit(mark, layer, OWtitbitKind::ActionMark, nullptr,
                                       running ? kRunIcon : kWalkIcon, pc, false);

@@ -56,6 +56,8 @@ constexpr float kMaterialNameOffsetY = -40.0f;
 constexpr float kCompanyBoxHalfWidth = 20.0f;
 constexpr float kCompanyBoxHeight = 20.0f;
 constexpr uint32_t kTeleportCheatFlag = 0x2;
+// The warning is written in a band this high across the top of the screen.
+constexpr float kCheatWarningHeight = 30.0f;
 constexpr uint32_t kLeftAligned = 1;   // the text layout's flag
 constexpr uint16_t kTrajectoryMarkPeriod = 11;
 constexpr uint16_t kLayerTopBit = 0x8000;
@@ -331,9 +333,9 @@ void OWEngine::DisplayCheatWarnings()
 {
     if ((mulCheatFlags & kTeleportCheatFlag) == 0 || !mpTitbits)
         return;
-    mpTitbits->RenderText(L"Warning: The teleport cheat may mess up scripts!",
-                          ZEGeoBoundingBox2D(ZEGeoPoint2D(0, 0), ZEGeoPoint2D(0, 0) + mViewSize),
-                          kLeftAligned);
+    mpTitbits->RenderText(
+        L"Warning: The teleport cheat may mess up scripts!",
+        ZEGeoBoundingBox2D(ZEGeoPoint2D(0, 0), ZEGeoPoint2D(mViewSize.x, kCheatWarningHeight)), kLeftAligned);
 }
 
 void OWEngine::DisplayNPCInfo(uint32_t, const ZEGeoBoundingBox2D&, float)
@@ -380,13 +382,14 @@ void OWEngine::DisplayThunderBolts(uint32_t surface, const ZEGeoBoundingBox2D& v
         const ZEGeoPoint2D& struck = thunder->mPoint;
         const int32_t depth = ZENarrow<int32_t>(struck.y);
         for (const float spacing : {kFirstBoltSpacing, kSecondBoltSpacing}) {
+            // The start is drawn before the bolt's length is known.
+            ZEGeoPoint2D previous(struck.x + static_cast<float>(Jitter(7)), 0.0f);
             const auto points = static_cast<uint16_t>(depth / static_cast<int32_t>(spacing));
             // Near the top of the map there is no room for a bolt, and no step to divide by.
             if (points <= 1)
                 continue;
             const int32_t step = depth / points;
             const bool doubled = spacing == kSecondBoltSpacing;
-            ZEGeoPoint2D previous(struck.x + static_cast<float>(Jitter(7)), 0.0f);
             for (uint16_t k = 1; k < points; ++k) {
                 ZEGeoPoint2D next = struck;
                 if (k + 1 < points) {
@@ -553,7 +556,9 @@ void OWEngine::DisplayDebugOverlays(uint32_t surface, const ZEGeoBoundingBox2D& 
             DisplayLines(surface, view, zoom, layer, OWlineType::Motion, kMotionLineColour);
     // The graph is drawn for the size class of the first PC; a level without PCs draws none.
     if (mbDisplayPathFindGraph && marrayPCs.Size() != 0)
-        DisplayPathFindGraph(surface, view, zoom, marrayPCs.Get(0)->mSprite.muwPathFinderIndex, true, true);
+        DisplayPathFindGraph(surface, view, zoom,
+                             marrayPCs.Get(0)->mSprite.GetPathFinderIndex(marrayPCs.Get(0)->mSprite.mPosture),
+                             true, true);
     if (mbDisplayDoors)
         DisplayDoors(surface, view, zoom);
     if (mbDisplayProjectionAreas) {

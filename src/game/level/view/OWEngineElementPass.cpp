@@ -3,7 +3,6 @@
 // click would reach, the marks under the selection, the elements in depth order with the titbits
 // slotted in between the characters, and last the previews and the debug overlays.
 #include "game/actors/OWElementActorHuman.h"
-#include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/core/OWDrawManager.h"
 #include "game/elements/OWChange.h"
@@ -80,9 +79,10 @@ void OWEngine::PerformRefreshAllElements(uint32_t surface)
 
     if (mbDebugShadowMode) {
         DisplayFreeShadowPolygon(view, zoom);
-    } else if (mpViewElement != nullptr && IsNPC(mpViewElement->GetKind())) {
+    } else if (mpViewElement != nullptr) {
+        // The view cone of whoever was chosen, an NPC or, with the PCs' sight shown, a PC.
         ZEGeoBoundingBox2D box = view;
-        static_cast<OWElementActorNPC*>(mpViewElement)->ShowDetectionPolygon(box, zoom, surface, true);
+        mpViewElement->ShowDetectionPolygon(box, zoom, surface, true);
     }
 
     for (OWElementActorPC* pc : mlistSelectedPCs)

@@ -1,5 +1,7 @@
 #include "NPCLevel.h"
 
+#include "game/map/OWFastFindGrid.h"
+#include "game/sight/OWSightObstacle.h"
 #include "sampledata/level/SDChunkWriter.h"
 #include "zelibng/files/ZEFile.h"
 
@@ -41,12 +43,12 @@ protected:
         std::rewind(mpStream.get());
     }
     // Reads the record's start and places the NPC as it says.
-    OWnpcMissionRecord ReadInto(OWElementActorNPC* npc)
+    OWnpcMissionRecord ReadInto(OWElementActorNPC* npc, const char* kind = "Civilian")
     {
         ZEFile file(mpStream.get(), true);
         const OWnpcMissionRecord record = OWElementActorNPC::ReadMissionRecordHead(file, "OILE");
         EXPECT_EQ(file.GetPosition(), 26) << "the common fields and the profile";
-        npc->PlaceFromMissionRecord(record, "Civilian");
+        npc->PlaceFromMissionRecord(record, kind);
         return record;
     }
 
@@ -90,6 +92,47 @@ TEST_F(NPCRecord, AReferenceToWhatTheLevelLacksIsAFaultOfTheFile)
     std::fwrite(out.GetBytes().data(), 1, out.GetBytes().size(), mpStream.get());
     std::rewind(mpStream.get());
     EXPECT_EXIT(ReadInto(npc), testing::ExitedWithCode(1), "OILE");
+}
+
+TEST_F(NPCRecord, AProjectionAreaThatDoesNotHoldTheNPCIsFatalNamingItsKind)
+{
+    mpEngine->mpPathFinder->TurnOff();
+    OWElementActorNPC* npc = Guard({20, 20}, 0);
+    // A wall is no ground to stand on; a ground whose screen box lies elsewhere does not hold him.
+    OWSightObstacle wall;
+    wall.mScreenBox = ZEGeoBoundingBox2D(100, 200, 200, 300);
+    OWSightObstacle ground(OWsightObstacleTypes(OWsightObstacleType::Ground));
+    ground.mScreenBox = ZEGeoBoundingBox2D(0, 0, 50, 50);
+    OWSightObstacle under(OWsightObstacleTypes(OWsightObstacleType::Ground));
+    under.mScreenBox = ZEGeoBoundingBox2D(100, 200, 200, 300);
+    ZEArray<OWSightObstacle*>& areas = OWFastFindGrid::mpFastFindGrid->marrayProjectionAreas;
+    const auto first = static_cast<uint16_t>(areas.Size());
+    for (OWSightObstacle* area : {&wall, &ground, &under})
+        areas.InsertLast(area);
+    const struct
+    {
+        uint16_t area;
+        const char* kind;
+        const char* report;
+    } cases[] = {
+        {first, "Civilian",
+         "DA F.*LLT MIR NICHTS MEHR EIN ! Civilian \\(150,260\\) not lying on projection area !"},
+        {first, "Soldier",
+         "DA F.*LLT MIR NICHTS MEHR EIN ! Soldier \\(150,260\\) not lying on projection area !"},
+        {static_cast<uint16_t>(first + 1), "Civilian",
+         "Civilian \\(150,260\\) map position not lying in projection area screen box !"},
+        {static_cast<uint16_t>(first + 1), "Soldier",
+         "Soldier \\(150,260\\) map position not lying in projection area screen box !"},
+    };
+    for (const auto& c : cases) {
+        Write(150, 260, 0, 0, c.area, Yard()->GetSerial(), 0, 0, 0);
+        EXPECT_EXIT(ReadInto(npc, c.kind), testing::ExitedWithCode(1), c.report) << c.area;
+    }
+    Write(150, 260, 0, 0, static_cast<uint16_t>(first + 2), Yard()->GetSerial(), 0, 0, 0);
+    ReadInto(npc, "Soldier");
+    EXPECT_EQ(npc->mSprite.mpObstacle, &under) << "a ground under him is his projection area";
+    npc->mSprite.SetObstacle(nullptr);
+    areas.Delete(first, first + 2);
 }
 
 }   // namespace

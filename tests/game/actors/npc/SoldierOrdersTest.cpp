@@ -2,12 +2,16 @@
 // ale he drinks and the staggering of a drunk's walk.
 #include "NPCYard.h"
 
+#include "game/actors/combat/OWSword.h"
+#include "game/profiles/OWHtHWeaponProfile.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -25,7 +29,40 @@ std::vector<A> Orders(const OWSequenceElement& element)
 
 }   // namespace
 
-using SoldierOrders = NPCYard;
+class SoldierOrders : public NPCYard
+{
+protected:
+    // Rows of three frames, the middle one the action frame, for the orders the tests play.
+    void AddRows(std::initializer_list<A> animations)
+    {
+        for (A animation : animations) {
+            mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
+            for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
+                OWSpriteScript script;
+                script.SetFrameCount(3);
+                script.muwActionDone = 1;
+                for (uint16_t frame = 0; frame < 3; ++frame) {
+                    script.mvWaitTimes[frame] = 0;
+                    script.mvDistances[frame] = 0;
+                }
+                mRows.push_back(script);
+            }
+        }
+    }
+    // Plays the order until it reaches its action frame or ends; the results, in order.
+    static std::vector<OWorderResult> PlayUntilAction(OWElementActorSoldier* soldier, OWOrder& order)
+    {
+        std::vector<OWorderResult> results;
+        soldier->mbFirstTick = true;
+        for (int tick = 0; tick < 40; ++tick) {
+            results.push_back(soldier->Execute(&order));
+            soldier->mbFirstTick = false;
+            if (results.back() == OWorderResult::ActionFrame || results.back() == OWorderResult::Finished)
+                break;
+        }
+        return results;
+    }
+};
 
 TEST_F(SoldierOrders, CommandsOfASoldierBecomeHisOrders)
 {
@@ -179,4 +216,96 @@ TEST_F(SoldierOrders, ADrunksWalkStaggersOncePerPass)
             EXPECT_GT(orders, 4u) << "an open yard lets the drunk stray";
         }
     }
+}
+
+TEST_F(SoldierOrders, AChargeStrikesTheEnemyOnlyWhenHeIsStillThereAndWithinTheSwordsReach)
+{
+    AddRows({A::Charge});
+    OWHtHWeaponProfile blade;
+    blade.strikes[static_cast<int>(OWswordStrike::Charge)].maximalDistance = 30;
+    const struct
+    {
+        const char* what;
+        float enemyAt;   // how far east of the soldier, or no enemy
+        bool hasEnemy;
+        bool strikes;
+    } cases[] = {
+        {"an enemy within reach", 20.0f, true, true},
+        {"an enemy out of reach", 60.0f, true, false},
+        {"no enemy at all", 0.0f, false, false},
+    };
+    OWSequenceManager& manager = *OWSequenceManager::mpInstance;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+        guard->mpSword = std::make_unique<OWSword>(&blade);
+        guard->mSprite.muwDirection = guard->mSprite.muwWantedDirection = 0;
+        OWElementActorSoldier* enemy = c.hasEnemy ? Soldier(mRoyalist, {100 + c.enemyAt, 250}) : nullptr;
+        guard->GetMalignity().mpEnemy = enemy;
+        OWOrder charge;
+        charge.mAnimation = A::Charge;
+        charge.mPoint = ZEGeoPoint2D(400, 250);
+        const std::vector<OWorderResult> results = PlayUntilAction(guard, charge);
+        ASSERT_EQ(results.back(), OWorderResult::ActionFrame);
+        EXPECT_EQ(guard->mSprite.mPosture, OWposture::Upright);
+        EXPECT_EQ(guard->mActionState, OWactionState::SwordIdle) << "the blow is struck, or missed";
+        if (enemy != nullptr) {
+            EXPECT_EQ(guard->mSprite.muwWantedDirection, 4) << "he charges facing his enemy";
+            EXPECT_EQ(manager.SequenceElementIsAboutToBeLaunched(enemy, C::SwordDamage), c.strikes);
+            EXPECT_EQ(manager.SequenceElementIsAboutToBeLaunched(guard, C::EnterSwordfight), c.strikes);
+            EXPECT_EQ(enemy->mSprite.muwDirection == 12, c.strikes) << "the one struck turns to face him";
+        }
+        Ticks(1);
+    }
+}
+
+TEST_F(SoldierOrders, AShotWhileLeaningOutWaitsForTheTurnAndLeavesTheBowAimed)
+{
+    AddRows({A::LeaningShootBow});
+    OWElementActorSoldier* archer = Soldier(mGuard, {100, 250});
+    OWElementActorSoldier* target = Soldier(mRoyalist, {100, 150});   // straight up the map
+    archer->mSprite.muwDirection = archer->mSprite.muwWantedDirection = 8;
+    OWSequenceElementInteraction aim(1, C::ShootBow, archer, target);
+    archer->mpCurrentElement = &aim;
+    OWOrder shot;
+    shot.mAnimation = A::LeaningShootBow;
+    archer->mbFirstTick = true;
+    unsigned turningTicks = 0;
+    OWorderResult result = OWorderResult::Running;
+    for (int tick = 0; tick < 40 && result != OWorderResult::ActionFrame; ++tick) {
+        const uint16_t before = archer->mSprite.muwDirection;
+        result = archer->Execute(&shot);
+        archer->mbFirstTick = false;
+        if (archer->mSprite.muwDirection != before) {
+            ++turningTicks;
+            EXPECT_EQ(archer->mSprite.muwCurrentFrame, 0) << "held on the first frame while turning";
+        }
+    }
+    archer->mpCurrentElement = nullptr;
+    EXPECT_EQ(result, OWorderResult::ActionFrame);
+    EXPECT_GT(turningTicks, 0u);
+    EXPECT_EQ(archer->mSprite.muwDirection, 0);
+    EXPECT_EQ(archer->mSprite.mPosture, OWposture::LeaningOut);
+    EXPECT_EQ(archer->mActionState, OWactionState::BowAimed);
+}
+
+TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfight)
+{
+    AddRows({A::StanceIdle});
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    OWElementActorSoldier* foe = Soldier(mRoyalist, {130, 250});
+    OWHtHWeaponProfile blade;
+    const uint16_t ranges[OWHtHWeaponProfile::kRangeCount] = {55, 40, 60, 100, 30, 20, 20, 0, 0, 0, 20};
+    std::copy(std::begin(ranges), std::end(ranges), blade.ranges);
+    guard->mpSword = std::make_unique<OWSword>(&blade);
+    foe->mpSword = std::make_unique<OWSword>(&blade);
+    guard->GetMalignity().mbAttentiveMode = true;
+    ASSERT_TRUE(guard->EnterSwordFight(foe));
+    ASSERT_TRUE(guard->HasAsOpponent(foe));
+    OWOrder stance;
+    stance.mAnimation = A::StanceIdle;
+    guard->mbFirstTick = true;
+    EXPECT_EQ(guard->Execute(&stance), OWorderResult::Running);
+    EXPECT_FALSE(guard->HasAsOpponent(foe));
+    EXPECT_FALSE(foe->HasAsOpponent(guard));
 }

@@ -2,6 +2,13 @@
 // each state of his brain, his aim when drunk, and his colours.
 #include "NPCYard.h"
 
+#include "game/actors/combat/OWSword.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/map/OWLineJump.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWHtHWeaponProfile.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "support/TestScreen.h"
 #include "zelibng/files/ZEFile.h"
 
@@ -131,4 +138,57 @@ TEST_F(SoldierYard, AVipWearsPurpleAndTheOthersTheirCampsColours)
     EXPECT_TRUE(general->IsVIP());
     EXPECT_EQ(guard->GetCamp(), 1u);
     EXPECT_EQ(Soldier(mRoyalist, {180, 250})->GetCamp(), 0u);
+}
+
+TEST_F(SoldierYard, AClickOnASoldierAcrossATableSendsTheCharacterToHisOwnSideOfIt)
+{
+    // A table's edges: the player character's along the yard, the soldier's beyond it on the rock's
+    // top, at the same height, running the other way.
+    OWLineJump near({150, 230}, {250, 230});
+    OWLineJump far({250, 240}, {150, 240});
+    near.mpSector = Yard();
+    far.mpSector = RockTop();
+    near.mpPartner = &far;
+    far.mpPartner = &near;
+    auto* yard = static_cast<OWSectorMotionArea*>(Yard());
+    yard->mlistJumpLines.InsertLast(&near);
+
+    static OWCharacterProfile character;   // outlive the character, which the yard ends
+    static OWPCDescription description(&character, false, OWdifficulty::Normal);
+    mActors.push_back(std::make_unique<OWElementActorPC>(&description));
+    auto* pc = static_cast<OWElementActorPC*>(mActors.back().get());
+    pc->mSprite.mpMainScript = &mRows;
+    pc->mSprite.mpMainConversion = &mTable;
+    Place(*pc, {200, 200}, Yard());
+    OWHtHWeaponProfile blade;
+    blade.ranges[static_cast<int>(OWWeaponDistance::Combat)] = 100;
+    pc->mpSword = std::make_unique<OWSword>(&blade);
+    Sol* guard = Soldier(mGuard, {170, 260});
+    guard->mSprite.mpSector = RockTop();
+    ASSERT_EQ(pc->IsTableSwordfightNeeded(guard), &near);
+
+    OWSequenceManager& manager = *OWSequenceManager::mpInstance;
+    const unsigned before = manager.mlistSequences.Size();
+    EXPECT_TRUE(guard->MouseClicked(guard->mSprite.mpointMapPosition, 0, pc));
+    ASSERT_EQ(manager.mlistSequences.Size(), before + 1);
+    const OWSequence& sequence = *manager.mlistSequences.Get(before);
+    ASSERT_EQ(sequence.mlistElements.Size(), 2u);
+    const auto* walk = dynamic_cast<const OWSequenceElementMovement*>(sequence.mlistElements.Get(0));
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->mCommand, OWcommand::Move);
+    EXPECT_EQ(walk->mAnimation, OWanimation::Walk);
+    // The soldier stands 80 from the far edge's first end, so the character goes 80 from the near
+    // edge's second end.
+    EXPECT_NEAR(walk->mTargetPoint.x, 170.0f, 0.01f);
+    EXPECT_NEAR(walk->mTargetPoint.y, 230.0f, 0.01f);
+    const auto* fight = dynamic_cast<const OWSequenceElementGeneric*>(sequence.mlistElements.Get(1));
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->mCommand, OWcommand::EnterSwordfight);
+    EXPECT_EQ(fight->muwStep, 2);
+    EXPECT_EQ(fight->GetPropertyAsPointerToElement(OWfield::Opponent), guard);
+    EXPECT_EQ(fight->GetPropertyAsLine(OWfield::JumpLineExit), &near);
+    EXPECT_FALSE(fight->GetPropertyAsBoolean(OWfield::SwordfightFlag));
+
+    manager.TerminateSequence(manager.mlistSequences.Get(before));
+    yard->mlistJumpLines.DeleteLast();
 }

@@ -1,0 +1,162 @@
+// Townspeople in the real game: a townsman of the other camp who sees the hero runs to fetch a guard, or,
+// with no guard to fetch, cries for help and flees; and a beggar whom the hero pays tells of a hidden
+// scroll, which then shows on the map.
+#include "play/NPCScene.h"
+
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/civilian/OWArtificialBonhomie.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/elements/OWElementScroll.h"
+#include "game/level/OWEngine.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Sub = OWsubstate;
+
+// The townsman on the yard's north side, looking east along it, and the guard he would fetch, on his
+// post far along the same side.
+const ZEGeoPoint2D kTownsman{250, 150};
+const ZEGeoPoint2D kGuard{850, 200};
+// The beggar by the south-east corner, and the scroll hidden in that corner that he knows of.
+const ZEGeoPoint2D kBeggar{700, 580};
+const ZEGeoPoint2D kScroll{930, 620};
+
+float Distance(const OWElement& a, const ZEGeoPoint2D& b)
+{
+    return (a.mSprite.mpointMapPosition - b).Norm();
+}
+
+}   // namespace
+
+class Townsfolk : public NPCScene
+{
+protected:
+    void SetUp() override { mKeptRansom = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom); }
+    void TearDown() override
+    {
+        NPCScene::TearDown();
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Ransom, mKeptRansom);
+    }
+
+    // The town's mission: the townsman, the beggar with his one scroll, and the guard when there is one.
+    void PlayTown(bool withGuard)
+    {
+        SDMissionFile mission = Mission();
+        SDCivilian& townsman = mission.mCivilians.emplace_back();
+        townsman.mPlace = At(static_cast<int16_t>(kTownsman.x), static_cast<int16_t>(kTownsman.y), kRight);
+        townsman.mulProfile = kTownsmanRow;
+        SDCivilian& beggar = mission.mCivilians.emplace_back();
+        beggar.mPlace = At(static_cast<int16_t>(kBeggar.x), static_cast<int16_t>(kBeggar.y), kLeft);
+        beggar.mulProfile = kBeggarRow;
+        beggar.mbBeggar = true;
+        beggar.mScrollGroups = {{0}};
+        mission.mScrolls.push_back({At(static_cast<int16_t>(kScroll.x), static_cast<int16_t>(kScroll.y), kUp),
+                                    true, false, false, ""});
+        if (withGuard)
+            AddGuard(mission, static_cast<int16_t>(kGuard.x), static_cast<int16_t>(kGuard.y), kUp);
+        const std::string name = withGuard ? "NPCTownGuarded" : "NPCTown";
+        WriteMission(mission, name);
+        ASSERT_EQ(Play(name), 0);
+        mpHero = Engine().marrayPCs.Size() != 0 ? Engine().marrayPCs.Get(0) : nullptr;
+        ASSERT_NE(mpHero, nullptr);
+        mpTownsman = CivilianNear(kTownsman);
+        mpBeggar = CivilianNear(kBeggar);
+        ASSERT_TRUE(mpTownsman != nullptr && mpBeggar != nullptr);
+        Input().MoveTo(ZEGeoPoint2D(200, 200));
+        Run(200ms);
+    }
+
+    OWArtificialBonhomie& Mind(OWElementActorCivilian* civilian) { return civilian->GetBonhomie(); }
+
+    int32_t mKeptRansom = 0;
+    OWElementActorPC* mpHero = nullptr;
+    OWElementActorCivilian* mpTownsman = nullptr;
+    OWElementActorCivilian* mpBeggar = nullptr;
+};
+
+TEST_F(Townsfolk, ATownsmanWhoSeesAStrangerRunsToFetchAGuard)
+{
+    PlayTown(true);
+    OWElementActorSoldier* guard = SoldierNear(kGuard);
+    ASSERT_NE(guard, nullptr);
+    OWArtificialBonhomie& mind = Mind(mpTownsman);
+    ASSERT_EQ(mind.mState, OWaIState::Default);
+
+    Put(mpHero, {kTownsman.x + 120, kTownsman.y});
+    ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::WonderingCivilianEnemyReactiontime; }, 5s))
+        << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(mind.mpEnemy, mpHero);
+    // He stares a while, then runs off to the guard with what he saw.
+    ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::SeekingCivilianRunningToSoldier; }, 10s))
+        << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(mind.mpCounterpart, guard);
+    // The guard sees him come and waits for him; the townsman tells him, and the guard hears him out.
+    const float start = Distance(*mpTownsman, kGuard);
+    bool waited = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            waited = waited || guard->GetMalignity().mSubstate == Sub::SeekingWaitForAlertingCivilian;
+            return mind.mSubstate == Sub::SeekingCivilianGiveAlertingReportToSoldierStart ||
+                   mind.mSubstate == Sub::SeekingCivilianGiveAlertingReportToSoldierPoint;
+        },
+        30s))
+        << "civilian in " << static_cast<int>(mind.mSubstate) << " at " << Distance(*mpTownsman, kGuard);
+    EXPECT_TRUE(waited);
+    EXPECT_LT(Distance(*mpTownsman, kGuard), start / 3) << "he came up to the guard to tell him";
+    const OWArtificialMalignity& told = guard->GetMalignity();
+    EXPECT_TRUE(RunUntil([&] { return told.mreport.mReportType == OWreportType::Enemy; }, 10s))
+        << static_cast<int>(told.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
+{
+    PlayTown(false);
+    OWArtificialBonhomie& mind = Mind(mpTownsman);
+    const ZEGeoPoint2D stranger{kTownsman.x + 120, kTownsman.y};
+    Put(mpHero, stranger);
+    ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::FleeingPanic; }, 15s))
+        << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(mind.mState, OWaIState::Fleeing);
+    // He runs off from his place; where each run takes him is his panic's choice.
+    float farthest = 0.0f;
+    bool ran = false;
+    RunUntil(
+        [&] {
+            farthest = std::max(farthest, Distance(*mpTownsman, kTownsman));
+            ran = ran || mpTownsman->mActionState == OWactionState::Running;
+            return false;
+        },
+        3s);
+    EXPECT_TRUE(ran);
+    EXPECT_GT(farthest, 100.0f) << "he leaves his place";
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Townsfolk, ABeggarWhomTheHeroPaysTellsOfAHiddenScroll)
+{
+    OWCampaign::mpCampaign->SetValue(OWCampaignValue::Ransom, 200);
+    PlayTown(false);
+    ASSERT_EQ(OWElementScroll::aAllScrolls.Size(), 1u);
+    OWElementScroll* scroll = OWElementScroll::aAllScrolls.Get(0);
+    ASSERT_TRUE(scroll->IsRevealable()) << "hidden until the beggar tells of it";
+    ASSERT_TRUE(mpBeggar->AreThereRevealableScrolls());
+
+    Choose(mpHero);
+    ClickOnMap(OnFigure(mpBeggar, mpHero, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return !scroll->IsRevealable(); }, 20s))
+        << "hero at " << Distance(*mpHero, kBeggar) << ", ransom "
+        << OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom);
+    EXPECT_EQ(scroll->GetStatus(), OWElementScrollStatus::Revealed);
+    EXPECT_LT(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom), 200) << "the hero paid him";
+    EXPECT_EQ(mpBeggar->mulNextScrollGroup, 1u);
+    EXPECT_FALSE(mpBeggar->AreThereRevealableScrolls());
+    EXPECT_EQ(Result(), 0);
+}

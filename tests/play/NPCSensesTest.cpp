@@ -1,0 +1,314 @@
+// Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it;
+// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall;
+// running footsteps behind a guard's back are heard where walking ones are not; and the gang, creeping up
+// behind guards, strangles one and knocks out another, then searches, ties and carries them.
+#include "play/NPCScene.h"
+
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::chrono::milliseconds kLongWatch = 15s;
+
+// The waypoint's commands: face the direction, then wait so many ticks.
+std::vector<uint8_t> FaceThenWait(uint16_t facing, uint16_t ticks)
+{
+    return {0x01,
+            0x00,
+            0x00,
+            0x05,
+            0x00,   // one branch, both ways, its table at 5
+            0x01,
+            0x00,
+            0x64,
+            0x0A,
+            0x00,   // one alternative, always, its list at 10
+            0x06,
+            0x00,   // six bytes of commands
+            0x03,
+            static_cast<uint8_t>(facing),
+            0x00,   // face
+            0x04,
+            static_cast<uint8_t>(ticks & 0xFF),
+            static_cast<uint8_t>(ticks >> 8)};   // wait
+}
+
+bool Near(const OWElement& element, const ZEGeoPoint2D& point, float reach = 6.0f)
+{
+    return (element.mSprite.mpointMapPosition - point).MaxNorm() <= reach;
+}
+
+}   // namespace
+
+using NPCSenses = NPCScene;
+
+TEST_F(NPCSenses, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
+{
+    const ZEGeoPoint2D corners[] = {{600, 100}, {900, 100}, {900, 300}};
+    SDMissionFile mission = Mission();
+    std::vector<SDWaypoint>& path = mission.mPaths.emplace_back();
+    path.push_back({600, 100, Ground(), 0, "", SDWaitASecond()});
+    path.push_back({900, 100, Ground(), 0, "", FaceThenWait(kDown, 75)});
+    path.push_back({900, 300, Ground(), 0, "", SDWaitASecond()});
+    AddGuard(mission, 600, 100, kRight).muwPatrolPath = 0;
+    WriteMission(mission, "NPCPatrol");
+    ASSERT_EQ(Play("NPCPatrol"), 0);
+    OWElementActorSoldier* guard = SoldierNear(corners[0]);
+    ASSERT_NE(guard, nullptr);
+    const OWArtificialMalignity& mind = guard->GetMalignity();
+
+    // Along the top to the corner, where he turns to look down the yard and stands there three seconds.
+    ASSERT_TRUE(RunUntil([&] { return Near(*guard, corners[1]); }, 20s))
+        << guard->mSprite.mpointMapPosition.x << ", " << guard->mSprite.mpointMapPosition.y;
+    const uint32_t arrived = Engine().mulFrame;
+    ASSERT_TRUE(RunUntil([&] { return guard->mSprite.muwDirection == kDown; }, 3s));
+    EXPECT_EQ(mind.mState, OWaIState::Default);
+    uint32_t left = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (left == 0 && !Near(*guard, corners[1]))
+                left = Engine().mulFrame;
+            return Near(*guard, corners[2]);
+        },
+        20s));
+    EXPECT_GE(left - arrived, 75u) << "he waits at the corner as its commands say";
+    EXPECT_LE(left - arrived, 75u + 50u);
+    // From the end of the path he walks it back.
+    EXPECT_TRUE(RunUntil([&] { return Near(*guard, corners[1]); }, 20s));
+    EXPECT_TRUE(RunUntil([&] { return Near(*guard, corners[0]); }, 30s));
+    EXPECT_EQ(mind.mState, OWaIState::Default) << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+namespace {
+
+// Two guards on their posts at the east side, looking west across the yard: the northern one at the
+// wall, the southern one past its end, where nothing stands in his way.
+const ZEGeoPoint2D kWallGuard{700, 350};
+const ZEGeoPoint2D kOpenGuard{700, 560};
+
+}   // namespace
+
+class GuardsOnTheirPosts : public NPCScene
+{
+protected:
+    void SetUp() override
+    {
+        SDMissionFile mission = Mission();
+        AddGuard(mission, static_cast<int16_t>(kWallGuard.x), static_cast<int16_t>(kWallGuard.y), kLeft);
+        AddGuard(mission, static_cast<int16_t>(kOpenGuard.x), static_cast<int16_t>(kOpenGuard.y), kLeft);
+        WriteMission(mission, "NPCPosts");
+        ASSERT_EQ(Play("NPCPosts"), 0);
+        mpHero = Engine().marrayPCs.Size() != 0 ? Engine().marrayPCs.Get(0) : nullptr;
+        ASSERT_NE(mpHero, nullptr);
+        mpWallGuard = SoldierNear(kWallGuard);
+        mpOpenGuard = SoldierNear(kOpenGuard);
+        ASSERT_TRUE(mpWallGuard != nullptr && mpOpenGuard != nullptr);
+        Input().MoveTo(ZEGeoPoint2D(200, 200));
+        Run(200ms);
+    }
+
+    static bool Alarmed(const OWElementActorSoldier* guard)
+    {
+        return guard->GetMalignity().mState != OWaIState::Default;
+    }
+    // How long, in frames, until the guard reacts to what he perceives; none within the watch.
+    std::optional<uint32_t> TimeToNotice(const OWElementActorSoldier* guard)
+    {
+        const uint32_t start = Engine().mulFrame;
+        if (!RunUntil([&] { return Alarmed(guard); }, kLongWatch))
+            return std::nullopt;
+        return Engine().mulFrame - start;
+    }
+
+    OWElementActorPC* mpHero = nullptr;
+    OWElementActorSoldier* mpWallGuard = nullptr;
+    OWElementActorSoldier* mpOpenGuard = nullptr;
+};
+
+TEST_F(GuardsOnTheirPosts, AHeroBehindTheWallIsNotSeenWhereOneInTheOpenIs)
+{
+    // As far west of each guard: behind the wall from the one, in the open for the other.
+    Put(mpHero, {kWallGuard.x - 320, kWallGuard.y});
+    EXPECT_FALSE(TimeToNotice(mpWallGuard).has_value()) << "the wall hides him";
+    EXPECT_FALSE(Alarmed(mpOpenGuard));
+    Put(mpHero, {kOpenGuard.x - 320, kOpenGuard.y});
+    EXPECT_TRUE(TimeToNotice(mpOpenGuard).has_value());
+    EXPECT_EQ(mpOpenGuard->GetMalignity().mpEnemy, mpHero);
+}
+
+TEST_F(GuardsOnTheirPosts, AStandingHeroIsNoticedSoonerThanACrouchingOne)
+{
+    const ZEGeoPoint2D inFront{kOpenGuard.x - 250, kOpenGuard.y};
+    Put(mpHero, inFront);
+    const std::optional<uint32_t> standing = TimeToNotice(mpOpenGuard);
+    ASSERT_TRUE(standing.has_value());
+
+    // Again from the start, the hero crouching out of sight before he comes to the same place.
+    ASSERT_EQ(Play("NPCPosts"), 0);
+    mpHero = Engine().marrayPCs.Get(0);
+    mpOpenGuard = SoldierNear(kOpenGuard);
+    ASSERT_NE(mpOpenGuard, nullptr);
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(200ms);
+    Choose(mpHero);
+    Tap(SDLK_c);
+    ASSERT_TRUE(RunUntil([&] { return mpHero->mSprite.mPosture == OWposture::Crouched; }, 4s));
+    Run(400ms);
+    ASSERT_FALSE(Alarmed(mpOpenGuard));
+    Put(mpHero, inFront);
+    const std::optional<uint32_t> crouching = TimeToNotice(mpOpenGuard);
+    EXPECT_TRUE(!crouching.has_value() || *crouching > *standing)
+        << *standing << " frames standing, " << crouching.value_or(0) << " crouching";
+}
+
+TEST_F(GuardsOnTheirPosts, RunningBehindAGuardsBackIsHeardWhereWalkingIsNot)
+{
+    // Along a line that passes close behind the northern guard.
+    const ZEGeoPoint2D from{kWallGuard.x + 80, 100};
+    const ZEGeoPoint2D to{kWallGuard.x + 80, 470};
+    Choose(mpHero);
+    Put(mpHero, from);
+    Run(200ms);
+    ClickOnMap(to);
+    ASSERT_TRUE(RunUntil([&] { return Near(*mpHero, to, 10.0f) || Alarmed(mpWallGuard); }, 20s));
+    EXPECT_FALSE(Alarmed(mpWallGuard)) << "soft steps go unheard";
+    EXPECT_TRUE(Near(*mpHero, to, 10.0f));
+
+    Pause();
+    Put(mpHero, from);
+    Run(200ms);
+    DoubleClickOnMap(to);
+    bool ran = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ran = ran || mpHero->mActionState == OWactionState::Running;
+            return Alarmed(mpWallGuard);
+        },
+        20s));
+    EXPECT_TRUE(ran);
+    const OWArtificialMalignity& mind = mpWallGuard->GetMalignity();
+    EXPECT_NEAR(mind.mposAlert.x, from.x, 1.0f) << "he heard where the steps were";
+}
+
+namespace {
+
+// Two guards with their backs to the gang's start, on either side of the wall, each with money on him.
+const ZEGeoPoint2D kWestGuard{300, 350};
+const ZEGeoPoint2D kEastGuard{650, 350};
+constexpr uint32_t kGuardsPurse = 20;
+// The action keys of the sample key preset, by slot.
+constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
+
+}   // namespace
+
+class GangBehindTheGuards : public NPCScene
+{
+protected:
+    void SetUp() override
+    {
+        Join({"Penwick", "Bramlet"});
+        SDMissionFile mission = Mission();
+        for (const ZEGeoPoint2D& at : {kWestGuard, kEastGuard})
+            AddGuard(mission, static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), kUp).mulMoney =
+                kGuardsPurse;
+        WriteMission(mission, "NPCGuardroom");
+        ASSERT_EQ(Play("NPCGuardroom"), 0);
+        Input().MoveTo(ZEGeoPoint2D(200, 200));
+        Run(200ms);
+    }
+
+    // The character crouches, so that he creeps up unheard.
+    void Crouch(OWElementActorPC* pc)
+    {
+        Choose(pc);
+        Tap(SDLK_c);
+        ASSERT_TRUE(RunUntil([&] { return pc->mSprite.mPosture == OWposture::Crouched; }, 4s));
+        Pause();
+    }
+    void UseAction(OWElementActorPC* pc, uint16_t slot, OWElementActorSoldier* on, OWfocus focus)
+    {
+        Choose(pc);
+        ASSERT_TRUE(pc->IsActionSlotEnabled(slot));
+        Tap(kSlotKeys[slot]);
+        Run(200ms);
+        ClickOnMap(OnFigure(on, pc, focus));
+    }
+    // A right click puts the action away, as the player does once it is done.
+    void DropAction()
+    {
+        Input().Click(SDL_BUTTON_RIGHT);
+        Run(200ms);
+        ASSERT_EQ(OWMessenger::GetInstance()->GetCurrentAction(), OWaction::None);
+    }
+};
+
+TEST_F(GangBehindTheGuards, StrangledKnockedOutSearchedTiedAndCarriedAway)
+{
+    OWElementActorPC* hero = Member("TarlenTown");   // the hero's outfit away from the woods
+    OWElementActorPC* penwick = Member("Penwick");
+    OWElementActorPC* bramlet = Member("Bramlet");
+    ASSERT_TRUE(hero && penwick && bramlet);
+    OWElementActorSoldier* west = SoldierNear(kWestGuard);
+    OWElementActorSoldier* east = SoldierNear(kEastGuard);
+    ASSERT_TRUE(west && east);
+
+    // Penwick strangles the western guard from behind.
+    Crouch(penwick);
+    UseAction(penwick, 1, west, OWfocus::Strangle);
+    ASSERT_TRUE(RunUntil([&] { return west->IsDead(); }, 30s))
+        << "Penwick at " << (penwick->mSprite.mpointMapPosition - kWestGuard).Norm() << ", guard in "
+        << static_cast<int>(west->GetMalignity().mState);
+    // He steps back from the body, out of the way of the others' hands.
+    Pause();
+    const ZEGeoPoint2D aside{kWestGuard.x - 100, kWestGuard.y + 150};
+    DropAction();
+    ClickOnMap(aside);
+    ASSERT_TRUE(RunUntil([&] { return (penwick->mSprite.mpointMapPosition - aside).MaxNorm() < 10.0f; }, 10s))
+        << "Penwick " << static_cast<int>(penwick->GetCommand()) << " action "
+        << static_cast<int>(OWMessenger::GetInstance()->GetCurrentAction());
+    Pause();
+
+    // The hero knocks the eastern one out.
+    Crouch(hero);
+    UseAction(hero, 1, east, OWfocus::Hit);
+    ASSERT_TRUE(RunUntil([&] { return east->mbUnconscious; }, 30s))
+        << "hero at " << (hero->mSprite.mpointMapPosition - kEastGuard).Norm() << ", guard in "
+        << static_cast<int>(east->GetMalignity().mState);
+    EXPECT_FALSE(east->IsDead());
+    DropAction();
+    Pause();
+
+    // Bramlet goes through his pockets and ties him up, then searches the dead one and carries him off.
+    const int32_t ransom = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom);
+    Choose(bramlet);
+    ClickOnMap(OnFigure(east, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return east->mulMoney == 0; }, 30s));
+    EXPECT_GT(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom), ransom);
+    Pause();
+    ClickOnMap(OnFigure(east, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return east->mSprite.mPosture == OWposture::Tied; }, 20s))
+        << static_cast<int>(east->mSprite.mPosture);
+    Pause();
+    // The dead one's purse first, then the body itself.
+    ClickOnMap(OnFigure(west, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return west->mulMoney == 0; }, 30s))
+        << "posture " << static_cast<int>(west->mSprite.mPosture) << " money " << west->mulMoney
+        << " bramlet " << static_cast<int>(bramlet->GetCommand()) << " at "
+        << (bramlet->mSprite.mpointMapPosition - west->mSprite.mpointMapPosition).Norm() << " carried "
+        << bramlet->mpCarriedHuman << " search " << bramlet->HasContextualAction(OWaction::Search);
+    Pause();
+    ClickOnMap(OnFigure(west, bramlet, OWfocus::Use));
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mpCarriedHuman == west; }, 30s));
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::CarryingBody; }, 5s));
+    EXPECT_EQ(Result(), 0);
+}
