@@ -10,6 +10,9 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceManager.h"
 
 #include <filesystem>
 #include <iterator>
@@ -362,4 +365,48 @@ TEST_F(GangBehindTheGuards, StrangledKnockedOutSearchedTiedAndCarriedAway)
     EXPECT_TRUE(RunUntil([&] { return bramlet->mpCarriedHuman == west; }, 30s));
     EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::CarryingBody; }, 5s));
     EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(NPCScene, OnlyTheHeroMayRaiseHisSwordAgainstALord)
+{
+    Join({"Penwick"});
+    const ZEGeoPoint2D lordAt{650, 350};
+    SDMissionFile mission = Mission();
+    AddGuard(mission, static_cast<int16_t>(lordAt.x), static_cast<int16_t>(lordAt.y), kUp).mulProfile =
+        kLordRow;
+    WriteMission(mission, "NPCLord");
+    ASSERT_EQ(Play("NPCLord"), 0);
+    OWElementActorPC* hero = Member("TarlenTown");
+    OWElementActorPC* penwick = Member("Penwick");
+    OWElementActorSoldier* lord = SoldierNear(lordAt);
+    ASSERT_TRUE(hero && penwick && lord);
+    ASSERT_TRUE(lord->IsVIP());
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(200ms);
+    const auto pointer = [&](const ZEGeoPoint2D& at) {
+        bool animated = false;
+        return Engine().ChooseMousePointerForNoAction(animated, at);
+    };
+
+    Choose(hero);
+    EXPECT_EQ(pointer(OnFigure(lord, hero, OWfocus::Sword)), OWcursor::Sword);
+    Choose(penwick);
+    const ZEGeoPoint2D onLord = OnFigure(lord, penwick, OWfocus::Sword);
+    EXPECT_EQ(pointer(onLord), OWcursor::NoGo);
+    // Penwick's click only has him say that he may not; he goes nowhere.
+    const ZEGeoPoint2D penwickAt = penwick->mSprite.mpointMapPosition;
+    bool refused = false;
+    ClickOnMap(onLord);
+    RunUntil(
+        [&] {
+            for (OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences)
+                for (OWSequenceElement* element : sequence->mlistElements)
+                    refused = refused || (element->mCommand == OWcommand::SayCannotAttackVip &&
+                                          element->mpOwner == penwick);
+            return false;
+        },
+        2s);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ((penwick->mSprite.mpointMapPosition - penwickAt).MaxNorm(), 0.0f);
+    EXPECT_EQ(lord->GetMalignity().mState, OWaIState::Default);
 }
