@@ -180,4 +180,10 @@ TEST_F(CivilianBrain, ACivilianWithoutAPathStartsOnItsPost)
     EXPECT_FALSE(man->GetBrain().mbOnPath);
     EXPECT_EQ(man->GetBrain().mSubstate, OWsubstate::DefaultOnpost);
     EXPECT_TRUE(man->GetBrain().mbTimerRunning);
+
+    // A path the level has not is a fault of the mission, reported where the civilian stands.
+    mpEngine->mpPathFinder->TurnOff();
+    man->GetBrain().muwPatrolPathIndex = 40;
+    EXPECT_EXIT(man->GetBrain().InitOneAI(), testing::ExitedWithCode(1),
+                "Assigned illegal path on point \\(200\\.0+,250\\.0+\\) !");
 }
