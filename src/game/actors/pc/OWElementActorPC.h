@@ -241,21 +241,21 @@ public:
     void GetWounded(uint32_t damage, OWElement* origin) override;
     void Kill(OWElement* killer) override;
     void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced) override;
-    uint16_t GetConcussionHealingSpeed() const;
-    void AddExperience(OWSkillName skill, uint32_t amount);
-    bool IsHurtableByArrow(const OWElementArrow* arrow) const;
-    OWWeaponMaterial GetWeaponMaterial() const;
-    OWArmorMaterial GetArmorMaterial() const;
+    uint16_t GetConcussionHealingSpeed() const override;
+    void AddExperience(OWSkillName skill, uint32_t amount) override;
+    bool IsHurtableByArrow(const OWElementArrow* arrow) const override;
+    OWWeaponMaterial GetWeaponMaterial() const override;
+    OWArmorMaterial GetArmorMaterial() const override;
     uint16_t GetFightingAbility() const override;
     uint16_t GetShootingAbility() const override;
     uint16_t GetEndurance() const override;
     bool IsAbleToFight() const override;
-    bool EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line);
+    bool EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line) override;
     void WarnForStrike(OWElementActorHuman* attacker) override;
     void SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
                                OWElementActorHuman* enemy) override;
     void SetShieldProtected(OWElementActorPC* protector);
-    void UpdateShield();
+    void UpdateShield() override;
     OWanimation FaceDangerPoint(const ZEGeoPoint2D& point);
     bool EnemiesAreBlockingMyMovement() const;
     void SetGuard(OWElementActorSoldier* guard) { mpGuard = guard; }
