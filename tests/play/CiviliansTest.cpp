@@ -12,6 +12,8 @@
 #include "game/elements/OWElementScroll.h"
 #include "game/level/OWEngine.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -123,9 +125,18 @@ TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
     ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::FleeingPanic; }, 15s))
         << static_cast<int>(mind.mSubstate);
     EXPECT_EQ(mind.mState, OWaIState::Fleeing);
-    const float before = Distance(*mpTownsman, stranger);
-    Run(3s);
-    EXPECT_GT(Distance(*mpTownsman, stranger), before + 40.0f) << "he runs away from the stranger";
+    // No house of the town takes him in, so he zigzags wherever his runs lead him, heedless of where
+    // the stranger stands.
+    EXPECT_FALSE(mind.mbPanicAwayFromSource);
+    const ZEGeoPoint2D start = mpTownsman->mSprite.mpointMapPosition;
+    float farthest = 0.0f;
+    RunUntil(
+        [&] {
+            farthest = std::max(farthest, Distance(*mpTownsman, start));
+            return false;
+        },
+        3s);
+    EXPECT_GT(farthest, 40.0f) << "he runs";
     EXPECT_EQ(Result(), 0);
 }
 
