@@ -125,18 +125,20 @@ TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
     ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::FleeingPanic; }, 15s))
         << static_cast<int>(mind.mSubstate);
     EXPECT_EQ(mind.mState, OWaIState::Fleeing);
-    // No house of the town takes him in, so he zigzags wherever his runs lead him, heedless of where
-    // the stranger stands.
+    // No house of the town takes him in, so his runs go without minding where the stranger stands.
     EXPECT_FALSE(mind.mbPanicAwayFromSource);
-    const ZEGeoPoint2D start = mpTownsman->mSprite.mpointMapPosition;
+    // He runs off from his place; where each run takes him is his panic's choice.
     float farthest = 0.0f;
+    bool ran = false;
     RunUntil(
         [&] {
-            farthest = std::max(farthest, Distance(*mpTownsman, start));
+            farthest = std::max(farthest, Distance(*mpTownsman, kTownsman));
+            ran = ran || mpTownsman->mActionState == OWactionState::Running;
             return false;
         },
         3s);
-    EXPECT_GT(farthest, 40.0f) << "he runs";
+    EXPECT_TRUE(ran);
+    EXPECT_GT(farthest, 100.0f) << "he leaves his place";
     EXPECT_EQ(Result(), 0);
 }
 

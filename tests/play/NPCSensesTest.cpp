@@ -1,12 +1,17 @@
 // Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it;
-// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall; and
-// running footsteps behind a guard's back are heard where walking ones are not.
+// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall;
+// running footsteps behind a guard's back are heard where walking ones are not; and the gang, creeping up
+// behind guards, strangles one and knocks out another, then searches, ties and carries them.
 #include "play/NPCScene.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/campaign/OWCampaign.h"
 #include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -193,4 +198,117 @@ TEST_F(GuardsOnTheirPosts, RunningBehindAGuardsBackIsHeardWhereWalkingIsNot)
     EXPECT_TRUE(ran);
     const OWArtificialMalignity& mind = mpWallGuard->GetMalignity();
     EXPECT_NEAR(mind.mposAlert.x, from.x, 1.0f) << "he heard where the steps were";
+}
+
+namespace {
+
+// Two guards with their backs to the gang's start, on either side of the wall, each with money on him.
+const ZEGeoPoint2D kWestGuard{300, 350};
+const ZEGeoPoint2D kEastGuard{650, 350};
+constexpr uint32_t kGuardsPurse = 20;
+// The action keys of the sample key preset, by slot.
+constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
+
+}   // namespace
+
+class GangBehindTheGuards : public NPCScene
+{
+protected:
+    void SetUp() override
+    {
+        Join({"Penwick", "Bramlet"});
+        SDMissionFile mission = Mission();
+        for (const ZEGeoPoint2D& at : {kWestGuard, kEastGuard})
+            AddGuard(mission, static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), kUp).mulMoney =
+                kGuardsPurse;
+        WriteMission(mission, "NPCGuardroom");
+        ASSERT_EQ(Play("NPCGuardroom"), 0);
+        Input().MoveTo(ZEGeoPoint2D(200, 200));
+        Run(200ms);
+    }
+
+    // The character crouches, so that he creeps up unheard.
+    void Crouch(OWElementActorPC* pc)
+    {
+        Choose(pc);
+        Tap(SDLK_c);
+        ASSERT_TRUE(RunUntil([&] { return pc->mSprite.mPosture == OWposture::Crouched; }, 4s));
+        Pause();
+    }
+    void UseAction(OWElementActorPC* pc, uint16_t slot, OWElementActorSoldier* on, OWfocus focus)
+    {
+        Choose(pc);
+        ASSERT_TRUE(pc->IsActionSlotEnabled(slot));
+        Tap(kSlotKeys[slot]);
+        Run(200ms);
+        ClickOnMap(OnFigure(on, pc, focus));
+    }
+    // A right click puts the action away, as the player does once it is done.
+    void DropAction()
+    {
+        Input().Click(SDL_BUTTON_RIGHT);
+        Run(200ms);
+        ASSERT_EQ(OWMessenger::GetInstance()->GetCurrentAction(), OWaction::None);
+    }
+};
+
+TEST_F(GangBehindTheGuards, StrangledKnockedOutSearchedTiedAndCarriedAway)
+{
+    OWElementActorPC* hero = Member("TarlenTown");   // the hero's outfit away from the woods
+    OWElementActorPC* penwick = Member("Penwick");
+    OWElementActorPC* bramlet = Member("Bramlet");
+    ASSERT_TRUE(hero && penwick && bramlet);
+    OWElementActorSoldier* west = SoldierNear(kWestGuard);
+    OWElementActorSoldier* east = SoldierNear(kEastGuard);
+    ASSERT_TRUE(west && east);
+
+    // Penwick strangles the western guard from behind.
+    Crouch(penwick);
+    UseAction(penwick, 1, west, OWfocus::Strangle);
+    ASSERT_TRUE(RunUntil([&] { return west->IsDead(); }, 30s))
+        << "Penwick at " << (penwick->mSprite.mpointMapPosition - kWestGuard).Norm() << ", guard in "
+        << static_cast<int>(west->GetMalignity().mState);
+    // He steps back from the body, out of the way of the others' hands.
+    Pause();
+    const ZEGeoPoint2D aside{kWestGuard.x - 100, kWestGuard.y + 150};
+    DropAction();
+    ClickOnMap(aside);
+    ASSERT_TRUE(RunUntil([&] { return (penwick->mSprite.mpointMapPosition - aside).MaxNorm() < 10.0f; }, 10s))
+        << "Penwick " << static_cast<int>(penwick->GetCommand()) << " action "
+        << static_cast<int>(OWMessenger::GetInstance()->GetCurrentAction());
+    Pause();
+
+    // The hero knocks the eastern one out.
+    Crouch(hero);
+    UseAction(hero, 1, east, OWfocus::Hit);
+    ASSERT_TRUE(RunUntil([&] { return east->mbUnconscious; }, 30s))
+        << "hero at " << (hero->mSprite.mpointMapPosition - kEastGuard).Norm() << ", guard in "
+        << static_cast<int>(east->GetMalignity().mState);
+    EXPECT_FALSE(east->IsDead());
+    DropAction();
+    Pause();
+
+    // Bramlet goes through his pockets and ties him up, then searches the dead one and carries him off.
+    const int32_t ransom = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom);
+    Choose(bramlet);
+    ClickOnMap(OnFigure(east, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return east->mulMoney == 0; }, 30s));
+    EXPECT_GT(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom), ransom);
+    Pause();
+    ClickOnMap(OnFigure(east, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return east->mSprite.mPosture == OWposture::Tied; }, 20s))
+        << static_cast<int>(east->mSprite.mPosture);
+    Pause();
+    // The dead one's purse first, then the body itself.
+    ClickOnMap(OnFigure(west, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return west->mulMoney == 0; }, 30s))
+        << "posture " << static_cast<int>(west->mSprite.mPosture) << " money " << west->mulMoney
+        << " bramlet " << static_cast<int>(bramlet->GetCommand()) << " at "
+        << (bramlet->mSprite.mpointMapPosition - west->mSprite.mpointMapPosition).Norm() << " carried "
+        << bramlet->mpCarriedHuman << " search " << bramlet->HasContextualAction(OWaction::Search);
+    Pause();
+    ClickOnMap(OnFigure(west, bramlet, OWfocus::Use));
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mpCarriedHuman == west; }, 30s));
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::CarryingBody; }, 5s));
+    EXPECT_EQ(Result(), 0);
 }
