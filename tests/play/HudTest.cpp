@@ -12,6 +12,7 @@
 #include "game/campaign/OWMission.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/hud/OWHudIds.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWShortBriefings.h"
@@ -361,6 +362,26 @@ TEST_F(BarPlay, TheBottomBarStandsUnderTheViewAtEachScreenSize)
         Shoot(Named("bottom-bar-one-portrait", size), false);
         Stop();
     }
+}
+
+TEST_F(BarPlay, ANewScreenSizeTakesTheBarOfItsWidth)
+{
+    const ScreenKept kept;
+    mbWithoutScript = true;
+    SwitchTo(kSizes[0]);
+    ASSERT_EQ(Play("Rescue"), 0);
+    OWWindowHUD& hud = *Game().mpHUD;
+    EXPECT_EQ(hud.mBar.GetRenderer().GetResource(), OWHudPicture::kBottomBars[0]);
+    for (size_t i = 1; i < std::size(kSizes); ++i) {
+        const ScreenSize& size = kSizes[i];
+        SwitchTo(size);
+        hud.Place(size.width, size.height);
+        EXPECT_EQ(hud.mBar.GetRenderer().GetResource(), OWHudPicture::kBottomBars[i]);
+        EXPECT_EQ(hud.mBar.GetBox(), ZEGeoBoundingBox2D(0, size.height - 80, size.width, size.height));
+        EXPECT_EQ(hud.mQuitMission.GetBox().GetMin(), ZEGeoPoint2D(size.width - 32, 2));
+        EXPECT_EQ(hud.mCrouch.GetBox().GetMin(), ZEGeoPoint2D(0, size.height - 64));
+    }
+    Stop();
 }
 
 TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
