@@ -1,7 +1,8 @@
-// Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it;
-// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall;
-// running footsteps behind a guard's back are heard where walking ones are not; and the gang, creeping up
-// behind guards, strangles one and knocks out another, then searches, ties and carries them.
+// Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it,
+// and goes on with it from a save; a guard notices a hero standing in the open sooner than a crouching
+// one, and none behind a wall; running footsteps behind a guard's back are heard where walking ones are
+// not; the gang, creeping up behind guards, strangles one and knocks out another, then searches, ties and
+// carries them; only the hero may attack a lord; and a soldier across a table is fought over it.
 #include "play/NPCScene.h"
 
 #include "sampledata/level/SDLevel.h"
