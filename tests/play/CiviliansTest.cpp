@@ -125,6 +125,8 @@ TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
     ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::FleeingPanic; }, 15s))
         << static_cast<int>(mind.mSubstate);
     EXPECT_EQ(mind.mState, OWaIState::Fleeing);
+    // No house of the town takes him in, so his runs go without minding where the stranger stands.
+    EXPECT_FALSE(mind.mbPanicAwayFromSource);
     // He runs off from his place; where each run takes him is his panic's choice.
     float farthest = 0.0f;
     bool ran = false;
