@@ -27,6 +27,7 @@ constexpr int16_t kSlotStep = 50;
 constexpr int16_t kSlotY = 660;
 // Within this of a point, an NPC of the mission is the one placed there.
 constexpr float kNear = 40.0f;
+constexpr float kApproach = 60.0f;
 
 std::unique_ptr<SDLevel> gLevel;
 
@@ -190,6 +191,9 @@ void NPCScene::PointAt(const ZEGeoPoint2D& map)
     Run(120ms);
     ZEGeoPoint2D screen;
     ASSERT_TRUE(Engine().MapToScreen(map, screen));
+    // The hand comes onto the point from beside it, as the view may have moved under a pointer at rest.
+    Input().MoveTo(ZEGeoPoint2D(screen.x + kApproach, screen.y + kApproach));
+    Run(80ms);
     Input().MoveTo(screen);
     Run(200ms);
 }

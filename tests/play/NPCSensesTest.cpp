@@ -1,12 +1,23 @@
 // Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it;
-// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall; and
-// running footsteps behind a guard's back are heard where walking ones are not.
+// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall;
+// running footsteps behind a guard's back are heard where walking ones are not; and the gang, creeping up
+// behind guards, strangles one and knocks out another, then searches, ties and carries them.
 #include "play/NPCScene.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/campaign/OWCampaign.h"
 #include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceManager.h"
+
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -44,19 +55,42 @@ bool Near(const OWElement& element, const ZEGeoPoint2D& point, float reach = 6.0
 
 }   // namespace
 
-using NPCSenses = NPCScene;
+namespace {
 
-TEST_F(NPCSenses, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
+// A round of three corners: a second's halt at the ends, a look down the yard at the middle one.
+const ZEGeoPoint2D kCorners[] = {{600, 100}, {900, 100}, {900, 300}};
+constexpr uint16_t kLookingTicks = 75;
+
+bool SaveExists(const std::string& fileName)
 {
-    const ZEGeoPoint2D corners[] = {{600, 100}, {900, 100}, {900, 300}};
-    SDMissionFile mission = Mission();
-    std::vector<SDWaypoint>& path = mission.mPaths.emplace_back();
-    path.push_back({600, 100, Ground(), 0, "", SDWaitASecond()});
-    path.push_back({900, 100, Ground(), 0, "", FaceThenWait(kDown, 75)});
-    path.push_back({900, 300, Ground(), 0, "", SDWaitASecond()});
-    AddGuard(mission, 600, 100, kRight).muwPatrolPath = 0;
-    WriteMission(mission, "NPCPatrol");
-    ASSERT_EQ(Play("NPCPatrol"), 0);
+    const std::string path = Scenario::SavePath(fileName);
+    return !path.empty() && std::filesystem::exists(path);
+}
+
+}   // namespace
+
+class PatrolRound : public NPCScene
+{
+protected:
+    void SetUp() override
+    {
+        SDMissionFile mission = Mission();
+        std::vector<SDWaypoint>& path = mission.mPaths.emplace_back();
+        const std::vector<uint8_t> commands[] = {SDWaitASecond(), FaceThenWait(kDown, kLookingTicks),
+                                                 SDWaitASecond()};
+        for (size_t w = 0; w < std::size(kCorners); ++w)
+            path.push_back({static_cast<int16_t>(kCorners[w].x), static_cast<int16_t>(kCorners[w].y),
+                            Ground(), 0, "", commands[w]});
+        AddGuard(mission, static_cast<int16_t>(kCorners[0].x), static_cast<int16_t>(kCorners[0].y), kRight)
+            .muwPatrolPath = 0;
+        WriteMission(mission, "NPCPatrol");
+        ASSERT_EQ(Play("NPCPatrol"), 0);
+    }
+};
+
+TEST_F(PatrolRound, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
+{
+    const ZEGeoPoint2D* corners = kCorners;
     OWElementActorSoldier* guard = SoldierNear(corners[0]);
     ASSERT_NE(guard, nullptr);
     const OWArtificialMalignity& mind = guard->GetMalignity();
@@ -75,12 +109,37 @@ TEST_F(NPCSenses, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
             return Near(*guard, corners[2]);
         },
         20s));
-    EXPECT_GE(left - arrived, 75u) << "he waits at the corner as its commands say";
-    EXPECT_LE(left - arrived, 75u + 50u);
+    EXPECT_GE(left - arrived, kLookingTicks) << "he waits at the corner as its commands say";
+    EXPECT_LE(left - arrived, kLookingTicks + 50u);
     // From the end of the path he walks it back.
     EXPECT_TRUE(RunUntil([&] { return Near(*guard, corners[1]); }, 20s));
     EXPECT_TRUE(RunUntil([&] { return Near(*guard, corners[0]); }, 30s));
     EXPECT_EQ(mind.mState, OWaIState::Default) << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(PatrolRound, APatrolSavedWhileHeLooksAboutGoesOnWithHisRoundWhenLoaded)
+{
+    OWElementActorSoldier* guard = SoldierNear(kCorners[0]);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return Near(*guard, kCorners[1]) && guard->mSprite.muwDirection == kDown; }, 20s));
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    ASSERT_TRUE(RunUntil([&] { return Near(*guard, kCorners[2]); }, 20s));
+
+    // Loaded, he stands looking down the yard again, and then walks on as before.
+    Game().msGameMessage.clear();
+    Tap(SDLK_F8);
+    ASSERT_TRUE(RunUntil([&] { return !Game().msGameMessage.empty(); }, 2s)) << Result();
+    guard = SoldierNear(kCorners[1]);
+    ASSERT_NE(guard, nullptr) << "back at the corner where he was saved";
+    EXPECT_EQ(guard->GetMalignity().mState, OWaIState::Default);
+    EXPECT_TRUE(guard->GetMalignity().mbMacroRunning);
+    EXPECT_TRUE(RunUntil([&] { return Near(*guard, kCorners[2]); }, 20s))
+        << guard->mSprite.mpointMapPosition.x << ", " << guard->mSprite.mpointMapPosition.y << " in "
+        << static_cast<int>(guard->GetMalignity().mSubstate);
+    EXPECT_TRUE(RunUntil([&] { return Near(*guard, kCorners[1]); }, 20s)) << "and back along his round";
     EXPECT_EQ(Result(), 0);
 }
 
@@ -193,4 +252,161 @@ TEST_F(GuardsOnTheirPosts, RunningBehindAGuardsBackIsHeardWhereWalkingIsNot)
     EXPECT_TRUE(ran);
     const OWArtificialMalignity& mind = mpWallGuard->GetMalignity();
     EXPECT_NEAR(mind.mposAlert.x, from.x, 1.0f) << "he heard where the steps were";
+}
+
+namespace {
+
+// Two guards with their backs to the gang's start, on either side of the wall, each with money on him.
+const ZEGeoPoint2D kWestGuard{300, 350};
+const ZEGeoPoint2D kEastGuard{650, 350};
+constexpr uint32_t kGuardsPurse = 20;
+// The action keys of the sample key preset, by slot.
+constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
+
+}   // namespace
+
+class GangBehindTheGuards : public NPCScene
+{
+protected:
+    void SetUp() override
+    {
+        Join({"Penwick", "Bramlet"});
+        SDMissionFile mission = Mission();
+        for (const ZEGeoPoint2D& at : {kWestGuard, kEastGuard})
+            AddGuard(mission, static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), kUp).mulMoney =
+                kGuardsPurse;
+        WriteMission(mission, "NPCGuardroom");
+        ASSERT_EQ(Play("NPCGuardroom"), 0);
+        Input().MoveTo(ZEGeoPoint2D(200, 200));
+        Run(200ms);
+    }
+
+    // The character crouches, so that he creeps up unheard.
+    void Crouch(OWElementActorPC* pc)
+    {
+        Choose(pc);
+        Tap(SDLK_c);
+        ASSERT_TRUE(RunUntil([&] { return pc->mSprite.mPosture == OWposture::Crouched; }, 4s));
+        Pause();
+    }
+    void UseAction(OWElementActorPC* pc, uint16_t slot, OWElementActorSoldier* on, OWfocus focus)
+    {
+        Choose(pc);
+        ASSERT_TRUE(pc->IsActionSlotEnabled(slot));
+        Tap(kSlotKeys[slot]);
+        Run(200ms);
+        ClickOnMap(OnFigure(on, pc, focus));
+    }
+    // A right click puts the action away, as the player does once it is done.
+    void DropAction()
+    {
+        Input().Click(SDL_BUTTON_RIGHT);
+        Run(200ms);
+        ASSERT_EQ(OWMessenger::GetInstance()->GetCurrentAction(), OWaction::None);
+    }
+};
+
+TEST_F(GangBehindTheGuards, StrangledKnockedOutSearchedTiedAndCarriedAway)
+{
+    OWElementActorPC* hero = Member("TarlenTown");   // the hero's outfit away from the woods
+    OWElementActorPC* penwick = Member("Penwick");
+    OWElementActorPC* bramlet = Member("Bramlet");
+    ASSERT_TRUE(hero && penwick && bramlet);
+    OWElementActorSoldier* west = SoldierNear(kWestGuard);
+    OWElementActorSoldier* east = SoldierNear(kEastGuard);
+    ASSERT_TRUE(west && east);
+
+    // Penwick strangles the western guard from behind.
+    Crouch(penwick);
+    UseAction(penwick, 1, west, OWfocus::Strangle);
+    ASSERT_TRUE(RunUntil([&] { return west->IsDead(); }, 30s))
+        << "Penwick at " << (penwick->mSprite.mpointMapPosition - kWestGuard).Norm() << ", guard in "
+        << static_cast<int>(west->GetMalignity().mState);
+    // He steps back from the body, out of the way of the others' hands.
+    Pause();
+    const ZEGeoPoint2D aside{kWestGuard.x - 100, kWestGuard.y + 150};
+    DropAction();
+    ClickOnMap(aside);
+    ASSERT_TRUE(RunUntil([&] { return (penwick->mSprite.mpointMapPosition - aside).MaxNorm() < 10.0f; }, 10s))
+        << "Penwick " << static_cast<int>(penwick->GetCommand()) << " action "
+        << static_cast<int>(OWMessenger::GetInstance()->GetCurrentAction());
+    Pause();
+
+    // The hero knocks the eastern one out.
+    Crouch(hero);
+    UseAction(hero, 1, east, OWfocus::Hit);
+    ASSERT_TRUE(RunUntil([&] { return east->mbUnconscious; }, 30s))
+        << "hero at " << (hero->mSprite.mpointMapPosition - kEastGuard).Norm() << ", guard in "
+        << static_cast<int>(east->GetMalignity().mState);
+    EXPECT_FALSE(east->IsDead());
+    DropAction();
+    Pause();
+
+    // Bramlet goes through his pockets and ties him up, then searches the dead one and carries him off.
+    const int32_t ransom = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom);
+    Choose(bramlet);
+    ClickOnMap(OnFigure(east, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return east->mulMoney == 0; }, 30s));
+    EXPECT_GT(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom), ransom);
+    Pause();
+    ClickOnMap(OnFigure(east, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return east->mSprite.mPosture == OWposture::Tied; }, 20s))
+        << static_cast<int>(east->mSprite.mPosture);
+    Pause();
+    // The dead one's purse first, then the body itself.
+    ClickOnMap(OnFigure(west, bramlet, OWfocus::Use));
+    ASSERT_TRUE(RunUntil([&] { return west->mulMoney == 0; }, 30s))
+        << "posture " << static_cast<int>(west->mSprite.mPosture) << " money " << west->mulMoney
+        << " bramlet " << static_cast<int>(bramlet->GetCommand()) << " at "
+        << (bramlet->mSprite.mpointMapPosition - west->mSprite.mpointMapPosition).Norm() << " carried "
+        << bramlet->mpCarriedHuman << " search " << bramlet->HasContextualAction(OWaction::Search);
+    Pause();
+    ClickOnMap(OnFigure(west, bramlet, OWfocus::Use));
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mpCarriedHuman == west; }, 30s));
+    EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::CarryingBody; }, 5s));
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(NPCScene, OnlyTheHeroMayRaiseHisSwordAgainstALord)
+{
+    Join({"Penwick"});
+    const ZEGeoPoint2D lordAt{650, 350};
+    SDMissionFile mission = Mission();
+    AddGuard(mission, static_cast<int16_t>(lordAt.x), static_cast<int16_t>(lordAt.y), kUp).mulProfile =
+        kLordRow;
+    WriteMission(mission, "NPCLord");
+    ASSERT_EQ(Play("NPCLord"), 0);
+    OWElementActorPC* hero = Member("TarlenTown");
+    OWElementActorPC* penwick = Member("Penwick");
+    OWElementActorSoldier* lord = SoldierNear(lordAt);
+    ASSERT_TRUE(hero && penwick && lord);
+    ASSERT_TRUE(lord->IsVIP());
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(200ms);
+    const auto pointer = [&](const ZEGeoPoint2D& at) {
+        bool animated = false;
+        return Engine().ChooseMousePointerForNoAction(animated, at);
+    };
+
+    Choose(hero);
+    EXPECT_EQ(pointer(OnFigure(lord, hero, OWfocus::Sword)), OWcursor::Sword);
+    Choose(penwick);
+    const ZEGeoPoint2D onLord = OnFigure(lord, penwick, OWfocus::Sword);
+    EXPECT_EQ(pointer(onLord), OWcursor::NoGo);
+    // Penwick's click only has him say that he may not; he goes nowhere.
+    const ZEGeoPoint2D penwickAt = penwick->mSprite.mpointMapPosition;
+    bool refused = false;
+    ClickOnMap(onLord);
+    RunUntil(
+        [&] {
+            for (OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences)
+                for (OWSequenceElement* element : sequence->mlistElements)
+                    refused = refused || (element->mCommand == OWcommand::SayCannotAttackVip &&
+                                          element->mpOwner == penwick);
+            return false;
+        },
+        2s);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ((penwick->mSprite.mpointMapPosition - penwickAt).MaxNorm(), 0.0f);
+    EXPECT_EQ(lord->GetMalignity().mState, OWaIState::Default);
 }

@@ -1,6 +1,6 @@
 // How a soldier weighs a battle and what he decides: morale, the forced and the tower guard's
-// decisions, observing beside engaged friends, the archer without a target, and a them list that holds
-// only friends.
+// decisions, observing beside engaged friends, the archer without a target, a them list that holds
+// only friends, and the soldier too proud to attack.
 #include "BattleYard.h"
 
 #include "game/actors/combat/OWBow.h"
@@ -168,6 +168,32 @@ TEST_F(BattleDecisions, AThemListOfFriendsOnlyLeavesNothingToDecide)
     EXPECT_TRUE(Decisions().empty());
     EXPECT_EQ(brain.mpEnemy, nullptr);
     EXPECT_EQ(brain.mlistThem.Size(), 0u);
+}
+
+TEST_F(BattleDecisions, ASoldierTooProudToAttackHasHisSayWhetherHeStepsBackOrFights)
+{
+    const struct
+    {
+        const char* what;
+        float x;
+        OWsubstate after;
+    } cases[] = {
+        {"room behind him: he steps back", kFieldX, Sub::AttackingTooProudToAttackRetire},
+        {"his back to the wall: he fights", kWallX + kWallHalfWidth + 10.0f, Sub::AttackingSwordfight},
+    };
+    for (const auto& c : cases) {
+        ClearField();
+        mpSoldier = Soldier({c.x, kFieldY}, 1, 4);
+        mpEnemy = Soldier({c.x + 40, kFieldY}, 0, 12);
+        OWArtificialMalignity& brain = Brain(mpSoldier);
+        brain.mlistThem.InsertLast(mpEnemy);
+        ASSERT_EQ(brain.mSubstate, Sub::AttackingReactiontime) << c.what;
+        brain.mForcedDecision = OWdecision::DecisionTooProudToAttack;
+        brain.BattleDecisions();
+        EXPECT_EQ(brain.mSubstate, c.after) << c.what;
+        const std::vector<uint16_t> said = Logged(brain, OWlogLineType::Said);
+        EXPECT_NE(std::find(said.begin(), said.end(), 55), said.end()) << c.what;
+    }
 }
 
 TEST_F(BattleDecisions, PrimaryTargetsByDistanceAndByWhoFightsThem)

@@ -12,7 +12,10 @@
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
+#include "game/sequences/OWSequenceManager.h"
 #include "game/sight/OWDetectable.h"
 
 #include <deque>
@@ -105,6 +108,19 @@ protected:
     }
     std::vector<uint16_t> Timers() const { return Logged(Mind(), OWlogLineType::Timer); }
     std::vector<uint16_t> Said() const { return Logged(Mind(), OWlogLineType::Said); }
+    // The direction of the soldier's queued turn, -1 without one.
+    int Turning() const
+    {
+        for (const OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences) {
+            if (!sequence->HasOwner(mpSoldier))
+                continue;
+            for (const OWSequenceElement* element : sequence->mlistElements)
+                if (element->mCommand == OWcommand::Turn)
+                    return static_cast<const OWSequenceElementGeneric*>(element)->GetPropertyAsInteger(
+                        OWfield::Direction);
+        }
+        return -1;
+    }
 
     OWElementActorSoldier* mpSoldier = nullptr;
     OWPlayerProfile* mpKeptPlayer = nullptr;

@@ -171,6 +171,17 @@ TEST_F(SoldierPerception, MoneyAndAleDistractHimOrWaitTheirTurn)
     EXPECT_EQ(Timers(), std::vector<uint16_t>{1}) << "the reaction delay of a bright soldier";
 }
 
+TEST_F(SoldierPerception, ASeenObjectIsFacedAtItsHeightInTheWorld)
+{
+    // The ale stands 60 higher than the soldier, on a ledge: he looks up at it, not at its picture's size.
+    OWElementObject* ale = Object({kFieldX + 60, kFieldY}, OWobjectType::Ale);
+    ale->mSprite.mpoint3DPosition.z = mpSoldier->mSprite.mpoint3DPosition.z + 60.0f;
+    In(State::Default, Sub::DefaultOnpost);
+    Mind().EventSeesObjectStandardProcedure(ale);
+    ASSERT_EQ(Mind().mSubstate, Sub::WonderingAleReactiontime);
+    EXPECT_EQ(Turning(), ZEGeoVector2D(60, 60).GetSector0to15(kZEGeoViewVerticalScale));
+}
+
 TEST_F(SoldierPerception, ABodyIsBookedEvenWhenHeTakesNothingOn)
 {
     OWElementActorSoldier* body = Soldier({kFieldX + 70, kFieldY}, 1);

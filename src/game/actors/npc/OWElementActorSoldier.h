@@ -88,7 +88,7 @@ public:
     void SetOutlineColors();
     // A drunken soldier turns slowly, and slower still when he is nearly facing his way.
     void TurnDrunken();
-    void UpdateShield();
+    void UpdateShield() override;
 
     OWArtificialMalignity* mpMalignity;   // the brain, as a soldier's; owned through the NPC
     uint32_t mulAppleSmellFrames = 0;

@@ -241,21 +241,21 @@ public:
     void GetWounded(uint32_t damage, OWElement* origin) override;
     void Kill(OWElement* killer) override;
     void SetConcussionOfTheBrain(uint16_t duration, OWElement* origin, bool forced) override;
-    uint16_t GetConcussionHealingSpeed() const;
-    void AddExperience(OWSkillName skill, uint32_t amount);
-    bool IsHurtableByArrow(const OWElementArrow* arrow) const;
-    OWWeaponMaterial GetWeaponMaterial() const;
-    OWArmorMaterial GetArmorMaterial() const;
+    uint16_t GetConcussionHealingSpeed() const override;
+    void AddExperience(OWSkillName skill, uint32_t amount) override;
+    bool IsHurtableByArrow(const OWElementArrow* arrow) const override;
+    OWWeaponMaterial GetWeaponMaterial() const override;
+    OWArmorMaterial GetArmorMaterial() const override;
     uint16_t GetFightingAbility() const override;
     uint16_t GetShootingAbility() const override;
     uint16_t GetEndurance() const override;
     bool IsAbleToFight() const override;
-    bool EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line);
+    bool EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line) override;
     void WarnForStrike(OWElementActorHuman* attacker) override;
     void SendBeforeDoorToFight(OWposition position, uint16_t first, uint16_t second,
                                OWElementActorHuman* enemy) override;
     void SetShieldProtected(OWElementActorPC* protector);
-    void UpdateShield();
+    void UpdateShield() override;
     OWanimation FaceDangerPoint(const ZEGeoPoint2D& point);
     bool EnemiesAreBlockingMyMovement() const;
     void SetGuard(OWElementActorSoldier* guard) { mpGuard = guard; }
@@ -303,9 +303,9 @@ public:
     OWElementActorPC* mpShieldProtege = nullptr;
     OWElementActorSoldier* mpGuard = nullptr;
     mutable int32_t mlReinforcementCountdown = -1;
+    // The production of the hideout's script sector it stands in, which is also the icon shown over its
+    // head; kNoProductionZone shows none.
     uint32_t mulProductionKind = kNoProductionZone;
-    // The icon of the script sector it stands in, shown over its head; 12 shows none.
-    uint16_t muwScriptSectorIcon = 12;
     bool mbImmortal = false;
     bool mbIsTarlen = false;
     OWPCDescription* mpDescription;   // the campaign's

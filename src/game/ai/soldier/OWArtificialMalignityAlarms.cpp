@@ -351,8 +351,7 @@ void OWArtificialMalignity::CallTowerGuardAlertStandardProcedure(OWhint& hint)
     mposAlert = hint.mPosition;
     mpSoldier->Focus(mposAlert);
     if (hint.mpGiver)
-        Face(Position(hint.mpGiver, true),
-             static_cast<int16_t>(static_cast<int32_t>(hint.mpGiver->mSprite.GetCurrentSpriteHeight())),
+        Face(Position(hint.mpGiver, true), ZENarrow<int16_t>(hint.mpGiver->mSprite.mpoint3DPosition.z),
              false);
     LaunchTimer(kWatchFrames);
 }

@@ -255,10 +255,14 @@ bool TooProudToAttack(Brain& brain, const OWbattleStock& stock)
         ZEGeoVector2D(brain.Position(brain.mpSoldier, false).GetPoint(), there.GetPoint()).Norm(kIso);
     if (distance < kProudNear) {
         OWposition goal;
-        if (!brain.ProposeGoodStepBackGoal(there, kProudRetireWanted, kProudRetireMinimal, goal, kIso))
-            return Fight(brain);
-        brain.SetState(OWaIState::Attacking, Sub::AttackingTooProudToAttackRetire);
-        brain.GoTo(goal, 0, 1.0f);
+        if (!brain.ProposeGoodStepBackGoal(there, kProudRetireWanted, kProudRetireMinimal, goal, kIso)) {
+            // With no room to step back he fights after all, and still has his say.
+            if (!Fight(brain))
+                return false;
+        } else {
+            brain.SetState(OWaIState::Attacking, Sub::AttackingTooProudToAttackRetire);
+            brain.GoTo(goal, 0, 1.0f);
+        }
     } else if (distance > kProudFar) {
         brain.SetState(OWaIState::Attacking, Sub::AttackingTooProudToAttackApproach);
         brain.GoNear(there, kProudApproach, 0);

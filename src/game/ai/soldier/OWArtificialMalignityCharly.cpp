@@ -77,8 +77,7 @@ void OWArtificialMalignity::EventSeesCharlyStandardProcedure(OWElementActorNPC* 
 
     mpSoldier->Halt();
     SetAlertStatus(OWalert::Green, 0);
-    Face(Position(charly, true),
-         static_cast<int16_t>(static_cast<int32_t>(charly->mSprite.GetCurrentSpriteHeight())), false);
+    Face(Position(charly, true), ZENarrow<int16_t>(charly->mSprite.mpoint3DPosition.z), false);
     if (mState == State::Default) {
         SetState(State::Default, Sub::DefaultDetectedCharly);
     } else {

@@ -256,8 +256,7 @@ void OWArtificialMalignity::FinishBrawl()
     }
     if (!mpCounterpart)
         return;
-    Face(Position(mpCounterpart, true),
-         static_cast<int16_t>(static_cast<int32_t>(mpCounterpart->mSprite.GetCurrentSpriteHeight())), false);
+    Face(Position(mpCounterpart, true), ZENarrow<int16_t>(mpCounterpart->mSprite.mpoint3DPosition.z), false);
     Say(kRemarkStopBrawl, kTellWhenSaid);
 }
 

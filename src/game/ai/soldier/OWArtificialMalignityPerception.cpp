@@ -58,9 +58,10 @@ void Raise(OWReconnaissanceReport& report, OWreportType level, const OWposition&
     report.mposReported = where;
 }
 
+// An element's sprite height is its height in the world, the z of its place, cut to 16 bits.
 int16_t SpriteHeight(const OWElement& element)
 {
-    return static_cast<int16_t>(static_cast<int32_t>(element.mSprite.GetCurrentSpriteHeight()));
+    return ZENarrow<int16_t>(element.mSprite.mpoint3DPosition.z);
 }
 
 }   // namespace

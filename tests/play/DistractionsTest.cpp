@@ -1,0 +1,265 @@
+// The garrison's yard at night, and the gang slipped in behind the soldiers' backs: a purse thrown
+// before a knight and a shield bearer sets them brawling over it, an apple on the helmet makes a soldier
+// look for the thrower, a net over the knight draws a comrade to free him, and wasps keep a guard busy in
+// his armour. Each character is chosen with its portrait's key and given its action with the slot's key
+// and a click.
+#include "play/Scenario.h"
+
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
+#include "game/level/OWEngine.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWProfileManager.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Sub = OWsubstate;
+
+// The keys of the sample key preset.
+constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
+constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
+// The action slots used here.
+constexpr uint16_t kPurseSlot = 2;   // the hero's
+constexpr uint16_t kWaspSlot = 1;    // Dunmolt's
+constexpr uint16_t kAppleSlot = 0;   // Quellin's
+constexpr uint16_t kNetSlot = 1;     // Quellin's
+
+// The guard at the east end of the yard and the two shield bearers south of him, all facing west.
+const ZEGeoPoint2D kGuard{1900, 300};
+const ZEGeoPoint2D kBearer{1850, 500};
+const ZEGeoPoint2D kSecondBearer{1850, 750};
+// The knight south of them, facing north.
+const ZEGeoPoint2D kKnight{1600, 750};
+// Where the gang waits, behind the soldiers' backs: the hero, Dunmolt and Quellin by the yard's east
+// edge, or Quellin west of the knight.
+struct Hiding
+{
+    ZEGeoPoint2D mHero, mDunmolt, mQuellin;
+};
+constexpr Hiding kByTheEastEdge{{1990, 660}, {1995, 400}, {1995, 470}};
+constexpr Hiding kWestOfTheKnight{{1990, 660}, {1995, 400}, {1290, 770}};
+
+OWElementActorSoldier* SoldierAt(OWEngine& engine, const ZEGeoPoint2D& point)
+{
+    for (OWElementActorSoldier* soldier : engine.marraySoldiers)
+        if ((soldier->mSprite.mpointMapPosition - point).MaxNorm() < 5.0f)
+            return soldier;
+    return nullptr;
+}
+
+bool InBrawl(OWsubstate substate)
+{
+    switch (substate) {
+    case Sub::WonderingBrawlReactiontime:
+    case Sub::WonderingBrawlApproaching:
+    case Sub::WonderingBrawlHitting:
+    case Sub::WonderingBrawlGothit:
+    case Sub::WonderingBrawlRecovering: return true;
+    default: return false;
+    }
+}
+
+}   // namespace
+
+class Distractions : public Scenario
+{
+protected:
+    void SetUp() override
+    {
+        OWCampaign& campaign = *OWCampaign::mpCampaign;
+        const OWProfileManager& profiles = *OWProfileManager::GetInstance();
+        for (const char* key : {"Dunmolt", "Quellin"}) {
+            const OWCharacterProfile* profile = nullptr;
+            for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
+                if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
+                    each != nullptr && each->key == key)
+                    profile = each;
+            ASSERT_NE(profile, nullptr) << key;
+            OWPCDescription* member = campaign.GetCharacter(profile);
+            if (member == nullptr)
+                member = campaign.AddToCharacters(
+                    std::make_unique<OWPCDescription>(profile, true, OWdifficulty::Normal));
+            campaign.AddToGang(member);
+            campaign.AddToMissionTeam(member);
+            mJoined.push_back(member);
+        }
+    }
+
+    void TearDown() override
+    {
+        Scenario::TearDown();
+        OWCampaign& campaign = *OWCampaign::mpCampaign;
+        for (OWPCDescription* member : mJoined) {
+            campaign.RemoveFromMissionTeam(member);
+            campaign.RemoveFromGang(member);
+        }
+    }
+
+    // The assault's night in the yard, without its script, and the gang slipped in behind the guards.
+    void SlipIn(const Hiding& hiding = kByTheEastEdge)
+    {
+        mbWithoutScript = true;
+        ASSERT_EQ(Play("Assault"), 0);
+        mpGuard = SoldierAt(Engine(), kGuard);
+        mpBearer = SoldierAt(Engine(), kBearer);
+        mpSecondBearer = SoldierAt(Engine(), kSecondBearer);
+        mpKnight = SoldierAt(Engine(), kKnight);
+        ASSERT_NE(mpGuard, nullptr);
+        ASSERT_NE(mpBearer, nullptr);
+        ASSERT_NE(mpSecondBearer, nullptr);
+        ASSERT_NE(mpKnight, nullptr);
+        mpHero = Member("TarlenTown");
+        mpDunmolt = Member("Dunmolt");
+        mpQuellin = Member("Quellin");
+        ASSERT_TRUE(mpHero && mpDunmolt && mpQuellin);
+        const std::pair<OWElementActorPC*, ZEGeoPoint2D> gang[] = {
+            {mpHero, hiding.mHero}, {mpDunmolt, hiding.mDunmolt}, {mpQuellin, hiding.mQuellin}};
+        for (const auto& [pc, at] : gang) {
+            pc->Stop(OWpriority::Normal);
+            pc->ChangeLayerAndSector(mpGuard->mSprite.muwLayer, mpGuard->mSprite.mpSector);
+            pc->mSprite.SetPositionMap(at);
+            pc->mSprite.ComputePositionAll();
+        }
+        mpHero->SetAmmoAmount(OWaction::Purse, 3);
+        mpDunmolt->SetAmmoAmount(OWaction::Wasp, 3);
+        mpQuellin->SetAmmoAmount(OWaction::Apple, 3);
+        mpQuellin->SetAmmoAmount(OWaction::Net, 3);
+        // The pointer comes onto the map, where the game's own cursor is.
+        Input().MoveTo(ZEGeoPoint2D(200, 200));
+        Run(400ms);
+        for (OWElementActorSoldier* soldier : {mpGuard, mpBearer, mpSecondBearer, mpKnight})
+            ASSERT_EQ(Mind(soldier).mState, OWaIState::Default) << "nobody has seen the gang";
+    }
+
+    static OWArtificialMalignity& Mind(OWElementActorSoldier* soldier) { return soldier->GetMalignity(); }
+
+    OWElementActorPC* Member(const std::string& key)
+    {
+        for (OWElementActorPC* pc : Engine().marrayPCs)
+            if (pc->mpProfile != nullptr && pc->mpProfile->key == key)
+                return pc;
+        ADD_FAILURE() << key << " is not in the yard";
+        return nullptr;
+    }
+
+    // The player's choice of a character, the action of a slot and a click where it goes.
+    void Act(OWElementActorPC* pc, uint16_t slot, const std::function<ZEGeoPoint2D()>& place)
+    {
+        const OWPortraitBar& bar = *Game().mpPortraitBar;
+        bool chosen = false;
+        for (size_t shown = 0; shown + bar.mulFirstShown < bar.mShown.size() && shown < 5 && !chosen; ++shown)
+            if (bar.mShown[bar.mulFirstShown + shown]->mpCharacter == pc) {
+                Tap(kPortraitKeys[shown]);
+                Run(200ms);
+                chosen = true;
+            }
+        ASSERT_TRUE(chosen) << "no portrait key for " << pc->mpProfile->key;
+        ASSERT_TRUE(Engine().IsSelected(pc));
+        ASSERT_TRUE(pc->IsActionSlotEnabled(slot));
+        Tap(kSlotKeys[slot]);
+        Run(200ms);
+        Engine().CenterOn(place());
+        Run(120ms);
+        const ZEGeoPoint2D where = place();
+        ZEGeoPoint2D screen;
+        ASSERT_TRUE(Engine().MapToScreen(where, screen));
+        Input().MoveTo(screen);
+        Run(200ms);
+        Input().Click();
+        Run(120ms);
+    }
+
+    // A point of the soldier's figure as it shows now, where a click picks him out for a throw.
+    static ZEGeoPoint2D OnFigure(const OWElementActorSoldier* soldier, OWElementActorPC* pc)
+    {
+        const ZEGeoPoint2D centre = soldier->GetBoundingBox().GetCenter();
+        for (float y = centre.y; y > centre.y - 40; y -= 2)
+            for (float x = centre.x - 8; x <= centre.x + 8; x += 2)
+                if (soldier->IsFocusable({x, y}, pc, OWfocus::Apple))
+                    return {x, y};
+        return centre;
+    }
+    // The ground at the soldier's feet.
+    static ZEGeoPoint2D AtFeet(const OWElementActorSoldier* soldier)
+    {
+        return soldier->mSprite.mpointMapPosition;
+    }
+
+    std::vector<OWPCDescription*> mJoined;
+    OWElementActorSoldier* mpGuard = nullptr;
+    OWElementActorSoldier* mpBearer = nullptr;
+    OWElementActorSoldier* mpSecondBearer = nullptr;
+    OWElementActorSoldier* mpKnight = nullptr;
+    OWElementActorPC* mpHero = nullptr;
+    OWElementActorPC* mpDunmolt = nullptr;
+    OWElementActorPC* mpQuellin = nullptr;
+};
+
+TEST_F(Distractions, APurseThrownBeforeTwoSoldiersSetsThemBrawling)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipIn());
+    // The purse lands before the knight and the shield bearer east of him; both go for the coins.
+    Act(mpHero, kPurseSlot, [] { return ZEGeoPoint2D(1680, 700); });
+    OWArtificialMalignity& first = Mind(mpKnight);
+    OWArtificialMalignity& second = Mind(mpSecondBearer);
+    ASSERT_TRUE(RunUntil(
+        [&] { return first.mState == OWaIState::Wondering && second.mState == OWaIState::Wondering; }, 10s))
+        << static_cast<int>(first.mSubstate) << " " << static_cast<int>(second.mSubstate);
+    EXPECT_TRUE(RunUntil([&] { return InBrawl(first.mSubstate) || InBrawl(second.mSubstate); }, 20s))
+        << static_cast<int>(first.mSubstate) << " " << static_cast<int>(second.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Distractions, AnAppleOnTheHelmetMakesASoldierLookForTheThrower)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipIn());
+    Act(mpQuellin, kAppleSlot, [&] { return OnFigure(mpBearer, mpQuellin); });
+    OWArtificialMalignity& bearer = Mind(mpBearer);
+    // The apple splashes his visor; once he has wiped it he turns to where it came from.
+    ASSERT_TRUE(RunUntil([&] { return bearer.mSubstate == Sub::WonderingAppleSauceInTheVisor; }, 10s))
+        << static_cast<int>(bearer.mSubstate);
+    EXPECT_TRUE(RunUntil([&] { return bearer.mSubstate == Sub::WonderingAppleReactiontime; }, 10s))
+        << static_cast<int>(bearer.mSubstate);
+    EXPECT_FLOAT_EQ(bearer.mposAlert.x, mpQuellin->mSprite.mpointMapPosition.x) << "he looks to the thrower";
+    EXPECT_FLOAT_EQ(bearer.mposAlert.y, mpQuellin->mSprite.mpointMapPosition.y);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Distractions, AKnightUnderANetDrawsAComradeToFreeHim)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipIn(kWestOfTheKnight));
+    Act(mpQuellin, kNetSlot, [&] { return AtFeet(mpKnight); });
+    OWArtificialMalignity& knight = Mind(mpKnight);
+    ASSERT_TRUE(RunUntil([&] { return knight.mSubstate == Sub::WonderingUnderNet; }, 10s))
+        << static_cast<int>(knight.mSubstate);
+    // The shield bearer east of him sees him caught and runs to take the net off.
+    OWArtificialMalignity& bearer = Mind(mpSecondBearer);
+    EXPECT_TRUE(RunUntil([&] { return bearer.mSubstate == Sub::SeekingNet; }, 20s))
+        << static_cast<int>(bearer.mSubstate);
+    EXPECT_EQ(bearer.mpBody, mpKnight);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Distractions, WaspsKeepAGuardBusyInHisArmourUntilTheyAreGone)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipIn());
+    Act(mpDunmolt, kWaspSlot, [&] { return AtFeet(mpGuard); });
+    OWArtificialMalignity& guard = Mind(mpGuard);
+    ASSERT_TRUE(RunUntil([&] { return guard.mSubstate == Sub::WonderingWaspInArmour; }, 10s))
+        << static_cast<int>(guard.mSubstate);
+    EXPECT_TRUE(RunUntil([&] { return guard.mSubstate != Sub::WonderingWaspInArmour; }, 60s))
+        << "the wasps go";
+    EXPECT_EQ(guard.mSubstate, Sub::WonderingLooking1) << "then he looks about him";
+    EXPECT_EQ(Result(), 0);
+}
