@@ -179,6 +179,7 @@ private:
     // The console runs modally on its message and hands the keys back when it closes.
     void RunConsole();
     void HideConsole();
+    void StartEngineConsole();
     void SaveScreenshot();
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.
