@@ -277,7 +277,7 @@ int OWGame::RunFrame()
     UpdateWindows();
     Refresh(true, true);
     if (gGlobalOptions.bScreenshotEveryFrame)
-        SaveScreenshot();
+        Process_MSG_PRINT_SCREEN();
     if (mpSound != nullptr)
         mpSound->Hourglass();
     return 0;

@@ -180,7 +180,8 @@ private:
     void RunConsole();
     void HideConsole();
     void StartEngineConsole();
-    void SaveScreenshot();
+    // The screenshot of the print-screen key; also taken after every frame when the options ask for it.
+    void Process_MSG_PRINT_SCREEN();
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.
     void ChangeResolution();

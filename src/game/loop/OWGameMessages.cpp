@@ -66,7 +66,7 @@ void OWGame::ReceiveSimple(const OWMessageSimple& message)
         if (!IsMissionStateTransitionRunning() && mpEngine->IsZoomPossible())
             QuickLoad();
         return;
-    case Simple::MSG_PRINT_SCREEN: SaveScreenshot(); return;
+    case Simple::MSG_PRINT_SCREEN: Process_MSG_PRINT_SCREEN(); return;
     case Simple::MSG_SLOW_MOTION: mbSlowMotion = !mbSlowMotion; return;
     case Simple::MSG_TOGGLE_VERSION: mbVersionShown = !mbVersionShown; return;
     case Simple::MSG_SHOW_CONSOLE: return RunConsole();
@@ -167,7 +167,7 @@ void OWGame::UpdateSelection()
     UpdateMissionTeam();
 }
 
-void OWGame::SaveScreenshot()
+void OWGame::Process_MSG_PRINT_SCREEN()
 {
     ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
     if (screen == nullptr)
