@@ -7,6 +7,7 @@
 #include "sampledata/art/SDInterfaceIds.h"
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/art/SDPanelArt.h"
+#include "sampledata/art/SDPortraitStripArt.h"
 #include "sampledata/art/SDPortraits.h"
 #include "sampledata/art/SDWidgetArt.h"
 #include "sampledata/resources/SDResourceWriter.h"
@@ -226,6 +227,19 @@ void AddPortraits(Collector& out)
         for (int mouth = 0; mouth < SDPortraits::kMouths; ++mouth)
             mouths.push_back(Collector::Picture(SDPortraits::Portrait(speaker, mouth)));
         out.AddCollection(SDInterfaceId::kPortraits[size_t(speaker)], mouths);
+    }
+}
+
+void AddPortraitStrip(Collector& out)
+{
+    for (const SDPortraitStripArt::Resource& resource : SDPortraitStripArt::Resources()) {
+        std::vector<ZEPictureSixteen> slots;
+        for (const SDCanvas& slot : resource.mSlots)
+            slots.push_back(Collector::Picture(slot, SDPalette::kWoodDark));
+        if (resource.mType == ZEResourceType::Picture)
+            out.AddPicture(resource.mlId, slots.front());
+        else
+            out.AddStates(resource.mlId, resource.mType, slots);
     }
 }
 
@@ -465,6 +479,7 @@ void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* shee
     AddSelectionMark(out);
     AddWidgets(out);
     AddPortraits(out);
+    AddPortraitStrip(out);
     AddCampaign(out);
     GameView::Add(out);
 }
