@@ -14,12 +14,18 @@
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
+#include "game/map/OWGate.h"
 #include "game/map/OWSector.h"
+#include "game/map/OWSectorMotionArea.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWProfileManager.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
 #include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDMissionFile.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -381,4 +387,66 @@ TEST_F(GangAtTheRock, AClimbAndAJumpFromAComradesShouldersEndOnTheRocksTop)
     EXPECT_EQ(quellin->mpCarrier, nullptr);
     EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::Upright; }, 8s))
         << "the supporter stops offering his shoulders";
+}
+
+// A peasant of the gang called in as a reinforcement walks in through the door from beyond the map's
+// border and on to a free place near the door's inner side.
+TEST_F(Gang, AReinforcementComesThroughItsDoorOntoTheMap)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    // Joined once the mission has begun: nobody but the reinforcement can bring the peasant in.
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    OWPCDescription* peasant = campaign.AddNewPeasantToGang();
+    ASSERT_NE(peasant, nullptr);
+    mJoined.push_back(peasant);
+    OWEngine& engine = Engine();
+    OWFastFindGrid& grid = *engine.mpFastFindGrid;
+    const float y = engine.mMapSize.y / 2.0f;
+    auto* door = new OWDoor;
+    door->mDoorType = OWdoorType::Reinforcement;
+    door->mActions.fill(OWanimation::Walk);
+    door->mpAreaA = grid.mpDefaultMotionArea;
+    door->muwLayerA = grid.muwLayerCount;
+    door->mPointA = ZEGeoPoint2D(-30.0f, y);
+    door->mDoorPoint = ZEGeoPoint2D(0.0f, y);
+    door->mpAreaB = grid.mpDefaultMotionArea;
+    door->mPointB = ZEGeoPoint2D(60.0f, y);
+    grid.AddReinforcementDoor(door);
+
+    // The alarm of a script calls one without a PC: a peasant of any profile comes.
+    const unsigned int count = engine.marrayPCs.Size();
+    engine.CreateReinforcement(nullptr);
+    ASSERT_EQ(engine.marrayPCs.Size(), count + 1);
+    OWElementActorPC* newcomer = engine.marrayPCs.Get(count);
+    EXPECT_EQ(newcomer->mpDescription, peasant);
+    EXPECT_TRUE(peasant->mbInLevel);
+    EXPECT_EQ(peasant->mStatus.mwBeamMeIndex, OWPCStatus::kNoStartSlot);
+    EXPECT_EQ(newcomer->muwBeamMeIndex, 0xFFFF);   // of no start slot of the mission
+
+    const OWSequence* sequence =
+        engine.mpSequenceManager->mlistSequences.Get(engine.mpSequenceManager->mlistSequences.Size() - 1);
+    ASSERT_EQ(sequence->mlistElements.Size(), 2u);   // open ground: a place is found at the first try
+    const auto* passage = dynamic_cast<const OWSequenceElementMovement*>(sequence->mlistElements.Get(0));
+    ASSERT_NE(passage, nullptr);
+    EXPECT_EQ(passage->mCommand, OWcommand::PassDoor);
+    EXPECT_EQ(passage->mpGate, door);
+    EXPECT_EQ(passage->muwDirection, 2);   // the door's side, until the newcomer sets out
+    EXPECT_FALSE(passage->mulFlags.Has(OWmovementFlag::ToLine));
+    const auto* walk = dynamic_cast<const OWSequenceElementMovement*>(sequence->mlistElements.Get(1));
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->mCommand, OWcommand::Move);
+    const ZEGeoPoint2D goal = walk->mTargetPoint;
+    EXPECT_LE(std::abs(goal.x - 60.0f), 50.0f);
+    EXPECT_LE(std::abs(goal.y - y), 50.0f);
+
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const ZEGeoPoint2D& at = newcomer->mSprite.mpointMapPosition;
+            return newcomer->mSprite.muwLayer == 0 && std::abs(at.x - goal.x) < 3.0f &&
+                   std::abs(at.y - goal.y) < 3.0f;
+        },
+        15s))
+        << newcomer->mSprite.mpointMapPosition.x << ", " << newcomer->mSprite.mpointMapPosition.y;
+    Stop();
+    peasant->mbInLevel = false;
 }

@@ -351,6 +351,8 @@ void OWEngine::StopZoomForSaving()
         }
         mbViewSurfaceValid = false;
     }
+    // The other id of the two is the view surface's own: a zoom that ends keeps neither.
+    muiZoomAnimationSurface = muiZoomFinalSurface = 0;
     mbZoomingIn = mbZoomingOut = false;
     mucOperation = 5;
     mbDrawBusy = false;

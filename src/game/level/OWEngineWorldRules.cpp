@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kRandomScale = 1.0f / 2147483648.0f;   // rand() over 2^31
 constexpr uint16_t kReinforcementTries = 10;
+constexpr uint16_t kReinforcementDoorSide = 2;
 constexpr float kReinforcementSpread = 100.0f;
 constexpr float kNudgeSpread = 5.0f;
 constexpr uint16_t kDirectionMask = 0xF;
@@ -114,9 +115,12 @@ void OWEngine::CreateReinforcement(OWElementActorPC* pc)
     AddElement(newPC, true, true);
     OWElementActorNPC::AddDetectableForAllNPC(newPC, OWdetectableType::Enemy);
 
+    // The newcomer first comes in through the door, from its outer side.
     auto* sequence = new OWSequence();
-    sequence->Append(new OWSequenceElementMovement(1, OWcommand::PassDoor, newPC, OWanimation::Walk, door,
-                                                   door->mpAreaB, door->muwLayerB, 0.0f, {}));
+    auto* passage = new OWSequenceElementMovement(1, OWcommand::PassDoor, newPC, OWanimation::Walk, {});
+    passage->mpGate = door;
+    passage->muwDirection = kReinforcementDoorSide;
+    sequence->Append(passage);
     const ZEGeoVector2D halfSize = newPC->mSprite.GetHalfDiagonal();
     for (uint16_t attempt = 0; attempt < kReinforcementTries; ++attempt) {
         const float x = RandomUnit() * kReinforcementSpread - kReinforcementSpread / 2.0f;

@@ -236,3 +236,33 @@ TEST_F(Messages, EngineCommandsOfTheScripts)
     EXPECT_EQ(engine.mlistTimedSequenceElements.Size(), 0u);
     EXPECT_EQ(engine.mpCameraSequenceElement, nullptr);
 }
+
+// The selection can empty under a current action (the tick unselects PCs put out of action): the
+// buttons that act on the first selected PC then do nothing.
+TEST_F(Messages, ButtonsOfTheFirstSelectedPCDoNothingWithAnEmptySelection)
+{
+    OWEngine& engine = *mpEngine;
+    OWElementActorPC* pc = AddPC(kLeftBox);
+    const struct
+    {
+        OWaction action;
+        uint32_t buttons;
+    } cases[] = {{OWaction::Bow, kRightClick},
+                 {OWaction::Shield, kRightClick},
+                 {OWaction::BigShield, kRightClick},
+                 {OWaction::HelpToClimb, kLeftDrag}};
+    for (const auto& c : cases) {
+        pc->mulActions[0] = c.action;
+        engine.SelectPC(pc, false, false);
+        PCMessage(OWsubTypePCMessage::MSG_SELECT_ACTION, pc, static_cast<uint32_t>(c.action));
+        ASSERT_EQ(mMessenger.GetCurrentAction(), c.action);
+        engine.UnselectPC(pc);
+        ASSERT_TRUE(Selected().empty());
+        ASSERT_EQ(mMessenger.GetCurrentAction(), c.action);
+
+        Buttons(c.buttons, ZEGeoPoint2D(500.0f, 500.0f));
+        EXPECT_FALSE(engine.mbMultiSelecting) << static_cast<int>(c.action);
+        EXPECT_TRUE(Selected().empty()) << static_cast<int>(c.action);
+        PCMessage(OWsubTypePCMessage::MSG_SELECT_ACTION, pc, 0);
+    }
+}

@@ -90,6 +90,27 @@ TEST_F(ViewDrawing, AMapSmallerThanTheView)
     SaveScreen("small_map");
 }
 
+// A save in the middle of a zoom ends it at once; neither zoom surface keeps the view surface's id, which
+// a later resize would delete as if it were their own.
+TEST_F(ViewDrawing, AZoomStoppedForASaveLeavesNoSurfaceId)
+{
+    MakeMap(3000, 2000);
+    mpEngine->CenterOn(ZEGeoPoint2D(1500, 1000));
+    mpEngine->Draw();
+    for (OWsubTypeSimpleMessage zoom :
+         {OWsubTypeSimpleMessage::MSG_ZOOM_UP, OWsubTypeSimpleMessage::MSG_ZOOM_DOWN}) {
+        Forward(zoom);
+        mpEngine->Draw();
+        mpEngine->Draw();
+        ASSERT_TRUE(mpEngine->mbZoomingIn || mpEngine->mbZoomingOut);
+        mpEngine->StopZoomForSaving();
+        EXPECT_EQ(mpEngine->muiZoomAnimationSurface, 0u);
+        EXPECT_EQ(mpEngine->muiZoomFinalSurface, 0u);
+        mpEngine->Draw();
+        EXPECT_EQ(FirstWrongPixel(), "");
+    }
+}
+
 TEST_F(ViewDrawing, ZoomingInAndOutKeepsThePointUnderThePointer)
 {
     MakeMap(3000, 2000);

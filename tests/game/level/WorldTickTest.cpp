@@ -4,8 +4,11 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
+#include "game/elements/OWElementMobile.h"
+#include "game/map/OWSector.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementDamage.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceManager.h"
 
@@ -218,4 +221,51 @@ TEST_F(WorldTick, AReinforcementNeedsADoor)
     engine.CreateReinforcement(pc);
     engine.CreateReinforcement(nullptr);
     EXPECT_EQ(engine.marrayPCs.Size(), count);
+}
+
+TEST_F(WorldTick, ACartHurtsWhoStandsInsideItHarderWhileItMoves)
+{
+    OWEngine& engine = LoadYard();
+    OWElementActorPC* inside = AddPC(ZEGeoPoint2D(300.0f, 300.0f));
+    AddPC(ZEGeoPoint2D(400.0f, 300.0f));
+    auto* cart = new OWElementMobile;
+    cart->mpFootprint = std::make_unique<OWSector>();
+    for (const ZEGeoPoint2D& corner : {ZEGeoPoint2D(280.0f, 280.0f), ZEGeoPoint2D(320.0f, 280.0f),
+                                       ZEGeoPoint2D(320.0f, 320.0f), ZEGeoPoint2D(280.0f, 320.0f)})
+        cart->mpFootprint->AddLast(corner);
+    cart->mSprite.mboxScreen = ZEGeoBoundingBox2D(270.0f, 270.0f, 330.0f, 330.0f);
+    cart->mSprite.mpointMapPosition = ZEGeoPoint2D(300.0f, 250.0f);
+    engine.AddElement(cart, false, true);
+
+    const struct
+    {
+        const char* what;
+        bool halted;
+        bool moved;
+        size_t hurt;
+        uint16_t amount;
+    } cases[] = {
+        {"a halted cart", true, true, 0, 0},
+        {"a cart standing still", false, false, 1, 10},
+        {"a cart that moved", false, true, 1, 50},
+    };
+    auto& sequences = engine.mpSequenceManager->mlistSequences;
+    for (const auto& c : cases) {
+        cart->mbHalted = c.halted;
+        cart->mSprite.mpointMapPositionPrevious =
+            c.moved ? ZEGeoPoint2D(300.0f, 249.0f) : cart->mSprite.mpointMapPosition;
+        const unsigned int before = sequences.Size();
+        engine.CheckForCollision();
+        ASSERT_EQ(sequences.Size() - before, c.hurt) << c.what;
+        for (unsigned int i = before; i < sequences.Size(); ++i) {
+            const auto* damage =
+                dynamic_cast<const OWSequenceElementDamage*>(sequences.Get(i)->mlistElements.Get(0));
+            ASSERT_NE(damage, nullptr) << c.what;
+            EXPECT_EQ(damage->mCommand, OWcommand::CollisionDamage) << c.what;
+            EXPECT_EQ(damage->mpOwner, inside) << c.what;
+            EXPECT_EQ(damage->mpOrigin, cart) << c.what;
+            EXPECT_EQ(damage->muwWound, c.amount) << c.what;
+            EXPECT_EQ(damage->muwConcussion, c.amount) << c.what;
+        }
+    }
 }
