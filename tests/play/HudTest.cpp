@@ -23,8 +23,11 @@
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "resdescr/CResDescrManager.h"
 #include "sampledata/text/SDMissionTexts.h"
 #include "support/MenuInput.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
@@ -256,6 +259,48 @@ TEST_F(HudPlay, ThePauseMenuListsTheMissionsShortBriefings)
         Run(200ms);
         Stop();
     }
+}
+
+// The menu's checking mode lists every goal of the level, whatever the script did; a level without a
+// description has none to list.
+TEST_F(HudPlay, TheCheckingListHoldsEveryBriefingOfTheLevelAndNoneWithoutADescription)
+{
+    ASSERT_EQ(PlayRescue(), 0);
+    const CResDescrManager::SResDescLevel* level = Engine().GetDynResources(0);
+    ASSERT_NE(level, nullptr);
+    const uint32_t count = level->shortBriefing.ulCount;
+    ASSERT_GT(count, 1u);
+    Engine().GetShortBriefings().DoneShortBriefing(SDRescueTexts::kIntoTheYard);
+    {
+        OWShortBriefings all(true);
+        EXPECT_EQ(all.GetShortBriefingNumber(true), count);
+        EXPECT_EQ(all.GetShortBriefingNumber(false), 0u);
+        for (uint32_t id = 0; id < count; ++id)
+            EXPECT_TRUE(all.HasShortBriefing(id)) << id;
+        EXPECT_FALSE(all.HasShortBriefing(count));
+        // All open: marking one done is what changes its saved flag.
+        TemporaryFolder folder;
+        const auto saved = [&](OWShortBriefings& briefings) {
+            {
+                ZEFile file(folder / "briefings.sav", ZEfileMode::Write);
+                EXPECT_TRUE(briefings.Serialize(file));
+            }
+            return folder.Read("briefings.sav");
+        };
+        const std::string open = saved(all);
+        ASSERT_EQ(open.size(), 16u + 4 + 5 * count + 4);
+        for (uint32_t id = 0; id < count; ++id)
+            EXPECT_EQ(open[16 + 4 + 5 * id + 4], 0) << id;
+        all.DoneShortBriefing(0);
+        EXPECT_EQ(saved(all)[16 + 4 + 4], 1);
+    }
+    Stop();
+
+    ASSERT_EQ(Play(kYardMission), 0);
+    ASSERT_EQ(Engine().GetDynResources(0), nullptr) << "the yard comes without a description";
+    OWShortBriefings none(true);
+    EXPECT_EQ(none.GetShortBriefingNumber(true) + none.GetShortBriefingNumber(false), 0u);
+    Stop();
 }
 
 TEST_F(HudPlay, TheHideoutShowsWhatTheNextMissionRequires)
