@@ -88,6 +88,8 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
 {
     mpInstance = this;
     mbHideout = mission->location == OWmissionLocation::Brackfell;
+    if (gGlobalOptions.bEngineConsole)
+        StartEngineConsole();
 
     // The script is loaded whether or not scripts run, so that the level's machines can bind.
     const std::string script = gGlobalOptions.strLevelsFolder + "/" + mission->missionFile;
@@ -145,6 +147,18 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     EnableWidgetQuitMission(true);
     UpdateStature();
     UpdateInformationBars();
+}
+
+// The draw manager's console covers the whole screen and opens with the engine's version.
+void OWGame::StartEngineConsole()
+{
+    ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
+    if (screen == nullptr)
+        return;
+    screen->InitConsole(ZEGeoBoundingBox2D(0, 0, screen->GetScreenWidth(), screen->GetScreenHeight()));
+    screen->PrintConsole("Tarlen Kestrow engine v%d.%d.%d %s", gGlobalOptions.uwVersionMajor,
+                         gGlobalOptions.uwVersionMinor, gGlobalOptions.uwVersionPatch,
+                         gGlobalOptions.strVersionExtra.c_str());
 }
 
 OWGame::~OWGame()
