@@ -17,6 +17,7 @@
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetBlazonBar.h"
 #include "game/hud/OWWidgetRequirements.h"
+#include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWGamePad.h"
@@ -25,6 +26,8 @@
 #include "game/menus/OWWindowMissionState.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
@@ -54,8 +57,6 @@ constexpr float kInfoLineHeight = 20.0f;
 constexpr float kFrameRateWidth = 100.0f;
 constexpr float kVersionWidth = 300.0f;
 constexpr uint32_t kInfoLayout = 1;   // left aligned
-// The interface keeps the bottom rows of the screen for itself.
-constexpr float kInterfaceBarHeight = 80.0f;
 constexpr const char* kTooltipFont = "Tooltips";
 constexpr const char* kTooltipShadowFont = "Background";
 constexpr const char* kPostInitializeFunction = "PostInitialize";
@@ -89,6 +90,12 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
 {
     mpInstance = this;
     mbHideout = mission->location == OWmissionLocation::Brackfell;
+    // A difficulty forced at start-up, 1 to 3, holds for every game that starts.
+    if (gGlobalOptions.uwForcedDifficulty >= 1 && gGlobalOptions.uwForcedDifficulty <= 3)
+        if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile())
+            player->SetDifficultyLevel(static_cast<OWdifficulty>(gGlobalOptions.uwForcedDifficulty - 1));
+    if (gGlobalOptions.bEngineConsole)
+        StartEngineConsole();
 
     // The script is loaded whether or not scripts run, so that the level's machines can bind.
     const std::string script = gGlobalOptions.strLevelsFolder + "/" + mission->missionFile;
@@ -115,6 +122,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     mpUI->mulTooltipDelay = kGameTooltipDelayPasses;
     ZEThreadedInput::AttachToDisplay(kDisplaySurface);
     ZEThreadedInput::mbPulseMode = false;
+    CreateHUD();
     mpInformationPopup = std::make_unique<OWInfoPopup>();
     if (mpInformationPopup->Create()) {
         mpInformationPopup->Update(nullptr);
@@ -140,9 +148,23 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     mpEngine->InitializeElementSoundSources();
 
     ApplyUserInterfaceShortcuts();
-    mbStartButtonEnabled = false;
-    mbQuitButtonEnabled = true;
+    ResetZoomButtons();
+    EnableWidgetStartMission(false);
+    EnableWidgetQuitMission(true);
+    UpdateStature();
     UpdateInformationBars();
+}
+
+// The draw manager's console covers the whole screen and opens with the engine's version.
+void OWGame::StartEngineConsole()
+{
+    ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
+    if (screen == nullptr)
+        return;
+    screen->InitConsole(ZEGeoBoundingBox2D(0, 0, screen->GetScreenWidth(), screen->GetScreenHeight()));
+    screen->PrintConsole("Tarlen Kestrow engine v%d.%d.%d %s", gGlobalOptions.uwVersionMajor,
+                         gGlobalOptions.uwVersionMinor, gGlobalOptions.uwVersionPatch,
+                         gGlobalOptions.strVersionExtra.c_str());
 }
 
 OWGame::~OWGame()
@@ -309,6 +331,7 @@ bool OWGame::ProcessEvent()
     bool taken = false;
     bool cursorChosen = false;
     for (ZEUIEvent* event = mpEvents; event != nullptr; event = event->mpNext) {
+        ActOnHUD(*event);
         if (event->mKind == ZEUIMsg::CursorRequest) {
             ZEThreadedInput::SetCursor(static_cast<uint16_t>(event->mulParameter), true);
             cursorChosen = true;
@@ -325,7 +348,7 @@ bool OWGame::ProcessEvent()
     }
     const ZEUIMouse* mouse = mpUI->GetMouse();
     if (!mbSkipPass && mouse != nullptr && ZEDrawManager::mpDrawManager != nullptr &&
-        mouse->GetPosition().y >= ZEDrawManager::mpDrawManager->GetScreenHeight() - kInterfaceBarHeight)
+        mouse->GetPosition().y >= ZEDrawManager::mpDrawManager->GetScreenHeight() - OWWindowHUD::kBarHeight)
         taken = true;
     if (taken && !cursorChosen)
         ZEThreadedInput::SetCursor(kInterfaceCursor, true);
