@@ -125,6 +125,8 @@ TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
     ASSERT_TRUE(RunUntil([&] { return mind.mSubstate == Sub::FleeingPanic; }, 15s))
         << static_cast<int>(mind.mSubstate);
     EXPECT_EQ(mind.mState, OWaIState::Fleeing);
+    // No house of the town takes him in, so his runs go without minding where the stranger stands.
+    EXPECT_FALSE(mind.mbPanicAwayFromSource);
     // He runs off from his place; where each run takes him is his panic's choice.
     float farthest = 0.0f;
     bool ran = false;
@@ -142,20 +144,39 @@ TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
 
 TEST_F(Townsfolk, ABeggarWhomTheHeroPaysTellsOfAHiddenScroll)
 {
-    OWCampaign::mpCampaign->SetValue(OWCampaignValue::Ransom, 200);
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    campaign.SetValue(OWCampaignValue::Ransom, 49);
     PlayTown(false);
     ASSERT_EQ(OWElementScroll::aAllScrolls.Size(), 1u);
     OWElementScroll* scroll = OWElementScroll::aAllScrolls.Get(0);
     ASSERT_TRUE(scroll->IsRevealable()) << "hidden until the beggar tells of it";
     ASSERT_TRUE(mpBeggar->AreThereRevealableScrolls());
+    const auto pointer = [&](const ZEGeoPoint2D& at) {
+        bool animated = false;
+        return Engine().ChooseMousePointerForNoAction(animated, at);
+    };
 
+    // Short of the alms, the pointer says so and a click on him does nothing.
     Choose(mpHero);
-    ClickOnMap(OnFigure(mpBeggar, mpHero, OWfocus::Use));
+    const ZEGeoPoint2D onBeggar = OnFigure(mpBeggar, mpHero, OWfocus::Use);
+    EXPECT_EQ(pointer(onBeggar), OWcursor::NoPay);
+    const ZEGeoPoint2D heroAt = mpHero->mSprite.mpointMapPosition;
+    ClickOnMap(onBeggar);
+    Run(3s);
+    EXPECT_EQ((mpHero->mSprite.mpointMapPosition - heroAt).MaxNorm(), 0.0f) << "he stays where he is";
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Ransom), 49);
+    EXPECT_TRUE(scroll->IsRevealable());
+    Pause();
+
+    // With the alms the hero goes to pay, and the beggar tells.
+    campaign.SetValue(OWCampaignValue::Ransom, 200);
+    EXPECT_EQ(pointer(onBeggar), OWcursor::Pay);
+    ClickOnMap(onBeggar);
     ASSERT_TRUE(RunUntil([&] { return !scroll->IsRevealable(); }, 20s))
         << "hero at " << Distance(*mpHero, kBeggar) << ", ransom "
-        << OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom);
+        << campaign.GetValue(OWCampaignValue::Ransom);
     EXPECT_EQ(scroll->GetStatus(), OWElementScrollStatus::Revealed);
-    EXPECT_LT(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Ransom), 200) << "the hero paid him";
+    EXPECT_LT(campaign.GetValue(OWCampaignValue::Ransom), 200) << "the hero paid him";
     EXPECT_EQ(mpBeggar->mulNextScrollGroup, 1u);
     EXPECT_FALSE(mpBeggar->AreThereRevealableScrolls());
     EXPECT_EQ(Result(), 0);

@@ -8,6 +8,8 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/console/OWConsole.h"
+#include "game/core/OWMessage.h"
+#include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "zelibng/files/ToolboxSignatures.h"
@@ -172,4 +174,39 @@ TEST_F(ConsolePlay, EveryDebugDisplayDrawsOverABusyLevel)
     Type({"ai", "babylon"});
     EXPECT_FALSE(OWArtificialIntelligence::mbAttributeDisplay);
     EXPECT_FALSE(OWArtificialIntelligence::mbSpeechDisplay);
+}
+
+TEST_F(ConsolePlay, TheRestrictedConsoleStaysShutWhileThePointerRestsOnTheCrouchArrow)
+{
+    ASSERT_EQ(Play("Rescue"), 0);
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    ASSERT_TRUE(OWConsole::GetInstance()->IsRestricted());
+    OWElementActorPC* hero = nullptr;
+    for (OWElementActorPC* pc : Engine().marrayPCs)
+        if (hero == nullptr && pc->IsSelectable())
+            hero = pc;
+    ASSERT_NE(hero, nullptr);
+    OWMessenger::GetInstance()->ForwardMessage(
+        OWMessagePC(OWsubTypePCMessage::MSG_SELECT_CHARACTER_WITH_ECHO, hero));
+    Frame();
+    const OWWindowHUD& hud = *Game().mpHUD;
+    ASSERT_TRUE(hud.mCrouch.mbEnabled);
+
+    // The pointer on the arrow: the console key does nothing, the keys typed after it go to the game,
+    // and the drawing goes on.
+    const ZEGeoBoundingBox2D arrow = hud.mCrouch.GetBox();
+    Input().MoveTo(arrow.GetMin() + (arrow.GetMax() - arrow.GetMin()) * 0.5f);
+    Run(200ms);
+    EXPECT_FALSE(Game().IsCrouchArrowAtRest());
+    const int32_t ransom = campaign.GetValue(OWCampaignValue::Ransom);
+    Type({"dubs 500"});
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Ransom), ransom);
+    EXPECT_FALSE(OWMessenger::GetInstance()->IsDrawingSuspended());
+
+    // Elsewhere it opens.
+    Input().MoveTo(ZEGeoPoint2D(300, 200));
+    Run(200ms);
+    EXPECT_TRUE(Game().IsCrouchArrowAtRest());
+    Type({"dubs 500"});
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Ransom), ransom + 500);
 }

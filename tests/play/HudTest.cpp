@@ -8,11 +8,18 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/core/OWMessage.h"
+#include "game/core/OWReceiverInterface.h"
 #include "game/hud/OWMinimap.h"
+#include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWShortBriefings.h"
 #include "game/hud/OWTitbits.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/hud/OWWidgetRequirements.h"
+#include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+#include "game/menus/OWWindowMissionState.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
@@ -21,6 +28,7 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/ui/ZEUI.h"
 
 #include <algorithm>
 #include <chrono>
@@ -105,6 +113,52 @@ protected:
             input.Tap(SDLK_RETURN);
         input.Play();
         return Play("Hideout");
+    }
+};
+
+// Listens after the engine and the game: the player-character messages that went through.
+class HeardPC : public OWReceiverInterface
+{
+public:
+    HeardPC() { OWMessenger::GetInstance()->Subscribe(this); }
+    ~HeardPC() override { OWMessenger::GetInstance()->Unsubscribe(this); }
+    HeardPC(const HeardPC&) = delete;
+    HeardPC& operator=(const HeardPC&) = delete;
+
+    void ReceiveMessage(const OWMessage& message) override
+    {
+        if (const OWMessagePC* pc = message.AsPC())
+            mMessages.push_back({pc->GetSubType(), pc->GetPC(), pc->GetParameter()});
+    }
+
+    bool Got(OWsubTypePCMessage subType, const OWElementActorPC* pc, uint32_t parameter) const
+    {
+        return std::any_of(mMessages.begin(), mMessages.end(), [&](const Message& message) {
+            return message.subType == subType && message.pc == pc && message.parameter == parameter;
+        });
+    }
+    void Clear() { mMessages.clear(); }
+
+private:
+    struct Message
+    {
+        OWsubTypePCMessage subType;
+        const OWElementActorPC* pc;
+        uint32_t parameter;
+    };
+    std::vector<Message> mMessages;
+};
+
+// Clicks on the bottom bar, each far enough from the last not to make a double click of the two.
+class BarPlay : public HudPlay
+{
+protected:
+    void Press(const ZEWidget& button, Uint8 mouseButton = SDL_BUTTON_LEFT)
+    {
+        Input().MoveTo(CentreOf(button.GetBox()));
+        Input().Click(mouseButton);
+        Frame();
+        Run(800ms);
     }
 };
 
@@ -235,6 +289,228 @@ TEST_F(HudPlay, TheHideoutShowsWhatTheNextMissionRequires)
         EXPECT_FALSE(Game().mbStartButtonEnabled) << "an empty team cannot go";
         Stop();
     }
+}
+
+TEST_F(BarPlay, TheBottomBarStandsUnderTheViewAtEachScreenSize)
+{
+    const ScreenKept kept;
+    mbWithoutScript = true;
+    for (const ScreenSize& size : kSizes) {
+        SwitchTo(size);
+        ASSERT_EQ(Play("Rescue"), 0);
+        // Every character of the rescue in the row, so that it scrolls.
+        for (OWElementActorPC* pc : Engine().marrayPCs) {
+            if (pc->GetPortrait() == nullptr)
+                pc->Initialize();
+            Game().AddPortrait(pc->GetPortrait());
+        }
+        Run(200ms);
+        OWWindowHUD& hud = *Game().mpHUD;
+        ASSERT_GT(Game().mpUI->GetWindows().Size(), 0u);
+        EXPECT_EQ(Game().mpUI->GetWindows().Get(0), &hud) << "first in the UI, under every other window";
+        const float w = size.width;
+        const float h = size.height;
+        const struct
+        {
+            const char* what;
+            const ZEWidget& widget;
+            float x, y;
+        } places[] = {
+            {"zoom in", hud.mZoomIn, 0, h - 160},
+            {"zoom out", hud.mZoomOut, 0, h - 128},
+            {"stand up", hud.mStandUp, 0, h - 96},
+            {"crouch", hud.mCrouch, 0, h - 64},
+            {"portraits left", hud.mPortraitsLeft, 0, h - 32},
+            {"portraits right", hud.mPortraitsRight, w - 32, h - 32},
+            {"view cone", hud.mViewCone, w - 32, h - 128},
+            {"record", hud.mRecord, w - 32, h - 96},
+            {"start quick actions", hud.mStartQuickActions, w - 32, h - 64},
+            {"start mission", hud.mStartMission, w - 64, 2},
+            {"quit mission", hud.mQuitMission, w - 32, 2},
+        };
+        for (const auto& place : places) {
+            EXPECT_EQ(place.widget.GetBox().GetMin(), ZEGeoPoint2D(place.x, place.y))
+                << place.what << " " << Named("", size);
+            EXPECT_EQ(place.widget.GetBox().GetMax() - place.widget.GetBox().GetMin(), ZEGeoVector2D(32, 32))
+                << place.what;
+        }
+        EXPECT_EQ(hud.mBar.GetBox(), ZEGeoBoundingBox2D(0, h - 80, w, h)) << "the bar of the screen's width";
+        // The columns keep clear of the portraits, which stand between them.
+        for (const OWWidgetPortrait* portrait : Game().mpPortraitBar->mShown)
+            if (portrait->IsEnabled()) {
+                EXPECT_GE(portrait->GetBoundingBox().GetMin().x, 32.0f);
+                EXPECT_LE(portrait->GetBoundingBox().GetMax().x, w - 32.0f);
+            }
+        ASSERT_GT(Game().mpPortraitBar->GetPortraitNumber(), OWPortraitBar::kPlaceCount);
+        EXPECT_TRUE(hud.mPortraitsRight.mbEnabled) << "six portraits make the row scroll";
+        Press(hud.mPortraitsRight);
+        EXPECT_EQ(Game().mpPortraitBar->mulFirstShown, 1u);
+        Shoot(Named("bottom-bar", size), false);
+        Press(hud.mPortraitsLeft);
+        EXPECT_EQ(Game().mpPortraitBar->mulFirstShown, 0u);
+
+        // Back to one portrait: nothing to scroll.
+        for (OWElementActorPC* pc : Engine().marrayPCs)
+            if (pc != Engine().marrayPCs.Get(0))
+                Game().RemovePortrait(pc->GetPortrait());
+        Run(200ms);
+        EXPECT_FALSE(hud.mPortraitsLeft.mbEnabled);
+        EXPECT_FALSE(hud.mPortraitsRight.mbEnabled);
+        Shoot(Named("bottom-bar-one-portrait", size), false);
+        Stop();
+    }
+}
+
+TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
+{
+    ASSERT_EQ(PlayRescue(), 0);
+    Run(400ms);
+    OWWindowHUD& hud = *Game().mpHUD;
+    OWMessenger& messenger = *OWMessenger::GetInstance();
+    // The hero is the one at large; the others wait tied up for him.
+    OWElementActorPC* hero = nullptr;
+    for (OWElementActorPC* pc : Engine().marrayPCs)
+        if (hero == nullptr && pc->IsSelectable())
+            hero = pc;
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hud.mStartMission.mbEnabled) << "the mission is not accomplished yet";
+    EXPECT_TRUE(hud.mQuitMission.mbEnabled);
+    messenger.ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, nullptr));
+    Frame();
+    EXPECT_FALSE(hud.mStandUp.mbEnabled) << "nobody selected: the arrows wait";
+    EXPECT_FALSE(hud.mCrouch.mbEnabled);
+
+    messenger.ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_SELECT_CHARACTER_WITH_ECHO, hero));
+    Frame();
+    ASSERT_TRUE(Engine().IsSelected(hero));
+    EXPECT_TRUE(hud.mStandUp.mbEnabled);
+    EXPECT_TRUE(hud.mStandUp.IsSelected()) << "the hero stands";
+    EXPECT_FALSE(hud.mCrouch.IsSelected());
+
+    // The arrows make the selection crouch and stand up, and show what it does.
+    Press(hud.mCrouch);
+    ASSERT_TRUE(RunUntil([&] { return hero->mSprite.mPosture == OWposture::Crouched; }, 3s));
+    Run(200ms);
+    EXPECT_TRUE(hud.mCrouch.IsSelected());
+    EXPECT_FALSE(hud.mStandUp.IsSelected());
+    // Crouching again changes nothing, and the arrow goes on saying so.
+    Press(hud.mCrouch);
+    EXPECT_TRUE(hud.mCrouch.IsSelected());
+    EXPECT_EQ(hero->mSprite.mPosture, OWposture::Crouched);
+    Press(hud.mStandUp);
+    ASSERT_TRUE(RunUntil([&] { return hero->mSprite.mPosture != OWposture::Crouched; }, 3s));
+    Run(200ms);
+    EXPECT_TRUE(hud.mStandUp.IsSelected());
+    EXPECT_FALSE(hud.mCrouch.IsSelected());
+
+    // Zoom in and back out; each button waits for what the zoom still allows.
+    const uint16_t level = Engine().muwZoomLevel;
+    ASSERT_TRUE(hud.mZoomIn.mbEnabled);
+    Press(hud.mZoomIn);
+    ASSERT_TRUE(RunUntil([&] { return !Game().mbZoomingIn && Engine().muwZoomLevel != level; }, 3s));
+    EXPECT_TRUE(hud.mZoomOut.mbEnabled);
+    Press(hud.mZoomOut);
+    ASSERT_TRUE(RunUntil([&] { return !Game().mbZoomingOut && Engine().muwZoomLevel == level; }, 3s));
+    EXPECT_EQ(hud.mZoomIn.mbEnabled, Engine().IsZoomUpPossible());
+    EXPECT_EQ(hud.mZoomOut.mbEnabled, Engine().IsZoomDownPossible());
+
+    // The view cone mode goes on and off.
+    Press(hud.mViewCone);
+    EXPECT_TRUE(messenger.IsViewConeMode());
+    Press(hud.mViewCone);
+    EXPECT_FALSE(messenger.IsViewConeMode());
+
+    // Recording into the hero's first free slot, and stopping.
+    HeardPC heard;
+    Press(hud.mRecord);
+    EXPECT_TRUE(messenger.IsRecording());
+    Press(hud.mRecord);
+    EXPECT_FALSE(messenger.IsRecording());
+
+    // A click starts every character's quick actions, a right click deletes them.
+    heard.Clear();
+    Press(hud.mStartQuickActions);
+    EXPECT_TRUE(heard.Got(OWsubTypePCMessage::MSG_START_MACRO, nullptr, 0));
+    EXPECT_FALSE(heard.Got(OWsubTypePCMessage::MSG_DELETE_ALL_MACROS, nullptr, 0));
+    Press(hud.mStartQuickActions, SDL_BUTTON_RIGHT);
+    EXPECT_TRUE(heard.Got(OWsubTypePCMessage::MSG_DELETE_ALL_MACROS, nullptr, 0));
+
+    // The pointer resting on a button names it.
+    Input().MoveTo(CentreOf(hud.mZoomIn.GetBox()));
+    ASSERT_TRUE(RunUntil([&] { return Game().mpUI->IsTooltipShown(); }, 3s));
+    EXPECT_EQ(Game().mpUI->GetTooltipText(), L"Zoom in");
+
+    // Giving up asks first: the mission-state window grows from the quit button; no lets play go on.
+    Run(1s);
+    Input().MoveTo(CentreOf(hud.mQuitMission.GetBox()));
+    Input().Click();
+    Frame();
+    ASSERT_NE(Game().mpMissionStateWindow, nullptr);
+    ASSERT_TRUE(Game().IsMissionStateTransitionRunning());
+    EXPECT_TRUE(Game().mpMissionStateWindow->IsOpening());
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_ESCAPE).Play();
+        ASSERT_TRUE(RunUntil([&] { return !Game().mpMissionStateWindow->IsEnabled(); }, 5s));
+    }
+    EXPECT_FALSE(Game().mbEnding);
+    // Yes gives the mission up.
+    Run(1s);
+    Input().MoveTo(CentreOf(hud.mQuitMission.GetBox()));
+    Input().Click();
+    Frame();
+    {
+        MenuInput input(Input());
+        input.ClickAt(CentreOf(ZEGeoBoundingBox2D(0, 0, ZEDrawManager::mpDrawManager->GetScreenWidth(),
+                                                  ZEDrawManager::mpDrawManager->GetScreenHeight())) +
+                      ZEGeoVector2D(-30, 50));
+        for (int page = 0; page < 3; ++page)
+            input.Tap(SDLK_RETURN);
+        input.Play();
+        RunUntil([&] { return Result() != 0; }, 10s);
+    }
+    EXPECT_TRUE(Game().mbEnding);
+    EXPECT_NE(Result(), 0) << "the mission ended";
+    Stop();
+}
+
+TEST_F(HudPlay, TheScrollOverTheHostileManShowsBeforeTheWallBehindHim)
+{
+    ASSERT_EQ(PlayRescue(), 0);
+    Run(400ms);
+    OWTitbits& titbits = *Engine().mpTitbits;
+    OWElementActorNPC* carrier = nullptr;
+    for (OWElementActorNPC* npc : Engine().marrayNPCs)
+        if (titbits.TitbitExists(OWtitbitKind::CarriedScroll, npc))
+            carrier = npc;
+    ASSERT_NE(carrier, nullptr);
+    Engine().CenterOn(carrier);
+    Run(200ms);
+
+    // The same frame drawn with and without the scroll, the world standing still between the two.
+    auto head = [&] {
+        Game().Refresh(false, false);
+        ZEPictureTarga picture;
+        EXPECT_TRUE(picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen));
+        const ZEGeoPoint3D stars = carrier->ComputeStarsPoint();
+        const float zoom = Engine().mfZoom;
+        const ZEGeoPoint2D at((stars.x - Engine().mViewOrigin.x) * zoom,
+                              (stars.y - stars.z - Engine().mViewOrigin.y) * zoom);
+        std::vector<uint16_t> pixels;
+        for (int y = -30; y < 10; ++y)
+            for (int x = -20; x < 20; ++x)
+                pixels.push_back(
+                    picture.GetPixel16(static_cast<uint16_t>(at.x + x), static_cast<uint16_t>(at.y + y)));
+        return pixels;
+    };
+    const std::vector<uint16_t> with = head();
+    titbits.RemoveTitbit(OWtitbitKind::CarriedScroll, carrier);
+    const std::vector<uint16_t> without = head();
+    size_t differing = 0;
+    for (size_t i = 0; i < with.size(); ++i)
+        differing += with[i] != without[i] ? 1 : 0;
+    EXPECT_GT(differing, 40u) << "the scroll is drawn over the man's head";
+    Stop();
 }
 
 // Pointing at a requirement in the hideout outlines the PCs that have its action, in either form; for

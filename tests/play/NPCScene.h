@@ -35,6 +35,7 @@ public:
     static constexpr int16_t kWallBottom = 450;
     // Rows of the sample tables.
     static constexpr uint32_t kGuardRow = 0;
+    static constexpr uint32_t kLordRow = 6;   // a soldier who is a VIP
     static constexpr uint32_t kTownswomanRow = 1;
     static constexpr uint32_t kBeggarRow = 4;
     static constexpr uint32_t kTownsmanRow = 6;   // the one of the other camp

@@ -10,8 +10,14 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceManager.h"
 
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -49,19 +55,42 @@ bool Near(const OWElement& element, const ZEGeoPoint2D& point, float reach = 6.0
 
 }   // namespace
 
-using NPCSenses = NPCScene;
+namespace {
 
-TEST_F(NPCSenses, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
+// A round of three corners: a second's halt at the ends, a look down the yard at the middle one.
+const ZEGeoPoint2D kCorners[] = {{600, 100}, {900, 100}, {900, 300}};
+constexpr uint16_t kLookingTicks = 75;
+
+bool SaveExists(const std::string& fileName)
 {
-    const ZEGeoPoint2D corners[] = {{600, 100}, {900, 100}, {900, 300}};
-    SDMissionFile mission = Mission();
-    std::vector<SDWaypoint>& path = mission.mPaths.emplace_back();
-    path.push_back({600, 100, Ground(), 0, "", SDWaitASecond()});
-    path.push_back({900, 100, Ground(), 0, "", FaceThenWait(kDown, 75)});
-    path.push_back({900, 300, Ground(), 0, "", SDWaitASecond()});
-    AddGuard(mission, 600, 100, kRight).muwPatrolPath = 0;
-    WriteMission(mission, "NPCPatrol");
-    ASSERT_EQ(Play("NPCPatrol"), 0);
+    const std::string path = Scenario::SavePath(fileName);
+    return !path.empty() && std::filesystem::exists(path);
+}
+
+}   // namespace
+
+class PatrolRound : public NPCScene
+{
+protected:
+    void SetUp() override
+    {
+        SDMissionFile mission = Mission();
+        std::vector<SDWaypoint>& path = mission.mPaths.emplace_back();
+        const std::vector<uint8_t> commands[] = {SDWaitASecond(), FaceThenWait(kDown, kLookingTicks),
+                                                 SDWaitASecond()};
+        for (size_t w = 0; w < std::size(kCorners); ++w)
+            path.push_back({static_cast<int16_t>(kCorners[w].x), static_cast<int16_t>(kCorners[w].y),
+                            Ground(), 0, "", commands[w]});
+        AddGuard(mission, static_cast<int16_t>(kCorners[0].x), static_cast<int16_t>(kCorners[0].y), kRight)
+            .muwPatrolPath = 0;
+        WriteMission(mission, "NPCPatrol");
+        ASSERT_EQ(Play("NPCPatrol"), 0);
+    }
+};
+
+TEST_F(PatrolRound, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
+{
+    const ZEGeoPoint2D* corners = kCorners;
     OWElementActorSoldier* guard = SoldierNear(corners[0]);
     ASSERT_NE(guard, nullptr);
     const OWArtificialMalignity& mind = guard->GetMalignity();
@@ -80,12 +109,37 @@ TEST_F(NPCSenses, APatrolWalksItsPathAndDoesWhatEachWaypointTellsIt)
             return Near(*guard, corners[2]);
         },
         20s));
-    EXPECT_GE(left - arrived, 75u) << "he waits at the corner as its commands say";
-    EXPECT_LE(left - arrived, 75u + 50u);
+    EXPECT_GE(left - arrived, kLookingTicks) << "he waits at the corner as its commands say";
+    EXPECT_LE(left - arrived, kLookingTicks + 50u);
     // From the end of the path he walks it back.
     EXPECT_TRUE(RunUntil([&] { return Near(*guard, corners[1]); }, 20s));
     EXPECT_TRUE(RunUntil([&] { return Near(*guard, corners[0]); }, 30s));
     EXPECT_EQ(mind.mState, OWaIState::Default) << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(PatrolRound, APatrolSavedWhileHeLooksAboutGoesOnWithHisRoundWhenLoaded)
+{
+    OWElementActorSoldier* guard = SoldierNear(kCorners[0]);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return Near(*guard, kCorners[1]) && guard->mSprite.muwDirection == kDown; }, 20s));
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return SaveExists("QuickSave"); }, 1s));
+    ASSERT_TRUE(RunUntil([&] { return Near(*guard, kCorners[2]); }, 20s));
+
+    // Loaded, he stands looking down the yard again, and then walks on as before.
+    Game().msGameMessage.clear();
+    Tap(SDLK_F8);
+    ASSERT_TRUE(RunUntil([&] { return !Game().msGameMessage.empty(); }, 2s)) << Result();
+    guard = SoldierNear(kCorners[1]);
+    ASSERT_NE(guard, nullptr) << "back at the corner where he was saved";
+    EXPECT_EQ(guard->GetMalignity().mState, OWaIState::Default);
+    EXPECT_TRUE(guard->GetMalignity().mbMacroRunning);
+    EXPECT_TRUE(RunUntil([&] { return Near(*guard, kCorners[2]); }, 20s))
+        << guard->mSprite.mpointMapPosition.x << ", " << guard->mSprite.mpointMapPosition.y << " in "
+        << static_cast<int>(guard->GetMalignity().mSubstate);
+    EXPECT_TRUE(RunUntil([&] { return Near(*guard, kCorners[1]); }, 20s)) << "and back along his round";
     EXPECT_EQ(Result(), 0);
 }
 
@@ -311,4 +365,48 @@ TEST_F(GangBehindTheGuards, StrangledKnockedOutSearchedTiedAndCarriedAway)
     EXPECT_TRUE(RunUntil([&] { return bramlet->mpCarriedHuman == west; }, 30s));
     EXPECT_TRUE(RunUntil([&] { return bramlet->mSprite.mPosture == OWposture::CarryingBody; }, 5s));
     EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(NPCScene, OnlyTheHeroMayRaiseHisSwordAgainstALord)
+{
+    Join({"Penwick"});
+    const ZEGeoPoint2D lordAt{650, 350};
+    SDMissionFile mission = Mission();
+    AddGuard(mission, static_cast<int16_t>(lordAt.x), static_cast<int16_t>(lordAt.y), kUp).mulProfile =
+        kLordRow;
+    WriteMission(mission, "NPCLord");
+    ASSERT_EQ(Play("NPCLord"), 0);
+    OWElementActorPC* hero = Member("TarlenTown");
+    OWElementActorPC* penwick = Member("Penwick");
+    OWElementActorSoldier* lord = SoldierNear(lordAt);
+    ASSERT_TRUE(hero && penwick && lord);
+    ASSERT_TRUE(lord->IsVIP());
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(200ms);
+    const auto pointer = [&](const ZEGeoPoint2D& at) {
+        bool animated = false;
+        return Engine().ChooseMousePointerForNoAction(animated, at);
+    };
+
+    Choose(hero);
+    EXPECT_EQ(pointer(OnFigure(lord, hero, OWfocus::Sword)), OWcursor::Sword);
+    Choose(penwick);
+    const ZEGeoPoint2D onLord = OnFigure(lord, penwick, OWfocus::Sword);
+    EXPECT_EQ(pointer(onLord), OWcursor::NoGo);
+    // Penwick's click only has him say that he may not; he goes nowhere.
+    const ZEGeoPoint2D penwickAt = penwick->mSprite.mpointMapPosition;
+    bool refused = false;
+    ClickOnMap(onLord);
+    RunUntil(
+        [&] {
+            for (OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences)
+                for (OWSequenceElement* element : sequence->mlistElements)
+                    refused = refused || (element->mCommand == OWcommand::SayCannotAttackVip &&
+                                          element->mpOwner == penwick);
+            return false;
+        },
+        2s);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ((penwick->mSprite.mpointMapPosition - penwickAt).MaxNorm(), 0.0f);
+    EXPECT_EQ(lord->GetMalignity().mState, OWaIState::Default);
 }

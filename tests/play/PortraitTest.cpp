@@ -6,11 +6,6 @@
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
-#include "sampledata/art/SDCanvas.h"
-#include "sampledata/art/SDPalette.h"
-#include "sampledata/resources/SDResourceWriter.h"
-#include "support/TemporaryFolder.h"
-#include "zelibng/resources/ZEResourceManager.h"
 
 #include <thread>
 #include <vector>
@@ -18,40 +13,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// The portrait's pictures, which the sample Data leaves to the interface's artists: plain boxes of the
-// sizes the portrait lays out, one per state.
-std::vector<SDResourceWriter::Slot> States(int count, int width, int height, const SDColour& colour)
-{
-    std::vector<SDResourceWriter::Slot> slots;
-    for (int state = 0; state < count; ++state) {
-        SDCanvas canvas(width, height);
-        canvas.FillRect(canvas.GetBounds(), colour.Shade(0.6f + 0.1f * static_cast<float>(state)));
-        slots.push_back(canvas.ToPicture(ZEPictureCompression::Raw, SDPalette::kForest));
-    }
-    return slots;
-}
-
-void AttachPortraitPictures(const std::filesystem::path& path)
-{
-    constexpr int kButtonStates = 4;
-    constexpr int kRadioStates = 7;
-    SDResourceWriter resources;
-    for (int gauge : {39, 40, 41})
-        resources.AddStatePictures(gauge, ZEResourceType::Button,
-                                   States(kButtonStates, 112, 23, SDPalette::kWoodDark));
-    resources.AddStatePictures(71, ZEResourceType::Button,
-                               States(kButtonStates, 112, 50, SDPalette::kParchment));
-    const int widths[] = {40, 32, 40};
-    for (int i = 0; i < 3; ++i)
-        resources.AddStatePictures(76 + i, ZEResourceType::RadioButton,
-                                   States(kRadioStates, widths[i], 35, SDPalette::kParchmentLight));
-    for (int slot : {14, 15})
-        resources.AddStatePictures(slot, ZEResourceType::Button,
-                                   States(kButtonStates, 33, 33, SDPalette::kForest));
-    ASSERT_TRUE(resources.Write(path));
-    ZEResourceManager::mpResourceManager->AttachResourceFile(path.string());
-}
 
 // Listens after the engine and the game: the player-character messages that went through.
 class Heard : public OWReceiverInterface
@@ -90,12 +51,6 @@ private:
 
 TEST_F(Scenario, APortraitSelectsItsCharacterAndItsButtonArmsTheAction)
 {
-    static TemporaryFolder pictures;
-    static bool attached = false;
-    if (!attached) {
-        AttachPortraitPictures(pictures.Path() / "portraits.res");
-        attached = true;
-    }
     ASSERT_EQ(Play(kYardMission), 0);
     OWElementActorPC* hero = Engine().marrayPCs.Get(0);
     ASSERT_NE(hero, nullptr);

@@ -158,6 +158,8 @@ private:
     bool TranslateSeek(OWSequenceElementMovement* element);
     bool TranslatePassDoor(OWSequenceElementMovement* element);
     bool TranslateTurn(OWSequenceElement* element);
+    // The pace a ladder or wall is asked with: a soldier walking in the stance climbs in it.
+    OWanimation GetClimbingPace(OWanimation pace) const;
     // The seek: its goal, whether it has arrived, and the route that walks for it.
     bool ComputeSeekGoal(const OWSequenceElementMovement* seek, OWposition& goal, bool& snapped) const;
     bool HasSeekArrived(const OWSequenceElementMovement* seek) const;

@@ -102,7 +102,8 @@ bool OWElementActor::TranslatePassDoor(OWSequenceElementMovement* passage)
         if (!lift)
             return;
         if (IsClimbingLift(lift))
-            leg = to.y < from.y ? lift->GetActionUpwards(pace) : lift->GetActionDownwards(pace);
+            leg = to.y < from.y ? lift->GetActionUpwards(GetClimbingPace(pace))
+                                : lift->GetActionDownwards(GetClimbingPace(pace));
         else if (lift->mLiftKind == OWliftKind::Stairs && pace == A::Walk)
             leg = A::WalkStairs;
     };

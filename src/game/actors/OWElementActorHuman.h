@@ -292,7 +292,7 @@ public:
     std::unique_ptr<OWBow> mpBow;
     ZEList<OWSwordfightOpponent> mlistOpponents;   // the principal opponent first
     uint16_t muwEngagedAttackers = 0;   // soldiers engaged against it, counted by their battle decisions
-    float mfSortKey = 0.0f;             // scratch of the soldier brains' sorted lists
+    float mfSortKey = 0.0f;             // scratch of the brains' sorted lists
     // A shooter's scratch for its friends: their squared ground distance and angle from its facing.
     float mfShotSquareDistance = 0.0f;
     float mfShotAngle = 0.0f;

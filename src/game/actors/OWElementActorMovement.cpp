@@ -2,6 +2,8 @@
 // a path, the seek that walks a route of its own, and the lines crossed on the way.
 #include "game/actors/OWElementActor.h"
 
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWLine.h"
@@ -104,7 +106,7 @@ OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement* 
     const OWSectorLift* lift = LiftOf(mSprite.mpSector);
     if (lift && element->mCommand != OWcommand::PassDoor &&
         (lift->mLiftKind == OWliftKind::Ladder || lift->mLiftKind == OWliftKind::Wall)) {
-        const OWanimation asked = pace;
+        const OWanimation asked = GetClimbingPace(pace);
         const ZEGeoPoint2D goal = element->mubKind == OWsequenceElementKind::Movement
                                       ? static_cast<const OWSequenceElementMovement*>(element)->mTargetPoint
                                       : mSprite.mpointMapPosition;
@@ -136,6 +138,14 @@ OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement* 
         element->mCommand != OWcommand::PassDoor)
         return A::WalkStairs;
     return pace;
+}
+
+OWanimation OWElementActor::GetClimbingPace(OWanimation pace) const
+{
+    if (pace != A::Walk || !IsSoldier(this))
+        return pace;
+    const auto* soldier = static_cast<const OWElementActorSoldier*>(this);
+    return soldier->GetMalignity().mbAttentivePosture ? A::StanceWalk : pace;
 }
 
 bool OWElementActor::TranslateMove(OWSequenceElementMovement* element)

@@ -233,9 +233,9 @@ void OWArtificialIntelligence::Surround(OWposition centre, uint16_t minDistance,
     if (e == 0.0f)
         GoTo(centre + ZEGeoPoint2D(0.0f, static_cast<float>(minDistance)), kStepBack, 1.0f);
     else if (e > static_cast<float>(maxDistance))
-        GoTo(centre + v * (static_cast<float>(maxDistance) / e), kStepIn, 1.0f);
+        GoTo(centre + v * static_cast<float>(maxDistance) / e, kStepIn, 1.0f);
     else if (e < static_cast<float>(minDistance))
-        GoTo(centre + v * (static_cast<float>(minDistance) / e), kStepBack, 1.0f);
+        GoTo(centre + v * static_cast<float>(minDistance) / e, kStepBack, 1.0f);
     else
         Face(centre.GetPoint(), false);
 }
@@ -249,7 +249,7 @@ void OWArtificialIntelligence::GoSomeStepsToward(OWposition& target, int16_t ste
         mbPendingReachPoint = true;
         return;
     }
-    v = v * (static_cast<float>(steps) / static_cast<float>(n));
+    v = v * static_cast<float>(steps) / static_cast<float>(n);
     uint16_t flags = Bit(F::FreeLine) | Bit(F::Straight);
     if (steps > 0 && run)
         flags |= Bit(F::Run);

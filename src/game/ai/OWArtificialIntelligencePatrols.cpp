@@ -80,17 +80,16 @@ void OWArtificialIntelligence::InitializePatrol()
 {
     mlistPatrolMembers.Destroy();
     mlistMissingPatrolMembers.Destroy();
-    std::vector<float> keys;   // of the members, in their order
     for (unsigned int i = 0; i < mlistSubordinates.Size(); ++i) {
         OWElementActorNPC* s = mlistSubordinates[i];
-        const float key = SquareDistance(s);
+        // Each subordinate keeps how far it stood from its chief; the members are ordered by it.
+        s->mfSortKey = SquareDistance(s);
         const bool fit = IsCivilian(s) || s->IsAbleToFight();
         if (mpBrainOwner->IsDetecting360Degrees(s) && BrainOf(s).mState == OWaIState::Default && fit) {
             unsigned int at = 0;
-            while (at < keys.size() && keys[at] < key)
+            while (at < mlistPatrolMembers.Size() && mlistPatrolMembers[at]->mfSortKey < s->mfSortKey)
                 ++at;
             mlistPatrolMembers.Insert(s, at);
-            keys.insert(keys.begin() + at, key);
             BrainOf(s).mpPatrolChief = mpBrainOwner;
         } else if (!s->IsDead()) {
             mlistMissingPatrolMembers.InsertLast(s);

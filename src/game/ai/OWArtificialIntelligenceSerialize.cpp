@@ -277,7 +277,7 @@ bool OWArtificialIntelligence::SerializeMacroCursor(ZEFile& file)
 bool OWArtificialIntelligence::SerializeWalkingFlags(ZEFile& file)
 {
     uint16_t flags = muwPathWalkingFlags;
-    const bool civilian = mpBrainOwner && mpBrainOwner->GetKind() == OWelementKind::Civilian;
+    const bool civilian = mpBrainOwner && IsCivilian(mpBrainOwner->GetKind());
     if (!file.IsReading() && civilian && (flags & ~kCivilianWalkingMask) != 0) {
         ZEError(false, __FILE__, __LINE__, "Bad walking flags for civilians written!");
         flags &= kCivilianWalkingMask;
@@ -300,11 +300,16 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     const auto element = [](OWElement*& reference) {
         return [&reference](ZEFile& f) { return Vital(SerializePointerToElement(reference, f)); };
     };
+    // A place, or one of the NPC lists after the queued stimuli, that does not transfer ends the brain
+    // as a plain field does; the other blocks that fail leave it beyond repair.
     const auto position = [](OWposition& where) {
-        return [&where](ZEFile& f) { return Vital(SerializePosition(where, f)); };
+        return [&where](ZEFile& f) { return SerializePosition(where, f); };
     };
     const auto npcs = [](ZEList<OWElementActorNPC*>& list) {
         return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToActorsNPC(list, f)); };
+    };
+    const auto laterNpcs = [](ZEList<OWElementActorNPC*>& list) {
+        return [&list](ZEFile& f) { return SerializeListOfPointersToActorsNPC(list, f); };
     };
     const auto numbered = [](auto*& reference) {
         return [&reference](ZEFile& f) { return Vital(OWEngine::SerializeElementPointer(f, reference)); };
@@ -363,14 +368,16 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.With(numbered(mpObjectInProgress))
         .With(numbered(mpCheckpointCharly))
         .With(numbered(mpCheckpointPartner));
-    record.Field(mbHalting).Field(mbMacroWithoutWait).With(npcs(mlistSyncWaiters));
+    record.Field(mbHalting).Field(mbMacroWithoutWait).With(laterNpcs(mlistSyncWaiters));
     record.With([&](ZEFile& f) { return SerializeWalkingFlags(f); }).Field(mbWalkingReserved);
     record.Field(mCurrentRemark);
     record.Field(mubMacroRandForecast).Field(mbMacroRandForecastValid).Field(mbMacroRandForecastValid);
     record.Field(mEmoticon).Field(mulEmoticonEnd).Field(mbTransientEmoticon);
     record.With([&](ZEFile& f) { return Vital(mreport.Serialize(f)); });
     record.Field(mbBrawlVictim).Field(mbPatrolReserved).With(numbered(mpPatrolChief));
-    record.With(npcs(mlistPatrolMembers)).With(npcs(mlistMissingPatrolMembers)).With(npcs(mlistSubordinates));
+    record.With(laterNpcs(mlistPatrolMembers))
+        .With(laterNpcs(mlistMissingPatrolMembers))
+        .With(laterNpcs(mlistSubordinates));
     record.Field(mbPatrolStopped).Field(muwInstructedPatrolDirection);
     if (!record.Succeeded())
         return false;

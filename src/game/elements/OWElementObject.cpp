@@ -57,9 +57,10 @@ bool HasRoomFor(const OWElementActorPC& pc, OWaction action)
     return pc.GetAmmoAmount(action) < pc.muwMaximalAmmo[static_cast<size_t>(slot)];
 }
 
+// Only a PC that is up and about notices a hidden item: not one that is netted, tied or in a coma.
 bool IsUsable(const OWElementActorPC& pc)
 {
-    return pc.IsActive() && pc.mbPlayable && !pc.IsDead() && !pc.mbUnconscious;
+    return pc.IsActive() && pc.mbPlayable && !pc.IsOutOfOrder();
 }
 
 }   // namespace

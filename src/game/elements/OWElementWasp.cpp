@@ -51,7 +51,7 @@ void OWElementWasp::MoveTo(const ZEGeoPoint3D& point)
 
 bool OWElementWasp::Qualifies(const OWElementActorSoldier& soldier, float reach) const
 {
-    if (!soldier.IsActive() || soldier.IsDead() || soldier.mbUnconscious || soldier.GetCamp() != kWaspCamp ||
+    if (!soldier.IsActive() || soldier.IsOutOfOrder() || soldier.GetCamp() != kWaspCamp ||
         soldier.IsRider() || soldier.IsInsideBuilding())
         return false;
     if (mpNest != nullptr && GroundDistance(soldier.mSprite.mpoint3DPosition, mpNest->mLandingPoint) > reach)

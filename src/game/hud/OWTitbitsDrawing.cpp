@@ -41,8 +41,8 @@ constexpr uint16_t kHalfOpacity = 50;
 constexpr uint16_t kJumpMarkOpacity = 70;
 constexpr uint32_t kJumpMarkPeriod = 10;
 constexpr uint16_t kJumpMarkFirstFrame = 7;
-constexpr uint16_t kNoZoneIcon = 12;
-constexpr uint16_t kBowZoneIcon = 9;
+constexpr uint32_t kNoZoneIcon = 12;
+constexpr uint32_t kBowZoneIcon = 9;
 constexpr float kChainStep = 10.0f;
 constexpr float kChainDotHalfSize = 1.0f;
 constexpr uint16_t kChainColour = 0;
@@ -299,7 +299,8 @@ bool OWTitbits::PlaceZoneIcon(OWtitbitInfo& titbit)
     if (OWGame::mpInstance != nullptr && OWGame::mpInstance->mbMenToBlazon)
         return false;
     const auto* pc = static_cast<const OWElementActorPC*>(element);
-    const uint16_t icon = pc->muwScriptSectorIcon;
+    // The icon is the production of the script sector the character stands in.
+    const uint32_t icon = pc->mulProductionKind;
     if (icon >= kNoZoneIcon || (icon == kBowZoneIcon && !pc->HasAction(OWaction::Bow)))
         return false;
     titbit.muwRow = static_cast<uint16_t>(Row::FirstZoneIcon + icon);
@@ -431,6 +432,23 @@ void OWTitbits::SetAnchor(OWtitbitKind kind)
     }
 }
 
+void OWTitbits::StandOnBearer(const OWtitbitInfo& titbit)
+{
+    // A sign over a head is covered by the map as its bearer is: its map point is the bearer's feet, not
+    // the foot of its picture, which lies behind whatever wall the bearer stands before.
+    bool overHead = false;
+    switch (titbit.mKind) {
+    case OWtitbitKind::UnconsciousStars: overHead = titbit.mpElement != nullptr; break;
+    case OWtitbitKind::DizzyStars:
+    case OWtitbitKind::AppleSmell:
+    case OWtitbitKind::CarriedScroll:
+    case OWtitbitKind::Emoticon: overHead = true; break;
+    default: break;
+    }
+    if (overHead && titbit.mpElement != nullptr)
+        mpSprite->mvectorSpriteOffset = MapPointOf(*titbit.mpElement) - mpSprite->mpointSpritePosition;
+}
+
 void OWTitbits::Blend(OWtitbitInfo& titbit, uint32_t surface, const ZEGeoBoundingBox2D& source,
                       const ZEGeoBoundingBox2D& destination)
 {
@@ -518,6 +536,7 @@ bool OWTitbits::Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& 
         return false;
     OWSprite& sprite = *mpSprite;
     SetAnchor(titbit.mKind);
+    StandOnBearer(titbit);
     sprite.ComputePositionAll();
     if (!sprite.IsOnScreen(view, zoom))
         return true;

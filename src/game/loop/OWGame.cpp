@@ -17,6 +17,7 @@
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetBlazonBar.h"
 #include "game/hud/OWWidgetRequirements.h"
+#include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWGamePad.h"
@@ -54,8 +55,6 @@ constexpr float kInfoLineHeight = 20.0f;
 constexpr float kFrameRateWidth = 100.0f;
 constexpr float kVersionWidth = 300.0f;
 constexpr uint32_t kInfoLayout = 1;   // left aligned
-// The interface keeps the bottom rows of the screen for itself.
-constexpr float kInterfaceBarHeight = 80.0f;
 constexpr const char* kTooltipFont = "Tooltips";
 constexpr const char* kTooltipShadowFont = "Background";
 constexpr const char* kPostInitializeFunction = "PostInitialize";
@@ -115,6 +114,7 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     mpUI->mulTooltipDelay = kGameTooltipDelayPasses;
     ZEThreadedInput::AttachToDisplay(kDisplaySurface);
     ZEThreadedInput::mbPulseMode = false;
+    CreateHUD();
     mpInformationPopup = std::make_unique<OWInfoPopup>();
     if (mpInformationPopup->Create()) {
         mpInformationPopup->Update(nullptr);
@@ -140,8 +140,10 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     mpEngine->InitializeElementSoundSources();
 
     ApplyUserInterfaceShortcuts();
-    mbStartButtonEnabled = false;
-    mbQuitButtonEnabled = true;
+    ResetZoomButtons();
+    EnableWidgetStartMission(false);
+    EnableWidgetQuitMission(true);
+    UpdateStature();
     UpdateInformationBars();
 }
 
@@ -309,6 +311,7 @@ bool OWGame::ProcessEvent()
     bool taken = false;
     bool cursorChosen = false;
     for (ZEUIEvent* event = mpEvents; event != nullptr; event = event->mpNext) {
+        ActOnHUD(*event);
         if (event->mKind == ZEUIMsg::CursorRequest) {
             ZEThreadedInput::SetCursor(static_cast<uint16_t>(event->mulParameter), true);
             cursorChosen = true;
@@ -325,7 +328,7 @@ bool OWGame::ProcessEvent()
     }
     const ZEUIMouse* mouse = mpUI->GetMouse();
     if (!mbSkipPass && mouse != nullptr && ZEDrawManager::mpDrawManager != nullptr &&
-        mouse->GetPosition().y >= ZEDrawManager::mpDrawManager->GetScreenHeight() - kInterfaceBarHeight)
+        mouse->GetPosition().y >= ZEDrawManager::mpDrawManager->GetScreenHeight() - OWWindowHUD::kBarHeight)
         taken = true;
     if (taken && !cursorChosen)
         ZEThreadedInput::SetCursor(kInterfaceCursor, true);

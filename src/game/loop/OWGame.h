@@ -30,8 +30,9 @@ class OWDrawManager;
 class OWInfoPopup;
 class OWWidgetBlazonBar;
 class OWWidgetRequirements;
-class OWWindow;
+class OWWindowHUD;
 class OWWindowMissionState;
+enum class OWhudButton : uint32_t;
 class ZEFile;
 class ZEFrameWnd;
 class ZEFont;
@@ -88,6 +89,14 @@ public:
     void EnableWidgetQuitMission(bool enable);
     void DisableWidgetStartMissionTemp(bool disable);
     void DisableWidgetQuitMissionTemp(bool disable);
+    // The bottom interface window: the arrows follow the stature of the selection, the zoom buttons what
+    // the zoom still allows, the scroll buttons the length of the portrait row.
+    void UpdateStature();
+    void ResetZoomButtons();
+    void EnableZoomButtons(bool zoomIn, bool zoomOut);
+    void UpdatePortraitScrolling();
+    // The restricted console opens only while the crouch arrow is neither hovered nor pushed.
+    bool IsCrouchArrowAtRest() const;
 
     // The hideout.
     void SetMenToBlazonConversionMode(bool on);
@@ -143,7 +152,7 @@ public:
     std::unique_ptr<OWDrawManager> mpDrawManager;
     std::unique_ptr<OWEngine> mpEngine;
     std::unique_ptr<ZEUI> mpUI;
-    std::unique_ptr<OWWindow> mpHUD;
+    std::unique_ptr<OWWindowHUD> mpHUD;
     std::unique_ptr<OWInfoPopup> mpInformationPopup;
     std::unique_ptr<OWWidgetBlazonBar> mpBlazonBar;
     std::unique_ptr<OWWidgetRequirements> mpRequirementsWindow;
@@ -162,6 +171,16 @@ public:
 
 private:
     void RunInputPasses();
+    void CreateHUD();
+    void PlaceHUD();
+    void SetHUDTooltips();
+    void EnableZoomButtonsAfterZoom(uint32_t possible);
+    // A click or right click on one of the bottom window's buttons.
+    void ActOnHUD(const ZEUIEvent& event);
+    void ClickHUDButton(OWhudButton button);
+    void ClickStatureArrow(uint32_t stature);
+    void ClickStartMission();
+    void ClickQuitMission();
     void ServeRequests();
     // Answers the loop's result, or 0 to go on.
     int ServeOperation();

@@ -55,6 +55,7 @@ void WinPseudoMission(OWCampaign& campaign, OWMission& mission)
 void OWGame::SetMenToBlazonConversionMode(bool on)
 {
     mbMenToBlazon = on;
+    SetHUDTooltips();
     UpdateInformationBars();
     OWCampaign* campaign = OWCampaign::mpCampaign;
     if (!on || campaign == nullptr)

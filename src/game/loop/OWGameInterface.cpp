@@ -107,6 +107,7 @@ void OWGame::UpdatePortraitsDelayed()
 {
     if (mpPortraitBar != nullptr)
         mpPortraitBar->Update();
+    UpdatePortraitScrolling();
 }
 
 void OWGame::UpdateInformationBars()

@@ -51,6 +51,7 @@ void OWGame::ChangeResolution()
 {
     // The options have switched the screen and resized the engine; the interface follows.
     mpUI->AttachToDisplay(kDisplaySurface);
+    PlaceHUD();
     PlaceInformationBars();
     if (mpPortraitBar != nullptr)
         mpPortraitBar->Resize();
@@ -58,8 +59,7 @@ void OWGame::ChangeResolution()
         mpUI->RemoveWindow(mpMissionStateWindow.get());
         mpMissionStateWindow.reset();
     }
-    mbZoomingIn = false;
-    mbZoomingOut = false;
+    ResetZoomButtons();
 }
 
 bool OWGame::IsMissionStateTransitionRunning() const

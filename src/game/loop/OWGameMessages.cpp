@@ -50,8 +50,14 @@ void OWGame::ReceiveSimple(const OWMessageSimple& message)
     switch (message.GetSubType()) {
     case Simple::MSG_ZOOM_UP_START: mbZoomingIn = true; return;
     case Simple::MSG_ZOOM_DOWN_START: mbZoomingOut = true; return;
-    case Simple::MSG_ZOOM_UP_END: mbZoomingIn = false; return;
-    case Simple::MSG_ZOOM_DOWN_END: mbZoomingOut = false; return;
+    case Simple::MSG_ZOOM_UP_END:
+        mbZoomingIn = false;
+        return EnableZoomButtonsAfterZoom(message.GetParameter());
+    case Simple::MSG_ZOOM_DOWN_END:
+        mbZoomingOut = false;
+        return EnableZoomButtonsAfterZoom(message.GetParameter());
+    case Simple::MSG_STATURE_CHANGED:
+    case Simple::MSG_STATURE_CHANGE_ENDED: return UpdateStature();
     case Simple::MSG_QUIT_MISSION: mbEnding = true; return;
     case Simple::MSG_RESET_INPUT: return ResetInput();
     case Simple::MSG_DISPLAY_MENU:
@@ -111,9 +117,15 @@ void OWGame::ReceivePC(const OWMessagePC& message)
 void OWGame::RunConsole()
 {
     OWConsole* console = OWConsole::GetInstance();
+    // A refused opening still closes: the messenger suspended the drawing on the way in, and a script
+    // may have shown the console surface already.
+    const bool refused =
+        mbEnding || IsMissionStateTransitionRunning() || (console->IsRestricted() && !IsCrouchArrowAtRest());
+    mbConsoleMouseEnabled = ZEThreadedInput::mbMouseEnabled;
+    if (refused)
+        return OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(Simple::MSG_HIDE_CONSOLE));
     console->mpEngine = mpEngine.get();
     ZEDrawManager* screen = mpEngine->mpDrawManager;
-    mbConsoleMouseEnabled = ZEThreadedInput::mbMouseEnabled;
     ZEThreadedInput::SetMouseEnabled(false);
     if (screen != nullptr) {
         if (console->IsRestricted()) {
@@ -164,6 +176,7 @@ void OWGame::UpdateSelection()
     }
     if (mpRequirementsWindow != nullptr)
         mpRequirementsWindow->RefreshSelectedTeam(mpEngine->mlistSelectedPCs);
+    UpdateStature();
     UpdateMissionTeam();
 }
 

@@ -234,6 +234,7 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
         if (done)
             AfterLoading(*save);
     }
+    ResetZoomButtons();
     if (!done)
         return false;
     MakeContinueSaveGame(*save);

@@ -178,3 +178,33 @@ TEST_F(Duty, APanicRunsItsRunsAndThenHides)
     brain.ThinkExpectedEventCommonStuff(timer);
     EXPECT_EQ(Brain(npc).mnReturnsToDuty, 1) << "the hiding ends in a return to duty";
 }
+
+TEST_F(Duty, APanicAwayFromTheDangerFirstTurnsAsideThenKeepsItsHeading)
+{
+    OWElementActorNPC* npc = OnDuty(OWelementKind::Civilian, {200, 250});
+    OWArtificialIntelligence& brain = npc->GetBrain();
+    // The danger lies straight to the west: away from it is east.
+    brain.mpointPanicSource = ZEGeoPoint2D(100, 250);
+    const int away = ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoNoVerticalScale);
+    // Neighbours scatter: an odd creation number turns a quarter one way, an even one the other.
+    const int aside = (npc->GetCreationNumber() & 1) != 0 ? 4 : 12;
+    const auto turn = [&] {
+        const ZEGeoVector2D run = brain.mposDestination - npc->mSprite.mpointMapPosition;
+        return (run.GetSector0to15(kZEGeoNoVerticalScale) - away + 16) % 16;
+    };
+    const auto within = [](int turned, int middle, int spread) {
+        const int off = (turned - middle + 24) % 16 - 8;
+        return off >= -spread && off <= spread;
+    };
+    OWStimulus arrival = Event(OWstimulusType::EventReachpoint);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        brain.SetState(OWaIState::Fleeing, Sub::FleeingPanic);
+        brain.mubPanicRunsLeft = 3;
+        brain.mbPanicAwayFromSource = true;
+        brain.mbPanicRunStarted = false;
+        brain.ThinkExpectedEventCommonStuff(arrival);
+        EXPECT_TRUE(within(turn(), aside, 3)) << "first run, turned by " << turn();
+        brain.ThinkExpectedEventCommonStuff(arrival);
+        EXPECT_TRUE(within(turn(), 0, 2)) << "a later run, turned by " << turn();
+    }
+}

@@ -45,6 +45,10 @@ TEST_F(Lifecycle, AFreshBrainStandsOnItsPostInPeace)
     EXPECT_EQ(brain.maReservedStimulusTypes[4], 71u);
     EXPECT_EQ(brain.mauwReservedCounts[0], 1);
     EXPECT_EQ(brain.mulInitReserved, 1u);
+    // What a save written before the first thought and the first timer holds of them.
+    EXPECT_EQ(static_cast<uint32_t>(brain.mPreviousState), 0u);
+    EXPECT_EQ(brain.mulTimerEnd, 0u);
+    EXPECT_EQ(brain.mulMacroTimerEnd, 0u);
 }
 
 TEST_F(Lifecycle, TheFirstStateFollowsTheMissionsInitialAction)
@@ -230,7 +234,8 @@ TEST_F(Lifecycle, TheEmoticonShownAboveAnNpc)
         PlainBrain& brain = Brain(npc);
         brain.mState = c.state;
         brain.mEmoticon = c.set;
-        brain.mubBloodAlcohol = c.alcohol;
+        npc->SetBloodAlcohol(c.alcohol);
+        EXPECT_EQ(npc->GetBloodAlcohol(), c.alcohol) << c.what;
         brain.muwCharlyDetectionLevel = c.charly;
         npc->muwMaxSuspectLevel = c.detection;
         npc->mulMaxSuspectType = c.rank;

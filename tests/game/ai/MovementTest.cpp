@@ -241,6 +241,8 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
         {"toward, walking", InYard(120, 250), 10, false, {110, 250}, kStepIn},
         {"toward, running", InYard(100, 350), 30, true, {100, 280}, static_cast<uint16_t>(kStepIn | 1)},
         {"away", InYard(140, 250), -20, true, {80, 250}, kStepBack},
+        // The vector is scaled by the steps, then shared by the distance.
+        {"away from an uneven distance", InYard(120.375f, 250), -32, false, {67.4f, 250}, kStepBack},
     };
     for (const auto& c : steps) {
         OWposition target = c.target;
@@ -259,6 +261,7 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
         {"on the centre", InYard(100, 250), {100, 280}, kStepBack},
         {"too far", InYard(200, 250), {150, 250}, kStepIn},
         {"too near", InYard(110, 250), {80, 250}, kStepBack},
+        {"far, by a distance that does not divide", InYard(10, 250), {60, 250}, kStepIn},
     };
     for (const auto& c : rings) {
         brain.Surround(c.centre, 30, 50);
@@ -269,6 +272,70 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
     brain.mposDestination = {};
     brain.Surround(InYard(140, 250), 30, 50);
     EXPECT_EQ(brain.mposDestination.mpSector, nullptr) << "within the ring: only a turn to the centre";
+}
+
+TEST_F(Walks, OnItsPathAnNPCWalksOnToTheNextWaypointAndStopsOnlyWhereItWill)
+{
+    OWElementActorNPC* npc = OnDuty(OWelementKind::Soldier, {100, 250});
+    PlainBrain& brain = Brain(npc);
+    const uint16_t kStraight = Bits({F::Straight});
+    const uint16_t kThrough = Bits({F::Straight, F::NoStop});
+
+    // A post of one waypoint: nothing to walk to, and the arrival follows the thought.
+    brain.mpathPatrol.Init(AddPath({{100, 250}}));
+    brain.mbOnPath = true;
+    brain.mHandle = [&](const OWStimulus& s) {
+        if (s.mType == OWstimulusType::EventHear)
+            brain.ProceedOnPath();
+    };
+    brain.Think(OWstimulusType::EventHear);
+    EXPECT_EQ(brain.mSubstate, OWsubstate::DefaultEnroute);
+    EXPECT_EQ(brain.mlistHandled,
+              (std::vector<OWstimulusType>{OWstimulusType::EventHear, OWstimulusType::EventReachpoint}));
+    EXPECT_TRUE(LastLaunched(npc).empty());
+    brain.mHandle = nullptr;
+
+    // A waypoint without a program is walked through; one with a script is stopped at.
+    const uint16_t path = AddPath({{100, 250}, {200, 250}, {300, 250}});
+    mpEngine->mpHikingGuide->mPaths[path]->mWaypoints[2]->mbScripted = true;
+    brain.mpathPatrol.Init(path);
+    brain.muwPathWalkingFlags = Bits({F::Run});
+    brain.ProceedOnPath();
+    EXPECT_EQ(brain.mpathPatrol.mubCurrent, 1);
+    EXPECT_EQ(brain.mposDestination.GetPoint(), ZEGeoPoint2D(200, 250));
+    EXPECT_EQ(brain.muwDestinationFlags, Bits({F::Run}) | kThrough);
+    brain.ProceedOnPath();
+    EXPECT_EQ(brain.mpathPatrol.mubCurrent, 2);
+    EXPECT_EQ(brain.muwDestinationFlags, Bits({F::Run}) | kStraight);
+
+    // New walking flags redo a walk under way to the current waypoint, and only that.
+    const struct
+    {
+        const char* what;
+        OWsubstate substate;
+        uint8_t waypoint;
+        uint16_t flags;
+        bool walks;
+        uint16_t walkedWith;
+    } cases[] = {
+        {"en route to a stop", OWsubstate::DefaultEnroute, 2, Bits({F::Walk}), true, Bits({F::Walk})},
+        {"on the way back to the route", OWsubstate::DefaultGotoroute, 1, Bits({F::Walk}), true,
+         static_cast<uint16_t>(Bits({F::Walk, F::NoStop}))},
+        {"standing on a post", OWsubstate::DefaultOnpost, 1, Bits({F::Run}), false, 0},
+    };
+    for (const auto& c : cases) {
+        brain.mSubstate = c.substate;
+        brain.mpathPatrol.mubCurrent = c.waypoint;
+        brain.mposDestination = {};
+        brain.SetPathWalkingFlags(c.flags);
+        EXPECT_EQ(brain.muwPathWalkingFlags, c.flags) << c.what;
+        EXPECT_EQ(brain.mposDestination.mpSector != nullptr, c.walks) << c.what;
+        if (c.walks) {
+            EXPECT_EQ(brain.mposDestination.GetPoint(), ZEGeoPoint2D(c.waypoint == 2 ? 300 : 200, 250))
+                << c.what;
+            EXPECT_EQ(brain.muwDestinationFlags, c.walkedWith) << c.what;
+        }
+    }
 }
 
 TEST_F(Walks, ANewWalkOfAnNPCWaitingForAPathIsCarriedOut)

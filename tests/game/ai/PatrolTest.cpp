@@ -34,6 +34,9 @@ TEST_F(Patrols, MembersWalkNearestFirstInPairsAndTheBusyAreMissing)
     EXPECT_EQ(members[2], last) << "the odd one walks alone on the trail";
     for (OWElementActorNPC* member : members)
         EXPECT_EQ(member->GetBrain().mpPatrolChief, chief);
+    // Every subordinate, present or missing, keeps its squared distance to the chief.
+    for (OWElementActorNPC* s : {left, right, last, busy})
+        EXPECT_FLOAT_EQ(s->mfSortKey, brain.SquareDistance(s));
     ASSERT_EQ(brain.mlistMissingPatrolMembers.Size(), 1u);
     EXPECT_EQ(brain.mlistMissingPatrolMembers[0], busy);
     EXPECT_EQ(busy->GetBrain().mpPatrolChief, nullptr);
@@ -42,6 +45,23 @@ TEST_F(Patrols, MembersWalkNearestFirstInPairsAndTheBusyAreMissing)
     EXPECT_EQ(brain.mlistSubordinates.Size(), 0u);
     EXPECT_EQ(brain.mlistPatrolMembers.Size(), 0u);
     EXPECT_EQ(left->GetBrain().mpPatrolChief, nullptr);
+}
+
+TEST_F(Patrols, OfTwoMembersAsFarFromTheChiefTheLaterSubordinateWalksFirst)
+{
+    OWElementActorNPC* chief = OnDuty(OWelementKind::Civilian, {200, 100});
+    OWElementActorNPC* nearest = OnDuty(OWelementKind::Civilian, {200, 130});
+    // These two stand mirrored about the chief; the earlier one of the list walks alone behind.
+    OWElementActorNPC* earlier = OnDuty(OWelementKind::Civilian, {240, 130});
+    OWElementActorNPC* later = OnDuty(OWelementKind::Civilian, {160, 130});
+    OWArtificialIntelligence& brain = chief->GetBrain();
+    for (OWElementActorNPC* s : {earlier, nearest, later})
+        brain.mlistSubordinates.InsertLast(s);
+    brain.InitializePatrol();
+    ASSERT_EQ(brain.mlistPatrolMembers.Size(), 3u);
+    EXPECT_EQ(earlier->mfSortKey, later->mfSortKey);
+    EXPECT_EQ(brain.mlistPatrolMembers[2], earlier);
+    brain.ClearPatrol();
 }
 
 TEST_F(Patrols, TheMissionsSubordinatesMustBeNPCsOfTheLevel)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -319,6 +320,46 @@ TEST_F(Saving, ReferencesReadBackAreOfTheirListsKind)
     EXPECT_EQ(loaded.mlistPostponedObjects.Size(), 0u) << "an NPC is no object";
 }
 
+TEST_F(Saving, AReferenceToAnElementItsFieldCannotHoldReadsAsNone)
+{
+    PlainBrain& saved = Brain(mpFirst);
+    saved.mpCheckpointCharly = mpSecond;
+    saved.mpCheckpointPartner = mpSecond;
+    const std::string path = File("kinds");
+    {
+        ZEFile out(path, ZEfileMode::Write);
+        out.SetVersion(kVersion);
+        ASSERT_TRUE(saved.SerializeThisAI(out));
+    }
+    std::vector<uint8_t> bytes;
+    {
+        ZEFile in(path, ZEfileMode::Read);
+        bytes.resize(static_cast<size_t>(in.GetSize()));
+        ASSERT_EQ(in.Serialize(bytes.data(), static_cast<int>(bytes.size())), ZEFile::kNoError);
+    }
+    // The object gone for, the Charly and the partner follow one another as creation numbers; the
+    // object's is made the NPC's, as a damaged game might have it.
+    std::vector<uint8_t> numbers(12, 0xFF);
+    const uint32_t second = mpSecond->GetCreationNumber();
+    for (int i = 0; i < 4; ++i)
+        numbers[4 + i] = numbers[8 + i] = static_cast<uint8_t>(second >> (8 * i));
+    const auto at = std::search(bytes.begin(), bytes.end(), numbers.begin(), numbers.end());
+    ASSERT_NE(at, bytes.end());
+    std::copy(numbers.begin() + 4, numbers.begin() + 8, at);
+    {
+        ZEFile out(path, ZEfileMode::Write);
+        ASSERT_EQ(out.Serialize(bytes.data(), static_cast<int>(bytes.size())), ZEFile::kNoError);
+    }
+    PlainBrain& loaded = Brain(mpSecond);
+    loaded.mpObjectInProgress = nullptr;
+    ZEFile in(path, ZEfileMode::Read);
+    in.SetVersion(kVersion);
+    ASSERT_TRUE(loaded.SerializeThisAI(in));
+    EXPECT_EQ(loaded.mpObjectInProgress, nullptr) << "an NPC is no object";
+    EXPECT_EQ(loaded.mpCheckpointCharly, mpSecond);
+    EXPECT_EQ(loaded.mpCheckpointPartner, mpSecond);
+}
+
 TEST_F(Saving, AListCountBeyondTheFileFails)
 {
     const std::string path = File("count");
@@ -347,6 +388,80 @@ TEST_F(Saving, AListCountBeyondTheFileFails)
 }   // namespace
 
 namespace {
+
+// A brain read from a file that ends inside one of its blocks: a place, or an NPC list after the queued
+// stimuli, fails as a plain field does and the brain answers false; the other blocks are fatal.
+TEST_F(Saving, ABrainCutShortFailsAsItsBlockSays)
+{
+    PlainBrain& saved = Brain(mpFirst);
+    saved.mlistAlertedSoldiers.InsertLast(mpSecond);
+    saved.mlistSyncWaiters.InsertLast(mpSecond);
+    saved.mlistSubordinates.InsertLast(mpSecond);
+    const std::string path = File("cut");
+    {
+        ZEFile out(path, ZEfileMode::Write);
+        out.SetVersion(kVersion);
+        ASSERT_TRUE(saved.SerializeThisAI(out));
+    }
+    std::vector<uint8_t> bytes;
+    {
+        ZEFile in(path, ZEfileMode::Read);
+        bytes.resize(static_cast<size_t>(in.GetSize()));
+        ASSERT_EQ(in.Serialize(bytes.data(), static_cast<int>(bytes.size())), ZEFile::kNoError);
+    }
+    const auto tag = [&](const char* name) {
+        const std::string tagPath = File(std::string("tag") + name);
+        {
+            ZEFile out(tagPath, ZEfileMode::Write);
+            EXPECT_EQ(Toolbox::ValidateStream(out, name), ZEFile::kNoError);
+        }
+        ZEFile in(tagPath, ZEfileMode::Read);
+        std::vector<uint8_t> digest(16);
+        EXPECT_EQ(in.Serialize(digest.data(), 16), ZEFile::kNoError);
+        return digest;
+    };
+    // The file up to a few bytes into the block that opens with the nth copy of the tag.
+    const auto cutInside = [&](const std::vector<uint8_t>& digest, int nth) {
+        auto at = bytes.begin();
+        for (int found = 0;; ++found, ++at) {
+            at = std::search(at, bytes.end(), digest.begin(), digest.end());
+            EXPECT_NE(at, bytes.end()) << "copy " << nth;
+            if (at == bytes.end() || found == nth)
+                break;
+        }
+        const std::string cutPath = File("cutshort");
+        ZEFile out(cutPath, ZEfileMode::Write);
+        const auto length = static_cast<int>(at - bytes.begin()) + 16 + 3;
+        EXPECT_EQ(out.Serialize(bytes.data(), length), ZEFile::kNoError);
+        return cutPath;
+    };
+    const std::vector<uint8_t> place = tag("OWArtificialIntelligencePosition");
+    const std::vector<uint8_t> npcList = tag("ListOfPointerToActorsNPC");
+    const struct
+    {
+        const char* what;
+        const std::vector<uint8_t>& tag;
+        int nth;
+    } plain[] = {
+        {"the destination", place, 0},        {"the alert place", place, 1},
+        {"the report place", place, 2},       {"the soldiers waiting to meet it", npcList, 2},
+        {"the patrol's members", npcList, 3}, {"the subordinates", npcList, 5},
+    };
+    for (const auto& c : plain) {
+        ZEFile in(cutInside(c.tag, c.nth), ZEfileMode::Read);
+        in.SetVersion(kVersion);
+        EXPECT_FALSE(Brain(mpSecond).SerializeThisAI(in)) << c.what;
+    }
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ZEFile in(cutInside(npcList, 0), ZEfileMode::Read);
+            in.SetVersion(kVersion);
+            Brain(mpSecond).SerializeThisAI(in);
+        },
+        testing::ExitedWithCode(1), "Serialization failed");
+}
 
 TEST_F(Saving, ABrainWithNoReferencesHasTheFileFormsOfNone)
 {

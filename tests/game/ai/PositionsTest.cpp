@@ -1,10 +1,12 @@
 // Where a brain sees things: the value operators of a place, the distances that stretch the view's
 // vertical back, the ground under a place, and the turns to a direction.
 #include "DutyLevel.h"
+#include "SoldierMindLevel.h"
 
 #include "game/map/OWGate.h"
 #include "game/map/OWSectorBuilding.h"
 #include "game/map/OWSectorKinds.h"
+#include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
 #include "game/sight/OWSightObstacle.h"
 
@@ -13,6 +15,9 @@
 namespace {
 
 class Places : public DutyLevel
+{};
+
+class PlacesOfOthers : public SoldierMindLevel
 {};
 
 // A ground whose top is the plane z = a x + b y + c over the whole map.
@@ -72,6 +77,55 @@ TEST_F(Places, DistancesStretchTheViewsVerticalAndLayersBelowZeroAreNone)
     EXPECT_EQ(brain.Position(beside, true).muwLayer, 0);
     EXPECT_EQ(brain.LastKnownPosition(beside).muwLayer, 0xFFFF);
     EXPECT_EQ(brain.Position(beside, false).GetPoint(), ZEGeoPoint2D(210, 250));
+}
+
+TEST_F(PlacesOfOthers, OneGoingThroughADoorIsWhereHeComesOutAndACarriedHeroWhereHisCarrierIs)
+{
+    OWElementActorPC* hero = Hero({kFieldX + 60, kFieldY});
+    OWElementActorPC* carrier = Hero({kFieldX + 90, kFieldY + 20});
+    OWSectorBuilding inside;
+    OWDoor door;
+    door.mKind = OWgateKind::Door;
+    door.mpAreaA = Yard();
+    door.mPointA = ZEGeoPoint2D(kFieldX + 50, kFieldY - 10);
+    door.muwLayerA = 0;
+    door.mpAreaB = &inside;
+    door.mPointB = ZEGeoPoint2D(kFieldX + 50, kFieldY - 30);
+    door.muwLayerB = 0x8001;   // below zero: a passage's side is given as it is stored
+    OWSequenceElementMovement passage(1, OWcommand::PassDoor, hero);
+    passage.mpGate = &door;
+    const OWArtificialIntelligence& brain = Mind();
+    const struct
+    {
+        const char* what;
+        uint16_t side;
+        bool doorExit;
+        OWposition position;
+    } cases[] = {
+        {"into the house", 1, true, {door.mPointB.x, door.mPointB.y, &inside, 0x8001}},
+        {"out of it", 0, true, {door.mPointA.x, door.mPointA.y, Yard(), 0}},
+        {"where he stands, when the exit is not asked for",
+         1,
+         false,
+         {kFieldX + 60, kFieldY, Yard(), Yard()->GetLayer()}},
+    };
+    hero->mpCurrentElement = &passage;
+    for (const auto& c : cases) {
+        passage.muwDirection = c.side;
+        EXPECT_EQ(brain.Position(hero, c.doorExit), c.position) << c.what;
+    }
+    hero->mpCurrentElement = nullptr;
+
+    hero->mSprite.mPosture = OWposture::OnShoulders;
+    hero->mpCarrier = carrier;
+    EXPECT_EQ(brain.Position(hero, true).GetPoint(), ZEGeoPoint2D(kFieldX + 90, kFieldY + 20));
+    // Only a hero is looked for at his carrier's.
+    OWElementActorSoldier* other = Soldier({kFieldX - 40, kFieldY}, 1);
+    other->mSprite.mPosture = OWposture::OnShoulders;
+    other->mpCarrier = carrier;
+    EXPECT_EQ(brain.Position(other, true).GetPoint(), ZEGeoPoint2D(kFieldX - 40, kFieldY));
+    hero->mpCarrier = nullptr;
+    other->mpCarrier = nullptr;
 }
 
 TEST(GroundUnderAPlace, HeightsOfAreasSlopesAndBuildings)

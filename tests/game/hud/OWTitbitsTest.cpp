@@ -283,4 +283,46 @@ TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
     EXPECT_EQ(titbits.muwDrawCursor, 1u);
 }
 
+TEST_F(Titbits, AWorkerShowsTheIconOfTheProductionOfItsSector)
+{
+    OWFrameHolder holder;
+    holder.mpDrawManager = ZEDrawManager::mpDrawManager;
+    OWTitbits titbits;
+    titbits.mpFrameHolder = &holder;
+    titbits.mpSprite->mpFrameHolder = &holder;
+    titbits.LoadFromResource();
+    ASSERT_NE(titbits.mulSurface, kNone);
+    OWElementActorPC& pc = AddCharacter();
+    pc.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 135, 0);
+    titbits.AddTitbit({}, 0, Kind::ZoneIcon, &pc, 0, nullptr, false);
+    ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    const uint32_t target = screen.CreateSurface(200, 200, 0, false);
+    constexpr uint16_t kGround = 0x1111;
+    const struct
+    {
+        uint32_t production;
+        bool shown;
+    } cases[] = {{0, true},
+                 {5, true},
+                 {11, true},
+                 {9, false} /* the archery wants a bow */,
+                 {OWElementActorPC::kNoProductionZone, false},
+                 {0xFFFFFFFF, false}};
+    for (const auto& c : cases) {
+        pc.mulProductionKind = c.production;
+        screen.Fill(target, nullptr, kGround, ZEBlitFlags());
+        titbits.PrepareRefresh();
+        titbits.Refresh(target, 1.0f, ZEGeoBoundingBox2D(0, 0, 200, 200), OWTitbits::kFrontmostDepth);
+        ZEDrawViewport viewport;
+        screen.GetSurfaceViewport(target, viewport, 0);
+        int changed = 0;
+        for (uint16_t y = 0; y < 200; ++y)
+            for (uint16_t x = 0; x < 200; ++x)
+                changed += viewport.GetPixel(x, y) != kGround ? 1 : 0;
+        screen.ReleaseSurfaceViewport(viewport);
+        EXPECT_EQ(changed > 0, c.shown) << "production " << c.production;
+    }
+    screen.DeleteSurface(target);
+}
+
 }   // namespace

@@ -1,12 +1,15 @@
 #include "sampledata/art/SDInterfaceResources.h"
 
+#include "game/hud/OWHudIds.h"
 #include "game/menus/OWFrontMenuIds.h"
 #include "sampledata/art/SDBackdrops.h"
 #include "sampledata/art/SDCampaignArt.h"
 #include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDHudArt.h"
 #include "sampledata/art/SDInterfaceIds.h"
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/art/SDPanelArt.h"
+#include "sampledata/art/SDPortraitWindowArt.h"
 #include "sampledata/art/SDPortraits.h"
 #include "sampledata/art/SDWidgetArt.h"
 #include "sampledata/resources/SDResourceWriter.h"
@@ -456,6 +459,150 @@ void Add(Collector& out)
 }
 
 }   // namespace GameView
+
+// The bottom bar of the game view, one for each screen width, and the buttons around it. The buttons
+// that are hidden while they cannot be used have a blank disabled picture.
+namespace Hud {
+
+constexpr SDColour kMatte = SDPalette::kWoodDark;
+
+std::vector<ZEPictureSixteen> Button(SDHudSign sign, bool hiddenWhenDisabled)
+{
+    std::vector<ZEPictureSixteen> states;
+    for (const auto state :
+         {SDButtonState::Disabled, SDButtonState::Idle, SDButtonState::Focused, SDButtonState::Pushed}) {
+        const bool blank = hiddenWhenDisabled && state == SDButtonState::Disabled;
+        states.push_back(
+            Collector::Picture(blank ? SDHudArt::Blank() : SDHudArt::Button(sign, state), kMatte));
+    }
+    return states;
+}
+
+std::vector<ZEPictureSixteen> Toggle(SDHudSign sign)
+{
+    std::vector<ZEPictureSixteen> states;
+    for (const auto state : {SDToggleState::Disabled, SDToggleState::Off, SDToggleState::OffFocused,
+                             SDToggleState::On, SDToggleState::OnFocused})
+        states.push_back(Collector::Picture(SDHudArt::Toggle(sign, state), kMatte));
+    return states;
+}
+
+void Add(Collector& out)
+{
+    using namespace OWHudPicture;
+    for (size_t i = 0; i < kBottomBars.size(); ++i)
+        out.AddPicture(kBottomBars[i],
+                       SDHudArt::Bar(kBottomBarWidths[i]).ToPicture(ZEPictureCompression::Zlib));
+    const struct
+    {
+        int32_t id;
+        SDHudSign sign;
+        bool hidden;
+    } buttons[] = {
+        {kZoomIn, SDHudSign::ZoomIn, false},
+        {kZoomOut, SDHudSign::ZoomOut, false},
+        {kPortraitsLeft, SDHudSign::PortraitsLeft, true},
+        {kPortraitsRight, SDHudSign::PortraitsRight, true},
+        {kViewCone, SDHudSign::ViewCone, false},
+        {kRecord, SDHudSign::Record, false},
+        {kStartQuickActions, SDHudSign::StartQuickActions, false},
+        {kStartMission, SDHudSign::StartMission, true},
+        {kQuitMission, SDHudSign::QuitMission, true},
+    };
+    for (const auto& button : buttons)
+        out.AddStates(button.id, ZEResourceType::Button, Button(button.sign, button.hidden));
+    out.AddStates(kStandUp, ZEResourceType::ToggleButton, Toggle(SDHudSign::StandUp));
+    out.AddStates(kCrouch, ZEResourceType::ToggleButton, Toggle(SDHudSign::Crouch));
+}
+
+}   // namespace Hud
+
+// The portraits of the bottom bar and the information popup.
+namespace PortraitWindow {
+
+using Art = SDPortraitWindowArt;
+constexpr SDColour kMatte = SDPalette::kWoodDark;
+
+template <class Paint> std::vector<ZEPictureSixteen> Button(Paint paint, bool blankWhenDisabled)
+{
+    std::vector<ZEPictureSixteen> states;
+    for (const auto state :
+         {SDButtonState::Disabled, SDButtonState::Idle, SDButtonState::Focused, SDButtonState::Pushed}) {
+        const bool blank = blankWhenDisabled && state == SDButtonState::Disabled;
+        const SDCanvas picture = paint(state);
+        states.push_back(
+            Collector::Picture(blank ? SDCanvas(picture.GetWidth(), picture.GetHeight()) : picture, kMatte));
+    }
+    return states;
+}
+
+std::vector<ZEPictureSixteen> Action(SDActionSign sign, int width)
+{
+    std::vector<ZEPictureSixteen> states;
+    for (const auto state : {SDToggleState::Disabled, SDToggleState::Off, SDToggleState::OffFocused,
+                             SDToggleState::On, SDToggleState::OnFocused})
+        states.push_back(Collector::Picture(Art::Action(sign, width, state), kMatte));
+    return states;
+}
+
+void Add(Collector& out)
+{
+    out.AddStates(39, ZEResourceType::Button,
+                  Button([](SDButtonState s) { return Art::Gauge(true, s); }, true));
+    out.AddStates(40, ZEResourceType::Button,
+                  Button([](SDButtonState s) { return Art::Gauge(false, s); }, true));
+    out.AddStates(41, ZEResourceType::Button, Button(&Art::Strip, false));
+    // The faces, by the speaker of the dialogue portraits whose head they show.
+    const struct
+    {
+        int32_t face;
+        int speaker;
+        int32_t sword;
+    } faces[] = {{71, 0, 299}, {42, 1, 302},  {72, 2, 303},  {73, 3, 304}, {74, 4, 300},
+                 {75, 5, 301}, {113, 6, 305}, {114, 7, 306}, {115, 8, 307}};
+    for (const auto& face : faces) {
+        out.AddStates(face.face, ZEResourceType::Button,
+                      Button([&](SDButtonState s) { return Art::Face(face.speaker, s); }, false));
+        out.AddPicture(face.sword, Collector::Picture(Art::Sword(), kMatte));
+    }
+    using A = SDActionSign;
+    const struct
+    {
+        int32_t first;
+        std::vector<A> signs;
+    } actions[] = {
+        {76, {A::Bow, A::Hit, A::Purse}},    {43, {A::HitHard, A::Whistle, A::HelpToClimb}},
+        {79, {A::Ale, A::Wasp, A::Guzzle}},  {82, {A::Bow, A::Heal, A::Listen}},
+        {85, {A::Apple, A::Net, A::Beggar}}, {88, {A::Stone, A::Strangle, A::Shield}},
+    };
+    constexpr int kThreeWidths[] = {40, 32, 40};
+    for (const auto& set : actions)
+        for (size_t slot = 0; slot < set.signs.size(); ++slot)
+            out.AddStates(set.first + int32_t(slot), ZEResourceType::ToggleButton,
+                          Action(set.signs[slot], kThreeWidths[slot]));
+    // The peasants' two wider buttons.
+    const struct
+    {
+        int32_t id;
+        A sign;
+    } peasants[] = {{192, A::BigShield}, {193, A::Eat}, {116, A::Bow},
+                    {117, A::Lever},     {194, A::Hit}, {195, A::Heal}};
+    for (const auto& button : peasants)
+        out.AddStates(button.id, ZEResourceType::ToggleButton, Action(button.sign, 56));
+    out.AddStates(165, ZEResourceType::Button, Button(&Art::Amulet, true));
+    out.AddStates(209, ZEResourceType::Button, Button(&Art::Guard, true));
+    out.AddStates(224, ZEResourceType::Button, Button(&Art::Trumpet, true));
+    out.AddStates(14, ZEResourceType::Button,
+                  Button([](SDButtonState s) { return Art::QuickActionSlot(false, s); }, true));
+    out.AddStates(15, ZEResourceType::Button,
+                  Button([](SDButtonState s) { return Art::QuickActionSlot(true, s); }, false));
+    out.AddPicture(218, Collector::Picture(Art::PopupPanel(24), kMatte));
+    out.AddPicture(219, Collector::Picture(Art::PopupPanel(42), kMatte));
+    out.AddPicture(217, Collector::Picture(Art::Pip(false), SDPalette::kParchment));
+    out.AddPicture(216, Collector::Picture(Art::Pip(true), SDPalette::kParchment));
+}
+
+}   // namespace PortraitWindow
 }   // namespace
 
 void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* sheet)
@@ -467,6 +614,8 @@ void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* shee
     AddPortraits(out);
     AddCampaign(out);
     GameView::Add(out);
+    Hud::Add(out);
+    PortraitWindow::Add(out);
 }
 
 bool SDInterfaceResources::Write(const std::string& dataFolder, SDContactSheet* sheet)

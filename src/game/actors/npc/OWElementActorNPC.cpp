@@ -176,7 +176,11 @@ uint8_t OWElementActorNPC::GetBloodAlcohol() const
 
 void OWElementActorNPC::SetTiredness(uint8_t) {}
 
-void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
+void OWElementActorNPC::SetBloodAlcohol(uint8_t level)
+{
+    if (mpBrain)
+        mpBrain->mubBloodAlcohol = level;
+}
 
 uint32_t OWElementActorNPC::GetCamp() const
 {

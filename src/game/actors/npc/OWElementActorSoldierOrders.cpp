@@ -413,7 +413,10 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
     case A::Take: return ExecuteTake(order);
     case A::SpecialAction: {
         // The laugh of the special action: after the play at its frame for one voice, before it for the
-        // others. A wait's last order goes on when a cycle ends.
+        // others. A wait's last order goes on when a cycle ends; a sprite without the pose's row stands
+        // idle instead, as any character does.
+        if (!HasAnimation(A::SpecialAction))
+            break;
         const bool laughsLate = GetSpeechID() == kLateLaughVoice;
         if (!laughsLate && mSprite.muwCurrentFrame == 0 && mSprite.muwWaitCounter == 0)
             brain.MakeSpecialActionRemark();

@@ -303,9 +303,9 @@ public:
     OWElementActorPC* mpShieldProtege = nullptr;
     OWElementActorSoldier* mpGuard = nullptr;
     mutable int32_t mlReinforcementCountdown = -1;
+    // The production of the hideout's script sector it stands in, which is also the icon shown over its
+    // head; kNoProductionZone shows none.
     uint32_t mulProductionKind = kNoProductionZone;
-    // The icon of the script sector it stands in, shown over its head; 12 shows none.
-    uint16_t muwScriptSectorIcon = 12;
     bool mbImmortal = false;
     bool mbIsTarlen = false;
     OWPCDescription* mpDescription;   // the campaign's

@@ -56,6 +56,13 @@ bool IsHuman(const OWElement& element)
            OWelementKindBits::kHumanValue;
 }
 
+// A field of the civilian's part of a saved game could not be moved: the stream says why.
+bool SerializeFailed(ZEFile& file)
+{
+    ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s", file.TranslateLastError().c_str());
+    return false;
+}
+
 }   // namespace
 
 OWArtificialBonhomie::OWArtificialBonhomie(OWElementActorCivilian* civilian) : mpCivilian(civilian)
@@ -248,10 +255,12 @@ bool OWArtificialBonhomie::SerializeExactlyThisAI(ZEFile& file)
     ZERecord record(file, "OWArtificialBonhomie");
     record.Since(34).Field(muwHelpCries).Since(30).Field(muwBeggingPause).Since(0).Field(mbNotYetInitialised);
     if (!record.Succeeded())
-        return false;
+        return SerializeFailed(file);
     if (!SerializePointerToElement(mpReservedElement, file))
         ZEError(true, __FILE__, __LINE__, "Serialization failed");
-    return ZERecord(file).Field(mbMayGoAway).Succeeded();
+    if (!ZERecord(file).Field(mbMayGoAway).Succeeded())
+        return SerializeFailed(file);
+    return true;
 }
 
 void OWArtificialBonhomie::DisplayCharacterAttributes(ZEDrawManager&, uint16_t&) {}

@@ -147,6 +147,37 @@ TEST_F(CivilianBrain, AHostileCivilianRunsToASoldierOfItsCampOrElseFlees)
     guard->mbUnconscious = false;
 }
 
+TEST_F(CivilianBrain, TheGuardFetchedIsTheNearestFreeOneUnlessOneIsSeenFighting)
+{
+    OWElementActorCivilian* man = Civilian(mHostileMan, {200, 250});
+    // 100 away but a floor up, 120 away on the ground, and the nearest one busy with a script.
+    OWElementActorSoldier* upstairs = Soldier(mGuard, {300, 250});
+    upstairs->mSprite.muwLayer = static_cast<uint16_t>(Yard()->GetLayer() + 1);
+    OWElementActorSoldier* ground = Soldier(mGuard, {200, 370});
+    OWElementActorSoldier* scripted = Soldier(mGuard, {210, 250});
+    scripted->GetBrain().mbScriptLocked = true;
+    for (OWElementActorSoldier* guard : {upstairs, ground, scripted})
+        guard->GetBrain().mState = State::Default;
+    OWArtificialBonhomie& brain = man->GetBonhomie();
+    const OWposition where = brain.Position(man, false);
+    ASSERT_TRUE(brain.AlertSoldier(where, 0));
+    EXPECT_EQ(brain.mpCounterpart, ground) << "a floor counts 1000";
+    EXPECT_EQ(brain.mSubstate, Sub::SeekingCivilianRunningToSoldier);
+    EXPECT_TRUE(man->FindDetectable(upstairs, OWdetectableType::Soldier));
+    EXPECT_TRUE(man->FindDetectable(ground, OWdetectableType::Soldier));
+    EXPECT_FALSE(man->FindDetectable(scripted, OWdetectableType::Soldier)) << "a script's soldier is left be";
+
+    // A guard seen fighting, even after the best one in the list, makes the civilian give up at once.
+    OWElementActorCivilian* other = Civilian(mHostileMan, {200, 300});
+    other->mViewParameters.muwEffectiveRadius = 300;
+    OWElementActorSoldier* fighter = Soldier(mGuard, {150, 300});
+    fighter->GetBrain().mState = State::Attacking;
+    OWArtificialBonhomie& second = other->GetBonhomie();
+    EXPECT_FALSE(second.AlertSoldier(second.Position(other, false), 0));
+    EXPECT_EQ(other->marrayDetectables[static_cast<size_t>(OWdetectableType::Soldier)].Size(), 0u);
+    EXPECT_EQ(second.mpCounterpart, nullptr);
+}
+
 TEST_F(CivilianBrain, AMovingCivilianThatStandsStillIsRestartedAtTheFourthCheck)
 {
     OWElementActorCivilian* man = Civilian(mHostileMan, {200, 250});
@@ -180,4 +211,10 @@ TEST_F(CivilianBrain, ACivilianWithoutAPathStartsOnItsPost)
     EXPECT_FALSE(man->GetBrain().mbOnPath);
     EXPECT_EQ(man->GetBrain().mSubstate, OWsubstate::DefaultOnpost);
     EXPECT_TRUE(man->GetBrain().mbTimerRunning);
+
+    // A path the level has not is a fault of the mission, reported where the civilian stands.
+    mpEngine->mpPathFinder->TurnOff();
+    man->GetBrain().muwPatrolPathIndex = 40;
+    EXPECT_EXIT(man->GetBrain().InitOneAI(), testing::ExitedWithCode(1),
+                "Assigned illegal path on point \\(200\\.0+,250\\.0+\\) !");
 }

@@ -309,3 +309,30 @@ TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfight)
     EXPECT_FALSE(guard->HasAsOpponent(foe));
     EXPECT_FALSE(foe->HasAsOpponent(guard));
 }
+
+TEST_F(SoldierOrders, TheSpecialPoseEndsEachCycleAndOnlyTheLateLaugherWaitsForItsFortiethFrame)
+{
+    AddRows({A::SpecialAction});
+    OWSoldierProfile lateLaugher = mGuard;
+    lateLaugher.exclamationId = 0x5344484C;   // "SDHL"
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "the late laugher" : "an ordinary voice");
+        OWElementActorSoldier* guard = Soldier(late ? lateLaugher : mGuard, {100, 250});
+        guard->SetStates(OWposture::SpecialPose, OWactionState::Idle);
+        std::srand(5);
+        OWOrder pose;
+        pose.mAnimation = A::SpecialAction;
+        unsigned cycles = 0;
+        guard->mbFirstTick = true;
+        for (int tick = 0; tick < 120; ++tick) {
+            if (guard->Execute(&pose) == OWorderResult::Finished)
+                ++cycles;
+            guard->mbFirstTick = false;
+            guard->GetMalignity().mCurrentRemark = OWremark::None;   // each laugh is over at once
+        }
+        EXPECT_GT(cycles, 10u) << "each cycle of the pose reports its end";
+        const std::vector<uint16_t> said = Said(guard->GetMalignity());
+        // Three frames never reach the fortieth: the late laugher keeps quiet on so short a pose.
+        EXPECT_EQ(said.empty(), late) << said.size();
+    }
+}

@@ -5,7 +5,10 @@
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
+#include "game/elements/OWElementWasp.h"
+#include "game/elements/OWElementWaspNest.h"
 #include "game/map/OWLineJump.h"
+#include "game/map/OWSectorLift.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWHtHWeaponProfile.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
@@ -191,4 +194,60 @@ TEST_F(SoldierYard, AClickOnASoldierAcrossATableSendsTheCharacterToHisOwnSideOfI
 
     manager.TerminateSequence(manager.mlistSequences.Get(before));
     yard->mlistJumpLines.DeleteLast();
+}
+
+TEST_F(SoldierYard, ASoldierInTheStanceClimbsTheLadderInIt)
+{
+    Sol* guard = Soldier(mGuard, {kLadderX, 200});
+    OWSectorLift* ladder = nullptr;
+    for (OWSector* sector : OWFastFindGrid::mpFastFindGrid->marraySectors)
+        if (sector && sector->HasKind(OWsectorType::Lift))
+            ladder = static_cast<OWSectorLift*>(sector);
+    ASSERT_NE(ladder, nullptr);
+    guard->mSprite.mpSector = ladder;
+    const struct
+    {
+        bool stance;
+        float goalY;
+        OWanimation animation;
+    } cases[] = {
+        {false, 100, OWanimation::LadderUp},
+        {true, 100, OWanimation::StanceLadderUp},
+        {true, 300, OWanimation::StanceLadderDown},
+    };
+    for (const auto& c : cases) {
+        guard->GetMalignity().mbAttentivePosture = c.stance;
+        OWSequenceElementMovement climb(1, OWcommand::Move, guard, OWanimation::Walk, {kLadderX, c.goalY},
+                                        ladder, guard->mSprite.muwLayer, 0.0f, {});
+        climb.mPosture = OWposture::Upright;
+        EXPECT_EQ(guard->DetermineMovementAnimation(&climb), c.animation) << c.stance << " " << c.goalY;
+    }
+    guard->GetMalignity().mbAttentivePosture = false;
+}
+
+TEST_F(SoldierYard, AWaspPicksOnlyASoldierWhoIsUpAndAbout)
+{
+    const struct
+    {
+        const char* what;
+        uint16_t nets;
+        bool stung;
+    } cases[] = {{"free", 0, true}, {"netted", 1, false}};
+    for (const auto& c : cases) {
+        Sol* guard = Soldier(mGuard, {100, 250});
+        mpEngine->marraySoldiers.InsertLast(guard);
+        guard->muwNetCount = c.nets;
+        OWElementWaspNest nest;
+        nest.mLandingPoint = guard->mSprite.mpoint3DPosition;
+        nest.mLandingPoint.x += 40;
+        OWElementWasp wasp(&nest);
+        for (uint32_t tick = 0; tick < OWElementWasp::kSearchPeriod; ++tick)
+            wasp.Hourglass();
+        EXPECT_EQ(wasp.mpVictim == guard, c.stung) << c.what;
+        EXPECT_EQ(guard->mbWaspVictim, c.stung) << c.what;
+        guard->mbWaspVictim = false;
+        guard->muwNetCount = 0;
+        guard->SetActive(false);
+    }
+    mpEngine->marraySoldiers.Destroy();
 }

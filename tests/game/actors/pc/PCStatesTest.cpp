@@ -94,6 +94,33 @@ TEST_F(PCLevel, ListeningRevealsOnlyWhatLiesWithinHearingOnceItsTicksHaveRun)
     EXPECT_EQ(hero->GetCurrentAction(), OWaction::None) << "an unselected PC leaves its action";
 }
 
+TEST_F(PCLevel, AHiddenItemShowsItselfOnlyToAPCThatIsUpAndAbout)
+{
+    struct Case
+    {
+        const char* what;
+        uint16_t nets;
+        bool revealed;
+    };
+    for (const Case& c : {Case{"free", 0, true}, Case{"netted", 1, false}}) {
+        OWElementActorPC* hero = Hero(kHere);
+        hero->muwNetCount = c.nets;
+        auto* bonus = new OWElementBonus(OWaction::Apple, true, 1);
+        bonus->mSprite.SetPositionMap(ZEGeoPoint2D(kHere.x + 40, kHere.y));
+        bonus->mSprite.ComputePositionAll();
+        mpEngine->AddElement(bonus, false, true);
+        mpEngine->muwViewRadius = 300;
+        // Items look for a PC on one tick in sixteen.
+        for (uint32_t tick = 0; tick < OWElementObject::kBlipTestPeriod; ++tick) {
+            ++mpEngine->mulFrame;
+            bonus->Hourglass();
+        }
+        EXPECT_EQ(!bonus->mbBlip, c.revealed) << c.what;
+        hero->SetActive(false);
+        bonus->SetActive(false);
+    }
+}
+
 TEST_F(PCLevel, BeggingIsEnteredAndLeft)
 {
     OWElementActorPC* hero = Hero(kHere, {OWaction::Beggar, OWaction::None, OWaction::None});
