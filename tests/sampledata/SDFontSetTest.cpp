@@ -52,7 +52,7 @@ TEST_F(FontSet, EveryNameTheGameAsksForGivesAValidFontOfItsHeight)
         {"Tooltips", 14},
         {"Titbits", 14},
         {"Background", 14},
-        {"PCPortrait", 12},
+        {"PCPortrait", 14},
     };
     for (const auto& c : cases) {
         const auto font = manager.GetFont(c.name);

@@ -12,7 +12,6 @@ constexpr int kTitleHeight = 26;
 constexpr int kMenuHeight = 18;
 constexpr int kListHeight = 16;
 constexpr int kSmallHeight = 14;
-constexpr int kPortraitHeight = 12;
 
 constexpr SDColour kListFocused = SDColour::FromBytes(250, 220, 110);
 constexpr SDColour kListSelected = SDColour::FromBytes(240, 150, 60);
@@ -39,7 +38,9 @@ const std::vector<SDFontFile>& SDFontSet::GetFiles()
         {"WhiteGrey.fnt", SDTypeface::Sans, kSmallHeight, kDisabled, {"InactiveShortBriefing"}},
         {"White.fnt", SDTypeface::Sans, kSmallHeight, kWhite, {"Tooltips", "Titbits", "ActiveShortBriefing"}},
         {"Outline.fnt", SDTypeface::Sans, kSmallHeight, kBlack, {"Background"}},
-        {"Portrait.fnt", SDTypeface::SansCondensed, kPortraitHeight, kInk, {"PCPortrait"}},
+        // A portrait draws its name and counters over the shadow font one pixel off: the two share
+        // their face and height, or the shadow shows as a second, misplaced text.
+        {"Portrait.fnt", SDTypeface::Sans, kSmallHeight, kInk, {"PCPortrait"}},
     };
     return files;
 }
