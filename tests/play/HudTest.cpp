@@ -4,12 +4,15 @@
 // it kept in the build folder for a person to look at.
 #include "play/Scenario.h"
 
+#include "play/CampaignKept.h"
+
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/hud/OWHudIds.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWShortBriefings.h"
@@ -361,8 +364,30 @@ TEST_F(BarPlay, TheBottomBarStandsUnderTheViewAtEachScreenSize)
     }
 }
 
+TEST_F(BarPlay, ANewScreenSizeTakesTheBarOfItsWidth)
+{
+    const ScreenKept kept;
+    mbWithoutScript = true;
+    SwitchTo(kSizes[0]);
+    ASSERT_EQ(Play("Rescue"), 0);
+    OWWindowHUD& hud = *Game().mpHUD;
+    EXPECT_EQ(hud.mBar.GetRenderer().GetResource(), OWHudPicture::kBottomBars[0]);
+    for (size_t i = 1; i < std::size(kSizes); ++i) {
+        const ScreenSize& size = kSizes[i];
+        SwitchTo(size);
+        hud.Place(size.width, size.height);
+        EXPECT_EQ(hud.mBar.GetRenderer().GetResource(), OWHudPicture::kBottomBars[i]);
+        EXPECT_EQ(hud.mBar.GetBox(), ZEGeoBoundingBox2D(0, size.height - 80, size.width, size.height));
+        EXPECT_EQ(hud.mQuitMission.GetBox().GetMin(), ZEGeoPoint2D(size.width - 32, 2));
+        EXPECT_EQ(hud.mCrouch.GetBox().GetMin(), ZEGeoPoint2D(0, size.height - 64));
+    }
+    Stop();
+}
+
 TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
 {
+    // The mission is given up at the end.
+    const CampaignKept kept;
     ASSERT_EQ(PlayRescue(), 0);
     Run(400ms);
     OWWindowHUD& hud = *Game().mpHUD;
@@ -471,6 +496,37 @@ TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
     }
     EXPECT_TRUE(Game().mbEnding);
     EXPECT_NE(Result(), 0) << "the mission ended";
+    Stop();
+}
+
+TEST_F(BarPlay, InTheHideoutTheCornerButtonsStartTheMissionAndOpenTheMap)
+{
+    ASSERT_EQ(PlayHideout(), 0);
+    Run(200ms);
+    OWWindowHUD& hud = *Game().mpHUD;
+    EXPECT_EQ(hud.mStartMission.mwsTooltip, L"Start the mission");
+    EXPECT_EQ(hud.mQuitMission.mwsTooltip, L"Campaign map");
+    // With no mission chosen yet there is nothing to send the peasants for either.
+    ASSERT_EQ(OWCampaign::mpCampaign->GetNextMission(), nullptr);
+    Game().SetMenToBlazonConversionMode(true);
+    EXPECT_EQ(hud.mStartMission.mwsTooltip, L"Send the peasants");
+    EXPECT_FALSE(Game().mbStartButtonEnabled);
+    Game().SetMenToBlazonConversionMode(false);
+    EXPECT_EQ(hud.mStartMission.mwsTooltip, L"Start the mission");
+
+    // The map button asks first; no leaves the hideout as it was.
+    Run(200ms);
+    ASSERT_TRUE(hud.mQuitMission.mbEnabled);
+    Input().MoveTo(CentreOf(hud.mQuitMission.GetBox()));
+    Input().Click();
+    Frame();
+    ASSERT_TRUE(Game().IsMissionStateTransitionRunning());
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_ESCAPE).Play();
+        ASSERT_TRUE(RunUntil([&] { return !Game().mpMissionStateWindow->IsEnabled(); }, 5s));
+    }
+    EXPECT_FALSE(Game().mbCampaignMapRequested);
     Stop();
 }
 

@@ -198,6 +198,7 @@ private:
     // The console runs modally on its message and hands the keys back when it closes.
     void RunConsole();
     void HideConsole();
+    void StartEngineConsole();
     // The screenshot of the print-screen key; also taken after every frame when the options ask for it.
     void Process_MSG_PRINT_SCREEN();
     void ShowGameMessage(const std::string& text);
