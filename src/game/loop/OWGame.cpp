@@ -26,6 +26,8 @@
 #include "game/menus/OWWindowMissionState.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
@@ -88,6 +90,10 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
 {
     mpInstance = this;
     mbHideout = mission->location == OWmissionLocation::Brackfell;
+    // A difficulty forced at start-up, 1 to 3, holds for every game that starts.
+    if (gGlobalOptions.uwForcedDifficulty >= 1 && gGlobalOptions.uwForcedDifficulty <= 3)
+        if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile())
+            player->SetDifficultyLevel(static_cast<OWdifficulty>(gGlobalOptions.uwForcedDifficulty - 1));
     if (gGlobalOptions.bEngineConsole)
         StartEngineConsole();
 
