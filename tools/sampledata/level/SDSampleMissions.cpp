@@ -284,6 +284,13 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     rider.mulProfile = kRider;
     rider.mulMoney = kGuardsPurse;
 
+    // Reinforcements come along the road from the west; soldiers lie in wait and search beside it.
+    mission.mMap.mReinforcementPoints.push_back(
+        {{60, 730}, kRight, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
+    mission.mMap.mAmbushPoints.push_back({{600, 650}, ground, SDLevel::kGroundFloor});
+    mission.mMap.mAmbushPoints.push_back({{1300, 840}, ground, SDLevel::kGroundFloor});
+    mission.mMap.mSearchDirections.push_back({{1000, 700}, ground, SDLevel::kGroundFloor, kDown});
+
     const int32_t wholeMap = Id(mission.mMap.mScriptPoints.size() + mission.mMap.mScriptZones.size());
     mission.mMap.mScriptZones.push_back(
         {SDOutline::Box(kWholeMapMargin, kWholeMapMargin,
@@ -331,6 +338,12 @@ SDSampleMissions::Mission SDSampleMissions::Assault(const SDLevel& greymarch)
         ally.mPlace = At(x, 1300, kLeft, street);
         ally.mulProfile = kAlly;
     }
+    // Reinforcements come down the street from the east; the garrison lies in wait and searches in the yard.
+    mission.mMap.mReinforcementPoints.push_back(
+        {{1990, 1300}, kLeft, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
+    mission.mMap.mAmbushPoints.push_back({{1000, 650}, yard, SDLevel::kGroundFloor});
+    mission.mMap.mSearchDirections.push_back({{1400, 650}, yard, SDLevel::kGroundFloor, kUp});
+
     // The four relics that the rescue left, kept in the castle yard's far corner: with the rescue's three
     // they make the seven.
     constexpr size_t kRelics = 4;
