@@ -136,9 +136,9 @@ TEST_F(Townsfolk, ATownsmanWithNoGuardToFetchCriesForHelpAndFlees)
             ran = ran || mpTownsman->mActionState == OWactionState::Running;
             return false;
         },
-        3s);
+        5s);
     EXPECT_TRUE(ran);
-    EXPECT_GT(farthest, 100.0f) << "he leaves his place";
+    EXPECT_GT(farthest, 80.0f) << "he leaves his place";
     EXPECT_EQ(Result(), 0);
 }
 

@@ -8,11 +8,15 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/console/OWConsole.h"
+#include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "zelibng/files/ToolboxSignatures.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+
+#include <SDL/SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -209,4 +213,27 @@ TEST_F(ConsolePlay, TheRestrictedConsoleStaysShutWhileThePointerRestsOnTheCrouch
     EXPECT_TRUE(Game().IsCrouchArrowAtRest());
     Type({"dubs 500"});
     EXPECT_EQ(campaign.GetValue(OWCampaignValue::Ransom), ransom + 500);
+}
+
+TEST_F(ConsolePlay, AGameWithTheEngineConsoleLaysItOverTheWholeScreen)
+{
+    gGlobalOptions.bEngineConsole = true;
+    const int result = Play("Rescue");
+    gGlobalOptions.bEngineConsole = false;
+    ASSERT_EQ(result, 0);
+    // The console is a fresh black surface of the screen's size: shown, it covers every pixel.
+    ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    SDL_Surface* shown = screen.GetSurface(ZEDrawManager::kScreen);
+    ASSERT_NE(shown, nullptr);
+    SDL_FillRect(shown, nullptr, 0xFFFFFFFF);
+    screen.DisplayConsole(true);
+    screen.Flip();
+    screen.DisplayConsole(false);
+    SDL_LockSurface(shown);
+    const auto* bytes = static_cast<const uint8_t*>(shown->pixels);
+    const uint8_t* last =
+        bytes + (shown->h - 1) * shown->pitch + (shown->w - 1) * shown->format->BytesPerPixel;
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(last[0], 0);
+    SDL_UnlockSurface(shown);
 }

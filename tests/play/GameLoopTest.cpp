@@ -2,10 +2,13 @@
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
@@ -73,6 +76,31 @@ TEST_F(Scenario, AMissionStartsWithItsRestartSaveAndPlaysOn)
     Run(2s);
     EXPECT_EQ(Result(), 0);
     EXPECT_TRUE(Game().mbPostInitialized);
+}
+
+TEST_F(Scenario, ADifficultyForcedAtStartUpHoldsForTheGameThatStarts)
+{
+    OWPlayerProfile& player = *OWPlayerProfileManager::mInstance.GetActiveProfile();
+    const OWdifficulty kept = player.GetDifficultyLevel();
+    // 0 leaves the player's own choice; 1 to 3 are easy, normal and hard.
+    const struct
+    {
+        uint16_t mForced;
+        OWdifficulty mBefore;
+        OWdifficulty mAfter;
+    } cases[] = {{0, OWdifficulty::Hard, OWdifficulty::Hard},
+                 {1, OWdifficulty::Hard, OWdifficulty::Easy},
+                 {3, OWdifficulty::Easy, OWdifficulty::Hard}};
+    for (const auto& row : cases) {
+        player.SetDifficultyLevel(row.mBefore);
+        gGlobalOptions.uwForcedDifficulty = row.mForced;
+        const int result = Play(kYardMission);
+        gGlobalOptions.uwForcedDifficulty = 0;
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(player.GetDifficultyLevel(), row.mAfter) << row.mForced;
+        Stop();
+    }
+    player.SetDifficultyLevel(kept);
 }
 
 TEST_F(Scenario, TheKeysOfTheFirstPresetSendTheirMessages)

@@ -2,7 +2,10 @@
 // the view, the signs over the people of a mission, the requirements of the next mission in the
 // hideout and the short briefings of the pause menu, each drawn at every screen size, with a picture of
 // it kept in the build folder for a person to look at.
+#include "play/CampaignKept.h"
 #include "play/Scenario.h"
+
+#include "play/CampaignKept.h"
 
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
@@ -10,10 +13,12 @@
 #include "game/campaign/OWMission.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/hud/OWHudIds.h"
 #include "game/hud/OWMinimap.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWShortBriefings.h"
 #include "game/hud/OWTitbits.h"
+#include "game/hud/OWWidgetBlazonBar.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/hud/OWWidgetRequirements.h"
 #include "game/hud/OWWindowHUD.h"
@@ -23,8 +28,11 @@
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "resdescr/CResDescrManager.h"
 #include "sampledata/text/SDMissionTexts.h"
 #include "support/MenuInput.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
@@ -258,6 +266,48 @@ TEST_F(HudPlay, ThePauseMenuListsTheMissionsShortBriefings)
     }
 }
 
+// The menu's checking mode lists every goal of the level, whatever the script did; a level without a
+// description has none to list.
+TEST_F(HudPlay, TheCheckingListHoldsEveryBriefingOfTheLevelAndNoneWithoutADescription)
+{
+    ASSERT_EQ(PlayRescue(), 0);
+    const CResDescrManager::SResDescLevel* level = Engine().GetDynResources(0);
+    ASSERT_NE(level, nullptr);
+    const uint32_t count = level->shortBriefing.ulCount;
+    ASSERT_GT(count, 1u);
+    Engine().GetShortBriefings().DoneShortBriefing(SDRescueTexts::kIntoTheYard);
+    {
+        OWShortBriefings all(true);
+        EXPECT_EQ(all.GetShortBriefingNumber(true), count);
+        EXPECT_EQ(all.GetShortBriefingNumber(false), 0u);
+        for (uint32_t id = 0; id < count; ++id)
+            EXPECT_TRUE(all.HasShortBriefing(id)) << id;
+        EXPECT_FALSE(all.HasShortBriefing(count));
+        // All open: marking one done is what changes its saved flag.
+        TemporaryFolder folder;
+        const auto saved = [&](OWShortBriefings& briefings) {
+            {
+                ZEFile file(folder / "briefings.sav", ZEfileMode::Write);
+                EXPECT_TRUE(briefings.Serialize(file));
+            }
+            return folder.Read("briefings.sav");
+        };
+        const std::string open = saved(all);
+        ASSERT_EQ(open.size(), 16u + 4 + 5 * count + 4);
+        for (uint32_t id = 0; id < count; ++id)
+            EXPECT_EQ(open[16 + 4 + 5 * id + 4], 0) << id;
+        all.DoneShortBriefing(0);
+        EXPECT_EQ(saved(all)[16 + 4 + 4], 1);
+    }
+    Stop();
+
+    ASSERT_EQ(Play(kYardMission), 0);
+    ASSERT_EQ(Engine().GetDynResources(0), nullptr) << "the yard comes without a description";
+    OWShortBriefings none(true);
+    EXPECT_EQ(none.GetShortBriefingNumber(true) + none.GetShortBriefingNumber(false), 0u);
+    Stop();
+}
+
 TEST_F(HudPlay, TheHideoutShowsWhatTheNextMissionRequires)
 {
     const ScreenKept kept;
@@ -287,6 +337,43 @@ TEST_F(HudPlay, TheHideoutShowsWhatTheNextMissionRequires)
         campaign.ResetMissionTeam();
         Game().UpdateMissionTeam();
         EXPECT_FALSE(Game().mbStartButtonEnabled) << "an empty team cannot go";
+        Stop();
+    }
+}
+
+// While men turn into blazons in the hideout, the bar across the top shows what the chosen mission asks
+// for: one centred row of big pictures, the held ones first.
+TEST_F(HudPlay, TheBlazonBarShowsWhatTheMissionAsksForAtEachScreenSize)
+{
+    const ScreenKept kept;
+    for (const ScreenSize& size : kSizes) {
+        const CampaignKept campaignKept;
+        SwitchTo(size);
+        ASSERT_EQ(PlayHideout(), 0);
+        Run(200ms);
+        OWCampaign& campaign = *OWCampaign::mpCampaign;
+        OWMission* asking = nullptr;
+        for (const OWMission& mission : campaign.GetMissions())
+            if (mission.mpProfile != nullptr && mission.mpProfile->type == OWmissionType::Pseudo &&
+                mission.mpProfile->blazonsRequired > 1)
+                asking = const_cast<OWMission*>(&mission);
+        ASSERT_NE(asking, nullptr);
+        campaign.ForceNextMission(asking);
+        campaign.SetValue(OWCampaignValue::Blazons, 1);
+        Game().SetMenToBlazonConversionMode(true);
+        Run(200ms);
+        ASSERT_NE(Game().mpBlazonBar, nullptr);
+        const auto& blazons = Game().mpBlazonBar->GetWidgets();
+        ASSERT_EQ(blazons.Size(), asking->mpProfile->blazonsRequired);
+        const ZEGeoBoundingBox2D first = blazons.Get(0)->GetBox();
+        const ZEGeoBoundingBox2D last = blazons.Get(blazons.Size() - 1)->GetBox();
+        EXPECT_NEAR(first.GetMin().x + last.GetMax().x, size.width, 1.0f) << Named("centred", size);
+        EXPECT_FLOAT_EQ(first.GetMin().y, last.GetMin().y) << Named("one row", size);
+        EXPECT_FLOAT_EQ(first.GetMax().x - first.GetMin().x, 32.0f) << Named("big pictures", size);
+        Shoot(Named("hideout-blazon-bar", size), false);
+        Game().SetMenToBlazonConversionMode(false);
+        Run(200ms);
+        EXPECT_EQ(Game().mpBlazonBar, nullptr) << Named("the bar goes with the conversion", size);
         Stop();
     }
 }
@@ -361,8 +448,30 @@ TEST_F(BarPlay, TheBottomBarStandsUnderTheViewAtEachScreenSize)
     }
 }
 
+TEST_F(BarPlay, ANewScreenSizeTakesTheBarOfItsWidth)
+{
+    const ScreenKept kept;
+    mbWithoutScript = true;
+    SwitchTo(kSizes[0]);
+    ASSERT_EQ(Play("Rescue"), 0);
+    OWWindowHUD& hud = *Game().mpHUD;
+    EXPECT_EQ(hud.mBar.GetRenderer().GetResource(), OWHudPicture::kBottomBars[0]);
+    for (size_t i = 1; i < std::size(kSizes); ++i) {
+        const ScreenSize& size = kSizes[i];
+        SwitchTo(size);
+        hud.Place(size.width, size.height);
+        EXPECT_EQ(hud.mBar.GetRenderer().GetResource(), OWHudPicture::kBottomBars[i]);
+        EXPECT_EQ(hud.mBar.GetBox(), ZEGeoBoundingBox2D(0, size.height - 80, size.width, size.height));
+        EXPECT_EQ(hud.mQuitMission.GetBox().GetMin(), ZEGeoPoint2D(size.width - 32, 2));
+        EXPECT_EQ(hud.mCrouch.GetBox().GetMin(), ZEGeoPoint2D(0, size.height - 64));
+    }
+    Stop();
+}
+
 TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
 {
+    // The mission is given up at the end.
+    const CampaignKept kept;
     ASSERT_EQ(PlayRescue(), 0);
     Run(400ms);
     OWWindowHUD& hud = *Game().mpHUD;
@@ -471,6 +580,37 @@ TEST_F(BarPlay, TheBottomBarsButtonsDoWhatTheySay)
     }
     EXPECT_TRUE(Game().mbEnding);
     EXPECT_NE(Result(), 0) << "the mission ended";
+    Stop();
+}
+
+TEST_F(BarPlay, InTheHideoutTheCornerButtonsStartTheMissionAndOpenTheMap)
+{
+    ASSERT_EQ(PlayHideout(), 0);
+    Run(200ms);
+    OWWindowHUD& hud = *Game().mpHUD;
+    EXPECT_EQ(hud.mStartMission.mwsTooltip, L"Start the mission");
+    EXPECT_EQ(hud.mQuitMission.mwsTooltip, L"Campaign map");
+    // With no mission chosen yet there is nothing to send the peasants for either.
+    ASSERT_EQ(OWCampaign::mpCampaign->GetNextMission(), nullptr);
+    Game().SetMenToBlazonConversionMode(true);
+    EXPECT_EQ(hud.mStartMission.mwsTooltip, L"Send the peasants");
+    EXPECT_FALSE(Game().mbStartButtonEnabled);
+    Game().SetMenToBlazonConversionMode(false);
+    EXPECT_EQ(hud.mStartMission.mwsTooltip, L"Start the mission");
+
+    // The map button asks first; no leaves the hideout as it was.
+    Run(200ms);
+    ASSERT_TRUE(hud.mQuitMission.mbEnabled);
+    Input().MoveTo(CentreOf(hud.mQuitMission.GetBox()));
+    Input().Click();
+    Frame();
+    ASSERT_TRUE(Game().IsMissionStateTransitionRunning());
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_ESCAPE).Play();
+        ASSERT_TRUE(RunUntil([&] { return !Game().mpMissionStateWindow->IsEnabled(); }, 5s));
+    }
+    EXPECT_FALSE(Game().mbCampaignMapRequested);
     Stop();
 }
 

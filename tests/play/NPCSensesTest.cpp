@@ -1,8 +1,11 @@
-// Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it;
-// a guard notices a hero standing in the open sooner than a crouching one, and none behind a wall;
-// running footsteps behind a guard's back are heard where walking ones are not; and the gang, creeping up
-// behind guards, strangles one and knocks out another, then searches, ties and carries them.
+// Guards in the real game: a patrol walks its path and does at each waypoint what the waypoint tells it,
+// and goes on with it from a save; a guard notices a hero standing in the open sooner than a crouching
+// one, and none behind a wall; running footsteps behind a guard's back are heard where walking ones are
+// not; the gang, creeping up behind guards, strangles one and knocks out another, then searches, ties and
+// carries them; only the hero may attack a lord; and a soldier across a table is fought over it.
 #include "play/NPCScene.h"
+
+#include "sampledata/level/SDLevel.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
@@ -10,6 +13,7 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/map/OWSector.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceManager.h"
@@ -409,4 +413,98 @@ TEST_F(NPCScene, OnlyTheHeroMayRaiseHisSwordAgainstALord)
     EXPECT_TRUE(refused);
     EXPECT_EQ((penwick->mSprite.mpointMapPosition - penwickAt).MaxNorm(), 0.0f);
     EXPECT_EQ(lord->GetMalignity().mState, OWaIState::Default);
+}
+
+// Two yards with a long table between them, and a pair of jump lines along its two edges: whoever is
+// across the table is fought over it.
+class AcrossTheTable : public Scenario
+{
+public:
+    static constexpr const char* kName = "NPCTables";
+    static constexpr uint32_t kId = 0x4E54;
+    static constexpr int16_t kWestEdge = 480;
+    static constexpr int16_t kEastEdge = 520;
+    static constexpr int16_t kTableTop = 300;
+    static constexpr int16_t kTableBottom = 400;
+    static constexpr int16_t kZoneDepth = 24;
+    static constexpr int16_t kUnderTable = 12;
+
+    static void SetUpTestSuite()
+    {
+        Scenario::SetUpTestSuite();
+        SDLevel level(kName, kId, NPCScene::kWidth, NPCScene::kHeight);
+        // Each yard reaches a little under the table, so that its edge can be stood on.
+        level.AddGroundArea(SDOutline::Box(SDLevel::kBorder, SDLevel::kBorder, kWestEdge + kUnderTable,
+                                           static_cast<int16_t>(NPCScene::kHeight - SDLevel::kBorder)));
+        level.AddGroundArea(SDOutline::Box(kEastEdge - kUnderTable, SDLevel::kBorder,
+                                           static_cast<int16_t>(NPCScene::kWidth - SDLevel::kBorder),
+                                           static_cast<int16_t>(NPCScene::kHeight - SDLevel::kBorder)));
+        level.AddBlock({SDOutline::Box(kWestEdge, kTableTop, kEastEdge, kTableBottom), 35, SDBlockLook::Table,
+                        SDMaterial::Wood});
+        level.Derive();
+        SDLevel::JumpSide west;
+        west.mFrom = {kWestEdge, kTableBottom};
+        west.mTo = {kWestEdge, kTableTop};
+        west.mZone = SDOutline::Box(kEastEdge, kTableTop, kEastEdge + kZoneDepth, kTableBottom);
+        west.muwArea = level.GroundSerial(0);
+        SDLevel::JumpSide east;
+        east.mFrom = {kEastEdge, kTableTop};
+        east.mTo = {kEastEdge, kTableBottom};
+        east.mZone = SDOutline::Box(kWestEdge - kZoneDepth, kTableTop, kWestEdge, kTableBottom);
+        east.muwArea = level.GroundSerial(1);
+        level.AddJumpPair(west, east);
+        ASSERT_TRUE(level.Write("Data/Levels", "npctables"));
+
+        SDMissionFile mission;
+        mission.mulLevelId = kId;
+        mission.mstrBackground = "npctables";
+        mission.muwMapElements = level.GetElementCount();
+        SDStartSlot& slot = mission.mSlots.emplace_back();
+        slot.mPlace = {300, 350, NPCScene::kRight, level.GroundSerial(0), SDLevel::kGroundFloor, kSDNone};
+        SDSoldier& guard = mission.mSoldiers.emplace_back();
+        guard.mPlace = {535, 350, NPCScene::kRight, level.GroundSerial(1), SDLevel::kGroundFloor, kSDNone};
+        guard.mulProfile = NPCScene::kGuardRow;
+        ASSERT_TRUE(mission.Write(std::string("Data/Levels/") + kName + ".owm", level.mMap));
+        OWCampaign::mpCampaign->ForceNextMission(kName, kName, true);
+    }
+};
+
+TEST_F(AcrossTheTable, AClickOnASoldierAcrossATableSendsTheHeroToHisSideOfItToFight)
+{
+    ASSERT_EQ(Play(kName), 0);
+    ASSERT_EQ(Engine().marrayPCs.Size(), 1u);
+    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    ASSERT_EQ(Engine().marraySoldiers.Size(), 1u);
+    OWElementActorSoldier* guard = Engine().marraySoldiers.Get(0);
+    const OWSector* ownYard = hero->mSprite.mpSector;
+    ASSERT_NE(ownYard, guard->mSprite.mpSector);
+    ASSERT_NE(hero->IsTableSwordfightNeeded(guard), nullptr) << "the table's edge faces him";
+    Input().MoveTo(ZEGeoPoint2D(200, 200));
+    Run(200ms);
+    Tap(SDLK_1);
+    Run(200ms);
+
+    // The point is clicked as the player does, on the guard's figure.
+    Engine().CenterOn(guard->mSprite.mpointMapPosition);
+    Run(120ms);
+    const ZEGeoBoundingBox2D box = guard->GetBoundingBox();
+    ZEGeoPoint2D onGuard = box.GetCenter();
+    for (float y = box.GetMin().y; y <= box.GetMax().y; y += 2.0f)
+        for (float x = box.GetMin().x; x <= box.GetMax().x; x += 2.0f)
+            if (guard->IsFocusable({x, y}, hero, OWfocus::Sword))
+                onGuard = {x, y};
+    ZEGeoPoint2D screen;
+    ASSERT_TRUE(Engine().MapToScreen(onGuard, screen));
+    Input().MoveTo(ZEGeoPoint2D(screen.x + 60, screen.y + 60));
+    Run(80ms);
+    Input().MoveTo(screen);
+    Run(200ms);
+    Input().Click();
+    ASSERT_TRUE(RunUntil([&] { return hero->HasAsOpponent(guard); }, 15s))
+        << hero->mSprite.mpointMapPosition.x << ", " << hero->mSprite.mpointMapPosition.y;
+    // He stands at the table's edge straight across from the guard, on his own side of it.
+    EXPECT_LE(hero->mSprite.mpointMapPosition.x, kWestEdge);
+    EXPECT_GT(hero->mSprite.mpointMapPosition.x, kWestEdge - 40);
+    EXPECT_NEAR(hero->mSprite.mpointMapPosition.y, guard->mSprite.mpointMapPosition.y, 25.0f);
+    EXPECT_EQ(hero->mSprite.mpSector, ownYard);
 }

@@ -205,6 +205,8 @@ void Scenario::SetUpTestSuite()
     WriteYard(data / "Levels");
 
     gGlobalOptions.SetStartValues();
+    // Each game would wait a second to make a console that shows nothing.
+    gGlobalOptions.bEngineConsole = false;
     gGlobalOptions.bFullScreen = false;
     gGlobalOptions.bInputGrab = false;
     AddLanguageFolder();

@@ -47,12 +47,14 @@ TEST_F(FontSet, EveryNameTheGameAsksForGivesAValidFontOfItsHeight)
         {"ListSelected", 16},
         {"PopupScroll", 14},
         {"Debrief", 14},
-        {"ActiveShortBriefing", 14},
-        {"InactiveShortBriefing", 14},
-        {"Tooltips", 14},
-        {"Titbits", 14},
-        {"Background", 14},
-        {"PCPortrait", 12},
+        // Glyphs of 14 rows in a font of 19: the portrait draws its two name lines 5 rows closer, in
+        // its own ink and in the outline font as their shadow; the outlined white text has the same rows.
+        {"ActiveShortBriefing", 19},
+        {"InactiveShortBriefing", 19},
+        {"Tooltips", 19},
+        {"Titbits", 19},
+        {"Background", 19},
+        {"PCPortrait", 19},
     };
     for (const auto& c : cases) {
         const auto font = manager.GetFont(c.name);

@@ -120,10 +120,8 @@ void OWConsole::CheatHighlander(uint32_t, char**)
 {
     if (mpEngine == nullptr)
         return;
-    for (OWElementActorPC* pc : mpEngine->marrayPCs) {
+    for (OWElementActorPC* pc : mpEngine->marrayPCs)
         pc->mbInvulnerable = true;
-        pc->mbImmortal = true;
-    }
     if (ZEDrawManager* screen = Screen())
         screen->PrintConsole("Friends invulnerable");
 }

@@ -49,13 +49,21 @@ void Feature(ZEDrawManager& screen, bool present, const char* yes, const char* n
     screen.PrintConsoleEx("%s", present ? yes : no);
 }
 
-// A cache size after its dotted caption; a negative size is not known.
-void CacheLine(ZEDrawManager& screen, int32_t size, const char* caption)
+// The three cache sizes; a negative size is not known.
+void CacheLines(ZEDrawManager& screen, int instruction, int data, int second)
 {
-    if (size < 0)
-        screen.PrintConsoleEx("%sUnknown", caption);
+    if (instruction < 0)
+        screen.PrintConsoleEx("Level 1 Instruction Cache..... Unknown");
     else
-        screen.PrintConsoleEx("%s%d", caption, static_cast<int>(size));
+        screen.PrintConsoleEx("Level 1 Instruction Cache..... %d", instruction);
+    if (data < 0)
+        screen.PrintConsoleEx("Level 1 Data Cache............ Unknown");
+    else
+        screen.PrintConsoleEx("Level 1 Data Cache............ %d", data);
+    if (second < 0)
+        screen.PrintConsoleEx("Level 2 Cache................. Unknown");
+    else
+        screen.PrintConsoleEx("Level 2 Cache................. %d", second);
 }
 
 }   // namespace
@@ -148,9 +156,7 @@ void OWConsole::DisplayConfig()
             "Extended 3DNow!! Extension.... Not Detected");
     Feature(*screen, features.bSSE, "Streaming SIMD Extension...... Detected",
             "Streaming SIMD Extension...... Not Detected");
-    CacheLine(*screen, 0, "Level 1 Instruction Cache..... ");
-    CacheLine(*screen, 0, "Level 1 Data Cache............ ");
-    CacheLine(*screen, 0, "Level 2 Cache................. ");
+    CacheLines(*screen, 0, 0, 0);
 
     screen->PrintConsoleEx("%s", "");
     screen->PrintConsoleEx("=> Memory Information");

@@ -12,6 +12,7 @@
 #include "game/profiles/OWGraphicConfig.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sequences/OWSequenceElement.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
@@ -73,13 +74,16 @@ bool OWElement::Hourglass()
     return true;
 }
 
-bool OWElement::Instruct(OWSequenceElement*)
+// A command that the element's kind does not carry out is refused, so that nothing waits on it.
+bool OWElement::Instruct(OWSequenceElement* element)
 {
+    element->SetState(OWsequenceState::Refused, OWstateFlags(OWstateFlag::FromNextStep));
     return false;
 }
 
-bool OWElement::ExecuteImmediately(OWSequenceElement*)
+bool OWElement::ExecuteImmediately(OWSequenceElement* element)
 {
+    element->SetState(OWsequenceState::Refused, OWstateFlags(OWstateFlag::FromNextStep));
     return false;
 }
 

@@ -299,7 +299,7 @@ bool OWElementMobile::ExecuteImmediately(OWSequenceElement* element)
     case OWcommand::StopCart: mbHalted = true; break;
     case OWcommand::ActivateCart: SetActiveAll(true); break;
     case OWcommand::DeactivateCart: SetActiveAll(false); break;
-    default: return false;
+    default: return OWElement::ExecuteImmediately(element);
     }
     element->SetState(OWsequenceState::Done, OWstateFlags(OWstateFlag::FromNextStep));
     return true;

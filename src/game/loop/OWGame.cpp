@@ -26,6 +26,8 @@
 #include "game/menus/OWWindowMissionState.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
@@ -88,6 +90,12 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
 {
     mpInstance = this;
     mbHideout = mission->location == OWmissionLocation::Brackfell;
+    // A difficulty forced at start-up, 1 to 3, holds for every game that starts.
+    if (gGlobalOptions.uwForcedDifficulty >= 1 && gGlobalOptions.uwForcedDifficulty <= 3)
+        if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile())
+            player->SetDifficultyLevel(static_cast<OWdifficulty>(gGlobalOptions.uwForcedDifficulty - 1));
+    if (gGlobalOptions.bEngineConsole)
+        StartEngineConsole();
 
     // The script is loaded whether or not scripts run, so that the level's machines can bind.
     const std::string script = gGlobalOptions.strLevelsFolder + "/" + mission->missionFile;
@@ -145,6 +153,18 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
     EnableWidgetQuitMission(true);
     UpdateStature();
     UpdateInformationBars();
+}
+
+// The draw manager's console covers the whole screen and opens with the engine's version.
+void OWGame::StartEngineConsole()
+{
+    ZEDrawManager* screen = ZEDrawManager::mpDrawManager;
+    if (screen == nullptr)
+        return;
+    screen->InitConsole(ZEGeoBoundingBox2D(0, 0, screen->GetScreenWidth(), screen->GetScreenHeight()));
+    screen->PrintConsole("Tarlen Kestrow engine v%d.%d.%d %s", gGlobalOptions.uwVersionMajor,
+                         gGlobalOptions.uwVersionMinor, gGlobalOptions.uwVersionPatch,
+                         gGlobalOptions.strVersionExtra.c_str());
 }
 
 OWGame::~OWGame()

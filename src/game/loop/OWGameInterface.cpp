@@ -119,7 +119,10 @@ void OWGame::UpdateMissionTeam()
 {
     if (mbHideout && OWCampaign::mpCampaign != nullptr) {
         const OWCampaign& campaign = *OWCampaign::mpCampaign;
-        if (mbMenToBlazon)
+        const OWMission* next = campaign.GetNextMission();
+        if (next == nullptr || next->mpProfile == nullptr)
+            mbStartButtonEnabled = false;
+        else if (mbMenToBlazon)
             mbStartButtonEnabled = campaign.GetNumberOfPeasantsToConvertToBlazons() > 0;
         else if (mpRequirementsWindow != nullptr && MissionToRequire(mbHideout) != nullptr)
             mbStartButtonEnabled = mpRequirementsWindow->RefreshRequirements(campaign.GetMissionTeam());

@@ -266,6 +266,8 @@ void OWGame::AfterLoading(const OWSaveGame& save)
         for (uint16_t slot = 0; slot < OWWidgetPortrait::kSlotCount; ++slot)
             portrait->EnableQAWidget(slot, mpEngine->HasQuickAction(pc, slot));
     }
+    // The saved game may have been made while peasants were being turned into blazons.
+    SetHUDTooltips();
     UpdateInformationBars();
     UpdateSelection();
     OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));

@@ -40,6 +40,7 @@ public:
     const std::wstring& GetName() const { return mName; }
     void SetName(const std::wstring& name) { mName = name; }
     DifficultyLevel GetDifficultyLevel() const { return mDifficultyLevel; }
+    void SetDifficultyLevel(DifficultyLevel level) { mDifficultyLevel = level; }
     // The menu text that names a difficulty.
     static std::wstring ConvertDifficultyLevelToWideString(DifficultyLevel level);
 

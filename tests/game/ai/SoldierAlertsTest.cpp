@@ -390,8 +390,9 @@ TEST_F(SoldierAlerts, AnOfficerSendsTheMenWhoSeeHimIntoTheFight)
         // Beyond 150 he first turns to his men and calls them, then points.
         EXPECT_EQ(Launched(officer, OWcommand::CallSoldiers), far > 150.0f) << far;
         // The man on his very point adds nothing to the direction of his men, who stand east.
-        if (far > 150.0f)
+        if (far > 150.0f) {
             EXPECT_EQ(Turning(officer), ZEGeoVector2D(1, 0).GetSector0to15(kZEGeoViewVerticalScale));
+        }
         EXPECT_TRUE(Launched(officer, OWcommand::PointToDirection)) << far;
         mpEngine->marraySoldiersByCamp[officer->GetCamp()].Destroy();
         mpEngine->marrayNPCs.Destroy();

@@ -155,3 +155,48 @@ TEST_F(Carts, AStartedCartWithoutAPathStaysHalted)
 }
 
 }   // namespace
+
+TEST_F(Carts, ACartSavedOnItsWayGoesOnFromWhereItWas)
+{
+    OWHikingGuide guide;
+    auto patrol = std::make_unique<OWPatrolPath>();
+    for (const ZEGeoPoint2D& point : {ZEGeoPoint2D(200, 250), ZEGeoPoint2D(200, 350)}) {
+        auto waypoint = std::make_unique<OWWaypoint>();
+        waypoint->mwX = static_cast<int16_t>(point.x);
+        waypoint->mwY = static_cast<int16_t>(point.y);
+        waypoint->mpSector = Yard();
+        patrol->mWaypoints.push_back(std::move(waypoint));
+    }
+    guide.mPaths.push_back(std::move(patrol));
+    mCart.mpPath->Init(uint16_t{0});
+    Command(OWcommand::StartCart);
+    Tick(45);
+    ASSERT_EQ(mCart.mSprite.mpointMapPosition, ZEGeoPoint2D(190, 250));
+    {
+        ZEFile out("cart", ZEfileMode::Write);
+        out.SetVersion(48);
+        ASSERT_TRUE(mCart.Serialize(out));
+    }
+    // The level makes the cart from its record again, and the save puts it where it was.
+    OWElementMobile loaded;
+    RecordFile record(CartRecord(1));
+    loaded.InitializeFromMissionStream(*record);
+    {
+        ZEFile in("cart", ZEfileMode::Read);
+        in.SetVersion(48);
+        ASSERT_TRUE(loaded.Serialize(in));
+        EXPECT_EQ(in.GetPosition(), in.GetSize());
+    }
+    EXPECT_EQ(loaded.mSprite.mpointMapPosition, ZEGeoPoint2D(190, 250));
+    EXPECT_FALSE(loaded.mbHalted);
+    EXPECT_EQ(loaded.marrayParts.Get(0)->mSprite.mpointMapPosition, ZEGeoPoint2D(190, 230))
+        << "what it carries is put back with it";
+    for (int tick = 0; tick < 15; ++tick) {
+        mCart.Hourglass();
+        loaded.Hourglass();
+        EXPECT_EQ(loaded.mSprite.mpointMapPosition, mCart.mSprite.mpointMapPosition) << tick;
+    }
+    EXPECT_EQ(loaded.mSprite.mpointMapPosition, ZEGeoPoint2D(200, 270)) << "on past the waypoint, down";
+    for (OWElementFXMasked* part : loaded.marrayParts)
+        delete part;
+}

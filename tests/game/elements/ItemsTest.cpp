@@ -1,12 +1,15 @@
 #include "ElementLevel.h"
 
 #include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementFX.h"
+#include "game/elements/OWElementMobile.h"
 #include "game/elements/OWElementObjectMaster.h"
 #include "game/elements/OWElementScroll.h"
 #include "game/sequences/OWSequenceElement.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -94,6 +97,23 @@ TEST_F(Items, AnItemRefusesEveryCommand)
     OWSequenceElement order(1, OWcommand::Take, &ale);
     EXPECT_FALSE(ale.Instruct(&order));
     EXPECT_EQ(order.mState, OWsequenceState::Refused);
+}
+
+TEST_F(Items, ACommandCarriedOutAtOnceThatTheKindDoesNotKnowIsRefused)
+{
+    OWElementBonus ale(OWobjectType::BonusAle, true, 1);
+    OWElementFX mill;
+    OWElementMobile cart;
+    for (OWElement* element : std::initializer_list<OWElement*>{&ale, &mill, &cart}) {
+        for (OWcommand command :
+             {OWcommand::RevealBlip, OWcommand::Teleport, OWcommand::LockAI, OWcommand::ReplaceAnimation}) {
+            OWSequenceElement order(1, command, element);
+            EXPECT_FALSE(element->ExecuteImmediately(&order));
+            EXPECT_EQ(order.mState, OWsequenceState::Refused)
+                << static_cast<int>(element->GetKind()) << " " << static_cast<int>(command);
+        }
+    }
+    EXPECT_TRUE(ale.mbBlip) << "an item is revealed only by those who see or hear it";
 }
 
 TEST_F(Items, ABonusRecordReadsBackByItsCode)

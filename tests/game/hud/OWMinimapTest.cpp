@@ -220,6 +220,37 @@ TEST_F(Minimap, ASavedStateComesBackAndOlderSavesKeepNoCentring)
     }
 }
 
+TEST_F(Minimap, ASaveCutShortFailsTheLoad)
+{
+    mMinimap.SetMinimapPosition(ZEGeoPoint2D(10, 10));
+    mMinimap.SetHighlighted(&AddCharacter());
+    mMinimap.DisplayForDelayedElements();
+    {
+        ZEFile file(mFolder / "minimap.sav", ZEfileMode::Write);
+        file.SetVersion(25);
+        ASSERT_TRUE(mMinimap.Serialize(file));
+    }
+    const std::string whole = mFolder.Read("minimap.sav");
+    // The marker, the two flags, the transition, the counter and the closing flag, then the centring flag,
+    // the saved map box (four floats and a flag), the count and the one entry.
+    const size_t fields = 16 + 1 + 1 + 4 + 4 + 1 + 1;
+    const struct
+    {
+        size_t kept;
+        const char* where;
+    } cuts[] = {{fields + 8, "inside the saved map box"},
+                {fields + 17 + 2, "inside the count of highlighted elements"},
+                {whole.size() - 1, "inside the shown flag of the last entry"}};
+    for (const auto& cut : cuts) {
+        ASSERT_LT(cut.kept, whole.size());
+        mFolder.Write("cut.sav", whole.substr(0, cut.kept));
+        OWMinimap loaded;
+        ZEFile file(mFolder / "cut.sav", ZEfileMode::Read);
+        file.SetVersion(25);
+        EXPECT_FALSE(loaded.Serialize(file)) << cut.where;
+    }
+}
+
 TEST_F(Minimap, EachDisplayCodeChoosesItsSymbol)
 {
     OWElementActorPC& pc = AddCharacter();

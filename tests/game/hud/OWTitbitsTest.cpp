@@ -283,6 +283,75 @@ TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
     EXPECT_EQ(titbits.muwDrawCursor, 1u);
 }
 
+// A row or a frame that the titbit sprite lacks, from a saved game or a count of another row, is never drawn.
+TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
+{
+    mProfile.GetGraphicConfig().SetShowsTitbits(true);
+    OWFrameHolder holder;
+    holder.mpDrawManager = ZEDrawManager::mpDrawManager;
+    OWTitbits titbits;
+    titbits.mpFrameHolder = &holder;
+    titbits.mpSprite->mpFrameHolder = &holder;
+    titbits.LoadFromResource();
+    ASSERT_NE(titbits.mulSurface, kNone);
+    const uint16_t splashFrames = titbits.mpSprite->GetNumberOfFrameForSprite(9);
+    const uint16_t markers = titbits.mpSprite->GetNumberOfFrameForSprite(25);
+    const uint16_t stars = titbits.mpSprite->GetNumberOfFrameForSprite(1);
+    ASSERT_GT(splashFrames, 0);
+    ASSERT_GT(markers, 0);
+    ASSERT_GT(stars, 0);
+    OWElementActorPC& pc = AddCharacter();
+    pc.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 135, 0);
+    pc.mSprite.mPosture = OWposture::HiddenLow;
+    pc.mbUnconscious = true;
+
+    ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    const uint32_t target = screen.CreateSurface(200, 200, 0, false);
+    constexpr uint16_t kGround = 0x1111;
+    const ZEGeoBoundingBox2D view(0, 0, 200, 200);
+    const struct
+    {
+        Kind kind;
+        OWElement* element;
+        uint16_t value;
+        uint16_t frame;
+        bool drawn;
+        const char* what;
+    } cases[] = {
+        {Kind::ProjectileSplash, nullptr, 0, 0, true, "a projectile's splash at its first frame"},
+        {Kind::ProjectileSplash, nullptr, 0, splashFrames, false, "a splash past the frames of its row"},
+        {Kind::Splash, nullptr, 0, static_cast<uint16_t>(splashFrames + 40), false, "a saved frame"},
+        {Kind::HiddenPC, &pc, 0, 0, true, "the hero's marker"},
+        {Kind::HiddenPC, &pc, markers, 0, false, "a marker index the row lacks"},
+        // Stars keep their frame from row to row as the knock-out wears off: a frame the new row lacks
+        // starts that row again rather than leave them unseen.
+        {Kind::UnconsciousStars, &pc, 0, static_cast<uint16_t>(stars + 3), true, "stars past their row"},
+    };
+    for (const auto& c : cases) {
+        titbits.mlistTitbits.Destroy();
+        titbits.AddTitbit({100, 100, 0}, 0, c.kind, c.element, 0, nullptr, false);
+        ASSERT_EQ(titbits.mlistTitbits.Size(), 1u) << c.what;
+        titbits.mlistTitbits.Get(0).muwValue = c.value;
+        titbits.mlistTitbits.Get(0).muwFrame = c.frame;
+        screen.Fill(target, nullptr, kGround, ZEBlitFlags());
+        titbits.PrepareRefresh();
+        EXPECT_EQ(titbits.Refresh(target, 1.0f, view, uint16_t{0}), c.drawn) << c.what;
+        if (c.kind == Kind::UnconsciousStars)
+            EXPECT_LT(titbits.mlistTitbits.Get(0).muwFrame, stars) << c.what;
+        if (c.kind == Kind::HiddenPC) {
+            ZEDrawViewport viewport;
+            screen.GetSurfaceViewport(target, viewport, 0);
+            int changed = 0;
+            for (uint16_t y = 0; y < 200; ++y)
+                for (uint16_t x = 0; x < 200; ++x)
+                    changed += viewport.GetPixel(x, y) != kGround ? 1 : 0;
+            screen.ReleaseSurfaceViewport(viewport);
+            EXPECT_EQ(changed > 0, c.drawn) << c.what;
+        }
+    }
+    screen.DeleteSurface(target);
+}
+
 TEST_F(Titbits, AWorkerShowsTheIconOfTheProductionOfItsSector)
 {
     OWFrameHolder holder;

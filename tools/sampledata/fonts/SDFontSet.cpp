@@ -12,7 +12,10 @@ constexpr int kTitleHeight = 26;
 constexpr int kMenuHeight = 18;
 constexpr int kListHeight = 16;
 constexpr int kSmallHeight = 14;
-constexpr int kPortraitHeight = 12;
+// The portrait draws the two lines of a name five rows closer than the font's height, the name's shadow
+// in the outline font: both are that much taller than their glyphs, so that the lines keep apart, and the
+// shadow has the name's glyphs. The white text that the outline font rims has the same rows.
+constexpr int kPortraitLeading = 5;
 
 constexpr SDColour kListFocused = SDColour::FromBytes(250, 220, 110);
 constexpr SDColour kListSelected = SDColour::FromBytes(240, 150, 60);
@@ -36,10 +39,20 @@ const std::vector<SDFontFile>& SDFontSet::GetFiles()
         {"ListSelected.fnt", SDTypeface::Serif, kListHeight, kListSelected, {"ListSelected"}},
         {"Ink.fnt", SDTypeface::Sans, kSmallHeight, kInk, {"PopupScroll", "Debrief"}},
         // The goals of the pause menu stand on the darkened view, the goals reached greyed.
-        {"WhiteGrey.fnt", SDTypeface::Sans, kSmallHeight, kDisabled, {"InactiveShortBriefing"}},
-        {"White.fnt", SDTypeface::Sans, kSmallHeight, kWhite, {"Tooltips", "Titbits", "ActiveShortBriefing"}},
-        {"Outline.fnt", SDTypeface::Sans, kSmallHeight, kBlack, {"Background"}},
-        {"Portrait.fnt", SDTypeface::SansCondensed, kPortraitHeight, kInk, {"PCPortrait"}},
+        {"WhiteGrey.fnt",
+         SDTypeface::Sans,
+         kSmallHeight,
+         kDisabled,
+         {"InactiveShortBriefing"},
+         kPortraitLeading},
+        {"White.fnt",
+         SDTypeface::Sans,
+         kSmallHeight,
+         kWhite,
+         {"Tooltips", "Titbits", "ActiveShortBriefing"},
+         kPortraitLeading},
+        {"Outline.fnt", SDTypeface::Sans, kSmallHeight, kBlack, {"Background"}, kPortraitLeading},
+        {"Portrait.fnt", SDTypeface::Sans, kSmallHeight, kInk, {"PCPortrait"}, kPortraitLeading},
     };
     return files;
 }
@@ -58,7 +71,8 @@ bool SDFontSet::Write(const std::string& dataFolder)
     const std::filesystem::path folder = std::filesystem::path(dataFolder) / kFolder;
     for (const SDFontFile& file : GetFiles()) {
         const SDTrueTypeFace face = SDTrueTypeFace::ForLineHeight(file.mTypeface, file.miHeight);
-        const auto font = SDBitmapFontBuilder::Build(file.maNames.front(), face, file.miHeight, file.mColour);
+        const auto font = SDBitmapFontBuilder::Build(file.maNames.front(), face,
+                                                     file.miHeight + file.miLeading, file.mColour);
         SDOutputFile out(folder / file.mstrFile);
         if (out.IsGood() && !font->SaveToStream(out.GetFile()))
             out.Fail();

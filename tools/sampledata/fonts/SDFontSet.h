@@ -15,6 +15,9 @@ struct SDFontFile
     int miHeight;
     SDColour mColour;
     std::vector<std::string> maNames;   // the configured names that share this file
+    // Blank rows added to the glyphs' line height, for text whose lines the game draws closer together
+    // than the font's height.
+    int miLeading = 0;
 };
 
 class SDFontSet

@@ -166,6 +166,19 @@ std::vector<uint8_t> SDWaitASecond()
     return {0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00, 0x64, 0x0A, 0x00, 0x03, 0x00, 0x04, 0x19, 0x00};
 }
 
+std::vector<uint8_t> SDCheckFor(uint16_t comrade, uint16_t checkTime)
+{
+    // One branch for both directions, one alternative, a list of eight bytes: CheckFor, then wait 25 ticks.
+    std::vector<uint8_t> bytes = {0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x00,
+                                  0x64, 0x0A, 0x00, 0x08, 0x00, 0x05};
+    for (const uint16_t value : {comrade, checkTime}) {
+        bytes.push_back(static_cast<uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(value >> 8));
+    }
+    bytes.insert(bytes.end(), {0x04, 0x19, 0x00});
+    return bytes;
+}
+
 std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
 {
     SDChunkWriter out;

@@ -145,6 +145,9 @@ struct SDWaypoint
 
 // The commands of a waypoint where the walker waits a second before going on.
 std::vector<uint8_t> SDWaitASecond();
+// The commands of a waypoint where a soldier looks out for a comrade (by element index) for that many
+// check periods, then waits a second before going on.
+std::vector<uint8_t> SDCheckFor(uint16_t comrade, uint16_t checkTime);
 
 class SDMissionFile
 {

@@ -47,6 +47,11 @@ constexpr int16_t kWorkshopPointsY = 731;
 constexpr SDMapPoint kTrainer = {1260, 600};
 
 constexpr uint32_t kDrunk = 80;
+// The rescue's check on a comrade: the corner of the officer's round where he looks out for the yard's
+// first guard, and for how many check periods.
+constexpr size_t kCheckingCorner = 1;
+constexpr size_t kGuardOnPost = 0;
+constexpr uint16_t kCheckTime = 100;
 
 // What a start slot may ask of whoever stands there, by its place in the list of asks.
 constexpr size_t kAsksClimb = 0;
@@ -163,7 +168,7 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
         return soldier;
     };
     guard(At(1900, 300, kLeft, yard), SDNpcAction::OnPost, kGuard);
-    guard(At(700, 400, kDown, yard), SDNpcAction::Sitting, kGuard);
+    guard(At(700, 400, kLeft, yard), SDNpcAction::Sitting, kGuard);
     guard(At(1480, 420, kLeft, yard), SDNpcAction::Asleep, kGuard);
     guard(At(200, 400, kRight, yard), SDNpcAction::OnPost, kGuard).mulBloodAlcohol = kDrunk;
     guard(At(800, 80, kUp, greymarch.TopSerial(kRampart), SDLevel::kRaisedFloor,
@@ -171,11 +176,13 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
           SDNpcAction::OnPost, kArcher)
         .mbTowerGuard = true;
     guard(At(1650, 300, kDown, yard), SDNpcAction::Dead, kGuard);
-    // The officer walks his round in the far corner of the yard, stopping at every corner.
+    // The officer walks his round in the far corner of the yard, stopping at every corner; at the corner
+    // nearest the guard on his post he looks out for him, and goes looking when he is not there.
     std::vector<SDWaypoint>& round = file.mPaths.emplace_back();
     for (const SDMapPoint corner : {SDMapPoint{1600, 500}, SDMapPoint{1850, 500}, SDMapPoint{1850, 750},
                                     SDMapPoint{1600, 750}, SDMapPoint{1600, 500}})
         round.push_back({corner.x, corner.y, yard, SDLevel::kGroundFloor, "", SDWaitASecond()});
+    round[kCheckingCorner].maubCommands = SDCheckFor(file.SoldierElement(kGuardOnPost), kCheckTime);
     guard(At(1600, 500, kRight, yard), SDNpcAction::OnPost, kOfficer).muwPatrolPath = 0;
     // The stone house's tenants: an officer and three guards.
     std::vector<uint16_t> tenants;

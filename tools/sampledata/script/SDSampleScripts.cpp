@@ -13,6 +13,8 @@ constexpr int32_t kWon = 1;
 constexpr int32_t kFreedGlobal = 0;
 constexpr int32_t kYardSeenGlobal = 1;
 constexpr int32_t kActiveBriefing = 0;
+// The epilogue's global: whether its dialogue is over.
+constexpr int32_t kDialogueOverGlobal = 0;
 // The peasants who join with the freed friends: kind, then their two capacities.
 constexpr int32_t kPeasantKinds = 3;
 constexpr int32_t kPeasantFighting = 50;
@@ -172,9 +174,21 @@ SDScriptAssembler SDSampleScripts::Outro()
 {
     SDScriptAssembler script;
     SDScriptClass& level = script.AddClass("StartUp");
+    SDScriptFunction& initialize = level.AddFunction("Initialize");
+    initialize.Native("InitGlobal", {initialize.Constant(kDialogueOverGlobal), initialize.Constant(0)});
+    initialize.Return();
+
+    // The dialogue holds the game until its last sentence is over or skipped; the epilogue is won then.
     SDScriptFunction& post = level.AddFunction("PostInitialize");
     post.Native("StartDialog", {post.Constant(0)});
+    post.Native("SetGlobal", {post.Constant(kDialogueOverGlobal), post.Constant(1)});
     post.Return();
-    CheckNeverWon(level);
+
+    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
+    const SDLabel goOn = check.NewLabel();
+    check.IfZeroGoto(check.Native("GetGlobal", {check.Constant(kDialogueOverGlobal)}), goOn);
+    check.ReturnVal(check.Constant(kWon));
+    check.Mark(goOn);
+    check.ReturnVal(check.Constant(kGoOn));
     return script;
 }

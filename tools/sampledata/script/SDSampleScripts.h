@@ -42,7 +42,7 @@ SDScriptAssembler Rescue(const RescuePlaces& places);
 SDScriptAssembler Ambush(int32_t wholeMapZone);
 // The storming of Greymarch is won with every blazon.
 SDScriptAssembler Assault();
-// The epilogue plays the gang's last word by the fire.
+// The epilogue plays the gang's last word by the fire and is won when the word is over.
 SDScriptAssembler Outro();
 
 }   // namespace SDSampleScripts

@@ -8,6 +8,7 @@
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/elements/OWElementObject.h"
 #include "game/map/OWLineJump.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
@@ -72,7 +73,10 @@ bool OWElementActorHuman::CheckSequenceElementValidity(const OWSequenceElement* 
             return false;
         if (!askDistance)
             return true;
-        const float reach = kRangeOfTargetCheck + target->mSprite.mfRadius;
+        // An item is reached at its own radius: a spread net lies wide.
+        const float radius =
+            IsObject(target->GetKind()) ? static_cast<const OWElementObject*>(target)->GetRadius() : 0.0f;
+        const float reach = kRangeOfTargetCheck + radius;
         return (target->mSprite.mpointMapPosition - mSprite.mpointMapPosition).Norm() <= reach;
     }
     case C::ReadyBow:

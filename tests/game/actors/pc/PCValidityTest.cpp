@@ -3,6 +3,7 @@
 #include "PCFixture.h"
 
 #include "game/campaign/OWPCStatus.h"
+#include "game/elements/OWElementAle.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
 
@@ -82,6 +83,27 @@ TEST_F(PCTest, TheRulesOfEachCommandDecideWhetherAnElementIsValidNow)
             element = std::make_unique<OWSequenceElement>(1, c.command, pc);
         EXPECT_EQ(pc->CheckSequenceElementValidity(element.get(), c.checkDistance), c.valid) << c.what;
     }
+}
+
+TEST_F(PCTest, AnItemIsInReachOfItsTakerAtItsOwnRadius)
+{
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    Put(*pc, 100, 100);
+    OWElementAle ale;
+    const struct
+    {
+        float x;
+        bool valid;
+    } cases[] = {{160, true}, {165, true}, {166, false}};
+    for (const auto& c : cases) {
+        ale.mSprite.SetPositionMap(ZEGeoPoint2D(c.x, 100));
+        OWSequenceElementInteraction take(1, C::Take, pc, &ale);
+        EXPECT_EQ(pc->CheckSequenceElementValidity(&take, true), c.valid) << c.x;
+        EXPECT_TRUE(pc->CheckSequenceElementValidity(&take, false)) << c.x;
+    }
+    ale.SetActive(false);
+    OWSequenceElementInteraction gone(1, C::Take, pc, &ale);
+    EXPECT_FALSE(pc->CheckSequenceElementValidity(&gone, false)) << "what is gone is taken by no one";
 }
 
 // A posture that the element must leave first adds the orders of the command that leaves it, unless the

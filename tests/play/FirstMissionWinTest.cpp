@@ -1,0 +1,134 @@
+// The campaign's first mission played as a new player plays it, with nothing but keys and clicks: past
+// its opening dialogue and popups the hero walks from the street into the castle yard, to the stocks
+// where his friends are held; freed, the whole gang is chosen with one key and walks back into the street,
+// and the mission is won. The view is scrolled with the arrow keys, as a player brings a place into
+// sight before he clicks on it, and every popup the mission shows on the way is closed with Return.
+#include "play/Scenario.h"
+
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/level/OWEngine.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Where the player clicks: by the stocks, inside the zone that frees the captives; and the corner of the
+// street where the gang leaves the town, inside the way out.
+const ZEGeoPoint2D kStocks(1300, 440);
+const ZEGeoPoint2D kWayOut(380, 1280);
+// The keys of the sample key preset: the first portrait, the whole gang.
+constexpr SDLKey kFirstPortrait = SDLK_1;
+constexpr SDLKey kWholeGang = SDLK_q;
+// The hero and the five friends held at the stocks.
+constexpr size_t kGangWhenFreed = 6;
+// How far inside the view a place must lie before the player clicks on it.
+constexpr float kViewMargin = 120.0f;
+
+// A player who closes every popup and every sentence of a dialogue with Return as soon as it shows: a
+// thread of his own presses it now and then while a popup holds the test's thread. In the mission
+// itself Return does nothing.
+class PopupCloser
+{
+public:
+    explicit PopupCloser(ZEEventDriver& input)
+        : mThread([this, &input] {
+              while (!mbStop) {
+                  input.KeyDown(SDLK_RETURN);
+                  std::this_thread::sleep_for(40ms);
+                  input.KeyUp(SDLK_RETURN);
+                  // Farther apart than a double press.
+                  std::this_thread::sleep_for(700ms);
+              }
+          })
+    {}
+    ~PopupCloser()
+    {
+        mbStop = true;
+        mThread.join();
+    }
+    PopupCloser(const PopupCloser&) = delete;
+    PopupCloser& operator=(const PopupCloser&) = delete;
+
+private:
+    std::atomic<bool> mbStop{false};
+    std::thread mThread;
+};
+
+}   // namespace
+
+class FirstMission : public Scenario
+{
+protected:
+    // The arrow keys held until the map point lies well inside the view, above the interface bar; then
+    // the pointer rests on it and clicks.
+    void ClickOnMap(const ZEGeoPoint2D& map)
+    {
+        ZEGeoPoint2D screen;
+        for (int step = 0; step < 400; ++step) {
+            Engine().MapToScreen(map, screen);
+            const ZEGeoVector2D view = Engine().mViewSize;
+            std::vector<SDLKey> keys;
+            if (screen.x < kViewMargin)
+                keys.push_back(SDLK_LEFT);
+            if (screen.x > view.x - kViewMargin)
+                keys.push_back(SDLK_RIGHT);
+            if (screen.y < kViewMargin)
+                keys.push_back(SDLK_UP);
+            if (screen.y > view.y - OWEngine::kInterfaceBarHeight - kViewMargin)
+                keys.push_back(SDLK_DOWN);
+            if (keys.empty())
+                break;
+            for (const SDLKey key : keys)
+                Input().KeyDown(key);
+            Run(2 * kFrame);
+            for (const SDLKey key : keys)
+                Input().KeyUp(key);
+            Run(kFrame);
+        }
+        ASSERT_TRUE(Engine().MapToScreen(map, screen)) << "the view never came to " << map.x << ", " << map.y;
+        Input().MoveTo(screen);
+        Run(200ms);
+        Input().Click();
+        Run(200ms);
+    }
+
+    // The gang members at the player's orders; the captives wait in the stocks, not playable yet.
+    size_t Gang()
+    {
+        size_t playable = 0;
+        for (const OWElementActorPC* pc : Engine().marrayPCs)
+            playable += pc->mbPlayable ? 1 : 0;
+        return playable;
+    }
+
+    // The mission's engine outlives the frame that ends it only while the game object holds it.
+    bool Won() const { return mpGame->mpEngine != nullptr && mpGame->mpEngine->mbWon; }
+};
+
+TEST_F(FirstMission, IsWonWithTheMouseAndTheKeysAlone)
+{
+    const PopupCloser closer(Input());
+    ASSERT_EQ(Play("Rescue"), 0);
+    ASSERT_EQ(Gang(), 1u) << "the hero alone";
+
+    Tap(kFirstPortrait);
+    Run(200ms);
+    ClickOnMap(kStocks);
+    ASSERT_TRUE(RunUntil([&] { return Gang() >= kGangWhenFreed; }, 2min))
+        << "the hero never came to the stocks";
+    ASSERT_EQ(Result(), 0) << "the mission ended in the yard";
+
+    // Far enough from the last click that the next is no double click, then the whole gang.
+    std::this_thread::sleep_for(600ms);
+    Run(1s);
+    Tap(kWholeGang);
+    Run(200ms);
+    ClickOnMap(kWayOut);
+    EXPECT_TRUE(RunUntil([&] { return Won(); }, 2min))
+        << "the gang never came back to the street, result " << Result();
+    Stop();
+}
