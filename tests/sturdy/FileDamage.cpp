@@ -1,11 +1,14 @@
 #include "sturdy/FileDamage.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,7 +109,11 @@ void GuardReader(unsigned seconds)
 #ifdef TK_HAS_SANITIZER_HOOKS
     __sanitizer_set_death_callback([] { std::_Exit(kSanitizerStatus); });
 #endif
-    alarm(seconds);
+    // The game's media layer ignores the alarm signal: a watch of its own kills the process instead.
+    std::thread([seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        kill(getpid(), SIGKILL);
+    }).detach();
 }
 
 bool EndedSoundly(int status)

@@ -30,7 +30,7 @@ FileBytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const FileBytes& bytes);
 
 // Run first in the process that reads a damaged file: a reader that has not ended after that many
-// seconds is stopped by a signal, and a sanitizer report ends the process with kSanitizerStatus, so that
+// seconds is killed, and a sanitizer report ends the process with kSanitizerStatus, so that
 // neither passes for a refused load or a fatal report.
 constexpr int kSanitizerStatus = 86;
 void GuardReader(unsigned seconds);
