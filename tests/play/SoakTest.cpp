@@ -35,7 +35,13 @@
 
 namespace {
 
+// The sanitizers slow a frame several times over: their default run is shorter, to stay within the
+// test's time limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::uint64_t kDefaultTicks = 300;
+#else
 constexpr std::uint64_t kDefaultTicks = 2000;
+#endif
 constexpr std::uint32_t kDefaultSeed = 7;
 // The hands that answer a modal loop wait this long without a frame before they act, then act this often.
 constexpr auto kStillBeforeMenuInput = std::chrono::milliseconds(400);

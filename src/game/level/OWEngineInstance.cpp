@@ -30,7 +30,8 @@ template <class T> bool Field(ZEFile& file, T& value)
 
 bool OWEngine::SerializeElementPointer(ZEFile& file, OWElement*& element)
 {
-    uint32_t number = element ? element->GetCreationNumber() : kNoElement;
+    // Reading, the old pointer is never looked at: loading may already have deleted what it named.
+    uint32_t number = !file.IsReading() && element ? element->GetCreationNumber() : kNoElement;
     if (file.Serialize(number) != ZEFile::kNoError) {
         ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
                 file.TranslateLastError().c_str());
