@@ -1,7 +1,7 @@
 // The sample campaign played through the launcher's own outer loop, as a new player plays it: the main
-// menu asks for his name, Play starts the first mission, and the missions follow one another as the
-// campaign chooses them. The first mission is won through the developer console here (another scenario
-// wins it by hand); each step waits for what the player would see before it gives the next input.
+// menu asks for his name, Play starts the first mission, the in-game menu's quit leads back to the main
+// menu, and its exit ends the loop. Each step waits for what the player would see before it gives the
+// next input.
 #include "play/Scenario.h"
 
 #include "game/campaign/OWCampaign.h"
@@ -13,7 +13,6 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "launcher/OWLauncher.h"
 #include "support/MenuInput.h"
-#include "zelibng/files/ToolboxSignatures.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
 #include <atomic>
@@ -28,9 +27,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// The console's word in this scenario.
-constexpr const char* kConsoleWord = "OPENSESAME";
 
 // The middle of the screen, where the menus stand; the yes button of a question below it.
 ZEGeoPoint2D Centre()
@@ -56,18 +52,7 @@ std::string RunningMission()
 class CampaignThrough : public Scenario
 {
 protected:
-    void SetUp() override
-    {
-        const std::string digest =
-            Toolbox::MD5_string(reinterpret_cast<const unsigned char*>(kConsoleWord)).hex_digest();
-        setenv("TARLENKESTROW_CONSOLE_DIGEST", digest.c_str(), 1);
-        gGlobalOptions.bScriptsEnabled = true;
-    }
-    void TearDown() override
-    {
-        Scenario::TearDown();
-        unsetenv("TARLENKESTROW_CONSOLE_DIGEST");
-    }
+    void SetUp() override { gGlobalOptions.bScriptsEnabled = true; }
 
     // Waits on the input's thread until the condition holds; a step that never comes is noted, and the
     // steps after it are played all the same, so that the loop ends.
