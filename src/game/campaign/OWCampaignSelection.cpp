@@ -226,11 +226,10 @@ void OWCampaign::SelectMissionsByBlazons(MissionList& list)
         }
     MissionList kept;
     for (OWMission* mission : list) {
-        if (mission == mpBlazonMission) {
-            kept.push_back(mission);
-        } else if (mission->RequireBlazons()) {
+        const bool offered = mission == mpBlazonMission;
+        if (!offered && mission->RequireBlazons()) {
             mission->muwAge = 0;
-        } else if (mission->ProduceBlazons()) {
+        } else if (!offered && mission->ProduceBlazons()) {
             // While a blazon mission is offered, the missions that give blazons wait on the campaign map.
             if (mpBlazonMission == nullptr)
                 mission->muwAge = 0;

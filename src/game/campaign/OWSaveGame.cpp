@@ -47,6 +47,8 @@ OWSaveGame::OWSaveGame(OWSaveGameManager* manager, const std::string& fileName, 
 
 OWSaveGame& OWSaveGame::operator=(const OWSaveGame& other)
 {
+    if (this == &other)
+        return *this;
     mlMissionID = other.mlMissionID;
     mFileName = other.mFileName;
     mThumbFileName = other.mThumbFileName;

@@ -201,6 +201,10 @@ private:
     void StartEngineConsole();
     // The screenshot of the print-screen key; also taken after every frame when the options ask for it.
     void Process_MSG_PRINT_SCREEN();
+    // A zoom has ended: its running flag clears, and the parameter's bits 16 and 0 say which zoom
+    // buttons may be used again.
+    void Process_MSG_ZOOM_UP_END(uint32_t possible);
+    void Process_MSG_ZOOM_DOWN_END(uint32_t possible);
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.
     void ChangeResolution();

@@ -45,17 +45,25 @@ void OWGame::ReceiveMessage(const OWMessage& message)
         return ReceivePC(*pc);
 }
 
+void OWGame::Process_MSG_ZOOM_UP_END(uint32_t possible)
+{
+    mbZoomingIn = false;
+    EnableZoomButtonsAfterZoom(possible);
+}
+
+void OWGame::Process_MSG_ZOOM_DOWN_END(uint32_t possible)
+{
+    mbZoomingOut = false;
+    EnableZoomButtonsAfterZoom(possible);
+}
+
 void OWGame::ReceiveSimple(const OWMessageSimple& message)
 {
     switch (message.GetSubType()) {
     case Simple::MSG_ZOOM_UP_START: mbZoomingIn = true; return;
     case Simple::MSG_ZOOM_DOWN_START: mbZoomingOut = true; return;
-    case Simple::MSG_ZOOM_UP_END:
-        mbZoomingIn = false;
-        return EnableZoomButtonsAfterZoom(message.GetParameter());
-    case Simple::MSG_ZOOM_DOWN_END:
-        mbZoomingOut = false;
-        return EnableZoomButtonsAfterZoom(message.GetParameter());
+    case Simple::MSG_ZOOM_UP_END: return Process_MSG_ZOOM_UP_END(message.GetParameter());
+    case Simple::MSG_ZOOM_DOWN_END: return Process_MSG_ZOOM_DOWN_END(message.GetParameter());
     case Simple::MSG_STATURE_CHANGED:
     case Simple::MSG_STATURE_CHANGE_ENDED: return UpdateStature();
     case Simple::MSG_QUIT_MISSION: mbEnding = true; return;

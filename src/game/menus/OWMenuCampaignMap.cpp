@@ -32,11 +32,11 @@ constexpr uint32_t kNoLocation = 0;
 // A location of the map: its button picture and place, its blazon marker and place, its flag's place.
 struct LocationLayout
 {
-    int button;
+    int button = 0;
     ZEGeoPoint2D buttonAt;
-    int marker;
+    int marker = 0;
     ZEGeoPoint2D markerAt;
-    bool flag;
+    bool flag = false;
     ZEGeoPoint2D flagAt;
 };
 
@@ -56,7 +56,7 @@ const LocationLayout kLayouts[OWMenuCampaignMap::kLocationCount] = {
 
 struct ArrowLayout
 {
-    int picture;
+    int picture = 0;
     ZEGeoPoint2D at;
 };
 

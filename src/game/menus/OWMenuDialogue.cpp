@@ -239,18 +239,24 @@ bool OWMenuDialogue::IsSafeSoundName(const std::string& name)
 {
     if (name.empty() || name.front() == '/' || name.front() == '\\')
         return false;
+    // The sounds live in the text folder, one level below the data root; a name may climb that far
+    // and no further.
+    int32_t depth = 1;
     size_t start = 0;
-    while (start <= name.size()) {
+    for (;;) {
         const size_t end = name.find_first_of("/\\", start);
         const std::string part =
             name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part == "..")
-            return false;
+        if (part == "..") {
+            if (--depth < 0)
+                return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
         if (end == std::string::npos)
-            break;
+            return true;
         start = end + 1;
     }
-    return true;
 }
 
 void OWMenuDialogue::DisplaySingleDialogue(OWMenuScreen* screen, uint32_t id)

@@ -82,8 +82,8 @@ bool OWMenuSounds::Create()
     {
         OWWidgetMenuRadioButton& off;
         OWWidgetMenuRadioButton& on;
-        unsigned offText;
-        unsigned onText;
+        unsigned offText = 0;
+        unsigned onText = 0;
         ZEGeoPoint2D corner;
     } pairs[] = {
         {m3DOff, m3DOn, OWFrontMenuText::k3DSoundOff, onText, k3DCorner},

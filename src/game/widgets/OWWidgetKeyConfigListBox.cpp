@@ -103,7 +103,10 @@ void OWWidgetKeyConfigListBox::ReflectKeyConfig()
             const std::wstring name = Toolbox::GetMenuText(kFirstCommandText + command);
             std::wstring key;
             GetKeyString((*mpKeyConfig)[command], key);
-            AddItem(name + kColumnSeparator + key, name, 0);
+            std::wstring line = name;
+            line += kColumnSeparator;
+            line += key;
+            AddItem(line, name, 0);
         }
     }
     mbRedraw[0] = mbRedraw[1] = true;

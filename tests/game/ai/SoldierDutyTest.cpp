@@ -168,9 +168,9 @@ TEST_F(SoldierDuty, TheWorryOverAMissingComradeRunsOverOnlyPastAThousand)
         Send(Type::EventTimer);
         EXPECT_EQ(Mind().muwCharlyDetectionLevel, c.after) << c.level << " + " << c.step;
         // Run over, the worry sends him looking for the missing comrade, here back to his post.
-        if (c.after != 0)
+        if (c.after != 0) {
             EXPECT_EQ(LastTimer(), 10);
-        else
+        } else
             EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost);
     }
 }
@@ -207,9 +207,9 @@ TEST_F(SoldierDuty, APatrolMemberWaitsWhileHisChiefIsCalm)
         In(State::Default, Sub::DefaultPatrolEnrouteWaiting);
         ForgetTimers();
         Send(Type::EventTimer);
-        if (c.timer != 0)
+        if (c.timer != 0) {
             EXPECT_EQ(LastTimer(), c.timer) << static_cast<int>(c.chiefState);
-        else
+        } else
             EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost) << "back to duty";
     }
 

@@ -336,8 +336,9 @@ TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
         screen.Fill(target, nullptr, kGround, ZEBlitFlags());
         titbits.PrepareRefresh();
         EXPECT_EQ(titbits.Refresh(target, 1.0f, view, uint16_t{0}), c.drawn) << c.what;
-        if (c.kind == Kind::UnconsciousStars)
+        if (c.kind == Kind::UnconsciousStars) {
             EXPECT_LT(titbits.mlistTitbits.Get(0).muwFrame, stars) << c.what;
+        }
         if (c.kind == Kind::HiddenPC) {
             ZEDrawViewport viewport;
             screen.GetSurfaceViewport(target, viewport, 0);

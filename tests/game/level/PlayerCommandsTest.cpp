@@ -301,9 +301,9 @@ TEST_F(Commands, AMoveRecordedOverAJumpZoneIsMarkedOnlyWhenItsDestinationIsNoZon
         EXPECT_EQ(walk->mpSector, each.destination == &zone && each.underMouse != &zone ? &zone : mpArea)
             << each.what;
         EXPECT_EQ(mpEngine->mpTitbits->mlistTitbits.Size(), titbits + (each.marked ? 1 : 0)) << each.what;
-        if (each.marked)
+        if (each.marked) {
             EXPECT_NE(pc->mulQuickActionValue[0], OWTitbits::kNoID) << each.what;
-        else
+        } else
             EXPECT_EQ(pc->mulQuickActionValue[0], OWTitbits::kNoID) << each.what;
         EXPECT_TRUE(Launched().empty()) << each.what;
         Messenger().ForwardMessage(OWMessagePC(PCMessage::MSG_STOP_RECORDING_MACRO, nullptr, 1));

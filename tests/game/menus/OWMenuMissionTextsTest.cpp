@@ -49,9 +49,14 @@ TEST_F(MissionTexts, ASoundNameStaysInsideTheDataTree)
                  {"a..b/c.ogg", true},
                  {"", false},
                  {"/etc/passwd", false},
+                 {"../Music/theme.ogg", true},
+                 {"Dialogues/../../x.ogg", true},
+                 {"Dialogues\\..\\x.ogg", true},
+                 {"./../x.ogg", true},
                  {"../../home/save", false},
-                 {"Dialogues/../../x.ogg", false},
-                 {"Dialogues\\..\\x.ogg", false},
+                 {"Dialogues/../../../x.ogg", false},
+                 {"..\\..\\x.ogg", false},
+                 {"../../Data/Text/x.ogg", false},
                  {"\\x.ogg", false}};
     for (const auto& c : cases)
         EXPECT_EQ(OWMenuDialogue::IsSafeSoundName(c.name), c.safe) << c.name;

@@ -193,10 +193,10 @@ TEST_P(Blit, UnsupportedAlphaRoutinesAreFatal)
 {
     const std::uint32_t source = MakeSurface(4, 4);
     const std::uint32_t destination = MakeSurface(4, 4);
-    if (Is565())
+    if (Is565()) {
         EXPECT_EXIT(mpManager->BlitAlpha(source, nullptr, destination, nullptr, source, ZEBlit::AlphaBlue),
                     ::testing::ExitedWithCode(1), "BlitBlueAlpha16");
-    else
+    } else
         EXPECT_EXIT(mpManager->BlitAlpha(source, nullptr, destination, nullptr, source, ZEBlit::AlphaRed),
                     ::testing::ExitedWithCode(1), "Calling BlitRedAlpha15");
     EXPECT_EXIT(mpManager->BlitClippedAlpha(source, nullptr, destination, nullptr, source, 10,

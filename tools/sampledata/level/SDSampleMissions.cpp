@@ -52,6 +52,8 @@ constexpr uint32_t kDrunk = 80;
 constexpr size_t kCheckingCorner = 1;
 constexpr size_t kGuardOnPost = 0;
 constexpr uint16_t kCheckTime = 100;
+// Of the seven relics, the rescue holds the first three.
+constexpr size_t kRescueRelics = 3;
 
 // What a start slot may ask of whoever stands there, by its place in the list of asks.
 constexpr size_t kAsksClimb = 0;
@@ -228,8 +230,7 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     for (const auto& bonus : bonuses)
         file.mBonuses.push_back({static_cast<uint16_t>(bonus.mKind), bonus.muwQuantity,
                                  At(bonus.mAt.x, bonus.mAt.y, kUp, bonus.muwArea)});
-    constexpr size_t kRelics = 3;
-    for (size_t r = 0; r < kRelics; ++r)
+    for (size_t r = 0; r < kRescueRelics; ++r)
         file.mBonuses.push_back({static_cast<uint16_t>(static_cast<uint16_t>(SDBonusKind::FirstRelic) + r), 1,
                                  At(static_cast<int16_t>(1900 + 50 * r), 150, kUp, yard)});
 
@@ -277,6 +278,18 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     officer.mPlace = At(kTrainer.x, kTrainer.y, kLeft, ground);
     officer.mulProfile = kOfficer;
     officer.mulMoney = kOfficersPurse;
+    // A rider at the escort's end.
+    SDSoldier& rider = file.mSoldiers.emplace_back();
+    rider.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * kEscortGuards), kSlotRows[1], kUp, ground);
+    rider.mulProfile = kRider;
+    rider.mulMoney = kGuardsPurse;
+
+    // Reinforcements come along the road from the west; soldiers lie in wait and search beside it.
+    mission.mMap.mReinforcementPoints.push_back(
+        {{60, 730}, kRight, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
+    mission.mMap.mAmbushPoints.push_back({{600, 650}, ground, SDLevel::kGroundFloor});
+    mission.mMap.mAmbushPoints.push_back({{1300, 840}, ground, SDLevel::kGroundFloor});
+    mission.mMap.mSearchDirections.push_back({{1000, 700}, ground, SDLevel::kGroundFloor, kDown});
 
     const int32_t wholeMap = Id(mission.mMap.mScriptPoints.size() + mission.mMap.mScriptZones.size());
     mission.mMap.mScriptZones.push_back(
@@ -325,6 +338,19 @@ SDSampleMissions::Mission SDSampleMissions::Assault(const SDLevel& greymarch)
         ally.mPlace = At(x, 1300, kLeft, street);
         ally.mulProfile = kAlly;
     }
+    // Reinforcements come down the street from the east; the garrison lies in wait and searches in the yard.
+    mission.mMap.mReinforcementPoints.push_back(
+        {{1990, 1300}, kLeft, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
+    mission.mMap.mAmbushPoints.push_back({{1000, 650}, yard, SDLevel::kGroundFloor});
+    mission.mMap.mSearchDirections.push_back({{1400, 650}, yard, SDLevel::kGroundFloor, kUp});
+
+    // The four relics that the rescue left, kept in the castle yard's far corner: with the rescue's three
+    // they make the seven.
+    constexpr size_t kRelics = 4;
+    for (size_t r = 0; r < kRelics; ++r)
+        file.mBonuses.push_back(
+            {static_cast<uint16_t>(static_cast<uint16_t>(SDBonusKind::FirstRelic) + kRescueRelics + r), 1,
+             At(static_cast<int16_t>(1860 + 40 * r), 150, kUp, yard)});
     mission.mScript = SDSampleScripts::Assault();
     return mission;
 }

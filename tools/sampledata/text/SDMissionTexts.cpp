@@ -83,7 +83,8 @@ const std::vector<MissionTexts>& Missions()
          {L"Click on the ground to walk there; double-click to run. The open gate in the wall leads into "
           L"the castle yard.",
           L"The guards see what lies in their cone of sight. Crouch with the down arrow and keep to their "
-          L"backs. The one by the stocks is asleep: let him sleep.",
+          L"backs: the one sitting inside the gate looks the other way. The one by the stocks is asleep: "
+          L"let him sleep.",
           L"Your friends are free. Their portraits are in the bar below; scroll it with the arrows. Now "
           L"lead everybody back to the street."},
          {L"Get into the castle yard", L"Free your friends at the stocks",

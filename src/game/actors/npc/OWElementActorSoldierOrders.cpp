@@ -133,6 +133,8 @@ bool OWElementActorSoldier::Translate(OWSequenceElement* element, OWcommand expl
         uint16_t stings = GetProfile() != nullptr ? GetProfile()->moveValue : 0;
         if (HasAppleSmell())
             stings = static_cast<uint16_t>(2 * stings);
+        if (mSprite.mPosture == P::OnLadder)
+            TranslateLadderWallFall(element);
         brain.Think(OWstimulusType::EventWasp);
         for (uint16_t i = 0; i < stings; ++i)
             AppendFlat(element, A::StungByWasp);
@@ -616,7 +618,7 @@ OWorderResult OWElementActorSoldier::ExecuteWasp(OWOrder* order)
         mpMalignity->Say(kWaspRemark, 0);
     }
     if (mSprite.Turn()) {
-        mSprite.PerformAction(order, A::Turn, F::PROGRESSION_LOOP, false);
+        mSprite.PerformAction(order, A::StanceTurn, F::PROGRESSION_LOOP, false);
         return R::Running;
     }
     return mSprite.PerformAction(order, A::StungByWasp, F::PROGRESSION_LOOP, false);

@@ -103,6 +103,28 @@ TEST_F(SoldierOrders, CommandsOfASoldierBecomeHisOrders)
     OWSequenceElement attack(1, C::WaspAttack, guard);
     guard->Translate(&attack);
     EXPECT_EQ(attack.mlistOrders.Size(), 4u);
+    // Stung on a ladder, he falls off it before the stings.
+    guard->SetAppleSmell(false);
+    guard->SetStates(OWposture::OnLadder, OWactionState::Idle);
+    OWSequenceElement onLadder(1, C::WaspAttack, guard);
+    guard->Translate(&onLadder);
+    EXPECT_EQ(Orders(onLadder), (std::vector<A>{A::GetUp, A::StungByWasp, A::StungByWasp}));
+}
+
+TEST_F(SoldierOrders, AStungSoldierTurnsInTheStancesTurnBeforeHisStings)
+{
+    AddRows({A::StanceTurn, A::Turn, A::StungByWasp});
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    OWOrder sting;
+    sting.mAnimation = A::StungByWasp;
+    guard->mbFirstTick = false;
+    guard->mSprite.muwDirection = 0;
+    guard->mSprite.muwWantedDirection = 4;
+    EXPECT_EQ(guard->Execute(&sting), OWorderResult::Running);
+    EXPECT_EQ(guard->mSprite.manimCurrent, A::StanceTurn);
+    guard->mSprite.muwWantedDirection = guard->mSprite.muwDirection;
+    guard->Execute(&sting);
+    EXPECT_EQ(guard->mSprite.manimCurrent, A::StungByWasp);
 }
 
 TEST_F(SoldierOrders, TheStanceIsEnteredAndLeftOnlyFromStanding)

@@ -1,0 +1,124 @@
+// The files that a mission reads, damaged and then played in the real game: the level, the mission,
+// its background and a saved game. Each variant runs in a fresh process of its own that starts the
+// game anew, for the game keeps threads of its own.
+
+#include "play/Scenario.h"
+#include "sturdy/FileDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint32_t kShortVariants = 6;
+constexpr unsigned kGameSeconds = 60;
+constexpr const char* kMission = "Rescue";
+
+struct Found
+{
+    const char* file;
+    uint32_t variant;
+};
+// Variants that once found a fault, played on every run besides the short sweep.
+const std::vector<Found> kFound = {};
+
+class DamagedMission : public Scenario
+{
+protected:
+    void SetUp() override
+    {
+        // The game's threads cannot be forked: every variant starts the test program anew.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+
+    // The mission started from its damaged file and played on for a while, then left. Its script
+    // does not run, so that no opening holds the start.
+    void PlayDamaged()
+    {
+        GuardReader(kGameSeconds);
+        mbWithoutScript = true;
+        if (Play(kMission) == 0)
+            Run(2s);
+        Stop();
+        std::_Exit(0);
+    }
+
+    void SweepMissionFile(const std::string& file)
+    {
+        const std::filesystem::path path = file;
+        const FileBytes original = ReadBytes(path);
+        ASSERT_FALSE(original.empty()) << file;
+        // Undamaged, the mission plays.
+        WriteBytes(path, original);
+        EXPECT_EXIT(PlayDamaged(), ::testing::ExitedWithCode(0), "") << file;
+        std::vector<uint32_t> variants;
+        for (uint32_t variant = 0; variant < VariantsPerKind(kShortVariants); ++variant)
+            variants.push_back(variant);
+        for (const Found& found : kFound)
+            if (file == found.file)
+                variants.push_back(found.variant);
+        for (const uint32_t variant : variants) {
+            const DamagedFile damaged = Damage(original, variant);
+            WriteBytes(path, damaged.bytes);
+            EXPECT_EXIT(PlayDamaged(), EndedSoundly, "")
+                << file << ", variant " << variant << ": " << damaged.description;
+        }
+        WriteBytes(path, original);
+    }
+};
+
+}   // namespace
+
+TEST_F(DamagedMission, Level)
+{
+    SweepMissionFile("Data/Levels/Greymarch.owp");
+}
+
+TEST_F(DamagedMission, Mission)
+{
+    SweepMissionFile("Data/Levels/Rescue.owm");
+}
+
+TEST_F(DamagedMission, Background)
+{
+    SweepMissionFile("Data/Levels/Day/Greymarch.map");
+}
+
+// A quick save of the yard, damaged, then loaded in the middle of play.
+TEST_F(DamagedMission, SavedGame)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    Run(400ms);
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil(
+        [] { return !SavePath("QuickSave").empty() && std::filesystem::exists(SavePath("QuickSave")); }, 1s));
+    const std::filesystem::path path = SavePath("QuickSave");
+    const FileBytes original = ReadBytes(path);
+    ASSERT_FALSE(original.empty());
+    std::vector<uint32_t> variants;
+    for (uint32_t variant = 0; variant < VariantsPerKind(kShortVariants); ++variant)
+        variants.push_back(variant);
+    for (const Found& found : kFound)
+        if (std::string(found.file) == "QuickSave")
+            variants.push_back(found.variant);
+    for (const uint32_t variant : variants) {
+        const DamagedFile damaged = Damage(original, variant);
+        WriteBytes(path, damaged.bytes);
+        EXPECT_EXIT(
+            {
+                GuardReader(kGameSeconds);
+                Tap(SDLK_F8);
+                RunUntil([&] { return Result() != 0; }, 2s);
+                Stop();
+                std::_Exit(0);
+            },
+            EndedSoundly, "")
+            << "the quick save, variant " << variant << ": " << damaged.description;
+    }
+}
