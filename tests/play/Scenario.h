@@ -60,6 +60,9 @@ protected:
     // Set before Play: the mission's script does not run, so that no opening sequence holds the start.
     bool mbWithoutScript = false;
 
+    // The launcher the services were started by, whose outer loop a scenario may play through.
+    static OWLauncher& Launcher() { return *smpLauncher; }
+
     OWGame& Game() { return *mpGame; }
     OWEngine& Engine();
     std::unique_ptr<OWGame> mpGame;
