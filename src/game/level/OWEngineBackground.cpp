@@ -43,9 +43,13 @@ const char* AmbianceFolder(uint32_t ambiance)
 std::string FindPicture(const std::string& folder, const std::string& name)
 {
     const std::string& levels = gGlobalOptions.strLevelsFolder;
-    for (const std::string& path : {levels + folder + name, levels + "/Day/" + name, levels + "/" + name})
+    for (const std::string& between : {folder, std::string("/Day/"), std::string("/")}) {
+        std::string path = levels;
+        path += between;
+        path += name;
         if (ZEFile::Exists(path))
             return path;
+    }
     return {};
 }
 

@@ -43,7 +43,9 @@ void ForPCOrSelection(const ZEList<OWElementActorPC*>& selection, OWElementActor
         visit(pc);
         return;
     }
-    const ZEList<OWElementActorPC*> selected = selection;
+    // A copy: what a character is told may change the selection being walked.
+    const ZEList<OWElementActorPC*> selected =
+        selection;   // NOLINT(performance-unnecessary-copy-initialization)
     for (OWElementActorPC* each : selected)
         visit(each);
 }

@@ -31,6 +31,12 @@ int32_t Raise(VMCore* machine, const char* event, std::initializer_list<int32_t>
     return answer;
 }
 
+// The actors' events carry their element as a number.
+const OWElement* ElementOf(intptr_t element)
+{
+    return reinterpret_cast<const OWElement*>(element);   // NOLINT(performance-no-int-to-ptr)
+}
+
 int32_t HandleOf(const OWElement* element)
 {
     return static_cast<int32_t>(OWScriptHandles::Get(OWhandleKind::Element, element));
@@ -90,8 +96,7 @@ void IActorScript::ProcessMessage(uint32_t code, uint32_t firstArgument, uint32_
 
 int IActorScript::FilterAIEvent(intptr_t element, int eventCode)
 {
-    return Raise(mpMachine, "FilterAIEvent",
-                 {HandleOf(reinterpret_cast<const OWElement*>(element)), eventCode});
+    return Raise(mpMachine, "FilterAIEvent", {HandleOf(ElementOf(element)), eventCode});
 }
 
 int IActorScript::ActionChange(uint32_t action, uint32_t previousAction)
@@ -101,8 +106,7 @@ int IActorScript::ActionChange(uint32_t action, uint32_t previousAction)
 
 int IActorScript::HandleEvent(uint32_t event, intptr_t element)
 {
-    return Raise(mpMachine, "HandleEvent",
-                 {HandleOf(reinterpret_cast<const OWElement*>(element)), static_cast<int32_t>(event)});
+    return Raise(mpMachine, "HandleEvent", {HandleOf(ElementOf(element)), static_cast<int32_t>(event)});
 }
 
 int IElementTargetScript::Initialize()

@@ -38,6 +38,8 @@ public:
         Pointer,
     };
 
+    // Each constructor sets the kind and the one member of the union that the kind reads.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-member-init)
     template <class T>
     requires(std::is_integral_v<T>&& std::is_signed_v<T>) ZEWideArgument(T value)
         : mKind(Kind::Signed), mllSigned(value)
@@ -56,6 +58,7 @@ public:
     ZEWideArgument(const char* text) : mKind(Kind::NarrowText), mpNarrow(text) {}
     ZEWideArgument(const std::string& text) : mKind(Kind::NarrowText), mpNarrow(text.c_str()) {}
     ZEWideArgument(const void* pointer) : mKind(Kind::Pointer), mpPointer(pointer) {}
+    // NOLINTEND(cppcoreguidelines-pro-type-member-init)
 
     Kind GetKind() const { return mKind; }
     long long GetSigned() const { return mllSigned; }

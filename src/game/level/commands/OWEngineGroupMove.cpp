@@ -324,6 +324,7 @@ bool OWEngine::PerformGroupMove(const ZEGeoPoint2D& point, bool recording, OWani
     const std::vector<OWElementActorPC*> selection = Selection(*this);
     const auto count = static_cast<uint16_t>(selection.size());
     std::vector<ZEGeoPoint2D> positions;
+    positions.reserve(selection.size());
     for (const OWElementActorPC* pc : selection)
         positions.push_back(pc->mSprite.mpointMapPosition);
 
