@@ -198,3 +198,61 @@ TEST_F(Macros, MacroCommandsALevelMayNotGive)
             << c.what;
     }
 }
+
+TEST_F(Macros, AnOfficerHaltsTurnsAndRestartsHisPatrolAloud)
+{
+    OWSoldierProfile officer;
+    officer.flags.Set(OWsoldierFlag::Camp);
+    officer.rank = OWProfileRank::Officer;
+    OWSoldierProfile trooper = officer;
+    trooper.rank = OWProfileRank::Soldier;
+    const auto said = [](const OWArtificialIntelligence& brain) {
+        std::vector<uint16_t> remarks;
+        for (const OWlogLine& line : brain.mlistLog)
+            if (line.mLineType == OWlogLineType::Said)
+                remarks.push_back(line.muwLineValue);
+        return remarks;
+    };
+    const struct
+    {
+        const OWSoldierProfile* profile;
+        std::vector<uint16_t> halt;
+        std::vector<uint16_t> start;
+    } cases[] = {
+        {&officer, {59}, {59, 60}},
+        {&trooper, {}, {}},
+    };
+    for (const auto& c : cases) {
+        OWElementActorSoldier* chief = Guard({100, 250}, c.profile);
+        chief->mViewParameters.muwEffectiveRadius = 400;
+        OWElementActorNPC* member = OnDuty(OWelementKind::Civilian, {100, 280});
+        OWArtificialIntelligence& brain = chief->GetBrain();
+        brain.mState = OWaIState::Default;
+        brain.mlistSubordinates.InsertLast(member);
+        brain.InitializePatrol();
+        ASSERT_EQ(brain.mlistPatrolMembers.Size(), 1u);
+        const uint16_t path =
+            AddPath({{100, 250}, {100, 400}},
+                    {Macro({B(Op::PatrolStop), B(Op::PatrolDirection), 6, 0, B(Op::Wait), 50, 0}),
+                     Macro({B(Op::PatrolStart), B(Op::Wait), 50, 0})});
+        brain.mpathPatrol.mpPath = mpEngine->mpHikingGuide->mPaths[path].get();
+        brain.mbOnPath = true;
+
+        brain.StartWaypointMacro(brain.mpathPatrol.mpPath->mWaypoints[0].get());
+        EXPECT_TRUE(brain.mbPatrolStopped);
+        EXPECT_EQ(member->GetBrain().muwInstructedPatrolDirection, 6) << "the members are told the way";
+        EXPECT_TRUE(brain.mbMacroTimerRunning) << "halt and direction go straight on to the wait";
+        EXPECT_EQ(said(brain), c.halt);
+
+        // The halt's remark is over; further on, the patrol starts again and is formed anew.
+        brain.mCurrentRemark = OWremark::None;
+        brain.muwCurrentRemarkFlags = 0;
+        brain.mlistPatrolMembers.Destroy();
+        brain.mpathPatrol.SetCurrentWaypointIndex(1);
+        brain.StartWaypointMacro(brain.mpathPatrol.mpPath->mWaypoints[1].get());
+        EXPECT_FALSE(brain.mbPatrolStopped);
+        EXPECT_EQ(brain.mlistPatrolMembers.Size(), 1u);
+        EXPECT_EQ(said(brain), c.start);
+        brain.ClearPatrol();
+    }
+}
