@@ -211,7 +211,7 @@ std::unique_ptr<TemporaryFolder> Scenario::smpGameFolder;
 Scenario::Services* Scenario::smpServices = nullptr;
 bool Scenario::smbEndExpected = false;
 
-// Runs at exit, before the game's own exit work (registered when the services started).
+// Runs at exit ahead of the exit work that the services registered as they started.
 void Scenario::EndedInMidScenario()
 {
     if (smpServices == nullptr || smbEndExpected)
