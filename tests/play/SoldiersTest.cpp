@@ -39,9 +39,7 @@ TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
     {
         // The mission's opening text is read through, page by page, as a player does.
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(200ms);
@@ -70,9 +68,7 @@ TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
     {
         // The mission's opening text is read through, page by page, as a player does.
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(200ms);
@@ -108,9 +104,7 @@ TEST_F(Scenario, AWhistleAndAleDrawTheirReactions)
 {
     {
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(200ms);
