@@ -5,8 +5,6 @@
 // did not mean its game to end so must not pass for one that ran to its end.
 #include "play/Scenario.h"
 
-#include "support/MenuInput.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,18 +20,17 @@ protected:
     // The game keeps threads of its own, so that each case runs in a process started anew.
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 
-    // The mission started with a close request on its way after the delay; play goes on until the
-    // request ends the process. Should it not, the child ends itself with another status.
+    // The mission started with a close request on its way after the delay, from a thread of its own
+    // that nothing waits for, as a window manager's would be; play goes on until the request ends the
+    // process. Should it not, the child ends itself with another status.
     void PlayUntilClosed(std::chrono::milliseconds delay, bool expected)
     {
         if (expected)
             ExpectTheGameToEndTheProcess();
-        MenuInput input(Input());
-        input.Then([delay] {
+        std::thread([delay] {
             std::this_thread::sleep_for(delay);
             Input().Close();
-        });
-        input.Play();
+        }).detach();
         if (Play("Rescue") == 0)
             Run(10s);
         std::_Exit(3);
