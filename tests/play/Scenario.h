@@ -29,6 +29,9 @@ public:
     static constexpr const char* kYardLevel = "Yard";
     static constexpr const char* kYardMission = "YardWalk";
 
+    // The environment variable that names a home shared by the processes of one scenario.
+    static constexpr const char* kSharedHomeVariable = "TK_SCENARIO_HOME";
+
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
 
@@ -59,6 +62,8 @@ protected:
 
     // Set before Play: the mission's script does not run, so that no opening sequence holds the start.
     bool mbWithoutScript = false;
+    // Set before Play: the saved games that the player already has stay.
+    bool mbKeepSaves = false;
 
     // The launcher the services were started by, whose outer loop a scenario may play through.
     static OWLauncher& Launcher() { return *smpLauncher; }
