@@ -226,6 +226,8 @@ protected:
     }
 
     // The drawn cuts fall in the save's bytes and a quarter more, for the picture written after it.
+    // Wherever a cut falls, the first file to pass it is cut there: in the menu's row the profiles,
+    // which it writes first, and otherwise the save or the copy that the quick save makes first.
     static std::vector<rlim_t> Cuts(rlim_t saveBytes, size_t row)
     {
         const rlim_t profileBytes = ProfileBytes();
@@ -233,8 +235,9 @@ protected:
         cuts.insert(cuts.end(), std::begin(kBlockCuts), std::end(kBlockCuts));
         std::mt19937 random(kSeed + static_cast<uint32_t>(row));
         const rlim_t span = saveBytes + saveBytes / 4 + 1;
+        // One drawn cut in four falls within the size of the profiles.
         for (uint32_t i = 0; i < VariantsPerKind(kShortDrawnCuts); ++i)
-            cuts.push_back(random() % span);
+            cuts.push_back(random() % (i % 4 == 3 ? profileBytes : span));
         return cuts;
     }
 
