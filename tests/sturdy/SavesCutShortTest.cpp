@@ -386,11 +386,10 @@ protected:
             Fail("the earlier save was changed");
         if (!quickPath.empty() && ReadBytes(quickPath) != quick)
             Fail("the last quick save was changed");
-        // No save is listed that the disk does not hold.
-        if (kind == SaveKind::FirstQuickSave && Saves().GetSaveGame(OWSaveGameManager::sSaveGameFileQuick))
-            Fail("the quick save that failed is listed");
-        if (kind == SaveKind::NewSaveFromTheMenu && SaveWithText(kNewText) != nullptr)
-            Fail("the new save that failed is listed");
+        // No save is listed that the disk does not hold: not the one that failed, nor its copies.
+        for (unsigned i = 0; i < Saves().GetSaveGameCount(); ++i)
+            if (!std::filesystem::exists(Saves().GetSaveGame(i)->GetFileName()))
+                Fail(Saves().GetSaveGame(i)->GetBareFileName() + " is listed without its file");
         Run(1s);
         if (Result() != 0)
             Fail("play did not go on after the failed save");
