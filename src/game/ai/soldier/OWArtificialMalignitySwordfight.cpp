@@ -187,7 +187,10 @@ void OWArtificialMalignity::ReconsiderSwordfight(bool bAdversaryWeak)
     OWElementActorHuman* principal = soldier->GetPrincipalOpponent();
     if (principal != nullptr && principal->mlistOpponents.Size() >= 2 && friendInNeed != nullptr) {
         OWElementActorHuman* x = CalculateOpponentOfDraveltWhoIsNearestToUlso(friendInNeed, soldier);
-        if (x != nullptr && CalculateOpponentOfDraveltWhoIsNearestToUlso(principal, x) == soldier) {
+        // An enemy of the friend whom the soldier fights already needs no help against: taking him
+        // again would end every reconsideration here, and the fight would never come to a strike.
+        if (x != nullptr && !soldier->HasAsOpponent(x) &&
+            CalculateOpponentOfDraveltWhoIsNearestToUlso(principal, x) == soldier) {
             if (soldier->EnterSwordFight(x, false, nullptr))
                 mpEnemy = x;
             return;
