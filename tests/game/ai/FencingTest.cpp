@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -230,6 +231,29 @@ TEST_F(Fencing, ASoldierHelpsAFriendWhoFightsTwoOnlyWhenHeIsNearestToTheOtherEne
         EXPECT_EQ(brain.mpEnemy == other, nearest) << nearest;
         EXPECT_EQ(soldier->HasAsOpponent(other), nearest) << nearest;
     }
+}
+
+TEST_F(Fencing, ASoldierWhoFightsTheEnemyOfAFriendInNeedAlreadyFightsOn)
+{
+    // He and a friend both fight one enemy, the friend a second one as well: the friend's enemy nearest
+    // to him is his own, and of that enemy's fighters he is the nearest. There is nobody to take over, so
+    // he fights on: out of reach, he closes in on his enemy.
+    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+    OWElementActorSoldier* enemy = Soldier({kFieldX + 80, kFieldY}, 0, 12);
+    OWElementActorSoldier* friendInNeed = Soldier({kFieldX + 80, kFieldY + 100}, 1, 0);
+    OWElementActorSoldier* second = Soldier({kFieldX + 80, kFieldY + 200}, 0, 0);
+    Engage(soldier, enemy);
+    Engage(friendInNeed, enemy);
+    Engage(friendInNeed, second);
+    OWArtificialMalignity& brain = Brain(soldier);
+    brain.mpEnemy = enemy;
+    brain.mSubstate = Sub::AttackingSwordfight;
+    std::srand(3);
+    for (int step = 0; step < 10 && brain.mSubstate == Sub::AttackingSwordfight; ++step)
+        brain.ReconsiderSwordfight(false);
+    EXPECT_NE(brain.mSubstate, Sub::AttackingSwordfight) << "he never got past the friend in need";
+    EXPECT_EQ(brain.mpEnemy, enemy);
+    EXPECT_EQ(soldier->mlistOpponents.Size(), 1u);
 }
 
 TEST_F(Fencing, AStrikeThatHurtIsToldToAbleFightersNearbyWhoKeepItToThemselves)
