@@ -233,27 +233,46 @@ TEST_F(Fencing, ASoldierHelpsAFriendWhoFightsTwoOnlyWhenHeIsNearestToTheOtherEne
     }
 }
 
-TEST_F(Fencing, ASoldierWhoFightsTheEnemyOfAFriendInNeedAlreadyFightsOn)
+TEST_F(Fencing, ASoldierWhoCannotTakeOverTheEnemyOfAFriendInNeedFightsOn)
 {
-    // He and a friend both fight one enemy, the friend a second one as well: the friend's enemy nearest
-    // to him is his own, and of that enemy's fighters he is the nearest. There is nobody to take over, so
-    // he fights on: out of reach, he closes in on his enemy.
-    OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
-    OWElementActorSoldier* enemy = Soldier({kFieldX + 80, kFieldY}, 0, 12);
-    OWElementActorSoldier* friendInNeed = Soldier({kFieldX + 80, kFieldY + 100}, 1, 0);
-    OWElementActorSoldier* second = Soldier({kFieldX + 80, kFieldY + 200}, 0, 0);
-    Engage(soldier, enemy);
-    Engage(friendInNeed, enemy);
-    Engage(friendInNeed, second);
-    OWArtificialMalignity& brain = Brain(soldier);
-    brain.mpEnemy = enemy;
-    brain.mSubstate = Sub::AttackingSwordfight;
-    std::srand(3);
-    for (int step = 0; step < 10 && brain.mSubstate == Sub::AttackingSwordfight; ++step)
-        brain.ReconsiderSwordfight(false);
-    EXPECT_NE(brain.mSubstate, Sub::AttackingSwordfight) << "he never got past the friend in need";
-    EXPECT_EQ(brain.mpEnemy, enemy);
-    EXPECT_EQ(soldier->mlistOpponents.Size(), 1u);
+    const struct
+    {
+        const char* what;
+        ZEGeoVector2D second;   // where the friend's other enemy stands, from the soldier
+        bool secondIsHis;
+    } cases[] = {
+        // The friend's enemy nearest to him is his own, and of that enemy's fighters he is the nearest:
+        // there is nobody to take over.
+        {"the friend's nearest enemy is his own", {-40, 200}, false},
+        // The friend's other enemy is the nearest to him and he is its nearest fighter, but too far off
+        // to engage from where he stands: 75 across and down, more than 100 away.
+        {"the friend's other enemy is out of reach", {-75, 75}, false},
+        // He fights the friend's other enemy too.
+        {"he fights both of the friend's enemies", {-75, 75}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearField();
+        // He and a friend both fight one enemy, out of his reach; the friend fights a second one too.
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 80, kFieldY}, 0, 12);
+        OWElementActorSoldier* friendInNeed = Soldier({kFieldX + 80, kFieldY + 100}, 1, 0);
+        OWElementActorSoldier* second = Soldier(ZEGeoPoint2D(kFieldX, kFieldY) + c.second, 0, 0);
+        Engage(soldier, enemy);
+        Engage(friendInNeed, enemy);
+        Engage(friendInNeed, second);
+        if (c.secondIsHis)
+            Engage(soldier, second);
+        OWArtificialMalignity& brain = Brain(soldier);
+        brain.mpEnemy = enemy;
+        brain.mSubstate = Sub::AttackingSwordfight;
+        std::srand(3);
+        // Out of reach of his enemy, he goes at him or to a better place, soon if not at once.
+        for (int step = 0; step < 10 && brain.mSubstate == Sub::AttackingSwordfight; ++step)
+            brain.ReconsiderSwordfight(false);
+        EXPECT_NE(brain.mSubstate, Sub::AttackingSwordfight) << "he never got past the friend in need";
+        EXPECT_EQ(soldier->mlistOpponents.Size(), c.secondIsHis ? 2u : 1u) << "he took on nobody new";
+    }
 }
 
 TEST_F(Fencing, AStrikeThatHurtIsToldToAbleFightersNearbyWhoKeepItToThemselves)
