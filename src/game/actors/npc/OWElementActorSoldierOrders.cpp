@@ -432,7 +432,7 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
             !manager->SequenceElementIsAboutToBeLaunched(this, C::LeaveStance))
             manager->LaunchSequenceElement("", 0, new OWSequenceElement(1, C::LeaveStance, this));
         // The stance ends a swordfight, but not one whose entry is on its way: an attacker who has just
-        // engaged the soldier has launched his drawing of the sword.
+        // engaged the soldier has set him drawing his sword, which has yet to start.
         if (mlistOpponents.Size() != 0 &&
             (manager == nullptr || !manager->SequenceElementIsAboutToBeLaunched(this, C::EnterSwordfight)))
             QuitSwordFight();
