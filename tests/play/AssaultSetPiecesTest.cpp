@@ -17,11 +17,17 @@
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSectorArchery.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
 #include "sampledata/script/SDSampleScripts.h"
 #include "sampledata/text/SDMissionTexts.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureTarga.h"
+#include "zelibng/input/ZEThreadedInput.h"
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +47,44 @@ const ZEGeoPoint2D kInsideTheWestGate(600, 760);
 constexpr float kYardEnd = 820;
 // A click on the stone foot of a lever.
 constexpr float kOnTheLeversFoot = 3;
+
+// The screen of the game's window in the size of the pictures taken, and back as it was at the end.
+class Screen
+{
+public:
+    Screen()
+        : mulWidth(ZEDrawManager::mpDrawManager->GetScreenWidth()),
+          mulHeight(ZEDrawManager::mpDrawManager->GetScreenHeight())
+    {
+        Switch(kShotWidth, kShotHeight);
+    }
+    ~Screen() { Switch(mulWidth, mulHeight); }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+private:
+    static constexpr uint16_t kShotWidth = 800;
+    static constexpr uint16_t kShotHeight = 600;
+    static void Switch(uint16_t width, uint16_t height)
+    {
+        if (OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile())
+            profile->GetGraphicConfig().SetScreenSize(ZEGeoVector2D(width, height));
+        ZEDrawManager::mpDrawManager->SwitchScreen(width, height, 16);
+        ZEThreadedInput::SetTheClippingBox(ZEGeoBoundingBox2D(0, 0, width, height));
+    }
+    uint16_t mulWidth;
+    uint16_t mulHeight;
+};
+
+// What the screen shows, kept in the build folder to be looked at.
+void Shoot(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "assault-pictures";
+    std::filesystem::create_directories(folder);
+    ZEPictureTarga picture;
+    if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+        picture.SaveToFile((folder / (name + ".tga")).string());
+}
 
 OWElementTarget* TargetWith(OWEngine& engine, Filter filter)
 {
@@ -132,6 +176,7 @@ protected:
 
     int32_t mKeptRansom = 0;
     int32_t mKeptBlazons = 0;
+    const Screen mScreen;
 };
 
 TEST_F(AssaultSetPieces, EveryWayOfSettingOffTheYardsTargetsIsAnswered)
@@ -143,6 +188,11 @@ TEST_F(AssaultSetPieces, EveryWayOfSettingOffTheYardsTargetsIsAnswered)
     // The archers' path across the yard, with its two shooting points.
     ASSERT_EQ(OWArtificialIntelligence::marrayArcherySectors.Size(), 1u);
     EXPECT_EQ(OWArtificialIntelligence::marrayArcherySectors.Get(0)->muwShootingPointCount, 2u);
+
+    // The night in the yard: the garrison, the bell, the straw man and the blazons.
+    engine.CenterOn(ZEGeoPoint2D(1200, 560));
+    Run(3s);
+    Shoot("yard");
 
     OWElementTarget* lever = TargetWith(engine, Filter::Lever);
     OWElementTarget* bell = TargetWith(engine, Filter::Arrow);
@@ -247,6 +297,8 @@ TEST_F(AssaultSetPieces, TheLeverOpensTheGateAndTheFourBlazonZonesWinTheNight)
     // The lever's picture stands on its 3D point, a step behind where one stands to pull it.
     const ZEGeoPoint3D picture = lever->mSprite.mpoint3DPosition;
     ClickOnMap(ZEGeoPoint2D(picture.x, picture.y - picture.z - kOnTheLeversFoot));
+    Run(300ms);
+    Shoot("lever-pulled");
     ASSERT_TRUE(RunUntil([&] { return gate->mbApplied; }, 90s))
         << "the hero never pulled the lever; he stands at " << hero->mSprite.mpointMapPosition.x << ", "
         << hero->mSprite.mpointMapPosition.y;
@@ -258,6 +310,8 @@ TEST_F(AssaultSetPieces, TheLeverOpensTheGateAndTheFourBlazonZonesWinTheNight)
         ClickOnMap(zones[b]);
         EXPECT_TRUE(RunUntil([&] { return !blazons[b]->IsActive() || Result() != 0; }, 90s))
             << "the hero never came into the zone at " << zones[b].x << ", " << zones[b].y;
+        Run(200ms);
+        Shoot("blazon-" + std::to_string(b));
         if (n + 1 < kBlazons) {
             EXPECT_FALSE(Engine().mbWon);
         }
