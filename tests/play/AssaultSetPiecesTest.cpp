@@ -11,7 +11,10 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementTarget.h"
+#include "game/hud/OWGroundMark.h"
 #include "game/hud/OWShortBriefings.h"
+#include "game/hud/OWTitbits.h"
+#include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
@@ -26,6 +29,7 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/ui/ZEUI.h"
 
 #include <filesystem>
 #include <string>
@@ -42,6 +46,8 @@ using Filter = OWtargetFilter;
 constexpr SDLKey kFirstPortrait = SDLK_1;
 constexpr int32_t kRansom = 500;
 constexpr size_t kBlazons = 4;
+// By the east edge of the yard, where the guard and the shield bearers stand.
+const ZEGeoPoint2D kBesideTheGarrison(1760, 420);
 // Just inside the yard, past the gate at the west end of the town wall.
 const ZEGeoPoint2D kInsideTheWestGate(600, 760);
 constexpr float kYardEnd = 820;
@@ -84,6 +90,11 @@ void Shoot(const std::string& name)
     ZEPictureTarga picture;
     if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
         picture.SaveToFile((folder / (name + ".tga")).string());
+}
+
+ZEGeoPoint2D CentreOf(const ZEGeoBoundingBox2D& box)
+{
+    return box.GetMin() + (box.GetMax() - box.GetMin()) * 0.5f;
 }
 
 OWElementTarget* TargetWith(OWEngine& engine, Filter filter)
@@ -318,4 +329,56 @@ TEST_F(AssaultSetPieces, TheLeverOpensTheGateAndTheFourBlazonZonesWinTheNight)
     }
     EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons), static_cast<int32_t>(kBlazons));
     EXPECT_TRUE(mpGame->mpEngine != nullptr && mpGame->mpEngine->mbWon);
+}
+
+// The signs of the game view over the night's yard: the hero, slipped in beside the garrison, is seen
+// and the soldiers' emoticons rise over them; his ring pulses under him, the mark of where he is sent
+// lies on the ground, stars and a number rise over him, and the pointer resting on a button names it.
+TEST_F(AssaultSetPieces, TheSignsOfTheGameViewShowOverTheYard)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_GT(Engine().marraySoldiers.Size(), 0u);
+    const OWElementActorSoldier* guard = Engine().marraySoldiers.Get(0);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap(kBesideTheGarrison);
+    hero->mSprite.ComputePositionAll();
+    Engine().CenterOn(kBesideTheGarrison);
+    Tap(kFirstPortrait);
+    Run(200ms);
+    ASSERT_TRUE(Engine().IsSelected(hero));
+    // The garrison sees him: the emoticons of those who do stand over them.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const OWElementActorSoldier* soldier : Engine().marraySoldiers)
+                if (!soldier->mbBlip) {
+                    OWemoticonType type = OWemoticonType::None;
+                    uint16_t size = 0;
+                    soldier->GetBrain().GetCurrentEmoticonTypeAndSize(type, size);
+                    if (type != OWemoticonType::None)
+                        return true;
+                }
+            return false;
+        },
+        10s))
+        << "nobody of the garrison noticed the hero";
+
+    OWTitbits& titbits = *Engine().mpTitbits;
+    const ZEGeoPoint2D at = hero->mSprite.mpointMapPosition;
+    constexpr uint16_t kStarTicks = 40;
+    constexpr uint16_t kLifeLost = 25;
+    titbits.AddTitbit(ZEGeoPoint3D(at.x + 40, at.y, 60), hero->mSprite.muwLayer,
+                      OWtitbitKind::UnconsciousStars, nullptr, kStarTicks, nullptr, false);
+    EXPECT_NE(titbits.AddTitbit(ZEGeoPoint3D(0, 0, 2), 0, OWtitbitKind::RisingNumber, hero, kLifeLost,
+                                nullptr, false),
+              OWTitbits::kNoID);
+    Engine().mpGroundMark->AddGroundMark(ZEGeoPoint2D(at.x - 60, at.y + 30), hero->mSprite.muwLayer);
+    Run(200ms);
+    Shoot("signs-rising");
+    Input().MoveTo(CentreOf(Game().mpHUD->mZoomIn.GetBox()));
+    ASSERT_TRUE(RunUntil([&] { return Game().mpUI->IsTooltipShown(); }, 3s));
+    EXPECT_EQ(Game().mpUI->GetTooltipText(), L"Zoom in");
+    Shoot("signs");
 }
