@@ -22,6 +22,7 @@
 #include "game/map/OWSectorArchery.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/profiles/OWProfileManager.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
 #include "sampledata/script/SDSampleScripts.h"
@@ -196,9 +197,21 @@ TEST_F(AssaultSetPieces, EveryWayOfSettingOffTheYardsTargetsIsAnswered)
     OWElementActorPC* hero = Hero();
     ASSERT_NE(hero, nullptr);
     OWEngine& engine = Engine();
-    // The archers' path across the yard, with its two shooting points.
+    // The archers' path across the yard, with its two shooting points; the place where reinforcements
+    // come in, the garrison's ambush and search points; the hero at the head of the gang.
     ASSERT_EQ(OWArtificialIntelligence::marrayArcherySectors.Size(), 1u);
     EXPECT_EQ(OWArtificialIntelligence::marrayArcherySectors.Get(0)->muwShootingPointCount, 2u);
+    EXPECT_EQ(OWFastFindGrid::mpFastFindGrid->marrayReinforcementDoors.Size(), 1u);
+    EXPECT_EQ(OWArtificialIntelligence::marrayAmbushPoints.Size(), 1u);
+    EXPECT_GE(OWArtificialIntelligence::marraySeekPoints.Size(), 1u);
+    // The garrison: every row of the soldiers' table, three shield bearers and two archers among them,
+    // and the foresters on the gang's side.
+    std::vector<int> rows(8, 0);
+    const OWProfileManager& profiles = *OWProfileManager::GetInstance();
+    for (const OWElementActorSoldier* soldier : engine.marraySoldiers)
+        for (int row = 0; row < 8; ++row)
+            rows[static_cast<size_t>(row)] += soldier->GetProfile() == profiles.GetSoldier(row) ? 1 : 0;
+    EXPECT_EQ(rows, (std::vector<int>{1, 1, 2, 3, 1, 1, 1, 2}));
 
     // The night in the yard: the garrison, the bell, the straw man and the blazons.
     engine.CenterOn(ZEGeoPoint2D(1200, 560));
