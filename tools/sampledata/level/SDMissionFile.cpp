@@ -113,6 +113,30 @@ void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
     Script(out, captive.mstrScriptClass);
 }
 
+void WriteTarget(SDChunkWriter& out, const SDTarget& target)
+{
+    for (const std::string* text : {&target.mstrFile, &target.mstrProfile})
+        Text(out, *text);
+    out.I16(target.mwPictureX);
+    out.I16(target.mwPictureY);
+    out.U16(target.muwPictureHeight);
+    out.U8(1);   // active
+    out.U8(0);   // not forced visible
+    out.U8(0);   // drawn plainly
+    out.U16(static_cast<uint16_t>(target.mDepthLine.mPoints.size()));
+    for (const auto& point : target.mDepthLine.mPoints) {
+        out.I16(point.x);
+        out.I16(point.y);
+    }
+    out.I16(target.mPlace.x);
+    out.I16(target.mPlace.y);
+    out.U16(target.mPlace.muwArea);
+    out.U16(target.mPlace.muwLayer);
+    out.U8(static_cast<uint8_t>(target.mPlace.muwFacing));
+    out.U32(target.mulFilter);
+    Script(out, target.mstrScriptClass);
+}
+
 // A lying element's place: map point, area and floor.
 void Place(SDChunkWriter& out, const SDPlacement& place)
 {
@@ -219,7 +243,7 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
     Part(out, "OILE", kCiviliansVersion, mCivilians, WriteCivilian);
     Part(out, "BORG", kSoldiersVersion, mSoldiers, WriteSoldier);
     Part(out, "TOTO", kCaptivesVersion, mCaptives, WriteCaptive);
-    Empty(out, "BOOM", kTargetsVersion);
+    Part(out, "BOOM", kTargetsVersion, mTargets, WriteTarget);
     out.End();
 
     Part(out, "SKRO", kScrollsVersion, mScrolls, WriteScroll);

@@ -95,6 +95,45 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
+// A target: a picture on the map that the gang sets off, with what sets it off and the script class that
+// answers. Its picture is a level sprite placed as a map animation is, with the line that tells who stands
+// behind it; its map place is where a player character stands to use it.
+struct SDTarget
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t mwPictureX = 0, mwPictureY = 0;
+    uint16_t muwPictureHeight = 0;
+    SDOutline mDepthLine;
+    SDPlacement mPlace;
+    uint32_t mulFilter = 0;
+    std::string mstrScriptClass;
+};
+
+// What sets a target off, one bit each.
+enum class SDTargetFilter : uint32_t
+{
+    Arrow = 0x1,
+    Sword = 0x2,
+    Handle = 0x4,
+    Lever = 0x8,
+    Search = 0x10,
+    Stone = 0x20,
+    Apple = 0x40,
+    Heal = 0x80,
+    Money = 0x100,
+    Listen = 0x200,
+    Take = 0x400,
+};
+constexpr uint32_t operator|(SDTargetFilter a, SDTargetFilter b)
+{
+    return static_cast<uint32_t>(a) | static_cast<uint32_t>(b);
+}
+constexpr uint32_t operator|(uint32_t a, SDTargetFilter b)
+{
+    return a | static_cast<uint32_t>(b);
+}
+
 // A scroll: lying on the map, or carried by an NPC (then its area and floor are none, and the script
 // hands it over); hidden ones are revealed by beggars. A scroll without a script class is never taken.
 struct SDScroll
@@ -119,6 +158,7 @@ enum class SDBonusKind : uint16_t
     MoneyBag = 0x4009,
     Stones = 0x400A,
     WaspsNest = 0x400B,
+    Blazon = 0x4005,
     Gold = 0x400D,
     FirstRelic = 0x400E,
 };
@@ -159,6 +199,7 @@ public:
     std::vector<SDCivilian> mCivilians;
     std::vector<SDSoldier> mSoldiers;
     std::vector<SDCaptive> mCaptives;
+    std::vector<SDTarget> mTargets;
     std::vector<SDScroll> mScrolls;
     std::vector<SDBonus> mBonuses;
     // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
@@ -166,8 +207,8 @@ public:
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
 
-    // The element index of civilian c, soldier s, captive k, in load order after the map's own
-    // elements (its animations and patch effects).
+    // The element index of civilian c, soldier s, captive k, target t, scroll and bonus, in load order
+    // after the map's own elements (its animations and patch effects).
     uint16_t CivilianElement(size_t c) const { return static_cast<uint16_t>(muwMapElements + c); }
     uint16_t SoldierElement(size_t s) const
     {
@@ -177,9 +218,13 @@ public:
     {
         return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
     }
+    uint16_t TargetElement(size_t t) const
+    {
+        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + t);
+    }
     uint16_t ScrollElement(size_t k) const
     {
-        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + k);
+        return static_cast<uint16_t>(TargetElement(mTargets.size()) + k);
     }
     uint16_t BonusElement(size_t k) const
     {
