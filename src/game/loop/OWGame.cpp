@@ -233,8 +233,10 @@ int OWGame::Begin()
     OWCampaign* campaign = OWCampaign::mpCampaign;
     const bool loading = mOperation.mType == OWGameOperationType::Load && mOperation.mpSaveGame != nullptr;
     if (campaign != nullptr) {
-        if (campaign->GetARES() == 0)
+        if (campaign->GetARES() == OWCampaign::kLostCampaign) {
+            DisplayLostCampaign();
             return static_cast<int>(OWGameOperationType::QuitToMenu);
+        }
         if (!loading)
             campaign->SetValue(OWCampaignValue::PlayingTime, 0);
         campaign->CreateBackup();
