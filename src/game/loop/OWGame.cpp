@@ -109,6 +109,8 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
 
     mpMinimap = std::make_unique<OWMinimap>();
     mpMessenger = OWMessenger::GetInstance();
+    // The messenger outlives the games: what the last one held of the interface ends with it.
+    mpMessenger->ResetState();
     mpTranslator = std::make_unique<OWGameInputTranslator>();
     mpDrawManager = std::make_unique<OWDrawManager>(ZEDrawManager::mpDrawManager);
     mpEngine = std::make_unique<OWEngine>(ZEDrawManager::mpDrawManager, sound);
