@@ -2,7 +2,7 @@
 // by the town wall and joined by three gates, one of them locked but pickable. In the yard a rampart to
 // walk on, reached by a ladder, a stair and a wall to climb; the stocks where the gang's friends are held;
 // patches of every ground; a washing line that hides, a lattice that stops arrows and a beam overhead. In
-// the street two houses and a smithy.
+// the street two houses, a smithy and a humped footbridge over the gutter.
 #include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
@@ -36,6 +36,9 @@ constexpr size_t kStoneHouseBlock = 2;
 constexpr uint8_t kBuildingDoor = 1;
 constexpr uint8_t kGuardedBuildingDoor = 2;
 constexpr uint32_t kFogAndNight = 2 | 4;
+constexpr int16_t kBridgeLeft = 596;
+constexpr int16_t kBridgeRight = 660;
+constexpr int16_t kBridgeHeight = 32;
 const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, 170);
 // The wooden gate is the yard's state field 0: there in its first position, gone in the second; its
 // patch names the field as 2i + 1.
@@ -133,6 +136,15 @@ SDLevel SDSampleMaps::Greymarch()
     gateBlock.mbStopsArrows = false;
     gateBlock.mulCondition = kPresentBeforeOpening;
     level.AddBlock(gateBlock);
+
+    // A humped footbridge of timber over the street's gutter: up from the near bank, across, and down again.
+    SDRamp bridge;
+    bridge.mMaterial = SDMaterial::Wood;
+    bridge.mLook = SDGroundLook::Planks;
+    bridge.mwLeft = kBridgeLeft;
+    bridge.mwRight = kBridgeRight;
+    bridge.mProfile = {{1480, 0}, {1432, kBridgeHeight}, {1368, kBridgeHeight}, {1320, 0}};
+    level.AddRamp(bridge);
 
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});

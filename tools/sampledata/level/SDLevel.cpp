@@ -78,6 +78,7 @@ void SDLevel::Derive()
     for (const SDTree& tree : mTrees)
         if (SDMotionArea* area = areaHolding(tree.x, tree.y))
             area->mObstacles.push_back({0, SDLevelShapes::Octagon(tree.x, tree.y, tree.mwTrunk)});
+    DeriveRampParapets();
 
     maiTopAreas.assign(mBlocks.size(), -1);
     for (size_t b = 0; b < mBlocks.size(); ++b) {
@@ -93,6 +94,7 @@ void SDLevel::Derive()
     }
     DeriveSightObstacles();
     DeriveMasks();
+    DeriveRampTops();
 }
 
 uint16_t SDLevel::TopArea(size_t block) const

@@ -1,7 +1,8 @@
 // The mission file of a level (".owm"): what one mission places on its map. The header names the level,
 // the ambiance and the background; then the patrol paths, the script points and zones, the tactical
 // points and the mission's patches come from the map; then the actors: the start slots of the gang,
-// civilians, soldiers, the gang members waiting to be freed; then the tenants of the buildings. The
+// civilians, soldiers, the gang members waiting to be freed, the targets; then scrolls, bonuses, the tenants
+// of the buildings and last the carts. The
 // records are written in the order that the game numbers its elements by (civilians, soldiers, then
 // the captives), which a script's actor ids follow.
 #pragma once
@@ -113,6 +114,7 @@ enum class SDBonusKind : uint16_t
     Clover = 0x4002,   // the amulet
     Arrows = 0x4003,
     Apples = 0x4004,
+    Blazon = 0x4005,   // worth its quantity in blazons; only scripts win it
     LegOfLamb = 0x4006,
     Nets = 0x4007,
     Plants = 0x4008,
@@ -143,6 +145,54 @@ struct SDWaypoint
     std::vector<uint8_t> maubCommands;
 };
 
+// A target: a picture on the map that the gang acts on, with the actions it answers to (its filter bits)
+// and the script class that answers; a player character stands at its place to use it.
+struct SDTarget
+{
+    std::vector<uint8_t> maubPicture;   // the map animation's record, as SDLevel::AnimationRecord gives it
+    SDPlacement mPlace;
+    uint32_t mulFilter = 0;
+    std::string mstrScriptClass;
+};
+
+// The actions a target answers to, by its filter bits.
+namespace SDTargetFilter {
+inline constexpr uint32_t kArrow = 0x1;
+inline constexpr uint32_t kSword = 0x2;
+inline constexpr uint32_t kHand = 0x4;
+inline constexpr uint32_t kLever = 0x8;
+inline constexpr uint32_t kSearch = 0x10;
+inline constexpr uint32_t kStone = 0x20;
+inline constexpr uint32_t kApple = 0x40;
+inline constexpr uint32_t kHeal = 0x80;
+inline constexpr uint32_t kMoney = 0x100;
+}   // namespace SDTargetFilter
+
+// A part of a cart, drawn at its offset from the cart's point: a sprite of "Animations/Day" by its file
+// and profile.
+struct SDCartPart
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t mwDx = 0, mwDy = 0;
+};
+
+// A cart that rolls along a patrol path at its speed (map pixels a tick). Its footprint, which stops
+// walkers, and its parts are given relative to its point, which should lie outside the footprint, where a
+// player character stands to pull its lever; its sound is a one-point source of the level by its place.
+struct SDCart
+{
+    SDPlacement mPlace;
+    bool mbActive = true;
+    bool mbHalted = false;
+    uint16_t muwPath = kSDNone;
+    float mfSpeed = 1.0f;
+    uint16_t muwSoundSource = kSDNone;
+    SDOutline mFootprint;
+    std::vector<std::vector<uint8_t>> mObstacles;   // sight obstacles' level records, relative too
+    std::vector<SDCartPart> mParts;
+};
+
 // The commands of a waypoint where the walker waits a second before going on.
 std::vector<uint8_t> SDWaitASecond();
 // The commands of a waypoint where a soldier looks out for a comrade (by element index) for that many
@@ -159,15 +209,18 @@ public:
     std::vector<SDCivilian> mCivilians;
     std::vector<SDSoldier> mSoldiers;
     std::vector<SDCaptive> mCaptives;
+    std::vector<SDTarget> mTargets;
     std::vector<SDScroll> mScrolls;
     std::vector<SDBonus> mBonuses;
+    std::vector<SDCart> mCarts;
     // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
     std::vector<std::vector<SDWaypoint>> mPaths;
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
 
     // The element index of civilian c, soldier s, captive k, in load order after the map's own
-    // elements (its animations and patch effects).
+    // elements (its animations and patch effects, then the effects of the mission's own patches), which
+    // is also the script's actor id of any element before the carts.
     uint16_t CivilianElement(size_t c) const { return static_cast<uint16_t>(muwMapElements + c); }
     uint16_t SoldierElement(size_t s) const
     {
@@ -177,9 +230,13 @@ public:
     {
         return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
     }
-    uint16_t ScrollElement(size_t k) const
+    uint16_t TargetElement(size_t k) const
     {
         return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + k);
+    }
+    uint16_t ScrollElement(size_t k) const
+    {
+        return static_cast<uint16_t>(TargetElement(mTargets.size()) + k);
     }
     uint16_t BonusElement(size_t k) const
     {
