@@ -382,6 +382,10 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
                 places.push_back(scroll.mPlace);
         for (const SDBonus& bonus : c.mMission.mFile.mBonuses)
             places.push_back(bonus.mPlace);
+        for (const SDTarget& target : c.mMission.mFile.mTargets)
+            places.push_back(target.mPlace);
+        for (const SDCart& cart : c.mMission.mFile.mCarts)
+            places.push_back(cart.mPlace);
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
         for (const auto& path : c.mMission.mFile.mPaths) {
@@ -502,7 +506,12 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
           {"YardZone", "EnterZone"},
           {"FreeZone", "EnterZone"},
           {"Scroll", "IsTaken"}}},
-        {"Ambush", {{"StartUp", "CheckVictoryCondition"}}},
+        {"Ambush",
+         {{"StartUp", "CheckVictoryCondition"},
+          {"CartStop", "ReachPoint"},
+          {"PitBarrel", "ActivatedByArrow"},
+          {"PitBarrel", "ActivatedBySword"},
+          {"BlazonZone", "EnterZone"}}},
         {"Assault", {{"StartUp", "CheckVictoryCondition"}}},
         {"BrackfellOutro", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "PostInitialize"}}},
     };

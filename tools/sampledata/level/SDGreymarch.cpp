@@ -125,10 +125,10 @@ SDLevel SDSampleMaps::Greymarch()
     level.AddBlock(highBlock);
 
     // Ripples drawn flat on the gutter's water, and a banner raised on its pole by the smithy.
-    level.mAnimations.push_back({SDLevelSprites::kRipples.mpFile, SDLevelSprites::kRipples.mpProfile, 1000,
-                                 1400, 0, SDOutline::Box(960, 1384, 1040, 1416)});
-    level.mAnimations.push_back({SDLevelSprites::kBanner.mpFile, SDLevelSprites::kBanner.mpProfile, 1100,
-                                 1200, 0, SDOutline::Box(1090, 1110, 1130, 1200)});
+    level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kRipples, 1000, 1400,
+                                                         SDOutline::Box(960, 1384, 1040, 1416)));
+    level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kBanner, 1100, 1200,
+                                                         SDOutline::Box(1090, 1110, 1130, 1200)));
 
     // A wooden gate across the yard's far corner that a patch opens once and for all.
     SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};
@@ -220,9 +220,9 @@ SDLevel SDSampleMaps::Greymarch()
     }();
     SDPatch door;
     door.maubEffect = SDLevel::AnimationRecord(
-        {SDLevelSprites::kDoor.mpFile, SDLevelSprites::kDoor.mpProfile, kGates[0], kWallBottom, 0,
-         SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight, kGates[0] + kGateHalfWidth,
-                        kWallBottom)});
+        SDMapAnimation::Standing(SDLevelSprites::kDoor, kGates[0], kWallBottom,
+                                 SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight,
+                                                kGates[0] + kGateHalfWidth, kWallBottom)));
     door.mbFirstStateAnimation = door.mbTransitionAnimation = door.mbSecondStateAnimation = true;
     door.mPoint = {kGates[0], kWallBottom};
     door.mbDoorMode = true;
@@ -230,16 +230,16 @@ SDLevel SDSampleMaps::Greymarch()
     level.mMap.mPatches.push_back(door);
 
     SDPatch trap;
-    trap.maubEffect = SDLevel::AnimationRecord({SDLevelSprites::kTrap.mpFile, SDLevelSprites::kTrap.mpProfile,
-                                                1300, 700, 0, SDOutline::Box(1270, 680, 1330, 720)});
+    trap.maubEffect = SDLevel::AnimationRecord(
+        SDMapAnimation::Standing(SDLevelSprites::kTrap, 1300, 700, SDOutline::Box(1270, 680, 1330, 720)));
     trap.mbFirstStateAnimation = trap.mbTransitionAnimation = trap.mbSecondStateAnimation = true;
     trap.mPoint = {1300, 700};
     trap.mTrigger = SDOutline::Box(1270, 680, 1330, 720);
     level.mMap.mPatches.push_back(trap);
 
     SDPatch gate;
-    gate.maubEffect = SDLevel::AnimationRecord(
-        {SDLevelSprites::kGate.mpFile, SDLevelSprites::kGate.mpProfile, 1750, 170, 0, kYardGate});
+    gate.maubEffect =
+        SDLevel::AnimationRecord(SDMapAnimation::Standing(SDLevelSprites::kGate, 1750, 170, kYardGate));
     gate.mulPathFinderValue = kGateField + 1;
     gate.muwPathFinderArea = level.GroundSerial(kYard);
     gate.muwPathFinderLayer = SDLevel::kGroundFloor;

@@ -21,9 +21,11 @@
 #include <vector>
 
 class SDCanvas;
+struct SDLevelSprite;
 
-// A map animation: a looped sprite of "Animations/Day", named by its file and profile, at a map point
-// and a height, with the zone that picks it.
+// A map animation: a looped sprite of "Animations/Day", named by its file and profile, at its sprite
+// position (the top left of its frames) and a height, with the outline along its foot that figures behind
+// it are drawn before.
 struct SDMapAnimation
 {
     std::string mstrFile;
@@ -31,6 +33,10 @@ struct SDMapAnimation
     int16_t x = 0, y = 0;
     uint16_t muwHeight = 0;
     SDOutline mZone;
+
+    // A level sprite whose foot stands at the map point (x, y).
+    static SDMapAnimation Standing(const SDLevelSprite& sprite, int16_t x, int16_t y, const SDOutline& zone,
+                                   uint16_t height = 0);
 };
 
 // The ground materials of the game: footsteps, landings and the sounds of falls follow them.

@@ -80,7 +80,7 @@ constexpr SDMapPoint kPit = {1250, 690};
 const SDOutline kPitZone = SDOutline::Box(1222, 672, 1278, 708);
 constexpr SDMapPoint kBarrel = {1250, 660};
 constexpr int16_t kBeforeTarget = 20;
-constexpr SDMapPoint kBlazon = {1220, 420};
+constexpr SDMapPoint kBlazon = {500, 480};
 constexpr int16_t kBlazonReach = 30;
 constexpr std::array<SDMapPoint, 5> kCartRoad = {
     {{120, 727}, {500, 700}, {1000, 753}, {1380, 735}, {1900, 750}}};
@@ -285,9 +285,9 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     // mission's own patch, whose effect is an element before every actor.
     places.mPitPatch = Id(map.mPatches.size() + map.mMissionPatches.size());
     SDPatch pit;
-    pit.maubEffect = SDLevel::AnimationRecord(
-        {SDLevelSprites::kTrap.mpFile, SDLevelSprites::kTrap.mpProfile, kPit.x, kPit.y, 0,
-         BaseLine(kPitZone.mPoints[0].x, kPitZone.mPoints[1].x, kPitZone.mPoints[0].y)});
+    pit.maubEffect = SDLevel::AnimationRecord(SDMapAnimation::Standing(
+        SDLevelSprites::kTrap, kPit.x, kPit.y,
+        BaseLine(kPitZone.mPoints[0].x, kPitZone.mPoints[1].x, kPitZone.mPoints[0].y)));
     pit.mbFirstStateAnimation = pit.mbTransitionAnimation = pit.mbSecondStateAnimation = true;
     pit.mPoint = kPit;
     pit.mbReversible = false;
@@ -316,7 +316,7 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
         {kGuard, {1330, 690}, kLeft, kGuardsPurse},
         {kGuard, {1360, 800}, kLeft, kGuardsPurse},
         {kGuard, {1420, 690}, kLeft, kGuardsPurse},
-        {kOfficer, {1300, 630}, kLeft, kOfficersPurse},
+        {kOfficer, {1340, 620}, kLeft, kOfficersPurse},
         {kRider, {1600, 740}, kLeft, kGuardsPurse},
     };
     for (const auto& e : escort) {
@@ -328,14 +328,13 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
 
     // The barrel under the pit's cover: an arrow or a blade knocks it away.
     SDTarget& barrel = file.mTargets.emplace_back();
-    barrel.maubPicture = SDLevel::AnimationRecord({SDLevelSprites::kBarrel.mpFile,
-                                                   SDLevelSprites::kBarrel.mpProfile, kBarrel.x, kBarrel.y, 0,
-                                                   BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y)});
+    barrel.maubPicture = SDLevel::AnimationRecord(SDMapAnimation::Standing(
+        SDLevelSprites::kBarrel, kBarrel.x, kBarrel.y, BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y)));
     barrel.mPlace = At(kBarrel.x, static_cast<int16_t>(kBarrel.y - kBeforeTarget), kDown, ground);
     barrel.mulFilter = SDTargetFilter::kArrow | SDTargetFilter::kSword;
     barrel.mstrScriptClass = SDSampleScripts::kBarrelClass;
 
-    // The blazon of the first crossing, hung on a post beside the hut; it is won by coming to it.
+    // The blazon of the first crossing, hung at the foot of the lookout rock; it is won by coming to it.
     places.mBlazon = file.BonusElement(file.mBonuses.size());
     file.mBonuses.push_back(
         {static_cast<uint16_t>(SDBonusKind::Blazon), 1, At(kBlazon.x, kBlazon.y, kUp, ground)});
