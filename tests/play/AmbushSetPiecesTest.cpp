@@ -4,6 +4,7 @@
 // by walking up to it. The gang, its slots and the escort are what the mission file says.
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
+#include "play/ScenePicture.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
@@ -28,15 +29,14 @@ namespace {
 
 // Where the cart stops: the waypoint at the ford, the fourth of its way.
 const ZEGeoPoint2D kFord(1380, 735);
-// The pit by the road, the barrel that props its cover, and the blazon by the hut.
+// The pit by the road, the barrel that holds up its cover, and the blazon by the rock.
 const ZEGeoPoint2D kPit(1250, 690);
-const ZEGeoPoint2D kBarrel(1250, 660);
+const ZEGeoPoint2D kBarrel(1180, 655);
 const ZEGeoPoint2D kBlazon(500, 480);
 // Where the hero shoots from: within a bow's aimed range of the barrel, beyond the escort's sight in the fog.
-const ZEGeoPoint2D kShootFrom(1010, 610);
+const ZEGeoPoint2D kShootFrom(1000, 610);
 constexpr int kShots = 8;
-// The keys of the sample key preset: the first portrait, the first action slot (the hero's bow).
-constexpr SDLKey kFirstPortrait = SDLK_1;
+// The key of the sample key preset for the first action slot, the hero's bow.
 constexpr SDLKey kFirstSlot = SDLK_g;
 
 float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
@@ -54,15 +54,6 @@ protected:
     {
         Scenario::TearDown();
         OWCampaign::mpCampaign->SetValue(OWCampaignValue::Blazons, mKeptBlazons);
-    }
-
-    OWElementActorPC* Hero()
-    {
-        for (OWElementActorPC* pc : Engine().marrayPCs)
-            if (pc->mpProfile != nullptr && pc->mpProfile->key == "TarlenKestrow")
-                return pc;
-        ADD_FAILURE() << "the hero is not at the crossing";
-        return nullptr;
     }
 
     template <class Element> Element* Find(bool (*is)(const OWElement*))
@@ -116,16 +107,18 @@ TEST_F(Ambush, TheCartRollsAlongTheRoadToTheFordWhereItsWaypointStopsIt)
     EXPECT_EQ(cart.mSprite.mpointMapPosition, kFord);
     EXPECT_EQ(Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal), 1);
     // It stays there.
+    Engine().CenterOn(kFord);
     Run(2s);
     EXPECT_EQ(cart.mSprite.mpointMapPosition, kFord);
     EXPECT_FALSE(cart.IsMoving());
+    KeepScenePicture("ambush-cart-at-the-ford");
 }
 
 TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
 {
     const PopupCloser closer(Input());
     ASSERT_EQ(Play("Ambush"), 0);
-    OWElementActorPC* hero = Hero();
+    OWElementActorPC* hero = Member("TarlenKestrow");
     ASSERT_NE(hero, nullptr);
     auto* barrel = Find<OWElementTarget>(OWPCOrders::IsTargetElement);
     ASSERT_NE(barrel, nullptr);
@@ -142,9 +135,12 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
     ASSERT_NE(watch, nullptr) << "a guard keeps watch on the pit's cover";
     const int16_t life = watch->GetLifePoints();
 
-    // The hero comes within range, takes his bow and shoots at the barrel.
-    Tap(kFirstPortrait);
+    Engine().CenterOn(kPit);
     Run(200ms);
+    KeepScenePicture("ambush-pit-and-barrel");
+
+    // The hero comes within range, takes his bow and shoots at the barrel.
+    Choose(hero);
     ASSERT_TRUE(Engine().IsSelected(hero));
     ClickOnMap(kShootFrom);
     ASSERT_TRUE(RunUntil([&] { return Distance(hero->mSprite.mpointMapPosition, kShootFrom) < 2; }, 20s));
@@ -161,13 +157,17 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
     EXPECT_TRUE(RunUntil([&] { return watch->GetLifePoints() < life || watch->IsDead(); }, 5s))
         << "the guard on the cover falls into the pit";
     EXPECT_TRUE(watch->IsDead()) << "out of the fight";
+    EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
+    Engine().CenterOn(kPit);
+    Run(1s);
+    KeepScenePicture("ambush-pit-sprung");
 }
 
 TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
 {
     const PopupCloser closer(Input());
     ASSERT_EQ(Play("Ambush"), 0);
-    OWElementActorPC* hero = Hero();
+    OWElementActorPC* hero = Member("TarlenKestrow");
     ASSERT_NE(hero, nullptr);
     OWElementBonus* blazon = nullptr;
     for (OWElement* element : Engine().marrayElements)
@@ -179,9 +179,11 @@ TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
     EXPECT_TRUE(blazon->IsActive());
     EXPECT_EQ(blazon->muwQuantity, 1u);
     const int32_t before = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
-
-    Tap(kFirstPortrait);
+    Engine().CenterOn(kBlazon);
     Run(200ms);
+    KeepScenePicture("ambush-blazon");
+
+    Choose(hero);
     ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 10));
     EXPECT_TRUE(RunUntil([&] { return !blazon->IsActive(); }, 20s));
     EXPECT_LT(Distance(hero->mSprite.mpointMapPosition, kBlazon), 60.0f) << "won where it hangs";

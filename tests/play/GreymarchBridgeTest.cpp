@@ -2,10 +2,10 @@
 // across its deck at the deck's height and down the far ramp to the ground, and back again, the elevation
 // lines switching the ground under him as he crosses them.
 #include "play/Scenario.h"
+#include "play/ScenePicture.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/level/OWEngine.h"
-#include "game/profiles/OWCharacterProfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ constexpr float kDeckHeight = 32;
 constexpr float kDeckTop = 1336, kDeckBottom = 1400;
 const ZEGeoPoint2D kNorthBank(kAcross, 1290);
 const ZEGeoPoint2D kSouthBank(kAcross, 1505);
-constexpr SDLKey kFirstPortrait = SDLK_1;
+const ZEGeoPoint2D kMidDeck(kAcross, (kDeckTop + kDeckBottom) / 2);
 
 }   // namespace
 
@@ -82,14 +82,10 @@ TEST_F(GreymarchBridge, TheHeroWalksUpOverTheDeckAndDownAgainBothWays)
 {
     mbWithoutScript = true;
     ASSERT_EQ(Play("Rescue"), 0);
-    OWElementActorPC* found = nullptr;
-    for (OWElementActorPC* pc : Engine().marrayPCs)
-        if (pc->mpProfile != nullptr && pc->mpProfile->key == "TarlenTown")
-            found = pc;
-    ASSERT_NE(found, nullptr) << "the hero is in the street";
+    OWElementActorPC* found = Member("TarlenTown");
+    ASSERT_NE(found, nullptr);
     OWElementActorPC& hero = *found;
-    Tap(kFirstPortrait);
-    Run(200ms);
+    Choose(&hero);
     // To the foot of the bridge on the street's side: the street is the ground, at height 0.
     WalkTo(hero, kNorthBank);
     EXPECT_EQ(hero.mSprite.mpObstacle, nullptr);
@@ -110,4 +106,11 @@ TEST_F(GreymarchBridge, TheHeroWalksUpOverTheDeckAndDownAgainBothWays)
         // Down on the ground again.
         EXPECT_EQ(hero.mSprite.mpoint3DPosition.z, 0.0f);
     }
+    // Halfway across he stands on the deck, above the gutter.
+    WalkTo(hero, kMidDeck);
+    hero.mSprite.ComputePositionAll();
+    EXPECT_NEAR(hero.mSprite.mpoint3DPosition.z, kDeckHeight, 0.5f);
+    Engine().CenterOn(kMidDeck);
+    Run(200ms);
+    KeepScenePicture("greymarch-hero-on-the-bridge");
 }

@@ -1,6 +1,6 @@
 #include "play/ScenePicture.h"
 
-#include "zelibng/graphics/ZEDrawManager.h"
+#include "game/level/OWEngine.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 
 #include <filesystem>
@@ -9,8 +9,7 @@ void KeepScenePicture(const std::string& name)
 {
     const std::filesystem::path folder = std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "scene-pictures";
     ZEPictureTarga picture;
-    if (ZEDrawManager::mpDrawManager == nullptr ||
-        !picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+    if (OWEngine::mpEngine == nullptr || !OWEngine::mpEngine->PerformWideSnapshot(picture))
         return;
     std::filesystem::create_directories(folder);
     picture.SaveToFile((folder / (name + ".tga")).string());

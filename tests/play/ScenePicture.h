@@ -1,4 +1,4 @@
-// A picture of the screen as the game shows it now, kept in the build folder for a person to look at: how
+// A picture of the game view as it shows now, kept in the build folder for a person to look at: how
 // a set piece of a sample level looks in play.
 #pragma once
 

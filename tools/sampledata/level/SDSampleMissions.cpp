@@ -73,12 +73,12 @@ constexpr int16_t kWholeMapMargin = 16;
 // The tithe cart's escort and what each carries.
 constexpr uint32_t kGuardsPurse = 25;
 constexpr uint32_t kOfficersPurse = 50;
-// The ambush: the pit by the road and the barrel that holds up its cover, a player character's place
-// before the barrel; the blazon and how far from it its zone reaches; the cart's way along the road, the
-// waypoint where it stops, and its speed in map pixels a tick.
+// The ambush: the pit by the road and the barrel, a little way off, whose rope holds up its cover; a player
+// character's place before the barrel; the blazon and how far from it its zone reaches; the cart's way along
+// the road, the waypoint where it stops, and its speed in map pixels a tick.
 constexpr SDMapPoint kPit = {1250, 690};
 const SDOutline kPitZone = SDOutline::Box(1222, 672, 1278, 708);
-constexpr SDMapPoint kBarrel = {1250, 660};
+constexpr SDMapPoint kBarrel = {1180, 655};
 constexpr int16_t kBeforeTarget = 20;
 constexpr SDMapPoint kBlazon = {500, 480};
 constexpr int16_t kBlazonReach = 30;
@@ -281,8 +281,8 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     const uint16_t ground = brackfell.GroundSerial();
     SDSampleScripts::AmbushPlaces places;
 
-    // The pit that the gang dug beside the road, under a cover of branches propped up by a barrel: the
-    // mission's own patch, whose effect is an element before every actor.
+    // The pit that the gang dug beside the road, under a cover of branches held up by a rope to a barrel:
+    // the mission's own patch, whose effect is an element before every actor.
     places.mPitPatch = Id(map.mPatches.size() + map.mMissionPatches.size());
     SDPatch pit;
     pit.maubEffect = SDLevel::AnimationRecord(SDMapAnimation::Standing(
@@ -326,7 +326,7 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
         soldier.mulMoney = e.mulMoney;
     }
 
-    // The barrel under the pit's cover: an arrow or a blade knocks it away.
+    // The barrel that the cover's rope is tied to: an arrow or a blade knocks it over.
     SDTarget& barrel = file.mTargets.emplace_back();
     barrel.maubPicture = SDLevel::AnimationRecord(SDMapAnimation::Standing(
         SDLevelSprites::kBarrel, kBarrel.x, kBarrel.y, BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y)));

@@ -175,6 +175,10 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
     const SDLabel sprung = spring.NewLabel();
     spring.IfNotZeroGoto(spring.Native("IsPatchApplied", {patch}), sprung);
     spring.Native("ApplyPatch", {patch});
+    // The barrel rocks with the blow.
+    spring.Native("Start");
+    spring.Native("RecordPlayAnimFreeze", {spring.Native("ThisActor"), spring.Constant(kBarrelKnockedOver)});
+    spring.Native("Thanx");
     const SDValue pit = spring.Local();
     spring.Set(pit, Location(spring, places.mPitZone));
     const SDValue count = spring.Local();
