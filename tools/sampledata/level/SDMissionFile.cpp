@@ -115,6 +115,30 @@ void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
     Script(out, captive.mstrScriptClass);
 }
 
+void WriteTarget(SDChunkWriter& out, const SDTarget& target)
+{
+    for (const std::string* text : {&target.mstrFile, &target.mstrProfile})
+        Text(out, *text);
+    out.I16(target.mwPictureX);
+    out.I16(target.mwPictureY);
+    out.U16(target.muwPictureHeight);
+    out.U8(1);   // active
+    out.U8(0);   // not forced visible
+    out.U8(0);   // drawn plainly
+    out.U16(static_cast<uint16_t>(target.mDepthLine.mPoints.size()));
+    for (const auto& point : target.mDepthLine.mPoints) {
+        out.I16(point.x);
+        out.I16(point.y);
+    }
+    out.I16(target.mPlace.x);
+    out.I16(target.mPlace.y);
+    out.U16(target.mPlace.muwArea);
+    out.U16(target.mPlace.muwLayer);
+    out.U8(static_cast<uint8_t>(target.mPlace.muwFacing));
+    out.U32(target.mulFilter);
+    Script(out, target.mstrScriptClass);
+}
+
 // A lying element's place: map point, area and floor.
 void Place(SDChunkWriter& out, const SDPlacement& place)
 {
@@ -140,15 +164,6 @@ void WriteBonus(SDChunkWriter& out, const SDBonus& bonus)
     Place(out, bonus.mPlace);
     out.U8(bonus.mbActive ? 1 : 0);
     out.U8(bonus.mbBlip ? 1 : 0);
-}
-
-void WriteTarget(SDChunkWriter& out, const SDTarget& target)
-{
-    out.Bytes(target.maubPicture);
-    Place(out, target.mPlace);
-    out.U8(static_cast<uint8_t>(target.mPlace.muwFacing));
-    out.U32(target.mulFilter);
-    Script(out, target.mstrScriptClass);
 }
 
 void WriteCart(SDChunkWriter& out, const SDCart& cart)

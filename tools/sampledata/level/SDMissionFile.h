@@ -1,8 +1,7 @@
 // The mission file of a level (".owm"): what one mission places on its map. The header names the level,
 // the ambiance and the background; then the patrol paths, the script points and zones, the tactical
 // points and the mission's patches come from the map; then the actors: the start slots of the gang,
-// civilians, soldiers, the gang members waiting to be freed, the targets; then scrolls, bonuses, the tenants
-// of the buildings and last the carts. The
+// civilians, soldiers, the gang members waiting to be freed; then the tenants of the buildings. The
 // records are written in the order that the game numbers its elements by (civilians, soldiers, then
 // the captives), which a script's actor ids follow.
 #pragma once
@@ -96,6 +95,45 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
+// A target: a picture on the map that the gang sets off, with what sets it off and the script class that
+// answers. Its picture is a level sprite placed as a map animation is, with the line that tells who stands
+// behind it; its map place is where a player character stands to use it.
+struct SDTarget
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t mwPictureX = 0, mwPictureY = 0;
+    uint16_t muwPictureHeight = 0;
+    SDOutline mDepthLine;
+    SDPlacement mPlace;
+    uint32_t mulFilter = 0;
+    std::string mstrScriptClass;
+};
+
+// What sets a target off, one bit each.
+enum class SDTargetFilter : uint32_t
+{
+    Arrow = 0x1,
+    Sword = 0x2,
+    Handle = 0x4,
+    Lever = 0x8,
+    Search = 0x10,
+    Stone = 0x20,
+    Apple = 0x40,
+    Heal = 0x80,
+    Money = 0x100,
+    Listen = 0x200,
+    Take = 0x400,
+};
+constexpr uint32_t operator|(SDTargetFilter a, SDTargetFilter b)
+{
+    return static_cast<uint32_t>(a) | static_cast<uint32_t>(b);
+}
+constexpr uint32_t operator|(uint32_t a, SDTargetFilter b)
+{
+    return a | static_cast<uint32_t>(b);
+}
+
 // A scroll: lying on the map, or carried by an NPC (then its area and floor are none, and the script
 // hands it over); hidden ones are revealed by beggars. A scroll without a script class is never taken.
 struct SDScroll
@@ -114,13 +152,13 @@ enum class SDBonusKind : uint16_t
     Clover = 0x4002,   // the amulet
     Arrows = 0x4003,
     Apples = 0x4004,
-    Blazon = 0x4005,   // worth its quantity in blazons; only scripts win it
     LegOfLamb = 0x4006,
     Nets = 0x4007,
     Plants = 0x4008,
     MoneyBag = 0x4009,
     Stones = 0x400A,
     WaspsNest = 0x400B,
+    Blazon = 0x4005,
     Gold = 0x400D,
     FirstRelic = 0x400E,
 };
@@ -145,29 +183,6 @@ struct SDWaypoint
     std::vector<uint8_t> maubCommands;
 };
 
-// A target: a picture on the map that the gang acts on, with the actions it answers to (its filter bits)
-// and the script class that answers; a player character stands at its place to use it.
-struct SDTarget
-{
-    std::vector<uint8_t> maubPicture;   // the map animation's record, as SDLevel::AnimationRecord gives it
-    SDPlacement mPlace;
-    uint32_t mulFilter = 0;
-    std::string mstrScriptClass;
-};
-
-// The actions a target answers to, by its filter bits.
-namespace SDTargetFilter {
-inline constexpr uint32_t kArrow = 0x1;
-inline constexpr uint32_t kSword = 0x2;
-inline constexpr uint32_t kHand = 0x4;
-inline constexpr uint32_t kLever = 0x8;
-inline constexpr uint32_t kSearch = 0x10;
-inline constexpr uint32_t kStone = 0x20;
-inline constexpr uint32_t kApple = 0x40;
-inline constexpr uint32_t kHeal = 0x80;
-inline constexpr uint32_t kMoney = 0x100;
-}   // namespace SDTargetFilter
-
 // A part of a cart, drawn at its offset from the cart's point: a sprite of "Animations/Day" by its file
 // and profile.
 struct SDCartPart
@@ -180,6 +195,7 @@ struct SDCartPart
 // A cart that rolls along a patrol path at its speed (map pixels a tick). Its footprint, which stops
 // walkers, and its parts are given relative to its point, which should lie outside the footprint, where a
 // player character stands to pull its lever; its sound is a one-point source of the level by its place.
+// The carts come last of all the mission's elements.
 struct SDCart
 {
     SDPlacement mPlace;
@@ -212,15 +228,14 @@ public:
     std::vector<SDTarget> mTargets;
     std::vector<SDScroll> mScrolls;
     std::vector<SDBonus> mBonuses;
-    std::vector<SDCart> mCarts;
     // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
     std::vector<std::vector<SDWaypoint>> mPaths;
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
+    std::vector<SDCart> mCarts;
 
-    // The element index of civilian c, soldier s, captive k, in load order after the map's own
-    // elements (its animations and patch effects, then the effects of the mission's own patches), which
-    // is also the script's actor id of any element before the carts.
+    // The element index of civilian c, soldier s, captive k, target t, scroll and bonus, in load order
+    // after the map's own elements (its animations and patch effects).
     uint16_t CivilianElement(size_t c) const { return static_cast<uint16_t>(muwMapElements + c); }
     uint16_t SoldierElement(size_t s) const
     {
@@ -230,9 +245,9 @@ public:
     {
         return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
     }
-    uint16_t TargetElement(size_t k) const
+    uint16_t TargetElement(size_t t) const
     {
-        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + k);
+        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + t);
     }
     uint16_t ScrollElement(size_t k) const
     {
@@ -242,6 +257,8 @@ public:
     {
         return static_cast<uint16_t>(ScrollElement(mScrolls.size()) + k);
     }
+    // The map's elements, then the effects of the mission's own patches; an element's index is also the
+    // script's actor id of any element before the carts.
     uint16_t muwMapElements = 0;
 
     // The mission's script points and zones, tactical points and patches come from the map.

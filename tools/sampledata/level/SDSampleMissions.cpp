@@ -56,6 +56,19 @@ constexpr size_t kGuardOnPost = 0;
 constexpr uint16_t kCheckTime = 100;
 // Of the seven relics, the rescue holds the first three.
 constexpr size_t kRescueRelics = 3;
+// The ambush: the pit by the road and the barrel, a little way off, whose rope holds up its cover; a player
+// character's place before the barrel; the blazon and how far from it its zone reaches; the cart's way along
+// the road, the waypoint where it stops, and its speed in map pixels a tick.
+constexpr SDMapPoint kPit = {1250, 690};
+const SDOutline kPitZone = SDOutline::Box(1222, 672, 1278, 708);
+constexpr SDMapPoint kBarrel = {1180, 655};
+constexpr int16_t kBeforeTarget = 20;
+constexpr SDMapPoint kBlazon = {500, 480};
+constexpr int16_t kBlazonReach = 30;
+constexpr std::array<SDMapPoint, 5> kCartRoad = {
+    {{120, 727}, {500, 700}, {1000, 753}, {1380, 735}, {1900, 750}}};
+constexpr size_t kCartStop = 3;
+constexpr float kCartSpeed = 2.5f;
 
 // What a start slot may ask of whoever stands there, by its place in the list of asks.
 constexpr size_t kAsksClimb = 0;
@@ -73,19 +86,6 @@ constexpr int16_t kWholeMapMargin = 16;
 // The tithe cart's escort and what each carries.
 constexpr uint32_t kGuardsPurse = 25;
 constexpr uint32_t kOfficersPurse = 50;
-// The ambush: the pit by the road and the barrel, a little way off, whose rope holds up its cover; a player
-// character's place before the barrel; the blazon and how far from it its zone reaches; the cart's way along
-// the road, the waypoint where it stops, and its speed in map pixels a tick.
-constexpr SDMapPoint kPit = {1250, 690};
-const SDOutline kPitZone = SDOutline::Box(1222, 672, 1278, 708);
-constexpr SDMapPoint kBarrel = {1180, 655};
-constexpr int16_t kBeforeTarget = 20;
-constexpr SDMapPoint kBlazon = {500, 480};
-constexpr int16_t kBlazonReach = 30;
-constexpr std::array<SDMapPoint, 5> kCartRoad = {
-    {{120, 727}, {500, 700}, {1000, 753}, {1380, 735}, {1900, 750}}};
-constexpr size_t kCartStop = 3;
-constexpr float kCartSpeed = 2.5f;
 // The raiders' places in Greymarch's street, side by side.
 constexpr int16_t kStreetSlotStep = 40;
 
@@ -328,10 +328,14 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
 
     // The barrel that the cover's rope is tied to: an arrow or a blade knocks it over.
     SDTarget& barrel = file.mTargets.emplace_back();
-    barrel.maubPicture = SDLevel::AnimationRecord(SDMapAnimation::Standing(
-        SDLevelSprites::kBarrel, kBarrel.x, kBarrel.y, BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y)));
+    barrel.mstrFile = SDLevelSprites::kBarrel.mpFile;
+    barrel.mstrProfile = SDLevelSprites::kBarrel.mpProfile;
+    // The record holds the picture's top left; the game stands its foot at the sprite's foot offset.
+    barrel.mwPictureX = static_cast<int16_t>(kBarrel.x - SDLevelSprites::kBarrel.mslFootX);
+    barrel.mwPictureY = static_cast<int16_t>(kBarrel.y - SDLevelSprites::kBarrel.mslFootY);
+    barrel.mDepthLine = BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y);
     barrel.mPlace = At(kBarrel.x, static_cast<int16_t>(kBarrel.y - kBeforeTarget), kDown, ground);
-    barrel.mulFilter = SDTargetFilter::kArrow | SDTargetFilter::kSword;
+    barrel.mulFilter = SDTargetFilter::Arrow | SDTargetFilter::Sword;
     barrel.mstrScriptClass = SDSampleScripts::kBarrelClass;
 
     // The blazon of the first crossing, hung at the foot of the lookout rock; it is won by coming to it.
