@@ -18,17 +18,11 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/sprites/OWFrameHolder.h"
-#include "game/sprites/OWSelectionMark.h"
 #include "launcher/OWLauncher.h"
 #include "launcher/OWStartUp.h"
-#include "sampledata/art/SDCanvas.h"
-#include "sampledata/art/SDPalette.h"
-#include "sampledata/art/SDShapes.h"
 #include "sampledata/level/SDChunkWriter.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
-#include "sampledata/resources/SDResourceWriter.h"
-#include "zelibng/resources/ZEResourceManager.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,37 +56,6 @@ constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr int kSlotFlags = 10;
 constexpr uint16_t kPixelBytes = 2;
 constexpr uint8_t kGrey = 0x11;
-
-// The ring under a selected character, in two rows of frames, for the sample resources lack it.
-constexpr int kMarkWidth = 40;
-constexpr int kMarkHeight = 20;
-constexpr float kMarkStroke = 1.5f;
-constexpr const char* kMarkResources = "marks.res";
-
-bool WriteSelectionMarks(const std::filesystem::path& path)
-{
-    SDResourceWriter resources;
-    for (uint32_t collection :
-         {OWSelectionMark::kFirstRowCollection, OWSelectionMark::kSecondRowCollection}) {
-        std::vector<ZEPictureSixteen> frames;
-        for (uint16_t frame = 0; frame < OWSelectionMark::kFramesPerRow; ++frame) {
-            SDCanvas canvas(kMarkWidth, kMarkHeight);
-            const SDPoint centre{kMarkWidth * 0.5f, kMarkHeight * 0.5f};
-            const float shrink = static_cast<float>(frame % 3);
-            canvas.Fill(
-                canvas.GetBounds(),
-                [&](SDPoint p) {
-                    return SDCoverage(std::fabs(SDDistanceToEllipse(p, centre, centre.x - 2.0f - shrink,
-                                                                    centre.y - 2.0f - shrink * 0.5f)) -
-                                      kMarkStroke);
-                },
-                [](SDPoint) { return SDPalette::kParchmentLight; });
-            frames.push_back(canvas.ToPicture(ZEPictureCompression::Raw, SDPalette::kForest));
-        }
-        resources.AddCollection(static_cast<int32_t>(collection), frames);
-    }
-    return resources.Write(path);
-}
 
 // A level folder of the test's own: the sample's files seen through links, so that the yard can lie
 // beside them.
@@ -224,9 +187,6 @@ void Scenario::SetUpTestSuite()
     smpLauncher = std::make_unique<OWLauncher>(*smpFrameHolder);
     smpLauncher->StartServices();
     smpInput = std::make_unique<ZEEventDriver>();
-    const std::filesystem::path marks = smpGameFolder->Path() / kMarkResources;
-    ASSERT_TRUE(WriteSelectionMarks(marks));
-    ZEResourceManager::mpResourceManager->AttachResourceFile(marks.string());
     // The yard is played as a mission of the campaign's own.
     OWCampaign::mpCampaign->ForceNextMission(kYardMission, kYardLevel, true);
 }

@@ -386,6 +386,10 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
             places.push_back(target.mPlace);
         for (const SDCart& cart : c.mMission.mFile.mCarts)
             places.push_back(cart.mPlace);
+        for (const SDArcheryZone& zone : c.mMission.mMap.mArcheryZones)
+            for (const SDArcheryPoint& point : zone.mPoints)
+                places.push_back({static_cast<int16_t>(point.x), static_cast<int16_t>(point.y), 0,
+                                  point.muwArea, SDLevel::kGroundFloor});
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
         for (const auto& path : c.mMission.mFile.mPaths) {
@@ -512,7 +516,21 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
           {"PitBarrel", "ActivatedByArrow"},
           {"PitBarrel", "ActivatedBySword"},
           {"BlazonZone", "EnterZone"}}},
-        {"Assault", {{"StartUp", "CheckVictoryCondition"}}},
+        {"Assault",
+         {{"StartUp", "CheckVictoryCondition"},
+          {"GateLever", "ActivatedByLever"},
+          {"GateLever", "ActivatedByHand"},
+          {"AlarmBell", "ActivatedByArrow"},
+          {"AlarmBell", "ActivatedByStone"},
+          {"AlarmBell", "ActivatedByApple"},
+          {"StrawMan", "ActivatedBySword"},
+          {"Chest", "ActivatedByHand"},
+          {"Barrel", "ActivatedBySearch"},
+          {"AlmsBowl", "ActivatedByMoney"},
+          {"WoundedForester", "ActivatedByListenable"},
+          {"WoundedForester", "ActivatedByHeal"},
+          {"BlazonZone0", "EnterZone"},
+          {"BlazonZone3", "EnterZone"}}},
         {"BrackfellOutro", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "PostInitialize"}}},
     };
     for (const auto& c : cases) {

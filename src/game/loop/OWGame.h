@@ -208,6 +208,8 @@ private:
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.
     void ChangeResolution();
+    // A lost campaign plays no mission: the player is told so over the game view.
+    void DisplayLostCampaign();
     int ServeMissionEnd(OWGameOperationType ended);
     // The blazon bar and the requirements window, made again for the campaign as it stands.
     void RebuildInformationBars();
