@@ -1,9 +1,11 @@
 #include "sampledata/level/SDSampleMissions.h"
 
+#include "game/core/OWElementVocabulary.h"
 #include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSightObstacleRecord.h"
 #include "sampledata/script/SDSampleScripts.h"
+#include "zelibng/base/ZEFlags.h"
 
 #include <array>
 #include <string>
@@ -322,14 +324,10 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
 
     // The barrel that the cover's rope is tied to: an arrow or a blade knocks it over.
     SDTarget& barrel = file.mTargets.emplace_back();
-    barrel.mstrFile = SDLevelSprites::kBarrel.mpFile;
-    barrel.mstrProfile = SDLevelSprites::kBarrel.mpProfile;
-    // The record holds the picture's top left; the game stands its foot at the sprite's foot offset.
-    barrel.mwPictureX = static_cast<int16_t>(kBarrel.x - SDLevelSprites::kBarrel.mslFootX);
-    barrel.mwPictureY = static_cast<int16_t>(kBarrel.y - SDLevelSprites::kBarrel.mslFootY);
-    barrel.mDepthLine = BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y);
+    barrel.mPicture = SDMapAnimation::Standing(SDLevelSprites::kBarrel, kBarrel.x, kBarrel.y,
+                                               BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y));
     barrel.mPlace = At(kBarrel.x, static_cast<int16_t>(kBarrel.y - kBeforeTarget), kDown, ground);
-    barrel.mulFilter = SDTargetFilter::Arrow | SDTargetFilter::Sword;
+    barrel.mulFilter = ZEFlags<OWtargetFilter>{OWtargetFilter::Arrow, OWtargetFilter::Sword}.GetBits();
     barrel.mstrScriptClass = SDSampleScripts::kBarrelClass;
 
     // The blazon of the first crossing, hung at the foot of the lookout rock; it is won by coming to it.
