@@ -3,6 +3,8 @@
 // numbers. A saved game is read over a running level, so whatever the file does not hold is reset here.
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/OWBrainRecords.h"
+#include "game/ai/OWBrainToolbox.h"
 #include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
@@ -18,6 +20,10 @@
 
 namespace {
 
+using OWBrainRecords::CountFits;
+using OWBrainRecords::Vital;
+using OWBrainToolbox::CurrentWaypoint;
+
 constexpr uint32_t kDestinationSince = 38;
 constexpr uint32_t kNeverSaySince = 33;
 constexpr uint32_t kRemarkFlagsSince = 14;
@@ -27,20 +33,6 @@ constexpr int kLongBytes = 4;
 constexpr uint16_t kNoMacroCursor = 0xFFFF;
 // Walking flags a civilian cannot have: backward, with the sword, charging, galloping, riding.
 constexpr uint16_t kCivilianWalkingMask = 0x27FD;
-
-// A reference, a block or a record of the brain that does not transfer leaves the brain half read.
-bool Vital(bool ok)
-{
-    if (!ok)
-        ZEError(true, __FILE__, __LINE__, "Serialization failed");
-    return ok;
-}
-
-bool CountFits(ZEFile& file, uint32_t count, int bytesEach)
-{
-    return !file.IsReading() || static_cast<int64_t>(count) * bytesEach <=
-                                    static_cast<int64_t>(file.GetSize()) - file.GetPosition();
-}
 
 // A list of references as AI element indexes; keep says which entry read back joins the list.
 template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file, const char* tag, Keep keep)
@@ -67,13 +59,6 @@ template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file
             return false;
     }
     return true;
-}
-
-OWWaypoint* CurrentWaypoint(const OWPath& path)
-{
-    if (!path.mpPath || path.mubCurrent >= path.mpPath->mWaypoints.size())
-        return nullptr;
-    return path.mpPath->mWaypoints[path.mubCurrent].get();
 }
 
 }   // namespace

@@ -4,18 +4,21 @@
 // and whatever the record does not hold is reset.
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/OWBrainRecords.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/elements/OWElementObject.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSectorArchery.h"
 #include "game/map/OWSeekPoint.h"
-#include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/files/ZERecord.h"
 
 #include <cstdint>
 
 namespace {
+
+using OWBrainRecords::CountFits;
+using OWBrainRecords::Vital;
 
 constexpr uint32_t kLastDispatchedSince = 38;
 constexpr uint32_t kReservedLongSince = 26;
@@ -25,21 +28,6 @@ constexpr uint32_t kPanicCountSince = 18;
 constexpr uint32_t kSeenAleSince = 11;
 constexpr uint32_t kBadStrikesSince = 5;
 constexpr int kPositionBytes = 12;
-
-// A reference, a block or a record that does not transfer leaves the brain half read.
-bool Vital(bool ok)
-{
-    if (!ok)
-        ZEError(true, __FILE__, __LINE__, "Serialization failed");
-    return ok;
-}
-
-// A count read back cannot promise more entries than the rest of the file holds.
-bool CountFits(ZEFile& file, uint32_t count, int bytesEach)
-{
-    return !file.IsReading() || static_cast<int64_t>(count) * bytesEach <=
-                                    static_cast<int64_t>(file.GetSize()) - file.GetPosition();
-}
 
 bool HasKind(const OWElement* element, bool (*test)(OWelementKind))
 {
