@@ -20,7 +20,6 @@
 
 namespace {
 
-using OWBrainRecords::CountFits;
 using OWBrainRecords::Vital;
 using OWBrainToolbox::CurrentWaypoint;
 
@@ -40,7 +39,7 @@ template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file
     ZERecord record(file, tag);
     uint32_t count = list.Size();
     record.Field(count);
-    if (!record.Succeeded() || !CountFits(file, count, kElementIndexBytes))
+    if (!record.Succeeded() || !ZEFileHolds(file, count, kElementIndexBytes))
         return false;
     if (!file.IsReading()) {
         for (T* entry : list) {
@@ -168,7 +167,7 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile& file)
 bool OWArtificialIntelligence::SerializeNeverSayRemarks(ZEFile& file)
 {
     uint32_t count = mlistNeverSayRemarks.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kLongBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kLongBytes))
         return false;
     if (!file.IsReading()) {
         for (OWremark& remark : mlistNeverSayRemarks)
@@ -189,7 +188,7 @@ bool OWArtificialIntelligence::SerializeNeverSayRemarks(ZEFile& file)
 bool OWArtificialIntelligence::SerializeLog(ZEFile& file)
 {
     uint32_t count = mlistLog.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kLongBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kLongBytes))
         return false;
     if (!file.IsReading()) {
         for (OWlogLine& line : mlistLog)
@@ -213,7 +212,7 @@ bool OWArtificialIntelligence::SerializeLog(ZEFile& file)
 bool OWArtificialIntelligence::SerializeQueuedStimuli(ZEFile& file)
 {
     uint32_t count = mlistQueuedStimuli.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kLongBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kLongBytes))
         return false;
     if (!file.IsReading()) {
         for (OWStimulus& stimulus : mlistQueuedStimuli)

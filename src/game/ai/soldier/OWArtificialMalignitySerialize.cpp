@@ -17,7 +17,6 @@
 
 namespace {
 
-using OWBrainRecords::CountFits;
 using OWBrainRecords::Vital;
 
 constexpr uint32_t kLastDispatchedSince = 38;
@@ -59,7 +58,7 @@ bool IsPCKind(OWelementKind kind)
 bool Positions(ZEFile& file, ZEList<OWposition>& list)
 {
     uint32_t count = list.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kPositionBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kPositionBytes))
         return false;
     if (!file.IsReading()) {
         for (OWposition& position : list)
@@ -80,7 +79,7 @@ bool Positions(ZEFile& file, ZEList<OWposition>& list)
 bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
 {
     uint32_t count = list.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kPositionBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kPositionBytes))
         return false;
     if (!file.IsReading()) {
         for (OWposition* position : list)
@@ -103,7 +102,7 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
 bool Directions(ZEFile& file, ZEList<uint16_t>& list)
 {
     uint32_t count = list.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, sizeof(uint16_t)))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, sizeof(uint16_t)))
         return false;
     if (!file.IsReading()) {
         for (uint16_t& direction : list)
@@ -126,7 +125,7 @@ bool Directions(ZEFile& file, ZEList<uint16_t>& list)
 bool OWArtificialMalignity::SerializeAmbushStatus(ZEFile& file)
 {
     uint32_t count = marrayAmbushPoints.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, sizeof(uint32_t)))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, sizeof(uint32_t)))
         return false;
     if (!file.IsReading()) {
         for (uint32_t i = 0; i < count; ++i) {
@@ -158,7 +157,7 @@ bool OWArtificialMalignity::SerializeSeekPoints(ZEFile& file, bool& first, bool&
         }
     }
     uint32_t count = mlistSeekPoints.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, sizeof(uint32_t)))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, sizeof(uint32_t)))
         return false;
     if (!file.IsReading()) {
         for (OWSeekPoint* point : mlistSeekPoints) {
