@@ -152,9 +152,15 @@ std::unique_ptr<ZEEventDriver> Scenario::smpInput;
 
 void Scenario::SetUpTestSuite()
 {
-    // A home of its own: no player, no settings, no saved game from elsewhere.
-    smpHome = std::make_unique<TemporaryFolder>();
-    setenv("HOME", smpHome->Path().c_str(), 1);
+    // A home of its own: no player, no settings, no saved game from elsewhere. A scenario played over
+    // several processes names the home they share, which outlives each of them.
+    const char* shared = std::getenv(kSharedHomeVariable);
+    if (shared != nullptr && *shared != '\0') {
+        setenv("HOME", shared, 1);
+    } else {
+        smpHome = std::make_unique<TemporaryFolder>();
+        setenv("HOME", smpHome->Path().c_str(), 1);
+    }
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         unsetenv(variable);
 
@@ -247,8 +253,9 @@ OWElementActorPC* Scenario::Member(const std::string& key)
 int Scenario::Play(const std::string& missionFile)
 {
     Stop();
-    // Every scenario starts without saved games.
-    if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile()) {
+    // Every scenario starts without saved games, unless it plays on with those of an earlier process.
+    OWPlayerProfile* player = mbKeepSaves ? nullptr : OWPlayerProfileManager::mInstance.GetActiveProfile();
+    if (player != nullptr) {
         OWSaveGameManager& saves = player->GetSaveGames();
         while (saves.GetSaveGameCount() > 0)
             saves.RemoveSaveGame(0u);

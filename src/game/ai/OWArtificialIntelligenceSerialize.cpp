@@ -3,7 +3,6 @@
 // numbers. A saved game is read over a running level, so whatever the file does not hold is reset here.
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
-#include "game/ai/OWBrainRecords.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-using OWBrainRecords::Vital;
 using OWBrainToolbox::CurrentWaypoint;
 
 constexpr uint32_t kDestinationSince = 38;
@@ -137,9 +135,9 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile& file)
     ZERecord record(file, "OWArtificialIntelligence");
     record.Field(mbStupidSoldiersCheat);
     for (OWSeekPoint* point : marraySeekPoints)
-        record.With([&](ZEFile& f) { return Vital(point->SerializeStatus(f)); });
+        record.With([&](ZEFile& f) { return ZEVitalTransfer(f, point->SerializeStatus(f)); });
     for (OWSectorArchery* zone : marrayArcherySectors)
-        record.With([&](ZEFile& f) { return Vital(zone->Serialize(f)); });
+        record.With([&](ZEFile& f) { return ZEVitalTransfer(f, zone->Serialize(f)); });
 
     uint16_t green = muwGreenAlertSoldiers;
     uint16_t yellow = muwYellowAlertSoldiers;
@@ -216,14 +214,14 @@ bool OWArtificialIntelligence::SerializeQueuedStimuli(ZEFile& file)
         return false;
     if (!file.IsReading()) {
         for (OWStimulus& stimulus : mlistQueuedStimuli)
-            if (!Vital(stimulus.Serialize(file)))
+            if (!ZEVitalTransfer(file, stimulus.Serialize(file)))
                 return false;
         return true;
     }
     mlistQueuedStimuli.Destroy();
     for (uint32_t index = 0; index < count; ++index) {
         OWStimulus stimulus;
-        if (!Vital(stimulus.Serialize(file)))
+        if (!ZEVitalTransfer(file, stimulus.Serialize(file)))
             return false;
         mlistQueuedStimuli.InsertLast(stimulus);
     }
@@ -282,7 +280,8 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
 {
     const bool reading = file.IsReading();
     const auto element = [](OWElement*& reference) {
-        return [&reference](ZEFile& f) { return Vital(SerializePointerToElement(reference, f)); };
+        return
+            [&reference](ZEFile& f) { return ZEVitalTransfer(f, SerializePointerToElement(reference, f)); };
     };
     // A place, or one of the NPC lists after the queued stimuli, that does not transfer ends the brain
     // as a plain field does; the other blocks that fail leave it beyond repair.
@@ -290,13 +289,15 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
         return [&where](ZEFile& f) { return SerializePosition(where, f); };
     };
     const auto npcs = [](ZEList<OWElementActorNPC*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToActorsNPC(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToActorsNPC(list, f)); };
     };
     const auto laterNpcs = [](ZEList<OWElementActorNPC*>& list) {
         return [&list](ZEFile& f) { return SerializeListOfPointersToActorsNPC(list, f); };
     };
     const auto numbered = [](auto*& reference) {
-        return [&reference](ZEFile& f) { return Vital(OWEngine::SerializeElementPointer(f, reference)); };
+        return [&reference](ZEFile& f) {
+            return ZEVitalTransfer(f, OWEngine::SerializeElementPointer(f, reference));
+        };
     };
 
     ZERecord record(file, "OWArtificialIntelligenceLocalAI");
@@ -318,7 +319,7 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(mulDispositionLevel).Field(mubBloodAlcohol).Field(mulInitialAction);
     record.Field(mubFriendCheckCount).Field(mbPathReserved).Field(mbGoNear).Field(mbGoNearExact);
     record.Field(muwGoNearDistance);
-    record.With([&](ZEFile& f) { return Vital(mpathPatrol.SerializeStatus(f)); });
+    record.With([&](ZEFile& f) { return ZEVitalTransfer(f, mpathPatrol.SerializeStatus(f)); });
     record.Field(mbOnPath).With([&](ZEFile& f) { return SerializeMacroCursor(f); }).Field(mbMacroRunning);
     record.With(element(mpEnemy))
         .With(element(mpBrawlOpponent))
@@ -336,7 +337,7 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.With(position(mposAlert)).With(position(mposReport));
     record.Field(mbPanicRunStarted).Field(mpointPanicSource.x).Field(mpointPanicSource.y);
     record.Field(mubPanicRunsLeft).Field(mbPanicAwayFromSource);
-    record.With([&](ZEFile& f) { return Vital(SerializeListOfPointersToHumans(mlistUs, f)); });
+    record.With([&](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToHumans(mlistUs, f)); });
     record.With(npcs(mlistAlertedSoldiers)).With(npcs(mlistAlertedSoldiers2));
     record.Field(mbPendingCouldntReachPoint).Field(mbPendingReachPoint).Field(mbPendingDone);
     record.Field(mbPostPosture8).Field(mbPostPosture24).Field(mbPostReserved).Field(mbBattleAlertGiven);
@@ -346,9 +347,11 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(mulInitFrame).Field(mulInitReserved);
     record.With([&](ZEFile& f) {
         OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-        return Vital(grid && grid->SerializeGatePointer(f, mpGate));
+        return ZEVitalTransfer(f, grid && grid->SerializeGatePointer(f, mpGate));
     });
-    record.With([&](ZEFile& f) { return Vital(SerializeListOfPointersToObjects(mlistPostponedObjects, f)); });
+    record.With([&](ZEFile& f) {
+        return ZEVitalTransfer(f, SerializeListOfPointersToObjects(mlistPostponedObjects, f));
+    });
     record.With(numbered(mpObjectInProgress))
         .With(numbered(mpCheckpointCharly))
         .With(numbered(mpCheckpointPartner));
@@ -357,7 +360,7 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(mCurrentRemark);
     record.Field(mubMacroRandForecast).Field(mbMacroRandForecastValid).Field(mbMacroRandForecastValid);
     record.Field(mEmoticon).Field(mulEmoticonEnd).Field(mbTransientEmoticon);
-    record.With([&](ZEFile& f) { return Vital(mreport.Serialize(f)); });
+    record.With([&](ZEFile& f) { return ZEVitalTransfer(f, mreport.Serialize(f)); });
     record.Field(mbBrawlVictim).Field(mbPatrolReserved).With(numbered(mpPatrolChief));
     record.With(laterNpcs(mlistPatrolMembers))
         .With(laterNpcs(mlistMissingPatrolMembers))

@@ -190,6 +190,8 @@ private:
     bool WriteSpecialSave(const char* fileName, unsigned text);
     void AfterLoading(const OWSaveGame& save);
     void MakeContinueSaveGame(const OWSaveGame& save);
+    // A save that could not be written: the player is told, and a save without a file leaves the list.
+    void ReportUnsaved(OWSaveGame* save);
     void QuickSave();
     void QuickLoad();
     void ReceiveSimple(const OWMessageSimple& message);

@@ -2,10 +2,12 @@
 // it; the whole garrison holds the yard, its shield bearers standing before its archers, who shoot from
 // a path behind them at whoever comes through the gates. The town's four blazons lie about the yard, the
 // last at the wooden gate that its lever opens; the yard's targets answer every way of setting them off.
+#include "game/core/OWElementVocabulary.h"
 #include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
 #include "sampledata/script/SDSampleScripts.h"
+#include "zelibng/base/ZEFlags.h"
 
 #include <iterator>
 #include <string>
@@ -63,18 +65,19 @@ int32_t Id(size_t value)
     return static_cast<int32_t>(value);
 }
 
-SDTarget Target(const SDLevelSprite& sprite, int16_t x, int16_t y, uint16_t area, uint32_t filter,
-                const char* scriptClass)
+SDTarget Target(const SDLevelSprite& sprite, int16_t x, int16_t y, uint16_t area,
+                ZEFlags<OWtargetFilter> filter, const char* scriptClass)
 {
     SDTarget target;
-    target.mstrFile = sprite.mpFile;
-    target.mstrProfile = sprite.mpProfile;
-    target.mwPictureX = x;
-    target.mwPictureY = y;
-    target.mDepthLine = {
-        {{static_cast<int16_t>(x - kDepthLineHalf), y}, {static_cast<int16_t>(x + kDepthLineHalf), y}}};
+    target.mPicture = {
+        sprite.mpFile,
+        sprite.mpProfile,
+        x,
+        y,
+        0,
+        {{{static_cast<int16_t>(x - kDepthLineHalf), y}, {static_cast<int16_t>(x + kDepthLineHalf), y}}}};
     target.mPlace = At(x, static_cast<int16_t>(y + kUseStep), kUp, area);
-    target.mulFilter = filter;
+    target.mulFilter = filter.GetBits();
     target.mstrScriptClass = scriptClass;
     return target;
 }
@@ -173,16 +176,16 @@ SDSampleMissions::Mission SDSampleMissions::Assault(const SDLevel& greymarch)
 
     // The targets: the gate's lever, a bell that rings for whatever hits it, a straw man to strike, a
     // chest and a barrel with money in them, an alms bowl by the middle gate and a wounded forester.
-    using F = SDTargetFilter;
+    using F = OWtargetFilter;
     using namespace SDLevelSprites;
     file.mTargets = {
-        Target(kLever, 1650, 190, yard, F::Lever | F::Handle, Classes::kGateLever),
-        Target(kBell, 1000, 260, yard, F::Arrow | F::Stone | F::Apple, Classes::kBell),
-        Target(kDummy, 800, 700, yard, static_cast<uint32_t>(F::Sword), Classes::kStrawMan),
-        Target(kChest, 520, 300, yard, static_cast<uint32_t>(F::Take), Classes::kChest),
-        Target(kBarrel, 150, 700, yard, static_cast<uint32_t>(F::Search), Classes::kBarrel),
-        Target(kAlmsBowl, 1320, 900, street, static_cast<uint32_t>(F::Money), Classes::kAlmsBowl),
-        Target(kWounded, 700, 1200, street, F::Heal | F::Listen, Classes::kWounded),
+        Target(kLever, 1650, 190, yard, {F::Lever, F::Handle}, Classes::kGateLever),
+        Target(kBell, 1000, 260, yard, {F::Arrow, F::Stone, F::Apple}, Classes::kBell),
+        Target(kDummy, 800, 700, yard, F::Sword, Classes::kStrawMan),
+        Target(kChest, 520, 300, yard, F::Take, Classes::kChest),
+        Target(kBarrel, 150, 700, yard, F::Search, Classes::kBarrel),
+        Target(kAlmsBowl, 1320, 900, street, F::Money, Classes::kAlmsBowl),
+        Target(kWounded, 700, 1200, street, {F::Heal, F::Listen}, Classes::kWounded),
     };
 
     // The four relics that the rescue left, kept in the castle yard's far corner: with the rescue's three

@@ -115,19 +115,7 @@ void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
 
 void WriteTarget(SDChunkWriter& out, const SDTarget& target)
 {
-    for (const std::string* text : {&target.mstrFile, &target.mstrProfile})
-        Text(out, *text);
-    out.I16(target.mwPictureX);
-    out.I16(target.mwPictureY);
-    out.U16(target.muwPictureHeight);
-    out.U8(1);   // active
-    out.U8(0);   // not forced visible
-    out.U8(0);   // drawn plainly
-    out.U16(static_cast<uint16_t>(target.mDepthLine.mPoints.size()));
-    for (const auto& point : target.mDepthLine.mPoints) {
-        out.I16(point.x);
-        out.I16(point.y);
-    }
+    out.Bytes(SDLevel::AnimationRecord(target.mPicture));
     out.I16(target.mPlace.x);
     out.I16(target.mPlace.y);
     out.U16(target.mPlace.muwArea);

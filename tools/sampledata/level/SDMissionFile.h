@@ -6,6 +6,7 @@
 // the captives), which a script's actor ids follow.
 #pragma once
 
+#include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDLevelMap.h"
 
 #include <cstdint>
@@ -95,44 +96,17 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
-// A target: a picture on the map that the gang sets off, with what sets it off and the script class that
-// answers. Its picture is a level sprite placed as a map animation is, with the line that tells who stands
-// behind it; its map place is where a player character stands to use it.
+// A target: a picture on the map that the gang sets off, with what sets it off (the bits of
+// OWtargetFilter) and the script class that answers. Its picture is a level sprite placed as a map
+// animation is, its outline the line that tells who stands behind it; its map place is where a player
+// character stands to use it.
 struct SDTarget
 {
-    std::string mstrFile;
-    std::string mstrProfile;
-    int16_t mwPictureX = 0, mwPictureY = 0;
-    uint16_t muwPictureHeight = 0;
-    SDOutline mDepthLine;
+    SDMapAnimation mPicture;
     SDPlacement mPlace;
     uint32_t mulFilter = 0;
     std::string mstrScriptClass;
 };
-
-// What sets a target off, one bit each.
-enum class SDTargetFilter : uint32_t
-{
-    Arrow = 0x1,
-    Sword = 0x2,
-    Handle = 0x4,
-    Lever = 0x8,
-    Search = 0x10,
-    Stone = 0x20,
-    Apple = 0x40,
-    Heal = 0x80,
-    Money = 0x100,
-    Listen = 0x200,
-    Take = 0x400,
-};
-constexpr uint32_t operator|(SDTargetFilter a, SDTargetFilter b)
-{
-    return static_cast<uint32_t>(a) | static_cast<uint32_t>(b);
-}
-constexpr uint32_t operator|(uint32_t a, SDTargetFilter b)
-{
-    return a | static_cast<uint32_t>(b);
-}
 
 // A scroll: lying on the map, or carried by an NPC (then its area and floor are none, and the script
 // hands it over); hidden ones are revealed by beggars. A scroll without a script class is never taken.

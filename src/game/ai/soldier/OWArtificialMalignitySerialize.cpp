@@ -4,20 +4,18 @@
 // and whatever the record does not hold is reset.
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
-#include "game/ai/OWBrainRecords.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/elements/OWElementObject.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSectorArchery.h"
 #include "game/map/OWSeekPoint.h"
+#include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/files/ZERecord.h"
 
 #include <cstdint>
 
 namespace {
-
-using OWBrainRecords::Vital;
 
 constexpr uint32_t kLastDispatchedSince = 38;
 constexpr uint32_t kReservedLongSince = 26;
@@ -38,7 +36,7 @@ bool HasKind(const OWElement* element, bool (*test)(OWelementKind))
 template <class T> bool Reference(ZEFile& file, T*& reference, bool (*test)(OWelementKind))
 {
     OWElement* element = reference;
-    if (!Vital(OWArtificialIntelligence::SerializePointerToElement(element, file)))
+    if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePointerToElement(element, file)))
         return false;
     if (file.IsReading())
         reference = HasKind(element, test) ? static_cast<T*>(element) : nullptr;
@@ -62,14 +60,14 @@ bool Positions(ZEFile& file, ZEList<OWposition>& list)
         return false;
     if (!file.IsReading()) {
         for (OWposition& position : list)
-            if (!Vital(OWArtificialIntelligence::SerializePosition(position, file)))
+            if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(position, file)))
                 return false;
         return true;
     }
     list.Destroy();
     for (uint32_t i = 0; i < count; ++i) {
         OWposition position;
-        if (!Vital(OWArtificialIntelligence::SerializePosition(position, file)))
+        if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(position, file)))
             return false;
         list.InsertLast(position);
     }
@@ -83,7 +81,7 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
         return false;
     if (!file.IsReading()) {
         for (OWposition* position : list)
-            if (!Vital(OWArtificialIntelligence::SerializePosition(*position, file)))
+            if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(*position, file)))
                 return false;
         return true;
     }
@@ -93,7 +91,7 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
     for (uint32_t i = 0; i < count; ++i) {
         auto* position = new OWposition;
         list.InsertLast(position);
-        if (!Vital(OWArtificialIntelligence::SerializePosition(*position, file)))
+        if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(*position, file)))
             return false;
     }
     return true;
@@ -214,7 +212,7 @@ bool OWArtificialMalignity::SerializePrivateSeekPoint(ZEFile& file, OWSeekPoint*
     } else if (!point) {
         return true;
     }
-    if (!Vital(point->SerializeAllData(file)))
+    if (!ZEVitalTransfer(file, point->SerializeAllData(file)))
         return false;
     point->muwIndex = id;
     return true;
@@ -275,16 +273,16 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
 {
     const bool reading = file.IsReading();
     const auto humans = [](ZEList<OWElementActorHuman*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToHumans(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToHumans(list, f)); };
     };
     const auto npcs = [](ZEList<OWElementActorNPC*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToActorsNPC(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToActorsNPC(list, f)); };
     };
     const auto objects = [](ZEList<OWElementObject*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToObjects(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToObjects(list, f)); };
     };
     const auto position = [](OWposition& where) {
-        return [&where](ZEFile& f) { return Vital(SerializePosition(where, f)); };
+        return [&where](ZEFile& f) { return ZEVitalTransfer(f, SerializePosition(where, f)); };
     };
     const auto human = [](OWElementActorHuman*& reference) {
         return [&reference](ZEFile& f) { return Reference(f, reference, IsHuman); };
@@ -295,7 +293,7 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
 
     ZERecord record(file, "OWArtificialMalignity");
     record.Since(kLastDispatchedSince)
-        .With([&](ZEFile& f) { return Vital(mstimulusLastDispatched.Serialize(f)); })
+        .With([&](ZEFile& f) { return ZEVitalTransfer(f, mstimulusLastDispatched.Serialize(f)); })
         .Since(kReservedLongSince)
         .Field(mulReserved)
         .Since(kReservedObjectsSince)
@@ -350,7 +348,7 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
     record.With(humans(mlistBodiesLookedAt));
     record.With([&](ZEFile& f) {
         OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-        return Vital(grid && grid->SerializeLinePointer(f, mpTableSwordfightLine));
+        return ZEVitalTransfer(f, grid && grid->SerializeLinePointer(f, mpTableSwordfightLine));
     });
     record.Field(muwPhalanxDirection).Field(mbPhalanxBroken).Field(mbOnAlertPath);
     record.With([&](ZEFile& f) { return SerializeArchery(f); });
