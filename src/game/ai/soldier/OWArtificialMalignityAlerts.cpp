@@ -49,7 +49,7 @@ constexpr uint16_t kReportDistance = 70;
 constexpr uint16_t kReturnDistance = 40;
 constexpr uint32_t kRunToOfficerFrames = 50;
 constexpr uint32_t kReturnFrames = 20;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 
 constexpr uint16_t kFewestReservists = 2;
 constexpr float kOtherFloorCost = 1000.0f;

@@ -61,7 +61,7 @@ constexpr uint16_t kOrdersSearchFlags = 2;
 constexpr uint32_t kProudFrames = 20;
 constexpr uint32_t kDoorWaitFrames = 150;
 constexpr uint32_t kBlindLookFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kRunOn = kRun | static_cast<uint16_t>(OWgoToFlag::NoStop);
 
 OWElementActorHuman* Enemy(const Brain& brain)

@@ -49,7 +49,7 @@ constexpr uint32_t kReportEndFrames = 30;
 constexpr uint16_t kToOfficerReach = 40;
 constexpr uint16_t kCivilianSearchFlags = 10;
 constexpr uint16_t kAlertedSearchFlags = 0x02;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kRunOn = kRun | static_cast<uint16_t>(OWgoToFlag::NoStop);
 constexpr uint16_t kSay1 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk1);
 constexpr uint16_t kSay2 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk2);

@@ -44,7 +44,7 @@ constexpr uint32_t kRunToOfficerFrames = 50;
 constexpr uint32_t kReportRemarkFrames = 150;
 constexpr uint32_t kShowPlaceFrames = 100;
 constexpr uint32_t kReportEndFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kSay1 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk1);
 constexpr uint16_t kSay2 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk2);
 constexpr uint16_t kSay1Interrupt = kSay1 | static_cast<uint16_t>(OWsayFlag::Interrupt);

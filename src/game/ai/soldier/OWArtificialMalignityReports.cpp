@@ -38,7 +38,7 @@ constexpr uint16_t kCharlyAtPostRadius = 400;
 constexpr uint16_t kCharlyPriority = 4;
 constexpr float kNoWaypointDistance = 65432.0f;
 constexpr uint16_t kCharlyRoundFlags = 1025;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint32_t kAlarmMemoryFrames = 3000;
 constexpr float kWhereaboutsHeight = 15.0f;
 constexpr uint16_t kFirstRelativeWaypoint = 500;

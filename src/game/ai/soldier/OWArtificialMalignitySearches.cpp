@@ -54,7 +54,7 @@ constexpr uint16_t kArrowSoldierSearchFlags = 14;
 constexpr uint16_t kArrowAlertFlags = 0x12;
 constexpr uint16_t kCombatAlertReach = 50;
 constexpr uint32_t kAwakeningFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kSayMyTalk1 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk1);
 constexpr unsigned kNetSearches = 4;
 

@@ -57,7 +57,7 @@ constexpr uint16_t kOfficerReach = 100;
 constexpr uint32_t kStillSpeakingFrames = 50;
 constexpr uint32_t kLectureFrames = 200;
 constexpr uint32_t kCleanUpWaitFrames = 10;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kWhistleSearchFlags = 6;
 constexpr int kSearchSkillFactor = 400;
 constexpr int kSearchSkillOffset = 800;

@@ -21,7 +21,7 @@ using Sub = OWsubstate;
 // The isometric factor of the view, and its inverse for distances on the ground.
 constexpr float kIso = 0.57357645f;
 constexpr float kGround = 1.7434468f;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kWithSword = static_cast<uint16_t>(OWgoToFlag::WithSword);
 
 using OWMalignityToolbox::Between;

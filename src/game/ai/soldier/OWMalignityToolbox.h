@@ -21,6 +21,9 @@
 
 namespace OWMalignityToolbox {
 
+// The walking flag of a soldier who hurries.
+constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+
 constexpr OWremark Remark(uint32_t number)
 {
     return static_cast<OWremark>(number);
