@@ -3,6 +3,7 @@
 // numbers. A saved game is read over a running level, so whatever the file does not hold is reset here.
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/OWBrainToolbox.h"
 #include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using OWBrainToolbox::CurrentWaypoint;
+
 constexpr uint32_t kDestinationSince = 38;
 constexpr uint32_t kNeverSaySince = 33;
 constexpr uint32_t kRemarkFlagsSince = 14;
@@ -28,19 +31,13 @@ constexpr uint16_t kNoMacroCursor = 0xFFFF;
 // Walking flags a civilian cannot have: backward, with the sword, charging, galloping, riding.
 constexpr uint16_t kCivilianWalkingMask = 0x27FD;
 
-bool CountFits(ZEFile& file, uint32_t count, int bytesEach)
-{
-    return !file.IsReading() || static_cast<int64_t>(count) * bytesEach <=
-                                    static_cast<int64_t>(file.GetSize()) - file.GetPosition();
-}
-
 // A list of references as AI element indexes; keep says which entry read back joins the list.
 template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file, const char* tag, Keep keep)
 {
     ZERecord record(file, tag);
     uint32_t count = list.Size();
     record.Field(count);
-    if (!record.Succeeded() || !CountFits(file, count, kElementIndexBytes))
+    if (!record.Succeeded() || !ZEFileHolds(file, count, kElementIndexBytes))
         return false;
     if (!file.IsReading()) {
         for (T* entry : list) {
@@ -59,13 +56,6 @@ template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file
             return false;
     }
     return true;
-}
-
-OWWaypoint* CurrentWaypoint(const OWPath& path)
-{
-    if (!path.mpPath || path.mubCurrent >= path.mpPath->mWaypoints.size())
-        return nullptr;
-    return path.mpPath->mWaypoints[path.mubCurrent].get();
 }
 
 }   // namespace
@@ -175,7 +165,7 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile& file)
 bool OWArtificialIntelligence::SerializeNeverSayRemarks(ZEFile& file)
 {
     uint32_t count = mlistNeverSayRemarks.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kLongBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kLongBytes))
         return false;
     if (!file.IsReading()) {
         for (OWremark& remark : mlistNeverSayRemarks)
@@ -196,7 +186,7 @@ bool OWArtificialIntelligence::SerializeNeverSayRemarks(ZEFile& file)
 bool OWArtificialIntelligence::SerializeLog(ZEFile& file)
 {
     uint32_t count = mlistLog.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kLongBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kLongBytes))
         return false;
     if (!file.IsReading()) {
         for (OWlogLine& line : mlistLog)
@@ -220,7 +210,7 @@ bool OWArtificialIntelligence::SerializeLog(ZEFile& file)
 bool OWArtificialIntelligence::SerializeQueuedStimuli(ZEFile& file)
 {
     uint32_t count = mlistQueuedStimuli.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kLongBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kLongBytes))
         return false;
     if (!file.IsReading()) {
         for (OWStimulus& stimulus : mlistQueuedStimuli)

@@ -23,7 +23,7 @@ bool SerializeHumans(ZEFile& file, ZEList<OWElementActorHuman*>& humans)
         return true;
     }
     humans.Destroy();
-    if (static_cast<int64_t>(count) * kCreationNumberBytes > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, kCreationNumberBytes))
         return false;
     for (uint32_t entry = 0; entry < count; ++entry) {
         OWElementActorHuman* human = nullptr;

@@ -50,7 +50,7 @@ void OWElementFX::InitializeFromProtoStream(ZEFile& file)
     mulDrawingMode = Read<uint8_t>(file);
     const auto count = Read<uint16_t>(file);
     constexpr int kPointBytes = 4;
-    if (count * kPointBytes > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, kPointBytes))
         OWLevelReferences::ReportTruncated(kRecord);
     mOutline.Delete();
     for (uint16_t i = 0; i < count; ++i) {

@@ -40,7 +40,7 @@ template <typename T> T Read(ZEFile& file)
 
 void CheckRoom(ZEFile& file, uint32_t count, int bytesEach)
 {
-    if (static_cast<int64_t>(count) * bytesEach > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, bytesEach))
         OWLevelReferences::ReportTruncated(kRecord);
 }
 

@@ -176,7 +176,7 @@ bool OWElementNet::Serialize(ZEFile& file)
         return record.Succeeded();
     }
     constexpr int kReferenceBytes = 4;
-    if (static_cast<int64_t>(count) * kReferenceBytes > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, kReferenceBytes))
         return false;
     mlistVictims.Destroy();
     for (uint32_t i = 0; i < count && record.Succeeded(); ++i) {

@@ -354,7 +354,7 @@ bool OWElementProjectile::Serialize(ZEFile& file)
         return false;
     if (file.IsReading()) {
         constexpr int kEntryBytes = 3 * 4 + 2;
-        if (static_cast<int64_t>(count) * kEntryBytes > file.GetSize() - file.GetPosition())
+        if (!ZEFileHolds(file, count, kEntryBytes))
             return false;
         mTrajectory.assign(count, OWtrajectoryPoint());
     }

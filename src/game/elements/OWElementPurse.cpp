@@ -90,7 +90,7 @@ bool OWElementPurse::Serialize(ZEFile& file)
         return false;
     if (file.IsReading()) {
         constexpr int kReferenceBytes = 4;
-        if (static_cast<int64_t>(count) * kReferenceBytes > file.GetSize() - file.GetPosition())
+        if (!ZEFileHolds(file, count, kReferenceBytes))
             return false;
         mCoins.assign(count, nullptr);
     }

@@ -228,7 +228,7 @@ bool OWElementTarget::Serialize(ZEFile& file)
         return false;
     if (file.IsReading()) {
         constexpr int kReferenceBytes = 4;
-        if (static_cast<int64_t>(count) * kReferenceBytes > file.GetSize() - file.GetPosition())
+        if (!ZEFileHolds(file, count, kReferenceBytes))
             return false;
         mlistLinkedAnimations.Destroy();
         for (uint32_t i = 0; i < count && record.Succeeded(); ++i) {

@@ -2,8 +2,8 @@
 
 #include "game/level/OWEngine.h"
 #include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWMarkFrame.h"
 #include "game/sprites/OWSprite.h"
-#include "game/sprites/OWspriteRenderingInfo.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/files/ZEFile.h"
@@ -90,14 +90,9 @@ bool OWGroundMark::RefreshMark(uint32_t surface, float zoom, const ZEGeoBounding
                 sprite.DropFrameForCurrentRow();
                 sprite.muwCurrentRow = 0;
                 sprite.muwCurrentFrame = drawn;
-                OWspriteRenderingInfo info;
-                info.mulTargetSurface = mulSurface;
-                info.mlMaskKind = static_cast<int32_t>(OWrenderingMaskKind::Character);
-                info.mbApplyMasks = true;
-                sprite.CreateTargetSprite(info);
                 ZEGeoBoundingBox2D source;
                 ZEGeoBoundingBox2D destination;
-                if (sprite.GenerateBlitBox(view, zoom, source, destination)) {
+                if (OWRenderMarkFrame(sprite, mulSurface, view, zoom, source, destination)) {
                     const uint16_t key =
                         OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->muwShadowColour : 0;
                     mpDrawManager->BlitAlphaKeying(mulSurface, &source, surface, &destination, key,

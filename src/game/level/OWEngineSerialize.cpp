@@ -87,18 +87,6 @@ bool Report(ZEFile& file)
     return false;
 }
 
-int BytesLeft(const ZEFile& file)
-{
-    return file.GetSize() - file.GetPosition();
-}
-
-// A count read from the file names records that must fit in what is left of it.
-bool CountFits(const ZEFile& file, uint32_t count, int recordSize)
-{
-    return !file.IsReading() || static_cast<uint64_t>(count) * static_cast<uint64_t>(recordSize) <=
-                                    static_cast<uint64_t>(std::max(BytesLeft(file), 0));
-}
-
 template <class T> bool Field(ZEFile& file, T& value)
 {
     return file.Serialize(value) == ZEFile::kNoError || Report(file);
@@ -422,7 +410,7 @@ bool OWEngine::SerializePCList(ZEFile& file, ZEList<OWElementActorPC*>& list)
         }
         return true;
     }
-    if (!CountFits(file, count, kElementPointerSize))
+    if (!ZEFileHolds(file, count, kElementPointerSize))
         return Report(file);
     list.Destroy();
     for (uint32_t i = 0; i < count; ++i) {
@@ -441,7 +429,7 @@ bool OWEngine::SerializeFailedPathRequests(ZEFile& file)
     if (!Field(file, count))
         return false;
     if (file.IsReading()) {
-        if (!CountFits(file, count, kPathRequestRecordSize))
+        if (!ZEFileHolds(file, count, kPathRequestRecordSize))
             return Report(file);
         for (OWpathRequest* request : mlistFailedPathRequests)
             delete request;
@@ -475,7 +463,7 @@ bool OWEngine::SerializeScriptGlobals(ZEFile& file)
     if (!Field(file, count))
         return false;
     if (file.IsReading()) {
-        if (count > kScriptGlobalLimit || !CountFits(file, count, kGlobalSize))
+        if (count > kScriptGlobalLimit || !ZEFileHolds(file, count, kGlobalSize))
             return Report(file);
         marrayScriptGlobals.Destroy();
         for (uint32_t i = 0; i < count; ++i)
@@ -505,7 +493,7 @@ bool OWEngine::SerializeTimedElements(ZEFile& file)
     if (!Field(file, count))
         return false;
     if (file.IsReading()) {
-        if (!CountFits(file, count, kSequenceReferenceSize))
+        if (!ZEFileHolds(file, count, kSequenceReferenceSize))
             return Report(file);
         mlistTimedSequenceElements.Destroy();
         for (uint32_t i = 0; i < count; ++i) {
@@ -594,7 +582,7 @@ bool OWEngine::SerializeElements(ZEFile& file)
     uint32_t count = 0;
     if (!Field(file, count))
         return false;
-    if (!CountFits(file, count, sizeof(uint16_t) + sizeof(uint32_t)))
+    if (!ZEFileHolds(file, count, sizeof(uint16_t) + sizeof(uint32_t)))
         return Report(file);
     for (uint32_t i = 0; i < count; ++i) {
         uint16_t code = 0;

@@ -3,7 +3,6 @@
 #include "game/core/Toolbox.h"
 #include "game/menus/OWFrontMenuIds.h"
 #include "game/menus/OWMenuScreen.h"
-#include "game/menus/OWWidgetList.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "zelibng/base/ZEError.h"
 
@@ -68,16 +67,7 @@ bool OWMenuGraphics::Create()
     AddWidget(&mScreenSizeHeading);
     AddWidget(&mOptionsHeading);
 
-    mOKButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kOK),
-                     OWFrontMenuPicture::kTextButton);
-    mCancelButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kCancel),
-                         OWFrontMenuPicture::kTextButton);
-    AddWidget(&mOKButton);
-    AddWidget(&mCancelButton);
-    mFocusManager.AddGroupable(&mOKButton, true);
-    mFocusManager.AddGroupable(&mCancelButton, true);
-    OWAddAnswerKeys(mFocusManager, &mOKButton, &mCancelButton);
-    AlignBottomRight(OWWidgetList({&mOKButton, &mCancelButton}), kGap);
+    CreateAnswerRow({{mOKButton, OWFrontMenuText::kOK}, {mCancelButton, OWFrontMenuText::kCancel}}, kGap);
 
     ZEList<ZEWidget*> column;
     for (int i = 0; i < kScreenSizeCount; ++i) {

@@ -73,21 +73,10 @@ bool OWMenuLoadSave::Create()
     ZEFont* focusedFont = GetFont(OWFrontMenuFont::kListFocused);
     ZEFont* selectedFont = GetFont(OWFrontMenuFont::kListSelected);
 
-    mLoadSaveButton.Create(mpMenuScreen,
-                           Toolbox::GetMenuText(mbLoad ? OWFrontMenuText::kLoad : OWFrontMenuText::kSave),
-                           OWFrontMenuPicture::kTextButton);
-    mDeleteButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kDelete),
-                         OWFrontMenuPicture::kTextButton);
-    mCancelButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kCancel),
-                         OWFrontMenuPicture::kTextButton);
-    AddWidget(&mLoadSaveButton);
-    AddWidget(&mDeleteButton);
-    AddWidget(&mCancelButton);
-    mFocusManager.AddGroupable(&mLoadSaveButton, true);
-    mFocusManager.AddGroupable(&mDeleteButton, true);
-    mFocusManager.AddGroupable(&mCancelButton, true);
-    OWAddAnswerKeys(mFocusManager, &mLoadSaveButton, &mCancelButton);
-    AlignBottomRight(OWWidgetList({&mLoadSaveButton, &mDeleteButton, &mCancelButton}), kGap);
+    CreateAnswerRow({{mLoadSaveButton, mbLoad ? OWFrontMenuText::kLoad : OWFrontMenuText::kSave},
+                     {mDeleteButton, OWFrontMenuText::kDelete},
+                     {mCancelButton, OWFrontMenuText::kCancel}},
+                    kGap);
     mLoadSaveButton.mbEnabled = false;
     mDeleteButton.mbEnabled = false;
 

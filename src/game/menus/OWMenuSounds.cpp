@@ -65,16 +65,7 @@ bool OWMenuSounds::Create()
     OWCreateMenuLabel(mTitle, Toolbox::GetMenuText(OWFrontMenuText::kSoundsTitle), kTitleBox, titleFont);
     AddWidget(&mTitle);
 
-    mOKButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kOK),
-                     OWFrontMenuPicture::kTextButton);
-    mCancelButton.Create(mpMenuScreen, Toolbox::GetMenuText(OWFrontMenuText::kCancel),
-                         OWFrontMenuPicture::kTextButton);
-    AddWidget(&mOKButton);
-    AddWidget(&mCancelButton);
-    mFocusManager.AddGroupable(&mOKButton, true);
-    mFocusManager.AddGroupable(&mCancelButton, true);
-    OWAddAnswerKeys(mFocusManager, &mOKButton, &mCancelButton);
-    AlignBottomRight(OWWidgetList({&mOKButton, &mCancelButton}), kGap);
+    CreateAnswerRow({{mOKButton, OWFrontMenuText::kOK}, {mCancelButton, OWFrontMenuText::kCancel}}, kGap);
 
     const unsigned onText =
         Is3DSoundAvailable() ? OWFrontMenuText::k3DSoundOn : OWFrontMenuText::k3DSoundUnavailable;

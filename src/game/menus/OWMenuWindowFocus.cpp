@@ -1,5 +1,8 @@
 #include "game/menus/OWMenuWindowFocus.h"
 
+#include "game/core/Toolbox.h"
+#include "game/menus/OWFrontMenuIds.h"
+#include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuScreen.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/ui/ZEUIInput.h"
@@ -52,4 +55,22 @@ void OWMenuWindowFocus::Restore()
 {
     mFocusManager.ResetFocusedWidgets();
     OWMenuWindow::Restore();
+}
+
+void OWMenuWindowFocus::CreateAnswerRow(std::initializer_list<AnswerButton> buttons, unsigned gap)
+{
+    if (buttons.size() == 0)
+        return;
+    ZEList<ZEWidget*> row;
+    for (const AnswerButton& answer : buttons)
+        answer.button.Create(mpMenuScreen, Toolbox::GetMenuText(answer.text),
+                             OWFrontMenuPicture::kTextButton);
+    for (const AnswerButton& answer : buttons) {
+        AddWidget(&answer.button);
+        row.InsertLast(&answer.button);
+    }
+    for (const AnswerButton& answer : buttons)
+        mFocusManager.AddGroupable(&answer.button, true);
+    OWAddAnswerKeys(mFocusManager, &buttons.begin()->button, &(buttons.end() - 1)->button);
+    AlignBottomRight(row, gap);
 }

@@ -5,6 +5,9 @@
 
 #include "game/menus/OWFocusManager.h"
 #include "game/menus/OWMenuWindow.h"
+#include "game/widgets/OWWidgetMenuButton.h"
+
+#include <initializer_list>
 
 class OWMenuWindowFocus : public OWMenuWindow
 {
@@ -22,5 +25,14 @@ public:
     OWFocusManager& GetFocusManager() { return mFocusManager; }
 
 protected:
+    struct AnswerButton
+    {
+        OWWidgetMenuButton& button;
+        unsigned text = 0;
+    };
+    // A row of text buttons, named by their menu texts, in the window's bottom right corner and in the
+    // focus order in which they are given; the first answers Return and keypad Enter, the last Escape.
+    void CreateAnswerRow(std::initializer_list<AnswerButton> buttons, unsigned gap);
+
     OWFocusManager mFocusManager;
 };

@@ -184,7 +184,7 @@ bool OWPath::SerializeStatus(ZEFile& file)
         return Fail("a patrol path that the level has not");
     if (mpPath && mubCurrent >= mpPath->mWaypoints.size())
         return Fail("a waypoint beyond the end of its patrol path");
-    if (int64_t{count} * kSavedEntrySize > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, kSavedEntrySize))
         return Fail("more patrol history than the file holds");
     mlistHistory.Destroy();
     for (uint16_t i = 0; i < count; ++i) {

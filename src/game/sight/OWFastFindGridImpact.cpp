@@ -265,36 +265,52 @@ bool OWFastFindGrid::IsReachableImpact(const ZEGeoPoint3D& from, const ZEGeoPoin
     return false;
 }
 
-bool OWFastFindGrid::IsReachableImpactUp(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
-                                         OWSightObstacle*& obstacle, OWsightObstacleType mask)
+namespace {
+
+// One vertical flight from `from` to `height`. Rising, it meets the lowest bottom between the two;
+// falling, the highest top. Aimed the wrong way it stops at once at `height`; off the map, or with
+// nothing met on the way down to height 0, it lands on the ground. Rising through a cell without
+// obstacles always gets through.
+bool IsReachableImpactVertical(const OWFastFindGrid& grid, const ZEGeoPoint3D& from, float height,
+                               bool rising, ZEGeoPoint3D& impact, OWSightObstacle*& obstacle,
+                               OWsightObstacleType mask)
 {
     if (from.z == height)
         return true;
-    if (from.z > height) {
+    if (rising ? from.z > height : from.z < height) {
         impact = {from.x, from.y, height};
         obstacle = nullptr;
         return false;
     }
     const ZEGeoPoint2D at(from.x, from.y);
     uint32_t cell = 0;
-    if (!FindGroundCell(*this, at, cell)) {
+    if (!FindGroundCell(grid, at, cell)) {
         impact = {from.x, from.y, 0.0f};
         obstacle = nullptr;
         return false;
     }
     ZEArray<OWSightObstacle*> obstacles;
-    GetObstacles(cell, mask, obstacles);
-    if (obstacles.Size() == 0)
+    grid.GetObstacles(cell, mask, obstacles);
+    if (rising && obstacles.Size() == 0)
         return true;
-    float best = kNoBottomYet;
+    // Falling, a top at or below height 0 is never landed on: the ground is there.
+    float best = rising ? kNoBottomYet : kNoTopYet;
     OWSightObstacle* found = nullptr;
     for (OWSightObstacle* candidate : obstacles) {
         if (!IsUnder(*candidate, at))
             continue;
-        const float bottom = candidate->mBottomPlane.ComputeZ(from.x, from.y);
-        if (bottom < best && bottom <= height && bottom >= from.z) {
-            best = bottom;
-            found = candidate;
+        if (rising) {
+            const float bottom = candidate->mBottomPlane.ComputeZ(from.x, from.y);
+            if (bottom < best && bottom <= height && bottom >= from.z) {
+                best = bottom;
+                found = candidate;
+            }
+        } else {
+            const float top = candidate->mTopPlane.ComputeZ(from.x, from.y);
+            if (top > best && top >= height && top <= from.z) {
+                best = top;
+                found = candidate;
+            }
         }
     }
     if (found) {
@@ -310,48 +326,18 @@ bool OWFastFindGrid::IsReachableImpactUp(const ZEGeoPoint3D& from, float height,
     return true;
 }
 
+}   // namespace
+
+bool OWFastFindGrid::IsReachableImpactUp(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
+                                         OWSightObstacle*& obstacle, OWsightObstacleType mask)
+{
+    return IsReachableImpactVertical(*this, from, height, true, impact, obstacle, mask);
+}
+
 bool OWFastFindGrid::IsReachableImpactFall(const ZEGeoPoint3D& from, float height, ZEGeoPoint3D& impact,
                                            OWSightObstacle*& obstacle, OWsightObstacleType mask)
 {
-    if (from.z == height)
-        return true;
-    if (from.z < height) {
-        impact = {from.x, from.y, height};
-        obstacle = nullptr;
-        return false;
-    }
-    const ZEGeoPoint2D at(from.x, from.y);
-    uint32_t cell = 0;
-    if (!FindGroundCell(*this, at, cell)) {
-        impact = {from.x, from.y, 0.0f};
-        obstacle = nullptr;
-        return false;
-    }
-    ZEArray<OWSightObstacle*> obstacles;
-    GetObstacles(cell, mask, obstacles);
-    // A top at or below height 0 is never landed on: the ground is there.
-    float best = kNoTopYet;
-    OWSightObstacle* found = nullptr;
-    for (OWSightObstacle* candidate : obstacles) {
-        if (!IsUnder(*candidate, at))
-            continue;
-        const float top = candidate->mTopPlane.ComputeZ(from.x, from.y);
-        if (top > best && top >= height && top <= from.z) {
-            best = top;
-            found = candidate;
-        }
-    }
-    if (found) {
-        impact = {from.x, from.y, best};
-        obstacle = found;
-        return false;
-    }
-    if (height <= 0.0f) {
-        impact = {from.x, from.y, 0.0f};
-        obstacle = nullptr;
-        return false;
-    }
-    return true;
+    return IsReachableImpactVertical(*this, from, height, false, impact, obstacle, mask);
 }
 
 bool OWFastFindGrid::IsReachableImpactBounce(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to,

@@ -6,6 +6,7 @@
 #include "zelibng/base/ZEError.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZERecord.h"
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ template <typename T> T Read(ZEFile& file)
 // A count that promises more than the stream holds comes from a damaged file: nothing is made for it.
 void CheckRoom(ZEFile& file, uint16_t count, int bytesEach)
 {
-    if (static_cast<int64_t>(count) * bytesEach > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, bytesEach))
         OWLevelReferences::ReportTruncated(kRecord);
 }
 

@@ -70,7 +70,7 @@ bool OWSoundSource::InitializeFromProtoStream(ZEFile& file)
         if (!Read(file, muwNearDistance) || !Read(file, muwFarDistance) || !Read(file, unused) ||
             !Read(file, count))
             return false;
-        if (count * kPointBytes > file.GetSize() - file.GetPosition())
+        if (!ZEFileHolds(file, count, kPointBytes))
             return false;
         mPoints.Destroy();
         for (uint16_t i = 0; i < count; ++i) {
@@ -170,7 +170,7 @@ bool OWSoundSource::Serialize(ZEFile& file)
     if (file.IsReading()) {
         mPlayMode = static_cast<OWsoundPlayMode>(playMode);
         mAltitude = static_cast<OWsoundSourceAltitude>(altitude);
-        if (count * 2 * kPointBytes > file.GetSize() - file.GetPosition())
+        if (!ZEFileHolds(file, count, 2 * kPointBytes))
             return false;
         mPoints.Destroy();
         for (uint16_t i = 0; i < count; ++i) {

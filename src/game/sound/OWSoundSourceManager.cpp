@@ -115,7 +115,7 @@ bool OWSoundSourceManager::Serialize(ZEFile& file)
         }
         return true;
     }
-    if (count * kSmallestSavedSlot > file.GetSize() - file.GetPosition())
+    if (!ZEFileHolds(file, count, kSmallestSavedSlot))
         return false;
     Clear();
     mSources.resize(count);

@@ -2,8 +2,8 @@
 
 #include "game/level/OWEngine.h"
 #include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWMarkFrame.h"
 #include "game/sprites/OWSprite.h"
-#include "game/sprites/OWspriteRenderingInfo.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/graphics/ZEDrawManager.h"
@@ -96,14 +96,9 @@ bool OWSelectionMark::DrawAt(uint32_t targetSurface, float zoom, const ZEGeoBoun
     sprite.DropFrameForCurrentRow();
     sprite.muwCurrentRow = secondRow ? kSecondRow : kFirstRow;
     sprite.muwCurrentFrame = muwPulse;
-    OWspriteRenderingInfo info;
-    info.mulTargetSurface = mulSurface;
-    info.mlMaskKind = static_cast<int32_t>(OWrenderingMaskKind::Character);
-    info.mbApplyMasks = true;
-    sprite.CreateTargetSprite(info);
     ZEGeoBoundingBox2D source;
     ZEGeoBoundingBox2D destination;
-    if (sprite.GenerateBlitBox(viewBox, zoom, source, destination)) {
+    if (OWRenderMarkFrame(sprite, mulSurface, viewBox, zoom, source, destination)) {
         const ZEBlitFlags flags{ZEBlit::Transparent, secondRow ? ZEBlit::AlphaRed : ZEBlit::AlphaGreen};
         mpDrawManager->BlitAlpha(mulSurface, &source, targetSurface, &destination, mulSurface, flags);
     }

@@ -90,3 +90,11 @@ private:
     std::uint32_t mulSince = 0;
     bool mbSucceeded = true;
 };
+
+// Whether what is left of a file being read can hold count entries of bytesEach bytes: a count read back
+// is tested against it before anything is made for it. A file being written holds anything.
+inline bool ZEFileHolds(const ZEFile& file, std::uint32_t count, std::int64_t bytesEach)
+{
+    return !file.IsReading() || static_cast<std::int64_t>(count) * bytesEach <=
+                                    static_cast<std::int64_t>(file.GetSize()) - file.GetPosition();
+}

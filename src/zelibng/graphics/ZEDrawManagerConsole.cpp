@@ -35,6 +35,18 @@ struct SurfaceFreer
 };
 using RenderedText = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
+// The console's surface, opened to be written over without its colour key; none (and a report) when
+// the console has no surface.
+SDL_Surface* OpenConsole(ZEDrawSurfaceInfo* console)
+{
+    if (console == nullptr) {
+        ZEError(false, __FILE__, __LINE__, "%s", kNoSurfaceText);
+        return nullptr;
+    }
+    SDL_SetColorKey(console->mpSurface, 0, 0);
+    return console->mpSurface;
+}
+
 SDL_Rect ToRect(const ZEGeoBoundingBox2D& box)
 {
     return SDL_Rect{ZENarrow<Sint16>(box.GetMin().x), ZENarrow<Sint16>(box.GetMin().y),
@@ -132,13 +144,10 @@ bool ZEDrawManager::PrintConsole(const char* format, ...)
     va_start(arguments, format);
     const std::string text = ZEFormatV(format, arguments);
     va_end(arguments);
-    ZEDrawSurfaceInfo* console = Find(mulConsoleSurface);
-    if (console == nullptr) {
-        ZEError(false, __FILE__, __LINE__, "%s", kNoSurfaceText);
+    SDL_Surface* console = OpenConsole(Find(mulConsoleSurface));
+    if (console == nullptr)
         return false;
-    }
-    SDL_SetColorKey(console->mpSurface, 0, 0);
-    Scroll(console->mpSurface, mConsoleBox, muwConsoleLineHeight);
+    Scroll(console, mConsoleBox, muwConsoleLineHeight);
     if (mbConsoleShown)
         Flip();
     return true;
@@ -152,16 +161,13 @@ bool ZEDrawManager::DisplayEditLineConsole(std::uint16_t /*cursor*/, const char*
     va_start(arguments, format);
     const std::string text = ZEFormatV(format, arguments);
     va_end(arguments);
-    ZEDrawSurfaceInfo* console = Find(mulConsoleSurface);
-    if (console == nullptr) {
-        ZEError(false, __FILE__, __LINE__, "%s", kNoSurfaceText);
+    SDL_Surface* console = OpenConsole(Find(mulConsoleSurface));
+    if (console == nullptr)
         return false;
-    }
-    SDL_SetColorKey(console->mpSurface, 0, 0);
     const float bottom = mConsoleBox.GetMax().y;
     SDL_Rect lastLine = ToRect(ZEGeoBoundingBox2D(mConsoleBox.GetMin().x, bottom - muwConsoleLineHeight,
                                                   mConsoleBox.GetMax().x, bottom));
-    SDL_FillRect(console->mpSurface, &lastLine, 0);
+    SDL_FillRect(console, &lastLine, 0);
     return false;
 }
 
@@ -173,12 +179,9 @@ bool ZEDrawManager::PrintConsoleEx(const char* format, ...)
     va_start(arguments, format);
     const std::string text = ZEFormatV(format, arguments);
     va_end(arguments);
-    ZEDrawSurfaceInfo* console = Find(mulConsoleSurface);
-    if (console == nullptr) {
-        ZEError(false, __FILE__, __LINE__, "%s", kNoSurfaceText);
+    SDL_Surface* console = OpenConsole(Find(mulConsoleSurface));
+    if (console == nullptr)
         return false;
-    }
-    SDL_SetColorKey(console->mpSurface, 0, 0);
 
     ZELittleParser parser;
     const size_t groups = parser.Feed(text);
@@ -204,14 +207,14 @@ bool ZEDrawManager::PrintConsoleEx(const char* format, ...)
         rendered.push_back(std::move(surface));
     }
 
-    Scroll(console->mpSurface, mConsoleBox, tallest + 1);
+    Scroll(console, mConsoleBox, tallest + 1);
     int x = ZENarrow<int>(mConsoleBox.GetMin().x);
     const int y = ZENarrow<int>(mConsoleBox.GetMax().y - float(muwConsoleLineHeight + tallest));
     for (RenderedText& surface : rendered) {
         SDL_SetColorKey(surface.get(), SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
-        if (x + surface->w <= console->mpSurface->w) {
+        if (x + surface->w <= console->w) {
             SDL_Rect to{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-            SDL_BlitSurface(surface.get(), nullptr, console->mpSurface, &to);
+            SDL_BlitSurface(surface.get(), nullptr, console, &to);
         }
         x += surface->w;
     }

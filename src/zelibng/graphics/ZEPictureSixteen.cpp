@@ -85,12 +85,8 @@ ZEPictureInfo ZEPictureSixteen::GetInfoFromFile(const std::string& name)
 
 bool ZEPictureSixteen::LoadFromFile(const std::string& name)
 {
-    ZEFile file;
-    if (file.Open(name, ZEfileMode::Read) != ZEFile::kNoError)
-        return false;
-    const bool loaded = LoadFromStream(file);
-    file.Close();
-    return loaded;
+    return ZEPictureStream::WithFile(name, ZEfileMode::Read,
+                                     [this](ZEFile& file) { return LoadFromStream(file); });
 }
 
 bool ZEPictureSixteen::LoadFromStream(ZEFile& file)
@@ -139,12 +135,8 @@ bool ZEPictureSixteen::LoadFromStream(ZEFile& file)
 
 bool ZEPictureSixteen::SaveToFile(const std::string& name)
 {
-    ZEFile file;
-    if (file.Open(name, ZEfileMode::Write) != ZEFile::kNoError)
-        return false;
-    const bool saved = SaveToStream(file);
-    file.Close();
-    return saved;
+    return ZEPictureStream::WithFile(name, ZEfileMode::Write,
+                                     [this](ZEFile& file) { return SaveToStream(file); });
 }
 
 bool ZEPictureSixteen::SaveToStream(ZEFile& file)

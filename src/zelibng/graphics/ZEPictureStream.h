@@ -7,8 +7,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace ZEPictureStream {
+
+// Opens the named file in the mode and hands it to the transfer; false when it does not open.
+template <class Transfer> bool WithFile(const std::string& name, ZEfileMode mode, Transfer&& transfer)
+{
+    ZEFile file;
+    if (file.Open(name, mode) != ZEFile::kNoError)
+        return false;
+    const bool done = transfer(file);
+    file.Close();
+    return done;
+}
 
 // Whole block or failure.
 inline bool SerializeBlock(ZEFile& file, std::uint8_t* bytes, std::uint64_t length)

@@ -68,12 +68,8 @@ ZEPictureInfo ZEPictureTarga::GetInfoFromFile(const std::string& name)
 
 bool ZEPictureTarga::LoadFromFile(const std::string& name)
 {
-    ZEFile file;
-    if (file.Open(name, ZEfileMode::Read) != ZEFile::kNoError)
-        return false;
-    const bool loaded = LoadFromStream(file);
-    file.Close();
-    return loaded;
+    return ZEPictureStream::WithFile(name, ZEfileMode::Read,
+                                     [this](ZEFile& file) { return LoadFromStream(file); });
 }
 
 bool ZEPictureTarga::LoadFromStream(ZEFile& file)
@@ -113,12 +109,8 @@ bool ZEPictureTarga::LoadFromStream(ZEFile& file)
 
 bool ZEPictureTarga::SaveToFile(const std::string& name)
 {
-    ZEFile file;
-    if (file.Open(name, ZEfileMode::Write) != ZEFile::kNoError)
-        return false;
-    const bool saved = SaveToStream(file);
-    file.Close();
-    return saved;
+    return ZEPictureStream::WithFile(name, ZEfileMode::Write,
+                                     [this](ZEFile& file) { return SaveToStream(file); });
 }
 
 bool ZEPictureTarga::SaveToStream(ZEFile& file)

@@ -5,6 +5,7 @@
 #include "zelibng/base/ZENarrow.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/input/ZEInput.h"
+#include "zelibng/input/ZEPointerClip.h"
 #include "zelibng/resources/ZEResourceManager.h"
 
 #include <algorithm>
@@ -137,20 +138,7 @@ void ZEThreadedInput::SetTheClippingBox(const ZEGeoBoundingBox2D& box)
 
 void ZEThreadedInput::CalculatePosition()
 {
-    // Before the pointer is attached to a display there is no box to stay inside.
-    if (!mboxClipping.IsSomewhere())
-        return;
-    const ZEGeoPoint2D& low = mboxClipping.GetMin();
-    const ZEGeoPoint2D& high = mboxClipping.GetMax();
-    // The position never reaches the box's maximum edges: they lie one pixel outside the screen.
-    if (mpointPosition.x < low.x)
-        mpointPosition.x = low.x;
-    if (mpointPosition.x >= high.x)
-        mpointPosition.x = high.x - 1.0f;
-    if (mpointPosition.y < low.y)
-        mpointPosition.y = low.y;
-    if (mpointPosition.y >= high.y)
-        mpointPosition.y = high.y - 1.0f;
+    ZEClipPointer(mpointPosition, mboxClipping);
 }
 
 void ZEThreadedInput::InputLoop(const ZEInputMouseState& mouse)

@@ -186,6 +186,28 @@ struct FilterPass
     {}
     bool IsReady() const { return from.IsLocked() && to.IsLocked(); }
 
+    // Filters rows [firstRow, endRow) and columns [firstColumn, endColumn) of the area into the
+    // destination; what lies outside keeps what the destination held. The taps run along x or y and
+    // read the source or, in place, the destination.
+    template <bool kAlongX, bool kInPlace>
+    void Run(const std::uint16_t* weights, int firstRow, int endRow, int firstColumn, int endColumn,
+             bool clamp)
+    {
+        for (int row = firstRow; row < endRow; ++row) {
+            for (int column = firstColumn; column < endColumn; ++column) {
+                const auto read = [&](int k) {
+                    const int x = column + (kAlongX ? k : 0);
+                    const int y = row + (kAlongX ? 0 : k);
+                    if constexpr (kInPlace)
+                        return to.At(d.x + x, d.y + y);
+                    else
+                        return from.At(s.x + x, s.y + y);
+                };
+                to.At(d.x + column, d.y + row) = Filter(read, weights, divisor, is565, clamp);
+            }
+        }
+    }
+
     LockedPixels from;
     LockedPixels to;
     const bool is565;
@@ -226,13 +248,7 @@ bool ZEThreadedInput::BlitFilterY(std::uint32_t source, const ZEGeoBoundingBox2D
     if (!pass.IsReady())
         return false;
     // The two outer rows at either end keep what the destination held.
-    for (int row = kTapReach; row < pass.height - kTapReach; ++row) {
-        for (int column = 0; column < pass.width; ++column) {
-            const auto read = [&](int k) { return pass.from.At(pass.s.x + column, pass.s.y + row + k); };
-            pass.to.At(pass.d.x + column, pass.d.y + row) =
-                Filter(read, weights, pass.divisor, pass.is565, false);
-        }
-    }
+    pass.Run<false, false>(weights, kTapReach, pass.height - kTapReach, 0, pass.width, false);
     return true;
 }
 
@@ -243,13 +259,7 @@ bool ZEThreadedInput::BlitFilterX(std::uint32_t source, const ZEGeoBoundingBox2D
     FilterPass pass(mpHardwareSupport, source, sourceBox, destination, destinationBox, weights);
     if (!pass.IsReady())
         return false;
-    for (int row = 0; row < pass.height; ++row) {
-        for (int column = kTapReach; column < pass.width - kTapReach; ++column) {
-            const auto read = [&](int k) { return pass.from.At(pass.s.x + column + k, pass.s.y + row); };
-            pass.to.At(pass.d.x + column, pass.d.y + row) =
-                Filter(read, weights, pass.divisor, pass.is565, false);
-        }
-    }
+    pass.Run<true, false>(weights, 0, pass.height, kTapReach, pass.width - kTapReach, false);
     return true;
 }
 
@@ -260,21 +270,11 @@ bool ZEThreadedInput::BlitBlur(std::uint32_t source, const ZEGeoBoundingBox2D& s
     FilterPass pass(mpHardwareSupport, source, sourceBox, destination, destinationBox, weights);
     if (!pass.IsReady())
         return false;
-    for (int row = kTapReach; row < pass.height - kTapReach; ++row) {
-        for (int column = kTapReach; column < pass.width - kTapReach; ++column) {
-            const auto read = [&](int k) { return pass.from.At(pass.s.x + column + k, pass.s.y + row); };
-            pass.to.At(pass.d.x + column, pass.d.y + row) =
-                Filter(read, weights, pass.divisor, pass.is565, true);
-        }
-    }
+    pass.Run<true, false>(weights, kTapReach, pass.height - kTapReach, kTapReach, pass.width - kTapReach,
+                          true);
     // The vertical pass runs in place, top down, so each row already reads the rows above it blurred.
-    for (int row = kTapReach; row < pass.height - kTapReach - 1; ++row) {
-        for (int column = kTapReach; column < pass.width - kTapReach; ++column) {
-            const auto read = [&](int k) { return pass.to.At(pass.d.x + column, pass.d.y + row + k); };
-            pass.to.At(pass.d.x + column, pass.d.y + row) =
-                Filter(read, weights, pass.divisor, pass.is565, true);
-        }
-    }
+    pass.Run<false, true>(weights, kTapReach, pass.height - kTapReach - 1, kTapReach, pass.width - kTapReach,
+                          true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "zelibng/ui/ZEUIMouse.h"
 
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/input/ZEPointerClip.h"
 
 namespace {
 
@@ -78,19 +79,7 @@ bool ZEUIMouse::InputLoop(const ZEInputMouseState& state)
 
 void ZEUIMouse::CalculatePosition()
 {
-    // Before the pointer is attached to a display there is no box to stay inside.
-    if (!mboxClipping.IsSomewhere())
-        return;
-    const ZEGeoPoint2D& low = mboxClipping.GetMin();
-    const ZEGeoPoint2D& high = mboxClipping.GetMax();
-    if (mpointPosition.x < low.x)
-        mpointPosition.x = low.x;
-    if (mpointPosition.x >= high.x)
-        mpointPosition.x = high.x - 1.0f;
-    if (mpointPosition.y < low.y)
-        mpointPosition.y = low.y;
-    if (mpointPosition.y >= high.y)
-        mpointPosition.y = high.y - 1.0f;
+    ZEClipPointer(mpointPosition, mboxClipping);
 }
 
 void ZEUIMouse::Reset()

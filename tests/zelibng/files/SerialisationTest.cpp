@@ -212,6 +212,32 @@ TEST_F(Streams, TheFirstFailureEndsARecord)
     EXPECT_EQ(loaded.mstrName, "kept");
 }
 
+TEST_F(Streams, ACountReadBackMustFitInWhatIsLeft)
+{
+    mFolder.Write("ten", std::string(10, 'x'));
+    ZEFile in(mFolder / "ten", ZEfileMode::Read);
+    std::uint16_t first = 0;
+    ASSERT_EQ(in.Serialize(first), ZEFile::kNoError);   // eight bytes are left
+    const struct
+    {
+        const char* what;
+        std::uint32_t count;
+        std::int64_t bytesEach;
+        bool holds;
+    } cases[] = {
+        {"nothing", 0, 4, true},
+        {"exactly what is left", 2, 4, true},
+        {"one entry too many", 3, 4, false},
+        {"a count whose bytes pass 32 bits", 0xFFFFFFFFu, 4, false},
+        {"a count that wraps a 32-bit product to a small number", 0x40000001u, 4, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZEFileHolds(in, c.count, c.bytesEach), c.holds) << c.what;
+
+    ZEFile out(mFolder / "written", ZEfileMode::Write);
+    EXPECT_TRUE(ZEFileHolds(out, 0xFFFFFFFFu, 4)) << "a file being written holds anything";
+}
+
 TEST_F(Streams, AReplacementTakesEffectOnlyOnCommit)
 {
     mFolder.Write("Profiles", "old");

@@ -5,6 +5,7 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementObject.h"
 #include "game/hud/OWTitbits.h"
@@ -22,6 +23,11 @@ using State = OWaIState;
 using Type = OWstimulusType;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::HumanOf;
+using OWMalignityToolbox::InBuilding;
+using OWMalignityToolbox::IsFencing;
+using OWMalignityToolbox::Number;
 
 constexpr uint16_t kMostPanics = 19;
 constexpr uint8_t kPanicRuns = 8;
@@ -35,32 +41,6 @@ constexpr uint32_t kShieldFrames = 15;
 constexpr uint32_t kStopFrames = 100;
 constexpr uint16_t kCombatAlertReaction = 50;
 constexpr uint16_t kTowerGuardPriority = 11;
-
-unsigned N(Sub substate)
-{
-    return static_cast<unsigned>(substate);
-}
-
-bool Between(Sub substate, unsigned low, unsigned high)
-{
-    return N(substate) >= low && N(substate) <= high;
-}
-
-bool InHouse(const OWElementActorHuman& human)
-{
-    return human.mSprite.mpSector && human.mSprite.mpSector->HasKind(OWsectorType::Building);
-}
-
-bool IsFencing(Sub substate)
-{
-    return Between(substate, 160, 162) || N(substate) == 172 || N(substate) == 173 || N(substate) == 236;
-}
-
-OWElementActorHuman* HumanOf(const OWStimulus& stimulus)
-{
-    OWElement* element = stimulus.minfo.mpElement;
-    return element && IsHuman(element->GetKind()) ? static_cast<OWElementActorHuman*>(element) : nullptr;
-}
 
 // A tower guard's alarm names where, and the guard himself.
 OWhint HintOf(const OWStimulus& stimulus)
@@ -195,7 +175,7 @@ void OWArtificialMalignity::OnEnemyInView(OWStimulus& stimulus, OWElementActorHu
         if (mSubstate != Sub::FleeingHiding && muwPanicCount > kMostPanics)
             return;
         ++muwPanicCount;
-        if (InHouse(soldier))
+        if (InBuilding(soldier))
             EnemyInHouseAlert();
         else
             Panic(Point(human), kPanicRuns, OWalert::Red);
@@ -204,7 +184,7 @@ void OWArtificialMalignity::OnEnemyInView(OWStimulus& stimulus, OWElementActorHu
     default: return;
     }
 
-    const unsigned substate = N(mSubstate);
+    const unsigned substate = Number(mSubstate);
     if ((substate >= 152 && substate <= 154) || substate == 158 || substate == 159 || substate == 192) {
         if (mlistThem.Find(human) < 0)
             mlistThem.InsertLast(human);
@@ -216,7 +196,7 @@ void OWArtificialMalignity::OnEnemyInView(OWStimulus& stimulus, OWElementActorHu
         if (!human->mbUnconscious)
             EventViewStandardProcedure(human);
     } else if (substate == 203 || substate == 204) {
-        if (InHouse(soldier))
+        if (InBuilding(soldier))
             EnemyInHouseAlert();
     } else if (substate == 207 || substate == 210 || substate == 211) {
         ReinitializeThemList();

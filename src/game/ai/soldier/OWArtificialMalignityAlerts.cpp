@@ -5,6 +5,7 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
@@ -23,6 +24,8 @@ using Type = OWstimulusType;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
 using OWBrainToolbox::ViewSector;
+using OWMalignityToolbox::CampSoldiers;
+using OWMalignityToolbox::InBuilding;
 
 constexpr uint16_t kCallGroupLater = 0x80;
 constexpr uint16_t kAlertPriority = 8;
@@ -46,7 +49,7 @@ constexpr uint16_t kReportDistance = 70;
 constexpr uint16_t kReturnDistance = 40;
 constexpr uint32_t kRunToOfficerFrames = 50;
 constexpr uint32_t kReturnFrames = 20;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 
 constexpr uint16_t kFewestReservists = 2;
 constexpr float kOtherFloorCost = 1000.0f;
@@ -61,21 +64,6 @@ constexpr float kGestureDistance = 150.0f;
 constexpr float kBrawlAlwaysSeen = 40000.0f;
 constexpr float kBrawlSeenAhead = 122500.0f;
 constexpr float kAngryOfficerReach = 150.0f;
-
-bool InBuilding(const OWElement* element)
-{
-    const OWSector* area = element->mSprite.mpSector;
-    return area != nullptr && area->HasKind(OWsectorType::Building);
-}
-
-const ZEArray<OWElementActorSoldier*>* CampSoldiers(const OWElementActorNPC* npc)
-{
-    const OWEngine* engine = OWEngine::mpEngine;
-    const uint32_t camp = npc->GetCamp();
-    if (engine == nullptr || camp >= engine->marraySoldiersByCamp.size())
-        return nullptr;
-    return &engine->marraySoldiersByCamp[camp];
-}
 
 OWStimulus Call(Type type, OWStimulus::InfoKind kind)
 {
@@ -120,7 +108,7 @@ bool OWArtificialMalignity::AlertSoldiers(OWposition position, uint16_t flags)
     mlistAlertedSoldiers.Destroy();
     mlistUs.Destroy();
 
-    const bool inside = InBuilding(mpSoldier);
+    const bool inside = InBuilding(*mpSoldier);
     ZEGeoVector2D sum(0.0f, 0.0f);
     const ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(mpSoldier);
     for (unsigned i = 0; soldiers != nullptr && i < soldiers->Size(); ++i) {
@@ -288,7 +276,7 @@ bool OWArtificialMalignity::AlertOfficer(OWposition, uint16_t)
                 brain.mState != OWaIState::Default || brain.mbScriptLocked)
                 continue;
             int cost = static_cast<int>(MaxNormDistance(soldier));
-            if (InBuilding(soldier))
+            if (InBuilding(*soldier))
                 cost += kBuildingLayerCost * std::abs(static_cast<int>(soldier->mSprite.muwLayer) -
                                                       static_cast<int>(mpSoldier->mSprite.muwLayer));
             if (cost < best) {
@@ -374,7 +362,7 @@ void OWArtificialMalignity::TowerGuardCallAlert(OWposition position)
     for (unsigned i = 0; soldiers != nullptr && i < soldiers->Size(); ++i) {
         OWElementActorSoldier* soldier = soldiers->Get(i);
         if (soldier == mpSoldier || !soldier->IsAbleToHelp() || soldier->GetMalignity().mbTowerGuard ||
-            InBuilding(soldier))
+            InBuilding(*soldier))
             continue;
         const auto d = static_cast<uint32_t>(SquareDistance(soldier));
         const OWProfileRank rank = SoldierRank(soldier);

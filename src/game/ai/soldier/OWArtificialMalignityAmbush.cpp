@@ -4,6 +4,7 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/elements/OWElementNet.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
@@ -27,7 +28,7 @@ constexpr float kNoDistance = 4294967296.0f;
 constexpr uint16_t kNetReach = 15;
 constexpr uint32_t kNetFrames = 10;
 constexpr uint32_t kEscapeFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 }   // namespace
 
 void OWArtificialMalignity::RefreshAmbushPoints()

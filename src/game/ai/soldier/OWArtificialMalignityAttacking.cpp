@@ -7,6 +7,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorArchery.h"
@@ -24,6 +25,8 @@ using Brain = OWArtificialMalignity;
 using OWBrainToolbox::IsPC;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::ViewSector;
+using OWMalignityToolbox::Is;
+using OWMalignityToolbox::Remark;
 using OWSoldierLaunches::Plain;
 
 constexpr float kCloseEnemy = 30.0f;
@@ -58,18 +61,8 @@ constexpr uint16_t kOrdersSearchFlags = 2;
 constexpr uint32_t kProudFrames = 20;
 constexpr uint32_t kDoorWaitFrames = 150;
 constexpr uint32_t kBlindLookFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kRunOn = kRun | static_cast<uint16_t>(OWgoToFlag::NoStop);
-
-constexpr OWremark Remark(uint32_t number)
-{
-    return static_cast<OWremark>(number);
-}
-
-bool Is(const OWStimulus& stimulus, Type type)
-{
-    return stimulus.mType == type;
-}
 
 OWElementActorHuman* Enemy(const Brain& brain)
 {

@@ -5,6 +5,7 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/ai/soldier/OWBattleStock.h"
 #include "game/ai/soldier/OWBattleToolbox.h"
+#include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWSectorArchery.h"
 #include "game/sequences/OWSequenceElement.h"
@@ -20,6 +21,7 @@ using namespace OWBattleToolbox;
 namespace {
 using Decision = OWdecision;
 using Brain = OWArtificialMalignity;
+using OWSoldierLaunches::Launch;
 
 constexpr uint32_t kObserveFrames = 50;
 constexpr uint32_t kTrainerFrames = 1;
@@ -40,11 +42,6 @@ constexpr uint16_t kPathWalkingFlags = 1025;
 OWposition PositionOf(Brain& brain, OWElement* element)
 {
     return element ? brain.Position(element, false) : brain.Position(brain.mpSoldier, false);
-}
-
-void Launch(OWSequenceElement* element)
-{
-    OWSequenceManager::mpInstance->LaunchSequenceElement("", 0, element);
 }
 
 // The bow made ready, bent over the edge for an enemy below or upright.

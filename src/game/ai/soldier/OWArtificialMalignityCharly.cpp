@@ -3,6 +3,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ using Sub = OWsubstate;
 using State = OWaIState;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::Between;
 
 constexpr uint16_t kGoBackJob = 0x10;
 constexpr uint16_t kTellWhenSaid = 0x100;
@@ -17,12 +19,6 @@ constexpr uint32_t kLectureFrames = 10;
 constexpr uint32_t kSyncFrames = 20;
 constexpr uint32_t kDetectedFrames = 50;
 constexpr OWremark kRemarkCharlyBack = static_cast<OWremark>(23);
-
-bool Between(Sub substate, unsigned low, unsigned high)
-{
-    const auto number = static_cast<unsigned>(substate);
-    return number >= low && number <= high;
-}
 
 // Only a soldier is sent to an officer; a civilian Charly is no rank-0 soldier and was never sent.
 bool IsPrivate(const OWElementActorNPC* charly)

@@ -4,6 +4,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWSoldierProfile.h"
@@ -12,6 +13,8 @@
 namespace {
 
 using Sub = OWsubstate;
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::CampSoldiers;
 
 constexpr uint16_t kFullGreed = 100;
 constexpr uint16_t kNoneNearer = 65432;
@@ -25,24 +28,9 @@ constexpr OWremark kRemarkWhoThrew = static_cast<OWremark>(37);
 constexpr OWremark kRemarkVenison = static_cast<OWremark>(117);
 constexpr OWremark kRemarkStopBrawl = static_cast<OWremark>(58);
 
-bool Between(Sub substate, unsigned low, unsigned high)
-{
-    const auto number = static_cast<unsigned>(substate);
-    return number >= low && number <= high;
-}
-
 bool IsBrawling(const OWArtificialIntelligence& brain)
 {
     return Between(brain.mSubstate, 41, 52);
-}
-
-ZEArray<OWElementActorSoldier*>* CampSoldiers(const OWElementActorSoldier& soldier)
-{
-    OWEngine* engine = OWEngine::mpEngine;
-    const uint32_t camp = soldier.GetCamp();
-    if (!engine || camp >= engine->marraySoldiersByCamp.size())
-        return nullptr;
-    return &engine->marraySoldiersByCamp[camp];
 }
 
 }   // namespace
@@ -74,7 +62,7 @@ bool OWArtificialMalignity::WantsToContinueMoneyFight()
         return true;
     uint16_t victims = 0;
     uint16_t fighters = 1;
-    if (ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(*mpSoldier)) {
+    if (ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(mpSoldier)) {
         for (unsigned i = 0; i < soldiers->Size(); ++i) {
             OWElementActorSoldier* other = soldiers->Get(i);
             if (other == mpSoldier || other->IsDead() || !mpSoldier->IsDetecting360Degrees(other))
@@ -129,7 +117,7 @@ bool OWArtificialMalignity::IsBeerStillAvailable(OWposition& position)
 
 bool OWArtificialMalignity::ThereIsAnotherGuyInSightApproachingToMoney()
 {
-    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(*mpSoldier);
+    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(mpSoldier);
     if (!soldiers)
         return false;
     for (unsigned i = 0; i < soldiers->Size(); ++i) {
@@ -159,7 +147,7 @@ void OWArtificialMalignity::GetAngryAboutApple(OWposition& from)
 void OWArtificialMalignity::CreateNewListOfMoneyFightEnemies()
 {
     mlistMoneyFightEnemies.Destroy();
-    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(*mpSoldier);
+    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(mpSoldier);
     if (!soldiers)
         return;
     for (unsigned i = 0; i < soldiers->Size(); ++i) {
@@ -241,7 +229,7 @@ void OWArtificialMalignity::FinishBrawl()
 {
     mpCounterpart = nullptr;
     mlistUs.Destroy();
-    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(*mpSoldier);
+    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(mpSoldier);
     // A brawler may be told to stop inside this walk and change the lists: walk by index.
     for (unsigned i = 0; soldiers && i < soldiers->Size(); ++i) {
         OWElementActorSoldier* other = soldiers->Get(i);
@@ -263,7 +251,7 @@ void OWArtificialMalignity::FinishBrawl()
 void OWArtificialMalignity::CreateListOfNearMoneyFightVictims()
 {
     mlistMoneyFightVictims.Destroy();
-    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(*mpSoldier);
+    ZEArray<OWElementActorSoldier*>* soldiers = CampSoldiers(mpSoldier);
     for (unsigned i = 0; soldiers && i < soldiers->Size(); ++i) {
         OWElementActorSoldier* other = soldiers->Get(i);
         if (!other->mbUnconscious || other->IsDead() || !other->GetBrain().mbBrawlVictim)

@@ -3,6 +3,7 @@
 // chief, or keeps an eye on a shadow until it has gone.
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "zelibng/base/ZEError.h"
 
@@ -11,6 +12,7 @@
 namespace {
 using Type = OWstimulusType;
 using Sub = OWsubstate;
+using OWMalignityToolbox::Is;
 
 constexpr uint32_t kWakingLookFrames = 30;
 constexpr uint32_t kCharlyLookFrames = 10;
@@ -20,11 +22,6 @@ constexpr uint32_t kShadowWatchFrames = 10;
 constexpr unsigned kCharlyLookChance = 5000;
 constexpr uint16_t kCharlyLookBase = 10;
 constexpr uint16_t kCharlyAlarm = 1000;
-
-bool Is(const OWStimulus& stimulus, Type type)
-{
-    return stimulus.mType == type;
-}
 
 // A random side, the other way round from the other looks: an even draw looks right first.
 OWlookDirection CharlySide()

@@ -4,6 +4,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/elements/OWElementObject.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "game/sight/OWDetectable.h"
@@ -20,6 +21,11 @@ using Brain = OWArtificialMalignity;
 using OWBrainToolbox::IsCivilian;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::HumanOf;
+using OWMalignityToolbox::IsFencing;
+using OWMalignityToolbox::Number;
+using OWMalignityToolbox::OneOf;
 
 constexpr float kViewVerticalScale = 0.57357645f;
 constexpr uint16_t kSearchRadius = 300;
@@ -39,35 +45,6 @@ constexpr OWremark kRemarkGoodStrike = static_cast<OWremark>(7);
 constexpr OWremark kRemarkVipGoodStrike = static_cast<OWremark>(111);
 constexpr OWremark kRemarkLethalStrike = static_cast<OWremark>(10);
 constexpr OWremark kRemarkVipLethalStrike = static_cast<OWremark>(113);
-
-unsigned N(Sub substate)
-{
-    return static_cast<unsigned>(substate);
-}
-
-bool Between(Sub substate, unsigned low, unsigned high)
-{
-    return N(substate) >= low && N(substate) <= high;
-}
-
-bool OneOf(Sub substate, std::initializer_list<unsigned> numbers)
-{
-    for (unsigned number : numbers)
-        if (N(substate) == number)
-            return true;
-    return false;
-}
-
-bool IsFencing(Sub substate)
-{
-    return Between(substate, 160, 162) || OneOf(substate, {172, 173, 236});
-}
-
-OWElementActorHuman* HumanOf(const OWStimulus& stimulus)
-{
-    OWElement* element = stimulus.minfo.mpElement;
-    return element && IsHuman(element->GetKind()) ? static_cast<OWElementActorHuman*>(element) : nullptr;
-}
 
 OWElementActorNPC* NPCOf(OWElement* element)
 {
@@ -128,7 +105,7 @@ int OnOutOfView(Brain& brain, const OWStimulus& stimulus)
         step = 3;
     else if (OneOf(substate, {153, 163, 164, 167, 168, 171, 183, 187, 191, 195, 249}))
         step = 4;
-    else if (N(substate) == 251)
+    else if (Number(substate) == 251)
         step = 5;
     else if (OneOf(substate, {193, 194, 212}))
         return 0;
@@ -170,7 +147,7 @@ int OnOutOfView(Brain& brain, const OWStimulus& stimulus)
 
 int OnCouldntReachPoint(Brain& brain, OWStimulus& stimulus)
 {
-    switch (N(brain.mSubstate)) {
+    switch (Number(brain.mSubstate)) {
     case 73: brain.SeekNextPoint(); break;
     case 110:
         if (!brain.ExamineOtherBodies())

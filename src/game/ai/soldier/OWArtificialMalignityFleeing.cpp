@@ -5,6 +5,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWGate.h"
 #include "game/sequences/OWSequenceElementMovement.h"
@@ -22,7 +23,7 @@ constexpr uint16_t kArrowSearchRadius = 300;
 constexpr uint16_t kArrowSearchFlags = 0x02;
 constexpr float kLeavingReach = 10.0f;
 constexpr uint32_t kLeavingFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 
 int OnMenacingPCInComa(OWArtificialMalignity& brain, const OWStimulus& stimulus)
 {

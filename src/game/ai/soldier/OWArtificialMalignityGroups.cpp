@@ -5,6 +5,7 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/navigation/OWHikingGuide.h"
 
 #include <cstdlib>
@@ -17,6 +18,17 @@ using Type = OWstimulusType;
 using Brain = OWArtificialMalignity;
 using OWBrainToolbox::IsNPC;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::In;
+using OWMalignityToolbox::Is;
+using OWMalignityToolbox::IsAny;
+using OWMalignityToolbox::Npc;
+using OWMalignityToolbox::PostPosition;
+using OWMalignityToolbox::RandomSide;
+using OWMalignityToolbox::Remark;
+using OWMalignityToolbox::Tell;
+using OWMalignityToolbox::TellWith;
+using OWMalignityToolbox::WalksAPath;
 
 constexpr uint32_t kExchangeFrames = 20;
 constexpr uint32_t kGroupReadyFrames = 10;
@@ -37,78 +49,11 @@ constexpr uint32_t kReportEndFrames = 30;
 constexpr uint16_t kToOfficerReach = 40;
 constexpr uint16_t kCivilianSearchFlags = 10;
 constexpr uint16_t kAlertedSearchFlags = 0x02;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kRunOn = kRun | static_cast<uint16_t>(OWgoToFlag::NoStop);
 constexpr uint16_t kSay1 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk1);
 constexpr uint16_t kSay2 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk2);
 constexpr uint16_t kSay3 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk3);
-
-constexpr OWremark Remark(uint32_t number)
-{
-    return static_cast<OWremark>(number);
-}
-
-bool Is(const OWStimulus& stimulus, Type type)
-{
-    return stimulus.mType == type;
-}
-
-OWElementActorNPC* Npc(OWElement* element)
-{
-    return IsNPC(element) ? static_cast<OWElementActorNPC*>(element) : nullptr;
-}
-
-bool IsAny(OWsubstate substate, std::initializer_list<Sub> substates)
-{
-    for (Sub s : substates)
-        if (substate == s)
-            return true;
-    return false;
-}
-
-bool In(OWElement* element, std::initializer_list<Sub> substates)
-{
-    const OWElementActorNPC* npc = Npc(element);
-    return npc != nullptr && IsAny(npc->GetBrain().mSubstate, substates);
-}
-
-bool Between(OWsubstate substate, Sub first, Sub last)
-{
-    const auto s = static_cast<uint32_t>(substate);
-    return s >= static_cast<uint32_t>(first) && s <= static_cast<uint32_t>(last);
-}
-
-OWlookDirection RandomSide()
-{
-    return std::rand() % 2 == 0 ? OWlookDirection::LeftThenRight : OWlookDirection::RightThenLeft;
-}
-
-int Tell(OWElement* to, Type type)
-{
-    OWElementActorNPC* npc = Npc(to);
-    return npc != nullptr ? npc->GetBrain().Think(type) : 0;
-}
-
-int TellWith(Brain& brain, OWElement* to, Type type)
-{
-    OWElementActorNPC* npc = Npc(to);
-    return npc != nullptr ? npc->GetBrain().Think(type, brain.mpSoldier) : 0;
-}
-
-// A path of no waypoints is no path.
-bool WalksAPath(const OWArtificialIntelligence& brain)
-{
-    return brain.mbOnPath && OWBrainToolbox::WaypointCount(brain.mpathPatrol) != 0;
-}
-
-OWposition PostPosition(const OWElementActorNPC& npc)
-{
-    OWposition post;
-    post.SetPoint(npc.mPostPosition);
-    post.mpSector = npc.mpPostSector;
-    post.muwLayer = npc.muwPostLayer;
-    return post;
-}
 
 // ---- An officer instructs a group.
 

@@ -7,6 +7,7 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/sight/OWDetectable.h"
 
@@ -20,6 +21,12 @@ using Type = OWstimulusType;
 using Brain = OWArtificialMalignity;
 using OWBrainToolbox::IsNPC;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::In;
+using OWMalignityToolbox::Is;
+using OWMalignityToolbox::Npc;
+using OWMalignityToolbox::Remark;
+using OWMalignityToolbox::Tell;
+using OWMalignityToolbox::TellWith;
 
 constexpr uint32_t kExchangeFrames = 20;
 constexpr uint32_t kInstructedWaitFrames = 30;
@@ -37,51 +44,10 @@ constexpr uint32_t kRunToOfficerFrames = 50;
 constexpr uint32_t kReportRemarkFrames = 150;
 constexpr uint32_t kShowPlaceFrames = 100;
 constexpr uint32_t kReportEndFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kSay1 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk1);
 constexpr uint16_t kSay2 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk2);
 constexpr uint16_t kSay1Interrupt = kSay1 | static_cast<uint16_t>(OWsayFlag::Interrupt);
-
-constexpr OWremark Remark(uint32_t number)
-{
-    return static_cast<OWremark>(number);
-}
-
-bool Is(const OWStimulus& stimulus, Type type)
-{
-    return stimulus.mType == type;
-}
-
-OWElementActorNPC* Npc(OWElement* element)
-{
-    return IsNPC(element) ? static_cast<OWElementActorNPC*>(element) : nullptr;
-}
-
-// Whether the other side of the exchange is in one of the sub-states.
-bool In(OWElement* element, std::initializer_list<Sub> substates)
-{
-    const OWElementActorNPC* npc = Npc(element);
-    if (npc == nullptr)
-        return false;
-    const OWsubstate theirs = npc->GetBrain().mSubstate;
-    for (Sub substate : substates)
-        if (theirs == substate)
-            return true;
-    return false;
-}
-
-// A message to the other side, plain or naming the soldier.
-int Tell(OWElement* to, Type type)
-{
-    OWElementActorNPC* npc = Npc(to);
-    return npc != nullptr ? npc->GetBrain().Think(type) : 0;
-}
-
-int TellWith(Brain& brain, OWElement* to, Type type)
-{
-    OWElementActorNPC* npc = Npc(to);
-    return npc != nullptr ? npc->GetBrain().Think(type, brain.mpSoldier) : 0;
-}
 
 OWposition Here(Brain& brain)
 {

@@ -7,6 +7,7 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/ai/soldier/OWBattleFormulas.h"
 #include "game/ai/soldier/OWBattleToolbox.h"
+#include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
@@ -19,6 +20,7 @@ using namespace OWBrainToolbox;
 using namespace OWBattleToolbox;
 
 namespace {
+using OWSoldierLaunches::Launch;
 constexpr uint16_t kStepBackAbility = 49;
 constexpr uint16_t kStepBackExtra = 20;
 constexpr uint16_t kStepBackMinimalExtra = 10;
@@ -27,11 +29,6 @@ constexpr uint16_t kWarnAbility = 69;
 constexpr float kWarnBox = 400.0f;
 constexpr uint16_t kNoneNearer = 65432;
 const OWanimation kNoOrderAnimation = static_cast<OWanimation>(283);
-
-void Launch(OWSequenceElement* element)
-{
-    OWSequenceManager::mpInstance->LaunchSequenceElement("", 0, element);
-}
 
 bool Sweeps(OWthrustKind kind)
 {

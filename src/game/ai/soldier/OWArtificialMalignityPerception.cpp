@@ -6,6 +6,7 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/elements/OWElementObject.h"
 #include "game/map/OWSector.h"
 #include "game/sight/OWnoise.h"
@@ -19,6 +20,9 @@ using State = OWaIState;
 using OWBrainToolbox::IsPC;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::InBuilding;
+using OWMalignityToolbox::Number;
 
 constexpr float kTooHighAbove = 100.0f;
 constexpr float kCloseEnemy = 50.0f;
@@ -33,21 +37,6 @@ constexpr OWremark kRemarkWhatIsIt = static_cast<OWremark>(33);
 constexpr OWremark kRemarkWhoGoesThere = static_cast<OWremark>(47);
 constexpr OWremark kRemarkLetsHelp = static_cast<OWremark>(27);
 constexpr OWremark kRemarkAllRight = static_cast<OWremark>(0);
-
-unsigned N(Sub substate)
-{
-    return static_cast<unsigned>(substate);
-}
-
-bool Between(Sub substate, unsigned low, unsigned high)
-{
-    return N(substate) >= low && N(substate) <= high;
-}
-
-bool InHouse(const OWElementActorHuman& human)
-{
-    return human.mSprite.mpSector && human.mSprite.mpSector->HasKind(OWsectorType::Building);
-}
 
 // A report only rises: a lower or equal level takes the new place, a higher one stays as it is.
 void Raise(OWReconnaissanceReport& report, OWreportType level, const OWposition& where)
@@ -95,7 +84,7 @@ void OWArtificialMalignity::EventViewStandardProcedure(OWElementActorHuman* huma
     mbEnemyIsBelowMe = EnemyIsBelowMe(human);
     const OWposition where = Position(human, true);
     Raise(mreport, OWreportType::Enemy, where);
-    if (InHouse(soldier)) {
+    if (InBuilding(soldier)) {
         EnemyInHouseAlert();
         return;
     }
@@ -249,7 +238,8 @@ void OWArtificialMalignity::EventSeesObjectStandardProcedure(OWElementObject* ob
     }
     if (type != OWobjectType::Purse && type != OWobjectType::Coin)
         return;
-    if (Between(mSubstate, 41, 52) || N(mSubstate) == 65 || N(mSubstate) == 241 || N(mSubstate) == 242) {
+    if (Between(mSubstate, 41, 52) || Number(mSubstate) == 65 || Number(mSubstate) == 241 ||
+        Number(mSubstate) == 242) {
         mlistSeenMoney.InsertLast(object);
         return;
     }
@@ -279,13 +269,13 @@ void OWArtificialMalignity::EventSeesBodyStandardProcedure(OWElementActorHuman* 
     if (!TakePerceptionOn())
         return;
 
-    if (N(mSubstate) == 73 || Between(mSubstate, 76, 78) || N(mSubstate) == 128) {
+    if (Number(mSubstate) == 73 || Between(mSubstate, 76, 78) || Number(mSubstate) == 128) {
         if (found)
             UnalertAllNearCharlySeekers(mreport.mpConcernedNPC);
         RunToExamineBody(body);
         return;
     }
-    if (Between(mSubstate, 109, 111) || N(mSubstate) == 113 || N(mSubstate) == 114) {
+    if (Between(mSubstate, 109, 111) || Number(mSubstate) == 113 || Number(mSubstate) == 114) {
         if (body != mpBody)
             mlistSeenBodies.InsertLast(body);
         return;
@@ -342,7 +332,7 @@ void OWArtificialMalignity::EventGetArrowStandardProcedure(OWposition* where)
 
 void OWArtificialMalignity::EventSeesShadowStandardProcedure(OWposition* where)
 {
-    if (InHouse(*mpSoldier) || mpSoldier->mSprite.mPosture == OWposture::LeaningOut)
+    if (InBuilding(*mpSoldier) || mpSoldier->mSprite.mPosture == OWposture::LeaningOut)
         return;
     StopAll();
     SetState(State::Default, Sub::DefaultLookingShadow);

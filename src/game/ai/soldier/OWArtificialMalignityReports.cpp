@@ -5,6 +5,7 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWSoldierProfile.h"
 #include "zelibng/base/ZEError.h"
@@ -17,6 +18,8 @@ namespace {
 using Sub = OWsubstate;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::PostPosition;
+using OWMalignityToolbox::WalksAPath;
 
 constexpr uint16_t kTakeHumans = 1;
 constexpr uint16_t kTakeCharly = 2;
@@ -35,7 +38,7 @@ constexpr uint16_t kCharlyAtPostRadius = 400;
 constexpr uint16_t kCharlyPriority = 4;
 constexpr float kNoWaypointDistance = 65432.0f;
 constexpr uint16_t kCharlyRoundFlags = 1025;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint32_t kAlarmMemoryFrames = 3000;
 constexpr float kWhereaboutsHeight = 15.0f;
 constexpr uint16_t kFirstRelativeWaypoint = 500;
@@ -58,22 +61,6 @@ bool Contains(const ZEList<OWElementActorHuman*>& list, const OWElementActorHuma
 unsigned Unit(float value)
 {
     return static_cast<uint16_t>(static_cast<int32_t>(value));
-}
-
-OWposition PostPosition(const OWElementActorNPC& npc)
-{
-    OWposition post;
-    post.x = npc.mPostPosition.x;
-    post.y = npc.mPostPosition.y;
-    post.mpSector = npc.mpPostSector;
-    post.muwLayer = npc.muwPostLayer;
-    return post;
-}
-
-// A path of no waypoints is no path.
-bool WalksAPath(const OWArtificialIntelligence& brain)
-{
-    return brain.mbOnPath && OWBrainToolbox::WaypointCount(brain.mpathPatrol) != 0;
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/map/OWSeekPoint.h"
 
@@ -20,6 +21,10 @@ using OWBrainToolbox::IsNPC;
 using OWBrainToolbox::IsPC;
 using OWBrainToolbox::SoldierRank;
 using OWBrainToolbox::ViewSector;
+using OWMalignityToolbox::Human;
+using OWMalignityToolbox::Is;
+using OWMalignityToolbox::RandomSide;
+using OWMalignityToolbox::Remark;
 using OWSoldierLaunches::Plain;
 
 constexpr float kOfficerWatchReach = 100.0f;
@@ -49,29 +54,9 @@ constexpr uint16_t kArrowSoldierSearchFlags = 14;
 constexpr uint16_t kArrowAlertFlags = 0x12;
 constexpr uint16_t kCombatAlertReach = 50;
 constexpr uint32_t kAwakeningFrames = 30;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kSayMyTalk1 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk1);
 constexpr unsigned kNetSearches = 4;
-
-constexpr OWremark Remark(uint32_t number)
-{
-    return static_cast<OWremark>(number);
-}
-
-bool Is(const OWStimulus& stimulus, Type type)
-{
-    return stimulus.mType == type;
-}
-
-OWlookDirection RandomSide()
-{
-    return std::rand() % 2 == 0 ? OWlookDirection::LeftThenRight : OWlookDirection::RightThenLeft;
-}
-
-OWElementActorHuman* Human(OWElement* element)
-{
-    return dynamic_cast<OWElementActorHuman*>(element);
-}
 
 // ---- Steps heard and watching.
 

@@ -5,6 +5,7 @@
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
@@ -56,7 +57,7 @@ constexpr uint32_t kSwordfightFrames = 20;
 constexpr uint16_t kLostWalkRadius = 300;
 constexpr uint16_t kNoCampSearches = 0;
 constexpr uint16_t kCompanyThatNeverSearches = 100;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr OWremark kRemarkChildren = static_cast<OWremark>(38);
 constexpr OWremark kRemarkBackToPost = static_cast<OWremark>(45);
 

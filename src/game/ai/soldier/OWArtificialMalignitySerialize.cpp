@@ -26,13 +26,6 @@ constexpr uint32_t kSeenAleSince = 11;
 constexpr uint32_t kBadStrikesSince = 5;
 constexpr int kPositionBytes = 12;
 
-// A count read back cannot promise more entries than the rest of the file holds.
-bool CountFits(ZEFile& file, uint32_t count, int bytesEach)
-{
-    return !file.IsReading() || static_cast<int64_t>(count) * bytesEach <=
-                                    static_cast<int64_t>(file.GetSize()) - file.GetPosition();
-}
-
 bool HasKind(const OWElement* element, bool (*test)(OWelementKind))
 {
     return element && test(element->GetKind());
@@ -63,7 +56,7 @@ bool IsPCKind(OWelementKind kind)
 bool Positions(ZEFile& file, ZEList<OWposition>& list)
 {
     uint32_t count = list.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kPositionBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kPositionBytes))
         return false;
     if (!file.IsReading()) {
         for (OWposition& position : list)
@@ -84,7 +77,7 @@ bool Positions(ZEFile& file, ZEList<OWposition>& list)
 bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
 {
     uint32_t count = list.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kPositionBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kPositionBytes))
         return false;
     if (!file.IsReading()) {
         for (OWposition* position : list)
@@ -107,7 +100,7 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
 bool Directions(ZEFile& file, ZEList<uint16_t>& list)
 {
     uint32_t count = list.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, sizeof(uint16_t)))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, sizeof(uint16_t)))
         return false;
     if (!file.IsReading()) {
         for (uint16_t& direction : list)
@@ -130,7 +123,7 @@ bool Directions(ZEFile& file, ZEList<uint16_t>& list)
 bool OWArtificialMalignity::SerializeAmbushStatus(ZEFile& file)
 {
     uint32_t count = marrayAmbushPoints.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, sizeof(uint32_t)))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, sizeof(uint32_t)))
         return false;
     if (!file.IsReading()) {
         for (uint32_t i = 0; i < count; ++i) {
@@ -162,7 +155,7 @@ bool OWArtificialMalignity::SerializeSeekPoints(ZEFile& file, bool& first, bool&
         }
     }
     uint32_t count = mlistSeekPoints.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, sizeof(uint32_t)))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, sizeof(uint32_t)))
         return false;
     if (!file.IsReading()) {
         for (OWSeekPoint* point : mlistSeekPoints) {

@@ -4,6 +4,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWScript.h"
 #include "game/elements/OWElementObject.h"
@@ -24,6 +25,10 @@ namespace {
 
 using Sub = OWsubstate;
 using State = OWaIState;
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::InBuilding;
+using OWMalignityToolbox::Number;
+using OWMalignityToolbox::OneOf;
 
 constexpr int kScriptEventBase = 100;
 constexpr uint16_t kReservedAtStart = 50;
@@ -48,35 +53,12 @@ constexpr OWremark kRemarkIncapables = static_cast<OWremark>(61);
 constexpr OWremark kRemarkWantBattle = static_cast<OWremark>(114);
 constexpr OWremark kRemarkDrunk = static_cast<OWremark>(36);
 
-unsigned N(Sub substate)
-{
-    return static_cast<unsigned>(substate);
-}
-
-bool Between(Sub substate, unsigned low, unsigned high)
-{
-    return N(substate) >= low && N(substate) <= high;
-}
-
-bool OneOf(Sub substate, std::initializer_list<unsigned> numbers)
-{
-    for (unsigned number : numbers)
-        if (N(substate) == number)
-            return true;
-    return false;
-}
-
 void EmptyDetectables(OWElementActorNPC& npc, OWdetectableType type)
 {
     auto& list = npc.marrayDetectables[static_cast<size_t>(type)];
     for (OWDetectable* record : list)
         delete record;
     list.Destroy();
-}
-
-bool InHouse(const OWElementActorHuman& human)
-{
-    return human.mSprite.mpSector && human.mSprite.mpSector->HasKind(OWsectorType::Building);
 }
 
 // The substates in which the soldier is on his way somewhere, so that standing still means he is stuck.
@@ -161,7 +143,7 @@ void OWArtificialMalignity::SetState(OWaIState state, OWsubstate substate)
         alert = OWalert::Green;
         break;
     case State::Wondering:
-        if (N(substate) == 29 || N(substate) == 67 || Between(substate, 41, 52)) {
+        if (Number(substate) == 29 || Number(substate) == 67 || Between(substate, 41, 52)) {
             soldier.SetAttentiveMode(true, false);
         } else {
             soldier.SetAttentiveMode(forcedAttentive, false);
@@ -412,7 +394,7 @@ bool OWArtificialMalignity::AnswerQuestion(OWquestion question, bool ignoreWhere
 
     if (mubBloodAlcohol >= kDrunk)
         return number == 1 || (number >= 6 && number <= 9);
-    if (!ignoreWhereabouts && (!mpSoldier->IsActive() || InHouse(*mpSoldier))) {
+    if (!ignoreWhereabouts && (!mpSoldier->IsActive() || InBuilding(*mpSoldier))) {
         if (number >= 2 && number <= 4)
             return true;
         if (question == OWquestion::Fit)

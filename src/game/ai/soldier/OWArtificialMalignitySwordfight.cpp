@@ -6,6 +6,7 @@
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/ai/soldier/OWBattleToolbox.h"
+#include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/ai/soldier/OWcombatPosition.h"
 #include "game/map/OWLineJump.h"
 #include "game/sequences/OWOrder.h"
@@ -20,6 +21,7 @@ using namespace OWBrainToolbox;
 using namespace OWBattleToolbox;
 
 namespace {
+using OWSoldierLaunches::Launch;
 constexpr uint32_t kSwordfightFrames = 20;
 constexpr uint32_t kQuitFrames = 3;
 constexpr uint16_t kNoFriendYet = 65432;
@@ -30,11 +32,6 @@ constexpr uint16_t kChaseAbility = 59;
 constexpr uint16_t kTableReach = 30;
 constexpr float kTrainerLeash = 20.0f;
 constexpr uint16_t kChase = kRun | kWithSword;
-
-void Launch(OWSequenceElement* element)
-{
-    OWSequenceManager::mpInstance->LaunchSequenceElement("", 0, element);
-}
 
 // An entry into a swordfight already queued or waiting behind the present element.
 bool EnteringSwordfight(const OWElementActorSoldier* soldier)

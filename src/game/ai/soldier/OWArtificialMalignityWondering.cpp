@@ -5,6 +5,7 @@
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/elements/OWElementObject.h"
 #include "game/hud/OWTitbits.h"
@@ -21,6 +22,11 @@ using Brain = OWArtificialMalignity;
 using OWBrainToolbox::IsNPC;
 using OWBrainToolbox::IsSoldier;
 using OWBrainToolbox::SoldierRank;
+using OWMalignityToolbox::CampSoldiers;
+using OWMalignityToolbox::Human;
+using OWMalignityToolbox::Is;
+using OWMalignityToolbox::RandomSide;
+using OWMalignityToolbox::Remark;
 using OWSoldierLaunches::On;
 using OWSoldierLaunches::Plain;
 
@@ -51,7 +57,7 @@ constexpr uint16_t kOfficerReach = 100;
 constexpr uint32_t kStillSpeakingFrames = 50;
 constexpr uint32_t kLectureFrames = 200;
 constexpr uint32_t kCleanUpWaitFrames = 10;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kWhistleSearchFlags = 6;
 constexpr int kSearchSkillFactor = 400;
 constexpr int kSearchSkillOffset = 800;
@@ -59,41 +65,11 @@ constexpr int kSearchSkillDivisor = 98;
 constexpr uint16_t kSayMyTalk2 = static_cast<uint16_t>(OWsayFlag::ThinkMyTalk2);
 constexpr uint16_t kBrawlerVoices[] = {0x900, 0xA00, 0xC00};
 
-constexpr OWremark Remark(uint32_t number)
-{
-    return static_cast<OWremark>(number);
-}
-
-bool Is(const OWStimulus& stimulus, Type type)
-{
-    return stimulus.mType == type;
-}
-
-// A random side: an even draw looks left first.
-OWlookDirection RandomSide()
-{
-    return std::rand() % 2 == 0 ? OWlookDirection::LeftThenRight : OWlookDirection::RightThenLeft;
-}
-
-OWElementActorHuman* Human(OWElement* element)
-{
-    return dynamic_cast<OWElementActorHuman*>(element);
-}
-
 bool IsMoneyOrLootSubstate(OWsubstate substate)
 {
     const auto s = static_cast<uint32_t>(substate);
     return s >= static_cast<uint32_t>(Sub::WonderingMoneyReactiontime) &&
            s <= static_cast<uint32_t>(Sub::WonderingLooting);
-}
-
-const ZEArray<OWElementActorSoldier*>* CampSoldiers(const OWElementActorNPC* npc)
-{
-    const OWEngine* engine = OWEngine::mpEngine;
-    const uint32_t camp = npc->GetCamp();
-    if (engine == nullptr || camp >= engine->marraySoldiersByCamp.size())
-        return nullptr;
-    return &engine->marraySoldiersByCamp[camp];
 }
 
 // ---- Looking around.

@@ -7,6 +7,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/ai/OWBrainToolbox.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/core/OWAIVocabulary.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWSoldierProfile.h"
@@ -20,21 +21,12 @@ using Sub = OWsubstate;
 // The isometric factor of the view, and its inverse for distances on the ground.
 constexpr float kIso = 0.57357645f;
 constexpr float kGround = 1.7434468f;
-constexpr uint16_t kRun = static_cast<uint16_t>(OWgoToFlag::Run);
+using OWMalignityToolbox::kRun;
 constexpr uint16_t kWithSword = static_cast<uint16_t>(OWgoToFlag::WithSword);
 
-inline OWremark Remark(uint32_t number)
-{
-    return static_cast<OWremark>(number);
-}
-inline uint32_t Number(OWsubstate substate)
-{
-    return static_cast<uint32_t>(substate);
-}
-inline bool Between(OWsubstate substate, uint32_t first, uint32_t last)
-{
-    return Number(substate) >= first && Number(substate) <= last;
-}
+using OWMalignityToolbox::Between;
+using OWMalignityToolbox::Number;
+using OWMalignityToolbox::Remark;
 
 inline uint16_t SwordRange(const OWElementActorHuman* human, OWWeaponDistance distance)
 {
