@@ -102,6 +102,34 @@ TEST_F(InterfaceResources, EveryCursorOfTheGameViewIsOneShadowedFrame)
     }
 }
 
+// Some buttons show nothing while disabled: their slot 0 is present but wholly transparent. Others show
+// themselves in every state.
+TEST_F(InterfaceResources, ButtonsThatVanishWhenDisabledHaveABlankFirstSlot)
+{
+    const auto blank = [](const ZEPicture& picture) {
+        for (uint16_t y = 0; y < picture.GetHeight(); ++y)
+            for (uint16_t x = 0; x < picture.GetWidth(); ++x)
+                if (picture.GetPixel16(x, y) != SDPixel565::kTransparent)
+                    return false;
+        return true;
+    };
+    const struct
+    {
+        int32_t id;
+        bool blank;
+    } cases[] = {
+        {39, true},   {40, true},   {41, false},  {165, true},  {209, true},  {224, true},  {14, true},
+        {15, false},  {407, true},  {408, true},  {412, true},  {413, true},  {403, false}, {404, false},
+        {409, false}, {410, false}, {411, false}, {405, false}, {406, false}, {61, false},  {125, false},
+    };
+    for (const auto& c : cases) {
+        const ZEPicture first = Slot(c.id, 0);
+        ASSERT_TRUE(first.IsValid()) << c.id;
+        EXPECT_EQ(blank(first), c.blank) << c.id;
+        EXPECT_FALSE(blank(Slot(c.id, 1))) << c.id << ": the idle state shows the button";
+    }
+}
+
 TEST_F(InterfaceResources, EveryPictureOfTheMenusIsThereInItsSize)
 {
     const struct
