@@ -15,7 +15,9 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "launcher/OWLauncher.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/ui/ZEWidget.h"
 
 #include <chrono>
 #include <cstdio>
@@ -106,7 +108,12 @@ public:
         const auto end = std::chrono::steady_clock::now() + time;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) {
-                std::fprintf(stderr, "The campaign stuck: %s never came.\n", what.c_str());
+                std::fprintf(stderr, "The campaign stuck in %s: %s never came.\n", RunningMission().c_str(),
+                             what.c_str());
+                // What the player saw then, kept in the build folder.
+                ZEPictureTarga picture;
+                if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+                    picture.SaveToFile(std::string(TK_SAMPLE_DATA_ROOT) + "/campaign-stuck.tga");
                 std::fflush(stderr);
                 std::_Exit(EXIT_FAILURE);
             }
@@ -252,14 +259,15 @@ bool GameRuns()
 
 // Every popup, sentence and debriefing page that holds the game, closed with Return as soon as it shows,
 // until the condition holds.
-void CloseWhatShowsUntil(Player& player, const std::function<bool()>& condition, std::chrono::seconds time)
+void CloseWhatShowsUntil(Player& player, const std::string& what, const std::function<bool()>& condition,
+                         std::chrono::seconds time)
 {
     const auto end = std::chrono::steady_clock::now() + time;
     while (!condition() && std::chrono::steady_clock::now() < end) {
         if (!GameRuns())
             player.Tap(SDLK_RETURN);
     }
-    player.WaitFor("the end of what showed", condition, 1s);
+    player.WaitFor(what, condition, 1s);
 }
 
 // The first mission, by mouse and keys alone: the hero to the stocks, the freed gang back to the street.
@@ -267,16 +275,68 @@ void WinTheRescue(Player& player)
 {
     player.WaitFor("the first mission", [] { return RunningMission() == "Rescue"; });
     CloseWhatShowsUntil(
-        player, [] { return Playing("Rescue"); }, 30s);
+        player, "the first mission's play", [] { return Playing("Rescue"); }, 30s);
     Send(player, kFirstPortrait, kStocks);
     CloseWhatShowsUntil(
-        player, [] { return Gang() >= kGangWhenFreed; }, 90s);
-    CloseWhatShowsUntil(player, GameRuns, 10s);
-    Send(player, kWholeGang, kWayOut);
+        player, "the captives freed", [] { return Gang() >= kGangWhenFreed; }, 90s);
+    CloseWhatShowsUntil(player, "the freed gang at play", GameRuns, 10s);
     // The question whether to leave, the debriefing's pages and the hideout's report: each answered
-    // with Return.
-    CloseWhatShowsUntil(
-        player, [] { return Playing("Hideout"); }, 90s);
+    // with Return. A member whose walk a popup or a guard broke off is sent on again.
+    for (int attempt = 0; attempt < 6 && !Playing("Hideout"); ++attempt) {
+        if (RunningMission() == "Rescue" && GameRuns())
+            Send(player, kWholeGang, kWayOut);
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!Playing("Hideout") && std::chrono::steady_clock::now() < end)
+            if (!GameRuns())
+                player.Tap(SDLK_RETURN);
+    }
+    player.WaitFor(
+        "the hideout", [] { return Playing("Hideout"); }, 1s);
+}
+
+// The campaign map stands in the middle of the screen, 629 by 480; a point of its picture on the screen.
+ZEGeoPoint2D OnMap(float x, float y)
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D((screen.GetScreenWidth() - 629) / 2.0f + x,
+                        (screen.GetScreenHeight() - 480) / 2.0f + y);
+}
+
+// The mission description, 496 by 463, is centred too; its row of buttons stands at 384.
+ZEGeoPoint2D OnDescription(float x, float y)
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D((screen.GetScreenWidth() - 496) / 2.0f + x,
+                        (screen.GetScreenHeight() - 463) / 2.0f + y);
+}
+
+// Places on the map: Caldwick, where the pseudo mission asks for blazons, and the first crossing.
+const ZEGeoPoint2D kCaldwick(440, 370);
+const ZEGeoPoint2D kFirstCrossing(230, 160);
+// The money button of a pseudo mission's description.
+const ZEGeoPoint2D kMoneyButton(223, 404);
+
+ZEGeoPoint2D Middle(const ZEWidget* widget)
+{
+    const ZEGeoBoundingBox2D box = widget->GetBox();
+    return box.GetMin() + (box.GetMax() - box.GetMin()) * 0.5f;
+}
+
+bool MapShown()
+{
+    const OWGame* game = RunningGame();
+    return game != nullptr && game->mpCampaignMap != nullptr;
+}
+
+// One of the game view's two mission buttons clicked, and its question agreed with Return, until the
+// condition holds.
+void AskWithButton(Player& player, bool startButton, const std::string& what,
+                   const std::function<bool()>& condition)
+{
+    const OWGame* game = RunningGame();
+    player.WaitFor("the game view", GameRuns);
+    player.ClickAt(Middle(startButton ? game->mpStartMissionButton : game->mpQuitMissionButton));
+    CloseWhatShowsUntil(player, what, condition, 20s);
 }
 
 }   // namespace
@@ -284,6 +344,8 @@ void WinTheRescue(Player& player)
 TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
 {
     std::wstring player;
+    int32_t blazons = 0;
+    std::string nextMission;
     const auto start = std::chrono::steady_clock::now();
     {
         Player hands(Input());
@@ -298,6 +360,18 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
             p.Tap(SDLK_RETURN);
             WinTheRescue(p);
             p.WaitFor("the hideout", [] { return Playing("Hideout"); });
+            // The hideout's map, a blazon bought there for the pseudo mission, then the ambush chosen.
+            AskWithButton(p, false, "the campaign map", MapShown);
+            p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
+            p.ClickAt(OnDescription(kMoneyButton.x, kMoneyButton.y));
+            p.Tap(SDLK_RETURN);
+            p.Tap(SDLK_ESCAPE);
+            p.ClickAt(OnMap(kFirstCrossing.x, kFirstCrossing.y));
+            p.Tap(SDLK_RETURN);
+            p.WaitFor("the map closed", [] { return !MapShown(); });
+            blazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+            const OWMission* next = OWCampaign::mpCampaign->GetNextMission();
+            nextMission = next != nullptr ? next->mpProfile->missionFile : std::string();
             // Out of it, agreed, and back in the main menu.
             p.Tap(SDLK_ESCAPE);
             p.Tap(SDLK_UP);
@@ -316,5 +390,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
                                             std::chrono::steady_clock::now() - start)
                                             .count()));
     EXPECT_EQ(player, L"ada");
+    EXPECT_EQ(blazons, 1) << "one blazon bought with money";
+    EXPECT_EQ(nextMission, "Ambush") << "the mission chosen on the map";
     EXPECT_TRUE(gGlobalOptions.bQuitRequested) << "the main menu's exit ends the game";
 }
