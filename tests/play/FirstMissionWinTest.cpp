@@ -6,6 +6,7 @@
 #include "play/Scenario.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/hud/OWPortraitBar.h"
 #include "game/level/OWEngine.h"
 
 #include <atomic>
@@ -121,6 +122,15 @@ TEST_F(FirstMission, IsWonWithTheMouseAndTheKeysAlone)
     ASSERT_TRUE(RunUntil([&] { return Gang() >= kGangWhenFreed; }, 2min))
         << "the hero never came to the stocks";
     ASSERT_EQ(Result(), 0) << "the mission ended in the yard";
+    // The freed friends' portraits join the hero's in the bar, which scrolls to show the sixth.
+    Run(200ms);
+    OWPortraitBar& bar = *Game().mpPortraitBar;
+    EXPECT_EQ(bar.GetPortraitNumber(), kGangWhenFreed);
+    bar.ShiftPortraitsToRight();
+    Run(200ms);
+    EXPECT_EQ(bar.mulFirstShown, 1u);
+    bar.ShiftPortraitsToLeft();
+    Run(200ms);
 
     // Far enough from the last click that the next is no double click, then the whole gang.
     std::this_thread::sleep_for(600ms);

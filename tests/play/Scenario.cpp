@@ -1,32 +1,35 @@
 #include "play/Scenario.h"
 
+#include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/campaign/OWPCDescription.h"
 #include "game/campaign/OWSaveGame.h"
 #include "game/campaign/OWSaveGameManager.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/navigation/OWPathFinder.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/sprites/OWFrameHolder.h"
-#include "game/sprites/OWSelectionMark.h"
 #include "launcher/OWLauncher.h"
 #include "launcher/OWStartUp.h"
-#include "sampledata/art/SDCanvas.h"
-#include "sampledata/art/SDPalette.h"
-#include "sampledata/art/SDShapes.h"
 #include "sampledata/level/SDChunkWriter.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
-#include "sampledata/resources/SDResourceWriter.h"
-#include "zelibng/resources/ZEResourceManager.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -53,37 +56,6 @@ constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr int kSlotFlags = 10;
 constexpr uint16_t kPixelBytes = 2;
 constexpr uint8_t kGrey = 0x11;
-
-// The ring under a selected character, in two rows of frames, for the sample resources lack it.
-constexpr int kMarkWidth = 40;
-constexpr int kMarkHeight = 20;
-constexpr float kMarkStroke = 1.5f;
-constexpr const char* kMarkResources = "marks.res";
-
-bool WriteSelectionMarks(const std::filesystem::path& path)
-{
-    SDResourceWriter resources;
-    for (uint32_t collection :
-         {OWSelectionMark::kFirstRowCollection, OWSelectionMark::kSecondRowCollection}) {
-        std::vector<ZEPictureSixteen> frames;
-        for (uint16_t frame = 0; frame < OWSelectionMark::kFramesPerRow; ++frame) {
-            SDCanvas canvas(kMarkWidth, kMarkHeight);
-            const SDPoint centre{kMarkWidth * 0.5f, kMarkHeight * 0.5f};
-            const float shrink = static_cast<float>(frame % 3);
-            canvas.Fill(
-                canvas.GetBounds(),
-                [&](SDPoint p) {
-                    return SDCoverage(std::fabs(SDDistanceToEllipse(p, centre, centre.x - 2.0f - shrink,
-                                                                    centre.y - 2.0f - shrink * 0.5f)) -
-                                      kMarkStroke);
-                },
-                [](SDPoint) { return SDPalette::kParchmentLight; });
-            frames.push_back(canvas.ToPicture(ZEPictureCompression::Raw, SDPalette::kForest));
-        }
-        resources.AddCollection(static_cast<int32_t>(collection), frames);
-    }
-    return resources.Write(path);
-}
 
 // A level folder of the test's own: the sample's files seen through links, so that the yard can lie
 // beside them.
@@ -180,9 +152,15 @@ std::unique_ptr<ZEEventDriver> Scenario::smpInput;
 
 void Scenario::SetUpTestSuite()
 {
-    // A home of its own: no player, no settings, no saved game from elsewhere.
-    smpHome = std::make_unique<TemporaryFolder>();
-    setenv("HOME", smpHome->Path().c_str(), 1);
+    // A home of its own: no player, no settings, no saved game from elsewhere. A scenario played over
+    // several processes names the home they share, which outlives each of them.
+    const char* shared = std::getenv(kSharedHomeVariable);
+    if (shared != nullptr && *shared != '\0') {
+        setenv("HOME", shared, 1);
+    } else {
+        smpHome = std::make_unique<TemporaryFolder>();
+        setenv("HOME", smpHome->Path().c_str(), 1);
+    }
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         unsetenv(variable);
 
@@ -215,9 +193,6 @@ void Scenario::SetUpTestSuite()
     smpLauncher = std::make_unique<OWLauncher>(*smpFrameHolder);
     smpLauncher->StartServices();
     smpInput = std::make_unique<ZEEventDriver>();
-    const std::filesystem::path marks = smpGameFolder->Path() / kMarkResources;
-    ASSERT_TRUE(WriteSelectionMarks(marks));
-    ZEResourceManager::mpResourceManager->AttachResourceFile(marks.string());
     // The yard is played as a mission of the campaign's own.
     OWCampaign::mpCampaign->ForceNextMission(kYardMission, kYardLevel, true);
 }
@@ -237,13 +212,50 @@ void Scenario::TearDownTestSuite()
 void Scenario::TearDown()
 {
     Stop();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    for (OWPCDescription* member : mJoined) {
+        campaign.RemoveFromMissionTeam(member);
+        campaign.RemoveFromGang(member);
+    }
+    mJoined.clear();
+}
+
+void Scenario::Join(std::initializer_list<const char*> keys)
+{
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    const OWProfileManager& profiles = *OWProfileManager::GetInstance();
+    for (const char* key : keys) {
+        const OWCharacterProfile* profile = nullptr;
+        for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
+            if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
+                each != nullptr && each->key == key)
+                profile = each;
+        ASSERT_NE(profile, nullptr) << key;
+        OWPCDescription* member = campaign.GetCharacter(profile);
+        if (member == nullptr)
+            member = campaign.AddToCharacters(
+                std::make_unique<OWPCDescription>(profile, true, OWdifficulty::Normal));
+        campaign.AddToGang(member);
+        campaign.AddToMissionTeam(member);
+        mJoined.push_back(member);
+    }
+}
+
+OWElementActorPC* Scenario::Member(const std::string& key)
+{
+    for (OWElementActorPC* pc : Engine().marrayPCs)
+        if (pc->mpProfile != nullptr && pc->mpProfile->key == key)
+            return pc;
+    ADD_FAILURE() << key << " is not in the mission";
+    return nullptr;
 }
 
 int Scenario::Play(const std::string& missionFile)
 {
     Stop();
-    // Every scenario starts without saved games.
-    if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile()) {
+    // Every scenario starts without saved games, unless it plays on with those of an earlier process.
+    OWPlayerProfile* player = mbKeepSaves ? nullptr : OWPlayerProfileManager::mInstance.GetActiveProfile();
+    if (player != nullptr) {
         OWSaveGameManager& saves = player->GetSaveGames();
         while (saves.GetSaveGameCount() > 0)
             saves.RemoveSaveGame(0u);
@@ -333,4 +345,17 @@ std::string Scenario::SavePath(const std::string& fileName)
         return {};
     OWSaveGame* save = profile->GetSaveGames().GetSaveGame(fileName);
     return save != nullptr ? save->GetFileName() : std::string();
+}
+
+void Scenario::Choose(OWElementActorPC* pc)
+{
+    const OWPortraitBar& bar = *Game().mpPortraitBar;
+    for (size_t place = 0; place + bar.mulFirstShown < bar.mShown.size() && place < std::size(kPortraitKeys);
+         ++place)
+        if (bar.mShown[bar.mulFirstShown + place]->mpCharacter == pc) {
+            Tap(kPortraitKeys[place]);
+            Run(200ms);
+            return;
+        }
+    ADD_FAILURE() << "no portrait key for " << pc->mpProfile->key;
 }

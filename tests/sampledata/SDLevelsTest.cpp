@@ -390,6 +390,12 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
                 places.push_back(scroll.mPlace);
         for (const SDBonus& bonus : c.mMission.mFile.mBonuses)
             places.push_back(bonus.mPlace);
+        for (const SDTarget& target : c.mMission.mFile.mTargets)
+            places.push_back(target.mPlace);
+        for (const SDArcheryZone& zone : c.mMission.mMap.mArcheryZones)
+            for (const SDArcheryPoint& point : zone.mPoints)
+                places.push_back({static_cast<int16_t>(point.x), static_cast<int16_t>(point.y), 0,
+                                  point.muwArea, SDLevel::kGroundFloor});
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
         for (const auto& path : c.mMission.mFile.mPaths) {
@@ -511,7 +517,21 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
           {"FreeZone", "EnterZone"},
           {"Scroll", "IsTaken"}}},
         {"Ambush", {{"StartUp", "CheckVictoryCondition"}}},
-        {"Assault", {{"StartUp", "CheckVictoryCondition"}}},
+        {"Assault",
+         {{"StartUp", "CheckVictoryCondition"},
+          {"GateLever", "ActivatedByLever"},
+          {"GateLever", "ActivatedByHand"},
+          {"AlarmBell", "ActivatedByArrow"},
+          {"AlarmBell", "ActivatedByStone"},
+          {"AlarmBell", "ActivatedByApple"},
+          {"StrawMan", "ActivatedBySword"},
+          {"Chest", "ActivatedByHand"},
+          {"Barrel", "ActivatedBySearch"},
+          {"AlmsBowl", "ActivatedByMoney"},
+          {"WoundedForester", "ActivatedByListenable"},
+          {"WoundedForester", "ActivatedByHeal"},
+          {"BlazonZone0", "EnterZone"},
+          {"BlazonZone3", "EnterZone"}}},
         {"BrackfellOutro", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "PostInitialize"}}},
     };
     for (const auto& c : cases) {

@@ -113,6 +113,18 @@ void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
     Script(out, captive.mstrScriptClass);
 }
 
+void WriteTarget(SDChunkWriter& out, const SDTarget& target)
+{
+    out.Bytes(SDLevel::AnimationRecord(target.mPicture));
+    out.I16(target.mPlace.x);
+    out.I16(target.mPlace.y);
+    out.U16(target.mPlace.muwArea);
+    out.U16(target.mPlace.muwLayer);
+    out.U8(static_cast<uint8_t>(target.mPlace.muwFacing));
+    out.U32(target.mulFilter);
+    Script(out, target.mstrScriptClass);
+}
+
 // A lying element's place: map point, area and floor.
 void Place(SDChunkWriter& out, const SDPlacement& place)
 {
@@ -219,7 +231,7 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
     Part(out, "OILE", kCiviliansVersion, mCivilians, WriteCivilian);
     Part(out, "BORG", kSoldiersVersion, mSoldiers, WriteSoldier);
     Part(out, "TOTO", kCaptivesVersion, mCaptives, WriteCaptive);
-    Empty(out, "BOOM", kTargetsVersion);
+    Part(out, "BOOM", kTargetsVersion, mTargets, WriteTarget);
     out.End();
 
     Part(out, "SKRO", kScrollsVersion, mScrolls, WriteScroll);

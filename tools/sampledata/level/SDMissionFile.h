@@ -6,6 +6,7 @@
 // the captives), which a script's actor ids follow.
 #pragma once
 
+#include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDLevelMap.h"
 
 #include <cstdint>
@@ -95,6 +96,18 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
+// A target: a picture on the map that the gang sets off, with what sets it off (the bits of
+// OWtargetFilter) and the script class that answers. Its picture is a level sprite placed as a map
+// animation is, its outline the line that tells who stands behind it; its map place is where a player
+// character stands to use it.
+struct SDTarget
+{
+    SDMapAnimation mPicture;
+    SDPlacement mPlace;
+    uint32_t mulFilter = 0;
+    std::string mstrScriptClass;
+};
+
 // A scroll: lying on the map, or carried by an NPC (then its area and floor are none, and the script
 // hands it over); hidden ones are revealed by beggars. A scroll without a script class is never taken.
 struct SDScroll
@@ -119,6 +132,7 @@ enum class SDBonusKind : uint16_t
     MoneyBag = 0x4009,
     Stones = 0x400A,
     WaspsNest = 0x400B,
+    Blazon = 0x4005,
     Gold = 0x400D,
     FirstRelic = 0x400E,
 };
@@ -159,6 +173,7 @@ public:
     std::vector<SDCivilian> mCivilians;
     std::vector<SDSoldier> mSoldiers;
     std::vector<SDCaptive> mCaptives;
+    std::vector<SDTarget> mTargets;
     std::vector<SDScroll> mScrolls;
     std::vector<SDBonus> mBonuses;
     // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
@@ -166,8 +181,8 @@ public:
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
 
-    // The element index of civilian c, soldier s, captive k, in load order after the map's own
-    // elements (its animations and patch effects).
+    // The element index of civilian c, soldier s, captive k, target t, scroll and bonus, in load order
+    // after the map's own elements (its animations and patch effects).
     uint16_t CivilianElement(size_t c) const { return static_cast<uint16_t>(muwMapElements + c); }
     uint16_t SoldierElement(size_t s) const
     {
@@ -177,9 +192,13 @@ public:
     {
         return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
     }
+    uint16_t TargetElement(size_t t) const
+    {
+        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + t);
+    }
     uint16_t ScrollElement(size_t k) const
     {
-        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + k);
+        return static_cast<uint16_t>(TargetElement(mTargets.size()) + k);
     }
     uint16_t BonusElement(size_t k) const
     {

@@ -12,10 +12,7 @@ namespace {
 constexpr uint32_t kGuard = 0;
 constexpr uint32_t kOfficer = 1;
 constexpr uint32_t kArcher = 2;
-constexpr uint32_t kShieldBearer = 3;
-constexpr uint32_t kKnight = 4;
 constexpr uint32_t kRider = 5;
-constexpr uint32_t kLord = 6;
 constexpr uint32_t kAlly = 7;
 constexpr std::array<uint32_t, 5> kFriends = {2, 3, 4, 5, 6};   // Bramlet, Dunmolt, Quellin, Penwick, Ysmere
 constexpr uint32_t kCivilianRows = 7;
@@ -63,7 +60,6 @@ constexpr uint32_t kStartsHidden = 136;
 // The codes of the heroes that a slot may require, the hero himself among them.
 constexpr uint8_t kFirstHeroCode = 1;
 constexpr uint8_t kHeroCodes = 6;
-constexpr uint8_t kTarlen = 4;
 // The gang of a raid: at most five beyond the named heroes.
 constexpr size_t kRaidSlots = 5;
 // How far from the map's edge the zone that covers the whole map stays.
@@ -72,8 +68,6 @@ constexpr int16_t kWholeMapMargin = 16;
 constexpr size_t kEscortGuards = 4;
 constexpr uint32_t kGuardsPurse = 25;
 constexpr uint32_t kOfficersPurse = 50;
-// The raiders' places in Greymarch's street, side by side.
-constexpr int16_t kStreetSlotStep = 40;
 
 SDPlacement At(int16_t x, int16_t y, uint16_t facing, uint16_t area, uint16_t layer = SDLevel::kGroundFloor,
                uint16_t obstacle = kSDNone)
@@ -298,60 +292,6 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
                         static_cast<int16_t>(brackfell.GetHeight() - kWholeMapMargin)),
          ground, SDLevel::kGroundFloor, ""});
     mission.mScript = SDSampleScripts::Ambush(wholeMap);
-    return mission;
-}
-
-SDSampleMissions::Mission SDSampleMissions::Assault(const SDLevel& greymarch)
-{
-    Mission mission{Header(greymarch, SDAmbiance::Night, SDSampleMaps::kGreymarchId), greymarch.mMap, {}};
-    SDMissionFile& file = mission.mFile;
-    const uint16_t yard = greymarch.GroundSerial(0);
-    const uint16_t street = greymarch.GroundSerial(1);
-    for (size_t s = 0; s < kRaidSlots; ++s) {
-        SDStartSlot& slot = file.mSlots.emplace_back();
-        slot.mPlace = At(static_cast<int16_t>(SDSampleMaps::kGreymarchStreet.x + kStreetSlotStep * s),
-                         SDSampleMaps::kGreymarchStreet.y, kUp, street);
-    }
-    file.mSlots[0].mubRequiredHero = kTarlen;
-
-    // The whole garrison holds the yard: the shield bearers stand before the archers.
-    const struct
-    {
-        uint32_t mulProfile;
-        SDMapPoint mAt;
-        uint16_t muwFacing;
-    } garrison[] = {
-        {kGuard, {1900, 300}, kLeft},        {kOfficer, {700, 400}, kDown},
-        {kShieldBearer, {1600, 500}, kLeft}, {kShieldBearer, {1850, 500}, kLeft},
-        {kShieldBearer, {1850, 750}, kLeft}, {kArcher, {1480, 420}, kLeft},
-        {kArcher, {1650, 300}, kDown},       {kKnight, {1600, 750}, kUp},
-        {kRider, {200, 400}, kRight},        {kLord, {1000, 500}, kDown},
-    };
-    for (const auto& g : garrison) {
-        SDSoldier& soldier = file.mSoldiers.emplace_back();
-        soldier.mPlace = At(g.mAt.x, g.mAt.y, g.muwFacing, yard);
-        soldier.mulProfile = g.mulProfile;
-    }
-    // Foresters of Brackfell come along.
-    for (int16_t x : {1000, 1140}) {
-        SDSoldier& ally = file.mSoldiers.emplace_back();
-        ally.mPlace = At(x, 1300, kLeft, street);
-        ally.mulProfile = kAlly;
-    }
-    // Reinforcements come down the street from the east; the garrison lies in wait and searches in the yard.
-    mission.mMap.mReinforcementPoints.push_back(
-        {{1990, 1300}, kLeft, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
-    mission.mMap.mAmbushPoints.push_back({{1000, 650}, yard, SDLevel::kGroundFloor});
-    mission.mMap.mSearchDirections.push_back({{1400, 650}, yard, SDLevel::kGroundFloor, kUp});
-
-    // The four relics that the rescue left, kept in the castle yard's far corner: with the rescue's three
-    // they make the seven.
-    constexpr size_t kRelics = 4;
-    for (size_t r = 0; r < kRelics; ++r)
-        file.mBonuses.push_back(
-            {static_cast<uint16_t>(static_cast<uint16_t>(SDBonusKind::FirstRelic) + kRescueRelics + r), 1,
-             At(static_cast<int16_t>(1860 + 40 * r), 150, kUp, yard)});
-    mission.mScript = SDSampleScripts::Assault();
     return mission;
 }
 

@@ -153,23 +153,6 @@ SDScriptAssembler SDSampleScripts::Ambush(int32_t wholeMapZone)
     return script;
 }
 
-SDScriptAssembler SDSampleScripts::Assault()
-{
-    SDScriptAssembler script;
-    SDScriptClass& level = script.AddClass("StartUp");
-    SDScriptFunction& post = level.AddFunction("PostInitialize");
-    post.Native("AddShortBriefing", {post.Constant(0), post.Constant(kActiveBriefing)});
-    post.Return();
-
-    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
-    const SDLabel goOn = check.NewLabel();
-    check.IfZeroGoto(check.Native("AreAllBlazonsWon"), goOn);
-    check.ReturnVal(check.Constant(kWon));
-    check.Mark(goOn);
-    check.ReturnVal(check.Constant(kGoOn));
-    return script;
-}
-
 SDScriptAssembler SDSampleScripts::Outro()
 {
     SDScriptAssembler script;
