@@ -9,6 +9,8 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
@@ -19,6 +21,7 @@
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/ui/ZEWidget.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -313,8 +316,10 @@ ZEGeoPoint2D OnDescription(float x, float y)
 // Places on the map: Caldwick, where the pseudo mission asks for blazons, and the first crossing.
 const ZEGeoPoint2D kCaldwick(440, 370);
 const ZEGeoPoint2D kFirstCrossing(230, 160);
-// The money button of a pseudo mission's description.
+// The money button of a pseudo mission's description; the restart button of a debriefing, which is
+// as large and stands where the description does.
 const ZEGeoPoint2D kMoneyButton(223, 404);
+const ZEGeoPoint2D kRestartButton(70, 404);
 
 ZEGeoPoint2D Middle(const ZEWidget* widget)
 {
@@ -339,6 +344,35 @@ void AskWithButton(Player& player, bool startButton, const std::string& what,
     CloseWhatShowsUntil(player, what, condition, 20s);
 }
 
+// The console opened with its key, a line typed and run; a line that does not close it is followed by an
+// empty one.
+void Console(Player& player, const std::string& line, bool closesItself)
+{
+    player.WaitFor("the game view", GameRuns);
+    player.Tap(SDLK_F1);
+    player.Type(line);
+    player.Tap(SDLK_RETURN, '\r');
+    if (!closesItself)
+        player.Tap(SDLK_RETURN, '\r');
+}
+
+// The whole gang chosen with its key shows its portraits in the hideout; a click on a face in the bar
+// puts that character into the next mission's team and chooses him alone, so the gang is chosen again
+// before the next face.
+void PickTheTeam(Player& player)
+{
+    for (uint32_t place = 0; place < OWPortraitBar::kPlaceCount; ++place) {
+        player.Tap(kWholeGang);
+        player.WaitFor("the gang's portraits", [] {
+            const OWGame* game = RunningGame();
+            return game != nullptr && game->mpPortraitBar != nullptr &&
+                   game->mpPortraitBar->mShown.size() > OWPortraitBar::kPlaceCount;
+        });
+        const OWPortraitBar& bar = *RunningGame()->mpPortraitBar;
+        player.ClickAt(Middle(&bar.mShown[bar.mulFirstShown + place]->mFace));
+    }
+}
+
 }   // namespace
 
 TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
@@ -346,6 +380,8 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
     std::wstring player;
     int32_t blazons = 0;
     std::string nextMission;
+    size_t team = 0;
+    bool restarted = false;
     const auto start = std::chrono::steady_clock::now();
     {
         Player hands(Input());
@@ -372,6 +408,23 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
             blazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
             const OWMission* next = OWCampaign::mpCampaign->GetNextMission();
             nextMission = next != nullptr ? next->mpProfile->missionFile : std::string();
+            // Its team picked from the gang's portraits, and sent.
+            PickTheTeam(p);
+            team = OWCampaign::mpCampaign->GetMissionTeam().size();
+            AskWithButton(p, true, "the ambush", [] { return RunningMission() == "Ambush"; });
+            // Given up, and started again from the lost debriefing.
+            AskWithButton(p, false, "the lost debriefing", [] {
+                const OWGame* game = RunningGame();
+                return game != nullptr && game->mbEnding && !GameRuns();
+            });
+            p.ClickAt(OnDescription(kRestartButton.x, kRestartButton.y));
+            p.WaitFor("the ambush again", [] { return RunningMission() == "Ambush" && GameRuns(); });
+            restarted = OWCampaign::mpCampaign->GetCurrentMission() != nullptr &&
+                        OWCampaign::mpCampaign->GetCurrentMission()->mpProfile->missionFile == "Ambush";
+            // Won at once with the console's code this time.
+            Console(p, "laurus", true);
+            CloseWhatShowsUntil(
+                p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
             // Out of it, agreed, and back in the main menu.
             p.Tap(SDLK_ESCAPE);
             p.Tap(SDLK_UP);
@@ -392,5 +445,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
     EXPECT_EQ(player, L"ada");
     EXPECT_EQ(blazons, 1) << "one blazon bought with money";
     EXPECT_EQ(nextMission, "Ambush") << "the mission chosen on the map";
+    EXPECT_EQ(team, OWPortraitBar::kPlaceCount) << "the team picked from the portraits";
+    EXPECT_TRUE(restarted) << "the lost ambush is played again";
     EXPECT_TRUE(gGlobalOptions.bQuitRequested) << "the main menu's exit ends the game";
 }
