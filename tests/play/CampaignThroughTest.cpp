@@ -1,8 +1,12 @@
-// The sample campaign played through the launcher's own outer loop, as a new player plays it: the main
-// menu asks for his name, Play starts the first mission, which is won with the mouse and the keys alone,
-// the hideout leads to the campaign map, and so on to the end of the campaign. The outer loop holds the
-// test's thread; the player sits on a thread of his own and waits for what he would see before he gives
-// the next input.
+// The sample campaign played through the launcher's own outer loop, as a new player plays it. The main
+// menu asks for his name; Play starts the first mission, which is won with the mouse and the keys alone.
+// In the hideout the campaign map sells a blazon for the pseudo mission and offers the ambush; the team
+// is picked from the gang's portraits; the ambush is given up, restarted from its debriefing and won.
+// The player quits to the menu and leaves the game. Started again, the game continues the saved
+// campaign: the pseudo mission's blazons are bought in full, its last chance and the attack on
+// Greymarch are played, and the campaign is won. Missions after the first are won through the console's
+// code. The outer loop holds the test's thread; the player sits on a thread of his own and waits for what
+// he would see before he gives the next input.
 #include "play/Scenario.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
@@ -267,34 +271,39 @@ void CloseWhatShowsUntil(Player& player, const std::string& what, const std::fun
 {
     const auto end = std::chrono::steady_clock::now() + time;
     while (!condition() && std::chrono::steady_clock::now() < end) {
-        if (!GameRuns())
+        if (!GameRuns() && RunningGame() != nullptr)
             player.Tap(SDLK_RETURN);
     }
     player.WaitFor(what, condition, 1s);
 }
 
+// The gang sent on until the condition holds, every popup closed on the way with Return. A member
+// whose walk a popup or a guard broke off is sent on again.
+void SendUntil(Player& player, SDLKey choose, const ZEGeoPoint2D& place, const std::string& what,
+               const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 6 && !condition(); ++attempt) {
+        if (RunningMission() == "Rescue" && GameRuns())
+            Send(player, choose, place);
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!condition() && std::chrono::steady_clock::now() < end)
+            if (!GameRuns() && RunningGame() != nullptr)
+                player.Tap(SDLK_RETURN);
+    }
+    player.WaitFor(what, condition, 1s);
+}
+
 // The first mission, by mouse and keys alone: the hero to the stocks, the freed gang back to the street.
+// The question whether to leave, the debriefing's pages and the hideout's report are each answered with
+// Return.
 void WinTheRescue(Player& player)
 {
     player.WaitFor("the first mission", [] { return RunningMission() == "Rescue"; });
     CloseWhatShowsUntil(
         player, "the first mission's play", [] { return Playing("Rescue"); }, 30s);
-    Send(player, kFirstPortrait, kStocks);
-    CloseWhatShowsUntil(
-        player, "the captives freed", [] { return Gang() >= kGangWhenFreed; }, 90s);
+    SendUntil(player, kFirstPortrait, kStocks, "the captives freed", [] { return Gang() >= kGangWhenFreed; });
     CloseWhatShowsUntil(player, "the freed gang at play", GameRuns, 10s);
-    // The question whether to leave, the debriefing's pages and the hideout's report: each answered
-    // with Return. A member whose walk a popup or a guard broke off is sent on again.
-    for (int attempt = 0; attempt < 6 && !Playing("Hideout"); ++attempt) {
-        if (RunningMission() == "Rescue" && GameRuns())
-            Send(player, kWholeGang, kWayOut);
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (!Playing("Hideout") && std::chrono::steady_clock::now() < end)
-            if (!GameRuns())
-                player.Tap(SDLK_RETURN);
-    }
-    player.WaitFor(
-        "the hideout", [] { return Playing("Hideout"); }, 1s);
+    SendUntil(player, kWholeGang, kWayOut, "the hideout", [] { return Playing("Hideout"); });
 }
 
 // The campaign map stands in the middle of the screen, 629 by 480; a point of its picture on the screen.
@@ -313,9 +322,12 @@ ZEGeoPoint2D OnDescription(float x, float y)
                         (screen.GetScreenHeight() - 463) / 2.0f + y);
 }
 
-// Places on the map: Caldwick, where the pseudo mission asks for blazons, and the first crossing.
+// Places on the map: Caldwick, where the pseudo mission asks for blazons, the first and third
+// crossings, and Greymarch, which the last mission attacks.
 const ZEGeoPoint2D kCaldwick(440, 370);
 const ZEGeoPoint2D kFirstCrossing(230, 160);
+const ZEGeoPoint2D kThirdCrossing(366, 154);
+const ZEGeoPoint2D kGreymarch(352, 278);
 // The money button of a pseudo mission's description; the restart button of a debriefing, which is
 // as large and stands where the description does.
 const ZEGeoPoint2D kMoneyButton(223, 404);
@@ -373,15 +385,40 @@ void PickTheTeam(Player& player)
     }
 }
 
+OWMission* MissionOfType(OWmissionType type)
+{
+    for (const OWMission& mission : OWCampaign::mpCampaign->GetMissions())
+        if (mission.mpProfile->type == type)
+            return const_cast<OWMission*>(&mission);
+    return nullptr;
+}
+
+// A mission chosen on the hideout's map, its team picked, and started; then won with the console's code.
+void PlayFromTheMap(Player& player, const ZEGeoPoint2D& place, const std::string& mission)
+{
+    AskWithButton(player, false, "the campaign map", MapShown);
+    player.ClickAt(OnMap(place.x, place.y));
+    player.Tap(SDLK_RETURN);
+    player.WaitFor("the map closed for " + mission, [] { return !MapShown(); });
+    PickTheTeam(player);
+    AskWithButton(player, true, mission, [mission] { return RunningMission() == mission; });
+    CloseWhatShowsUntil(player, mission + " at play", GameRuns, 20s);
+    Console(player, "laurus", true);
+}
+
 }   // namespace
 
-TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
+TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
 {
     std::wstring player;
     int32_t blazons = 0;
     std::string nextMission;
     size_t team = 0;
     bool restarted = false;
+    int32_t continuedBlazons = -1;
+    OWmissionStatus pseudo = OWmissionStatus::NotPlayed;
+    int8_t ares = 0;
+    bool backInTheMenu = false;
     const auto start = std::chrono::steady_clock::now();
     {
         Player hands(Input());
@@ -438,6 +475,55 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
         });
         Launcher().RunOuterLoop();
     }
+
+    // A second start of the game: the campaign in memory is forgotten, and Play continues the one saved.
+    OWCampaign::mpCampaign->Reset();
+    gGlobalOptions.bQuitRequested = false;
+    {
+        Player hands(Input());
+        hands.Play([&](Player& p) {
+            p.Tap(SDLK_DOWN);
+            p.Tap(SDLK_RETURN);
+            p.WaitFor("the continued hideout", [] { return RunningMission() == "Hideout"; });
+            // A continued game opens on the in-game menu; its first entry goes on.
+            p.Tap(SDLK_DOWN);
+            p.Tap(SDLK_RETURN);
+            CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, 20s);
+            continuedBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+            // The pseudo mission's other blazons bought with money given through the console.
+            Console(p, "dubs 500", false);
+            AskWithButton(p, false, "the campaign map", MapShown);
+            p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
+            for (int32_t held = continuedBlazons; held < 3; ++held) {
+                p.ClickAt(OnDescription(kMoneyButton.x, kMoneyButton.y));
+                p.Tap(SDLK_RETURN);
+            }
+            // Its debriefing shows half a second after the last blazon.
+            std::this_thread::sleep_for(1s);
+            pseudo = MissionOfType(OWmissionType::Pseudo)->mlStatus;
+            p.Tap(SDLK_RETURN);
+            // The last chance at the third crossing, offered alone, leads to the attack on Greymarch.
+            p.ClickAt(OnMap(kThirdCrossing.x, kThirdCrossing.y));
+            p.Tap(SDLK_RETURN);
+            p.WaitFor("the map closed", [] { return !MapShown(); });
+            PickTheTeam(p);
+            AskWithButton(p, true, "the last chance", [] { return RunningMission() == "Ambush"; });
+            CloseWhatShowsUntil(p, "the last chance at play", GameRuns, 20s);
+            Console(p, "laurus", true);
+            CloseWhatShowsUntil(
+                p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);
+            PlayFromTheMap(p, kGreymarch, "Assault");
+            // The campaign is won: the debriefing, then the main menu.
+            CloseWhatShowsUntil(
+                p, "the main menu after the campaign", [] { return RunningGame() == nullptr; }, 60s);
+            ares = OWCampaign::mpCampaign->GetARES();
+            backInTheMenu = true;
+            p.Tap(SDLK_UP);
+            p.Tap(SDLK_RETURN);
+            p.ClickAt(YesButton());
+        });
+        Launcher().RunOuterLoop();
+    }
     std::fprintf(stderr, "played in %lld s\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
                                             std::chrono::steady_clock::now() - start)
@@ -447,5 +533,9 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEnd)
     EXPECT_EQ(nextMission, "Ambush") << "the mission chosen on the map";
     EXPECT_EQ(team, OWPortraitBar::kPlaceCount) << "the team picked from the portraits";
     EXPECT_TRUE(restarted) << "the lost ambush is played again";
+    EXPECT_EQ(continuedBlazons, 1) << "the continued campaign is the one saved";
+    EXPECT_EQ(pseudo, OWmissionStatus::Won) << "the blazons bought in full win the pseudo mission";
+    EXPECT_EQ(ares, 10) << "the attack on Greymarch wins the campaign";
+    EXPECT_TRUE(backInTheMenu);
     EXPECT_TRUE(gGlobalOptions.bQuitRequested) << "the main menu's exit ends the game";
 }
