@@ -48,14 +48,6 @@ template <class T> T Read(ZEFile& file)
     return value;
 }
 
-// A chunk that holds only a count, which the sample levels leave at 0.
-void ReadEmpty(ZEFile& file, const std::string& tag, unsigned version)
-{
-    Toolbox::ChunkStart(file, tag, version);
-    EXPECT_EQ(Read<uint16_t>(file), 0u) << tag;
-    Toolbox::ChunkEnd(file);
-}
-
 class SampleLevels : public ::testing::Test
 {
 protected:
@@ -190,9 +182,9 @@ protected:
                 mpGrid->InitializeScriptStuffFromMissionStream(file);
             else if (tag == "HIRN")
                 mpGrid->InitializeTacticalInfosFromMissionStream(file);
-            else if (tag == "POUF")
-                ReadEmpty(file, tag, 3);
             else
+                // The mission's patches, like the map's, are read by the level engine with their effects'
+                // sprites, and the actors by the engine too: here their framing only.
                 EXPECT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError) << tag;
         }
         Toolbox::ChunkEnd(file);
@@ -392,6 +384,8 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
             places.push_back(bonus.mPlace);
         for (const SDTarget& target : c.mMission.mFile.mTargets)
             places.push_back(target.mPlace);
+        for (const SDCart& cart : c.mMission.mFile.mCarts)
+            places.push_back(cart.mPlace);
         for (const SDArcheryZone& zone : c.mMission.mMap.mArcheryZones)
             for (const SDArcheryPoint& point : zone.mPoints)
                 places.push_back({static_cast<int16_t>(point.x), static_cast<int16_t>(point.y), 0,
@@ -516,7 +510,12 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
           {"YardZone", "EnterZone"},
           {"FreeZone", "EnterZone"},
           {"Scroll", "IsTaken"}}},
-        {"Ambush", {{"StartUp", "CheckVictoryCondition"}}},
+        {"Ambush",
+         {{"StartUp", "CheckVictoryCondition"},
+          {"CartStop", "ReachPoint"},
+          {"PitBarrel", "ActivatedByArrow"},
+          {"PitBarrel", "ActivatedBySword"},
+          {"BlazonZone", "EnterZone"}}},
         {"Assault",
          {{"StartUp", "CheckVictoryCondition"},
           {"GateLever", "ActivatedByLever"},

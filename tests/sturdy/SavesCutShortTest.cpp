@@ -30,8 +30,10 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -55,6 +57,12 @@ constexpr uint32_t kSeed = 0x5AFE0002;
 constexpr rlim_t kBlockCuts[] = {4095, 4097};
 constexpr uint32_t kShortDrawnCuts = 4;
 constexpr uint32_t kShortFullDisks = 2;
+constexpr uint32_t kShortKills = 3;
+// About the time a save takes once its first file is begun: the save or the copy of the last quick
+// save, the picture, the copy that continues the mission and the profiles, each confirmed by the disk.
+constexpr std::chrono::microseconds kSaveTime{30000};
+constexpr std::chrono::microseconds kWatchPause{20};
+constexpr int kHung = 4;
 // More than the profiles take, so that a disk with that much room holds them but not a save.
 constexpr rlim_t kProfileBytes = 4096;
 
@@ -226,6 +234,8 @@ protected:
     }
 
     // The drawn cuts fall in the save's bytes and a quarter more, for the picture written after it.
+    // Wherever a cut falls, the first file to pass it is cut there: in the menu's row the profiles,
+    // which it writes first, and otherwise the save or the copy that the quick save makes first.
     static std::vector<rlim_t> Cuts(rlim_t saveBytes, size_t row)
     {
         const rlim_t profileBytes = ProfileBytes();
@@ -233,8 +243,9 @@ protected:
         cuts.insert(cuts.end(), std::begin(kBlockCuts), std::end(kBlockCuts));
         std::mt19937 random(kSeed + static_cast<uint32_t>(row));
         const rlim_t span = saveBytes + saveBytes / 4 + 1;
+        // One drawn cut in four falls within the size of the profiles.
         for (uint32_t i = 0; i < VariantsPerKind(kShortDrawnCuts); ++i)
-            cuts.push_back(random() % span);
+            cuts.push_back(random() % (i % 4 == 3 ? profileBytes : span));
         return cuts;
     }
 
@@ -251,6 +262,26 @@ protected:
             inPlace = entry.path().string();
         }
         return {};
+    }
+
+    static bool HasTemporaryFile(const std::vector<std::filesystem::path>& folders)
+    {
+        std::error_code ignored;
+        for (const std::filesystem::path& folder : folders)
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+                if (entry.path().filename().string().ends_with(kTemporarySuffix))
+                    return true;
+        return false;
+    }
+
+    // The temporary files that a kill left, by name, or a word for none.
+    static std::string TemporaryFilesLeft()
+    {
+        std::string names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Home()))
+            if (entry.path().filename().string().ends_with(kTemporarySuffix))
+                names += (names.empty() ? "" : ", ") + entry.path().filename().string();
+        return names.empty() ? "(no temporary file)" : names;
     }
 
     // Where a cut fell, told by the disk it left: in a temporary file, never in one written in place.
@@ -313,6 +344,30 @@ protected:
         std::_Exit(0);
     }
 
+    // Killed that long after the save's first temporary file appeared: in a write, between a write and
+    // its rename, in the copies and the profiles that follow the save. A watch of the test's own sees
+    // the file appear. A step that hangs ends with a status of its own rather than with the kill.
+    [[noreturn]] void SaveKilled(SaveKind kind, std::chrono::microseconds after)
+    {
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::seconds(kStepSeconds));
+            std::_Exit(kHung);
+        }).detach();
+        PlayOn(kind);
+        const std::vector<std::filesystem::path> folders = {
+            OWPlayerProfileManager::mInstance.GetActiveProfile()->GetSaveGameDirectory(),
+            OWPlayerProfileManager::GetProfilesDirectory()};
+        std::thread([after, folders] {
+            while (!HasTemporaryFile(folders))
+                std::this_thread::sleep_for(kWatchPause);
+            std::this_thread::sleep_for(after);
+            kill(getpid(), SIGKILL);
+        }).detach();
+        SaveAsThePlayerDoes(kind);
+        Stop();
+        std::_Exit(0);
+    }
+
     [[noreturn]] void SaveOntoAFullDisk(SaveKind kind, rlim_t bytes)
     {
         GuardReader(kStepSeconds);
@@ -331,11 +386,10 @@ protected:
             Fail("the earlier save was changed");
         if (!quickPath.empty() && ReadBytes(quickPath) != quick)
             Fail("the last quick save was changed");
-        // No save is listed that the disk does not hold.
-        if (kind == SaveKind::FirstQuickSave && Saves().GetSaveGame(OWSaveGameManager::sSaveGameFileQuick))
-            Fail("the quick save that failed is listed");
-        if (kind == SaveKind::NewSaveFromTheMenu && SaveWithText(kNewText) != nullptr)
-            Fail("the new save that failed is listed");
+        // No save is listed that the disk does not hold: not the one that failed, nor its copies.
+        for (unsigned i = 0; i < Saves().GetSaveGameCount(); ++i)
+            if (!std::filesystem::exists(Saves().GetSaveGame(i)->GetFileName()))
+                Fail(Saves().GetSaveGame(i)->GetBareFileName() + " is listed without its file");
         Run(1s);
         if (Result() != 0)
             Fail("play did not go on after the failed save");
@@ -452,6 +506,39 @@ TEST_F(SavesCutShort, AKillInTheMiddleOfASaveLeavesTheEarlierSaveAndTheProfiles)
     if (smbFirstProcess)
         for (const auto& [file, count] : cutIn)
             std::cout << "cut in " << file << ": " << count << "\n";
+}
+
+TEST_F(SavesCutShort, AKillAtAnyMomentOfASaveLeavesTheEarlierSaveAndTheProfiles)
+{
+    if (smbFirstProcess)
+        MakeEarlierSave();
+    std::map<std::string, unsigned> leftBehind;
+    for (size_t row = 0; row < kSaves.size(); ++row) {
+        const SaveCase& save = kSaves[row];
+        std::mt19937 random(kSeed ^ static_cast<uint32_t>(row + 7) * 2654435761u);
+        for (uint32_t i = 0; i < VariantsPerKind(kShortKills); ++i) {
+            const std::chrono::microseconds after(random() % kSaveTime.count());
+            if (smbFirstProcess)
+                RestoreEarlierDisk();
+            int status = 0;
+            EXPECT_EXIT(
+                SaveKilled(save.kind, after),
+                [&](int ended) {
+                    status = ended;
+                    return (WIFSIGNALED(ended) && WTERMSIG(ended) == SIGKILL) ||
+                           (WIFEXITED(ended) && WEXITSTATUS(ended) == 0);
+                },
+                "")
+                << save.name << ", killed after " << after.count() << " us";
+            if (smbFirstProcess)
+                ++leftBehind[WIFSIGNALED(status) ? TemporaryFilesLeft() : "(nothing: the save ended first)"];
+            EXPECT_EXIT(LoadWhatIsLeft(save.kind == SaveKind::QuickSaveOverTheLast),
+                        ::testing::ExitedWithCode(0), "")
+                << "after " << save.name << " killed after " << after.count() << " us";
+        }
+    }
+    for (const auto& [files, count] : leftBehind)
+        std::cout << "killed with " << files << " left: " << count << "\n";
 }
 
 TEST_F(SavesCutShort, ASaveOntoAFullDiskIsToldAsFailedAndPlayGoesOn)

@@ -332,8 +332,10 @@ void OWGame::QuickSave()
     if (OWSaveGame* previous = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileQuick)) {
         const std::wstring text = Toolbox::GetMenuText(kTextExQuickSave);
         OWSaveGame* kept = saves.CreateSaveGame(text, OWSaveGameManager::sSaveGameFileExQuick);
-        if (kept != nullptr)
-            saves.CreateCopy(*previous, *kept, text);
+        saves.CreateCopy(*previous, *kept, text);
+        // A copy that never reached the disk is not offered for loading.
+        if (!ZEFile::Exists(kept->GetFileName()))
+            saves.RemoveSaveGame(kept->GetFileName());
     }
     OWSaveGame* quick = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileQuick);
     if (quick == nullptr)

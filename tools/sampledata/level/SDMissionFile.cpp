@@ -2,6 +2,8 @@
 
 #include "sampledata/resources/SDOutputFile.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr uint32_t kMissionVersion = 2;
@@ -152,6 +154,30 @@ void WriteBonus(SDChunkWriter& out, const SDBonus& bonus)
     out.U8(bonus.mbBlip ? 1 : 0);
 }
 
+void WriteCart(SDChunkWriter& out, const SDCart& cart)
+{
+    Place(out, cart.mPlace);
+    out.U8(static_cast<uint8_t>(cart.mPlace.muwFacing));
+    out.U8(cart.mbActive ? 1 : 0);
+    out.U8(cart.mbHalted ? 1 : 0);
+    out.U16(cart.muwPath);
+    uint32_t speed = 0;
+    std::memcpy(&speed, &cart.mfSpeed, sizeof speed);
+    out.U32(speed);
+    out.U16(cart.muwSoundSource);
+    cart.mFootprint.Write(out);
+    out.U16(static_cast<uint16_t>(cart.mObstacles.size()));
+    for (const std::vector<uint8_t>& obstacle : cart.mObstacles)
+        out.Bytes(obstacle);
+    out.U16(static_cast<uint16_t>(cart.mParts.size()));
+    for (const SDCartPart& part : cart.mParts) {
+        Text(out, part.mstrFile);
+        Text(out, part.mstrProfile);
+        out.I16(part.mwDx);
+        out.I16(part.mwDy);
+    }
+}
+
 template <class Record, class WriteOne>
 void Part(SDChunkWriter& out, const char* tag, uint32_t version, const std::vector<Record>& records,
           WriteOne write)
@@ -160,13 +186,6 @@ void Part(SDChunkWriter& out, const char* tag, uint32_t version, const std::vect
     out.U16(static_cast<uint16_t>(records.size()));
     for (const Record& record : records)
         write(out, record);
-    out.End();
-}
-
-void Empty(SDChunkWriter& out, const char* tag, uint32_t version)
-{
-    out.Begin(tag, version);
-    out.U16(0);
     out.End();
 }
 
@@ -247,7 +266,7 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
         out.U8(0);
     }
     out.End();
-    Empty(out, "TING", kCartsVersion);
+    Part(out, "TING", kCartsVersion, mCarts, WriteCart);
     out.End();
     return out.GetBytes();
 }

@@ -157,6 +157,32 @@ struct SDWaypoint
     std::vector<uint8_t> maubCommands;
 };
 
+// A part of a cart, drawn at its offset from the cart's point: a sprite of "Animations/Day" by its file
+// and profile.
+struct SDCartPart
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t mwDx = 0, mwDy = 0;
+};
+
+// A cart that rolls along a patrol path at its speed (map pixels a tick). Its footprint, which stops
+// walkers, and its parts are given relative to its point, which should lie outside the footprint, where a
+// player character stands to pull its lever; its sound is a one-point source of the level by its place.
+// The carts come last of all the mission's elements.
+struct SDCart
+{
+    SDPlacement mPlace;
+    bool mbActive = true;
+    bool mbHalted = false;
+    uint16_t muwPath = kSDNone;
+    float mfSpeed = 1.0f;
+    uint16_t muwSoundSource = kSDNone;
+    SDOutline mFootprint;
+    std::vector<std::vector<uint8_t>> mObstacles;   // sight obstacles' level records, relative too
+    std::vector<SDCartPart> mParts;
+};
+
 // The commands of a waypoint where the walker waits a second before going on.
 std::vector<uint8_t> SDWaitASecond();
 // The commands of a waypoint where a soldier looks out for a comrade (by element index) for that many
@@ -180,6 +206,7 @@ public:
     std::vector<std::vector<SDWaypoint>> mPaths;
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
+    std::vector<SDCart> mCarts;
 
     // The element index of civilian c, soldier s, captive k, target t, scroll and bonus, in load order
     // after the map's own elements (its animations and patch effects).
@@ -204,6 +231,8 @@ public:
     {
         return static_cast<uint16_t>(ScrollElement(mScrolls.size()) + k);
     }
+    // The map's elements, then the effects of the mission's own patches; an element's index is also the
+    // script's actor id of any element before the carts.
     uint16_t muwMapElements = 0;
 
     // The mission's script points and zones, tactical points and patches come from the map.

@@ -38,8 +38,28 @@ inline constexpr const char* kYardZoneClass = "YardZone";
 inline constexpr const char* kFreeZoneClass = "FreeZone";
 SDScriptAssembler Rescue(const RescuePlaces& places);
 
-// The ambush is won when no able enemy is left in the zone that covers the whole map.
-SDScriptAssembler Ambush(int32_t wholeMapZone);
+// The ambush: the tithe cart stops at the ford, where its waypoint shows a popup; the barrel that holds up
+// the pit's cover, knocked away by an arrow or a blade, drops the cover and every soldier on it; the
+// blazon is won by the first of the gang who comes to it. The ambush is won when no able enemy is left in
+// the zone that covers the whole map.
+struct AmbushPlaces
+{
+    int32_t mWholeMap = 0;   // location ids
+    int32_t mPitZone = 0;
+    int32_t mPitPatch = 0;   // a patch id
+    int32_t mBlazon = 0;     // an actor id
+};
+inline constexpr const char* kCartStopClass = "CartStop";
+inline constexpr const char* kBarrelClass = "PitBarrel";
+inline constexpr const char* kBlazonZoneClass = "BlazonZone";
+// The global that tells the cart has stopped, and the popup that says so.
+inline constexpr int32_t kCartStoppedGlobal = 0;
+inline constexpr int32_t kCartStoppedPopup = 0;
+// The barrel's animation as it is hit: it rocks, and its last frame is held.
+inline constexpr int32_t kBarrelKnockedOver = 1;
+// The harm of a fall into the pit.
+inline constexpr int32_t kPitFall = 100;
+SDScriptAssembler Ambush(const AmbushPlaces& places);
 // The storming of Greymarch is won with every blazon: each is won by a player character who walks into
 // its zone. The yard's targets answer what sets them off: the lever opens the wooden gate, the bell rings
 // and the straw man creaks for the garrison to hear, the chest and the barrel give money once, alms at the
