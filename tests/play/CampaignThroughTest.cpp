@@ -166,7 +166,7 @@ public:
     }
 
     // The arrow keys held until the map point lies well inside the view, above the interface bar; then
-    // the pointer rests on it and clicks.
+    // the pointer rests on it and double clicks.
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
         for (int step = 0; step < 400; ++step) {
@@ -193,7 +193,15 @@ public:
                 mInput.KeyUp(key);
             std::this_thread::sleep_for(40ms);
         }
-        ClickAt(OnScreen(map));
+        // Two clicks in quick succession: the gang runs there.
+        PointTo(OnScreen(map));
+        for (int click = 0; click < 2; ++click) {
+            mInput.Press(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(kHeld);
+            mInput.Release(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(kHeld);
+        }
+        std::this_thread::sleep_for(kApart);
     }
 
 private:
@@ -415,7 +423,8 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
     std::string nextMission;
     size_t team = 0;
     bool restarted = false;
-    int32_t continuedBlazons = -1;
+    int32_t leftBlazons = -1;
+    int32_t continuedBlazons = -2;
     OWmissionStatus pseudo = OWmissionStatus::NotPlayed;
     int8_t ares = 0;
     bool backInTheMenu = false;
@@ -462,6 +471,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
+            leftBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
             // Out of it, agreed, and back in the main menu.
             p.Tap(SDLK_ESCAPE);
             p.Tap(SDLK_UP);
@@ -500,7 +510,8 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
             }
             // Its debriefing shows half a second after the last blazon.
             std::this_thread::sleep_for(1s);
-            pseudo = MissionOfType(OWmissionType::Pseudo)->mlStatus;
+            if (const OWMission* mission = MissionOfType(OWmissionType::Pseudo))
+                pseudo = mission->mlStatus;
             p.Tap(SDLK_RETURN);
             // The last chance at the third crossing, offered alone, leads to the attack on Greymarch.
             p.ClickAt(OnMap(kThirdCrossing.x, kThirdCrossing.y));
@@ -533,7 +544,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
     EXPECT_EQ(nextMission, "Ambush") << "the mission chosen on the map";
     EXPECT_EQ(team, OWPortraitBar::kPlaceCount) << "the team picked from the portraits";
     EXPECT_TRUE(restarted) << "the lost ambush is played again";
-    EXPECT_EQ(continuedBlazons, 1) << "the continued campaign is the one saved";
+    EXPECT_EQ(continuedBlazons, leftBlazons) << "the continued campaign is the one saved";
     EXPECT_EQ(pseudo, OWmissionStatus::Won) << "the blazons bought in full win the pseudo mission";
     EXPECT_EQ(ares, 10) << "the attack on Greymarch wins the campaign";
     EXPECT_TRUE(backInTheMenu);
