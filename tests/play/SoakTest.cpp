@@ -44,8 +44,10 @@ constexpr std::uint64_t kDefaultTicks = 2000;
 #endif
 constexpr std::uint32_t kDefaultSeed = 7;
 // The hands that answer a modal loop wait this long without a frame before they act, then act this often.
-constexpr auto kStillBeforeMenuInput = std::chrono::milliseconds(400);
-constexpr auto kMenuInputPeriod = std::chrono::milliseconds(120);
+// A frame of play takes a few milliseconds even under the sanitizers, and a menu's frame 20: the hands
+// answer a menu within a few of its frames, so that most of a long run is spent playing.
+constexpr auto kStillBeforeMenuInput = std::chrono::milliseconds(80);
+constexpr auto kMenuInputPeriod = std::chrono::milliseconds(20);
 constexpr auto kHang = std::chrono::minutes(2);
 // A game that ends within this many frames of its start, this many times in a row, spends its mission.
 constexpr std::uint64_t kQuickEndFrames = 10;
@@ -375,9 +377,12 @@ TEST_F(SoakScenario, EveryMissionSurvivesRandomInputWithSavesAndLoads)
                 static_cast<unsigned long long>(mFigures.mulQuickLoads),
                 static_cast<unsigned long long>(hands.Inputs()), static_cast<long long>(seconds));
     // The missions that nothing ends of itself play all their frames.
-    for (const char* mission : {kYardMission, "Hideout", "Rescue"})
+    std::uint64_t neverSpent = 0;
+    for (const char* mission : {kYardMission, "Hideout", "Rescue"}) {
         EXPECT_EQ(std::find(spent.begin(), spent.end(), mission), spent.end()) << mission;
-    EXPECT_GE(mFigures.mulTicks, ticks * 3);
+        neverSpent += static_cast<std::uint64_t>(std::count(missions.begin(), missions.end(), mission));
+    }
+    EXPECT_GE(mFigures.mulTicks, ticks * neverSpent);
     EXPECT_GT(mFigures.mulQuickSaves, 0u);
     EXPECT_GT(mFigures.mulQuickLoads, 0u);
 }
