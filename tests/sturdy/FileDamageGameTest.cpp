@@ -4,6 +4,7 @@
 
 #include "play/Scenario.h"
 #include "sturdy/FileDamage.h"
+#include "support/MenuInput.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr uint32_t kShortVariants = 6;
 constexpr unsigned kGameSeconds = 60;
 constexpr const char* kMission = "Rescue";
+constexpr int kOpeningPages = 6;
 
 struct Found
 {
@@ -71,6 +73,53 @@ protected:
         }
         WriteBytes(path, original);
     }
+
+    // The mission played for a while and quick saved; the file's original bytes.
+    FileBytes QuickSaveOf(const std::string& mission)
+    {
+        {
+            // A mission's opening text is read through, page by page, as a player does.
+            MenuInput input(Input());
+            for (int page = 0; mission == kMission && page < kOpeningPages; ++page)
+                input.Tap(SDLK_RETURN);
+            input.Play();
+            EXPECT_EQ(Play(mission), 0);
+        }
+        Run(400ms);
+        Tap(SDLK_F5);
+        EXPECT_TRUE(RunUntil(
+            [] { return !SavePath("QuickSave").empty() && std::filesystem::exists(SavePath("QuickSave")); },
+            1s));
+        return ReadBytes(SavePath("QuickSave"));
+    }
+
+    void SweepQuickSave(const std::string& mission, const char* foundName)
+    {
+        const FileBytes original = QuickSaveOf(mission);
+        ASSERT_FALSE(original.empty()) << mission;
+        const std::filesystem::path path = SavePath("QuickSave");
+        const auto loadAndPlay = [&] {
+            GuardReader(kGameSeconds);
+            Tap(SDLK_F8);
+            RunUntil([&] { return Result() != 0; }, 2s);
+            Stop();
+            std::_Exit(0);
+        };
+        // Undamaged, the save loads and play goes on.
+        EXPECT_EXIT(loadAndPlay(), ::testing::ExitedWithCode(0), "") << mission;
+        std::vector<uint32_t> variants;
+        for (uint32_t variant = 0; variant < VariantsPerKind(kShortVariants); ++variant)
+            variants.push_back(variant);
+        for (const Found& found : kFound)
+            if (std::string(found.file) == foundName)
+                variants.push_back(found.variant);
+        for (const uint32_t variant : variants) {
+            const DamagedFile damaged = Damage(original, variant);
+            WriteBytes(path, damaged.bytes);
+            EXPECT_EXIT(loadAndPlay(), EndedSoundly, "")
+                << mission << "'s quick save, variant " << variant << ": " << damaged.description;
+        }
+    }
 };
 
 }   // namespace
@@ -90,35 +139,12 @@ TEST_F(DamagedMission, Background)
     SweepMissionFile("Data/Levels/Day/Greymarch.map");
 }
 
-// A quick save of the yard, damaged, then loaded in the middle of play.
 TEST_F(DamagedMission, SavedGame)
 {
-    ASSERT_EQ(Play(kYardMission), 0);
-    Run(400ms);
-    Tap(SDLK_F5);
-    ASSERT_TRUE(RunUntil(
-        [] { return !SavePath("QuickSave").empty() && std::filesystem::exists(SavePath("QuickSave")); }, 1s));
-    const std::filesystem::path path = SavePath("QuickSave");
-    const FileBytes original = ReadBytes(path);
-    ASSERT_FALSE(original.empty());
-    std::vector<uint32_t> variants;
-    for (uint32_t variant = 0; variant < VariantsPerKind(kShortVariants); ++variant)
-        variants.push_back(variant);
-    for (const Found& found : kFound)
-        if (std::string(found.file) == "QuickSave")
-            variants.push_back(found.variant);
-    for (const uint32_t variant : variants) {
-        const DamagedFile damaged = Damage(original, variant);
-        WriteBytes(path, damaged.bytes);
-        EXPECT_EXIT(
-            {
-                GuardReader(kGameSeconds);
-                Tap(SDLK_F8);
-                RunUntil([&] { return Result() != 0; }, 2s);
-                Stop();
-                std::_Exit(0);
-            },
-            EndedSoundly, "")
-            << "the quick save, variant " << variant << ": " << damaged.description;
-    }
+    SweepQuickSave(kYardMission, "QuickSave");
+}
+
+TEST_F(DamagedMission, SavedGameOfAMission)
+{
+    SweepQuickSave(kMission, "MissionQuickSave");
 }
