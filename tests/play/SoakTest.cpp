@@ -5,8 +5,8 @@
 //
 // Menus, popups, dialogues and the debriefing run loops of their own inside a frame. While the game's
 // frames stand still, a second pair of hands answers them as a player would: Escape, Return, the arrows
-// and clicks here and there, until play goes on. A frame that stands still for two minutes of input is a
-// hang, and the run stops there.
+// and clicks here and there, each once the game has read the last, until play goes on. A frame that stands
+// still for two minutes of input is a hang, and the run stops there.
 #include "play/Scenario.h"
 
 #include "game/campaign/OWCampaign.h"
@@ -149,9 +149,17 @@ private:
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(still).count()));
                 std::abort();
             }
-            if (still >= kStillBeforeMenuInput)
+            if (still >= kStillBeforeMenuInput && !InputWaits())
                 Act();
         }
+    }
+
+    // Whether input that the hands gave is still in SDL's queue: the game is loading, saving or thinking
+    // rather than reading its input, and a player waits for it.
+    static bool InputWaits()
+    {
+        SDL_Event event;
+        return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
     }
 
     // One answer to a menu: mostly the keys that close or confirm, sometimes a click somewhere.
