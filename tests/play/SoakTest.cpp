@@ -201,6 +201,7 @@ struct SoakFigures
     std::uint64_t mulEnds = 0;
     std::uint64_t mulQuickSaves = 0;
     std::uint64_t mulQuickLoads = 0;
+    std::uint64_t mulNewCampaigns = 0;
 };
 
 class SoakScenario : public Scenario
@@ -279,6 +280,18 @@ protected:
         mHeldKey = SDLK_UNKNOWN;
     }
 
+    // A lost war ends the campaign, and every mission after it would end at its start: the player
+    // begins a new campaign, as after the game-over.
+    void StartAnewIfLost()
+    {
+        OWCampaign* campaign = OWCampaign::mpCampaign;
+        if (campaign == nullptr || campaign->GetARES() != OWCampaign::kLostCampaign)
+            return;
+        Stop();
+        campaign->Reset();
+        ++mFigures.mulNewCampaigns;
+    }
+
     // Plays the mission for up to that many frames, starting it again whenever it ends; the frames
     // played. A mission that ends within its first frames again and again is one the campaign has
     // settled (an ambush that is over, the epilogue once read): as in the campaign, play moves on, and
@@ -290,6 +303,7 @@ protected:
         std::uint64_t played = 0;
         while (played < ticks && quickEnds < kQuickEndsToSpend) {
             LetGo();
+            StartAnewIfLost();
             ++mFigures.mulStarts;
             if (std::getenv("TK_SOAK_VERBOSE") != nullptr)
                 std::fprintf(stderr, "soak: %s starts at frame %llu\n", mission.c_str(),
@@ -377,13 +391,14 @@ TEST_F(SoakScenario, EveryMissionSurvivesRandomInputWithSavesAndLoads)
         spentList += " " + mission;
     std::printf("soak: %zu missions (spent:%s), %llu ticks, %llu starts, %llu ends, %llu quick saves, %llu "
                 "quick loads, "
-                "%llu menu inputs, %lld s\n",
+                "%llu menu inputs, %llu new campaigns, %lld s\n",
                 missions.size(), spentList.c_str(), static_cast<unsigned long long>(mFigures.mulTicks),
                 static_cast<unsigned long long>(mFigures.mulStarts),
                 static_cast<unsigned long long>(mFigures.mulEnds),
                 static_cast<unsigned long long>(mFigures.mulQuickSaves),
                 static_cast<unsigned long long>(mFigures.mulQuickLoads),
-                static_cast<unsigned long long>(hands.Inputs()), static_cast<long long>(seconds));
+                static_cast<unsigned long long>(hands.Inputs()),
+                static_cast<unsigned long long>(mFigures.mulNewCampaigns), static_cast<long long>(seconds));
     // The missions that nothing ends of itself play all their frames.
     std::uint64_t neverSpent = 0;
     for (const char* mission : {kYardMission, "Hideout", "Rescue"}) {
