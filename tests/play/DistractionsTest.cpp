@@ -28,7 +28,6 @@ using Sub = OWsubstate;
 
 // The keys of the sample key preset.
 constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
-constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
 // The action slots used here.
 constexpr uint16_t kPurseSlot = 2;   // the hero's
 constexpr uint16_t kWaspSlot = 1;    // Dunmolt's
@@ -75,36 +74,7 @@ bool InBrawl(OWsubstate substate)
 class Distractions : public Scenario
 {
 protected:
-    void SetUp() override
-    {
-        OWCampaign& campaign = *OWCampaign::mpCampaign;
-        const OWProfileManager& profiles = *OWProfileManager::GetInstance();
-        for (const char* key : {"Dunmolt", "Quellin"}) {
-            const OWCharacterProfile* profile = nullptr;
-            for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
-                if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
-                    each != nullptr && each->key == key)
-                    profile = each;
-            ASSERT_NE(profile, nullptr) << key;
-            OWPCDescription* member = campaign.GetCharacter(profile);
-            if (member == nullptr)
-                member = campaign.AddToCharacters(
-                    std::make_unique<OWPCDescription>(profile, true, OWdifficulty::Normal));
-            campaign.AddToGang(member);
-            campaign.AddToMissionTeam(member);
-            mJoined.push_back(member);
-        }
-    }
-
-    void TearDown() override
-    {
-        Scenario::TearDown();
-        OWCampaign& campaign = *OWCampaign::mpCampaign;
-        for (OWPCDescription* member : mJoined) {
-            campaign.RemoveFromMissionTeam(member);
-            campaign.RemoveFromGang(member);
-        }
-    }
+    void SetUp() override { Join({"Dunmolt", "Quellin"}); }
 
     // The assault's night in the yard, without its script, and the gang slipped in behind the guards.
     void SlipIn(const Hiding& hiding = kByTheEastEdge)
@@ -143,15 +113,6 @@ protected:
     }
 
     static OWArtificialMalignity& Mind(OWElementActorSoldier* soldier) { return soldier->GetMalignity(); }
-
-    OWElementActorPC* Member(const std::string& key)
-    {
-        for (OWElementActorPC* pc : Engine().marrayPCs)
-            if (pc->mpProfile != nullptr && pc->mpProfile->key == key)
-                return pc;
-        ADD_FAILURE() << key << " is not in the yard";
-        return nullptr;
-    }
 
     // The player's choice of a character, the action of a slot and a click where it goes.
     void Act(OWElementActorPC* pc, uint16_t slot, const std::function<ZEGeoPoint2D()>& place)
@@ -196,7 +157,6 @@ protected:
         return soldier->mSprite.mpointMapPosition;
     }
 
-    std::vector<OWPCDescription*> mJoined;
     OWElementActorSoldier* mpGuard = nullptr;
     OWElementActorSoldier* mpBearer = nullptr;
     OWElementActorSoldier* mpSecondBearer = nullptr;

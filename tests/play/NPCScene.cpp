@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
 constexpr int16_t kWallHeight = 80;
 constexpr size_t kSlots = 5;
 constexpr int16_t kFirstSlotX = 100;
@@ -88,46 +87,6 @@ void NPCScene::WriteMission(const SDMissionFile& mission, const std::string& nam
     OWCampaign::mpCampaign->ForceNextMission(name, kLevelName, true);
 }
 
-void NPCScene::TearDown()
-{
-    Scenario::TearDown();
-    OWCampaign& campaign = *OWCampaign::mpCampaign;
-    for (OWPCDescription* member : mJoined) {
-        campaign.RemoveFromMissionTeam(member);
-        campaign.RemoveFromGang(member);
-    }
-}
-
-void NPCScene::Join(std::initializer_list<const char*> keys)
-{
-    OWCampaign& campaign = *OWCampaign::mpCampaign;
-    const OWProfileManager& profiles = *OWProfileManager::GetInstance();
-    for (const char* key : keys) {
-        const OWCharacterProfile* profile = nullptr;
-        for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
-            if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
-                each != nullptr && each->key == key)
-                profile = each;
-        ASSERT_NE(profile, nullptr) << key;
-        OWPCDescription* member = campaign.GetCharacter(profile);
-        if (member == nullptr)
-            member = campaign.AddToCharacters(
-                std::make_unique<OWPCDescription>(profile, true, OWdifficulty::Normal));
-        campaign.AddToGang(member);
-        campaign.AddToMissionTeam(member);
-        mJoined.push_back(member);
-    }
-}
-
-OWElementActorPC* NPCScene::Member(const std::string& key)
-{
-    for (OWElementActorPC* pc : Engine().marrayPCs)
-        if (pc->mpProfile != nullptr && pc->mpProfile->key == key)
-            return pc;
-    ADD_FAILURE() << key << " is not in the yard";
-    return nullptr;
-}
-
 OWElementActorSoldier* NPCScene::SoldierNear(const ZEGeoPoint2D& point)
 {
     for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
@@ -170,19 +129,6 @@ ZEGeoPoint2D NPCScene::OnFigure(const OWElementActorNPC* npc, OWElementActorPC* 
                 hits.emplace_back(x, y);
     EXPECT_FALSE(hits.empty()) << "the NPC takes no pointer";
     return hits.empty() ? box.GetCenter() : hits[hits.size() / 2];
-}
-
-void NPCScene::Choose(OWElementActorPC* pc)
-{
-    const OWPortraitBar& bar = *Game().mpPortraitBar;
-    for (size_t place = 0; place + bar.mulFirstShown < bar.mShown.size() && place < std::size(kPortraitKeys);
-         ++place)
-        if (bar.mShown[bar.mulFirstShown + place]->mpCharacter == pc) {
-            Tap(kPortraitKeys[place]);
-            Run(200ms);
-            return;
-        }
-    ADD_FAILURE() << "no portrait key for " << pc->mpProfile->key;
 }
 
 void NPCScene::PointAt(const ZEGeoPoint2D& map)

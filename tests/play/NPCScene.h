@@ -58,11 +58,6 @@ public:
     static void WriteMission(const SDMissionFile& mission, const std::string& name);
 
 protected:
-    void TearDown() override;
-
-    // Comrades who join the hero for the scenario's missions, and leave the gang afterwards.
-    void Join(std::initializer_list<const char*> keys);
-    OWElementActorPC* Member(const std::string& key);
     OWElementActorSoldier* SoldierNear(const ZEGeoPoint2D& point);
     OWElementActorCivilian* CivilianNear(const ZEGeoPoint2D& point);
     // A character taken from where he stands to the point of the yard, as if he had walked there.
@@ -70,14 +65,11 @@ protected:
     // A point of the map where the figure of the NPC is drawn, for the character pointing with the focus.
     ZEGeoPoint2D OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus);
 
-    // The player's hands: the portrait key of the character, a click on the map, and a pause long enough
-    // that the next click makes no double click of the two.
-    void Choose(OWElementActorPC* pc);
+    // The player's hands: a click on the map, and a pause long enough that the next click makes no double
+    // click of the two.
     void ClickOnMap(const ZEGeoPoint2D& map);
     void DoubleClickOnMap(const ZEGeoPoint2D& map);
     void Pause();
-
-    std::vector<OWPCDescription*> mJoined;
 
 private:
     void PointAt(const ZEGeoPoint2D& map);

@@ -37,7 +37,6 @@ namespace {
 
 // The keys of the sample key preset.
 constexpr SDLKey kSlotKeys[] = {SDLK_g, SDLK_h, SDLK_j};
-constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
 
 // How many objects of the kind lie in the level now.
 size_t CountObjects(OWEngine& engine, std::initializer_list<OWobjectType> types)
@@ -58,59 +57,6 @@ size_t CountObjects(OWEngine& engine, std::initializer_list<OWobjectType> types)
 class Gang : public Scenario
 {
 protected:
-    void Join(std::initializer_list<const char*> keys)
-    {
-        OWCampaign& campaign = *OWCampaign::mpCampaign;
-        const OWProfileManager& profiles = *OWProfileManager::GetInstance();
-        for (const char* key : keys) {
-            const OWCharacterProfile* profile = nullptr;
-            for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
-                if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
-                    each != nullptr && each->key == key)
-                    profile = each;
-            ASSERT_NE(profile, nullptr) << key;
-            OWPCDescription* member = campaign.GetCharacter(profile);
-            if (member == nullptr)
-                member = campaign.AddToCharacters(
-                    std::make_unique<OWPCDescription>(profile, true, OWdifficulty::Normal));
-            campaign.AddToGang(member);
-            campaign.AddToMissionTeam(member);
-            mJoined.push_back(member);
-        }
-    }
-
-    void TearDown() override
-    {
-        Scenario::TearDown();
-        OWCampaign& campaign = *OWCampaign::mpCampaign;
-        for (OWPCDescription* member : mJoined) {
-            campaign.RemoveFromMissionTeam(member);
-            campaign.RemoveFromGang(member);
-        }
-    }
-
-    OWElementActorPC* Member(const std::string& key)
-    {
-        for (OWElementActorPC* pc : Engine().marrayPCs)
-            if (pc->mpProfile != nullptr && pc->mpProfile->key == key)
-                return pc;
-        ADD_FAILURE() << key << " is not in the yard";
-        return nullptr;
-    }
-
-    // The player's choice of a character: the key of its portrait's place in the bar.
-    void Choose(OWElementActorPC* pc)
-    {
-        const OWPortraitBar& bar = *Game().mpPortraitBar;
-        for (size_t place = 0; place + bar.mulFirstShown < bar.mShown.size() && place < 5; ++place)
-            if (bar.mShown[bar.mulFirstShown + place]->mpCharacter == pc) {
-                Tap(kPortraitKeys[place]);
-                Run(200ms);
-                return;
-            }
-        ADD_FAILURE() << "no portrait key for " << pc->mpProfile->key;
-    }
-
     // A click at a point of the map, the pointer first resting there for the previews to show.
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
@@ -131,8 +77,6 @@ protected:
         std::this_thread::sleep_for(600ms);
         Run(800ms);
     }
-
-    std::vector<OWPCDescription*> mJoined;
 };
 
 class GangInTheYard : public Gang

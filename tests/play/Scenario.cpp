@@ -1,15 +1,21 @@
 #include "play/Scenario.h"
 
+#include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/campaign/OWPCDescription.h"
 #include "game/campaign/OWSaveGame.h"
 #include "game/campaign/OWSaveGameManager.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/navigation/OWPathFinder.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "game/sprites/OWSelectionMark.h"
@@ -27,6 +33,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -237,6 +246,42 @@ void Scenario::TearDownTestSuite()
 void Scenario::TearDown()
 {
     Stop();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    for (OWPCDescription* member : mJoined) {
+        campaign.RemoveFromMissionTeam(member);
+        campaign.RemoveFromGang(member);
+    }
+    mJoined.clear();
+}
+
+void Scenario::Join(std::initializer_list<const char*> keys)
+{
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    const OWProfileManager& profiles = *OWProfileManager::GetInstance();
+    for (const char* key : keys) {
+        const OWCharacterProfile* profile = nullptr;
+        for (size_t i = 0; i < profiles.GetCharacterCount(); ++i)
+            if (const OWCharacterProfile* each = profiles.GetCharacter(static_cast<int32_t>(i));
+                each != nullptr && each->key == key)
+                profile = each;
+        ASSERT_NE(profile, nullptr) << key;
+        OWPCDescription* member = campaign.GetCharacter(profile);
+        if (member == nullptr)
+            member = campaign.AddToCharacters(
+                std::make_unique<OWPCDescription>(profile, true, OWdifficulty::Normal));
+        campaign.AddToGang(member);
+        campaign.AddToMissionTeam(member);
+        mJoined.push_back(member);
+    }
+}
+
+OWElementActorPC* Scenario::Member(const std::string& key)
+{
+    for (OWElementActorPC* pc : Engine().marrayPCs)
+        if (pc->mpProfile != nullptr && pc->mpProfile->key == key)
+            return pc;
+    ADD_FAILURE() << key << " is not in the mission";
+    return nullptr;
 }
 
 int Scenario::Play(const std::string& missionFile)
@@ -333,4 +378,17 @@ std::string Scenario::SavePath(const std::string& fileName)
         return {};
     OWSaveGame* save = profile->GetSaveGames().GetSaveGame(fileName);
     return save != nullptr ? save->GetFileName() : std::string();
+}
+
+void Scenario::Choose(OWElementActorPC* pc)
+{
+    const OWPortraitBar& bar = *Game().mpPortraitBar;
+    for (size_t place = 0; place + bar.mulFirstShown < bar.mShown.size() && place < std::size(kPortraitKeys);
+         ++place)
+        if (bar.mShown[bar.mulFirstShown + place]->mpCharacter == pc) {
+            Tap(kPortraitKeys[place]);
+            Run(200ms);
+            return;
+        }
+    ADD_FAILURE() << "no portrait key for " << pc->mpProfile->key;
 }

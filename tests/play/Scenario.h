@@ -13,12 +13,16 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
+class OWElementActorPC;
 class OWEngine;
 class OWFrameHolder;
 class OWLauncher;
+class OWPCDescription;
 
 class Scenario : public ::testing::Test
 {
@@ -28,6 +32,8 @@ public:
     // A level that every scenario may play besides the sample campaign's: an empty yard.
     static constexpr const char* kYardLevel = "Yard";
     static constexpr const char* kYardMission = "YardWalk";
+    // The keys that choose the character of the first five places of the portrait bar.
+    static constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
 
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
@@ -54,8 +60,18 @@ protected:
     // The player's hands.
     void Tap(SDLKey key);
     void ClickAt(const ZEGeoPoint2D& screen);
+    // The player's choice of a character: the key of its portrait's place in the bar.
+    void Choose(OWElementActorPC* pc);
     // What a modal menu's input script plays through.
     static ZEEventDriver& Input() { return *smpInput; }
+
+    // Comrades who join the hero for the scenario's missions, by profile key; they leave the gang again
+    // when the scenario ends.
+    void Join(std::initializer_list<const char*> keys);
+    // The gang member of the running mission with that profile key; a failure when he is not in it.
+    OWElementActorPC* Member(const std::string& key);
+    // The descriptions that leave the gang and the mission team when the scenario ends.
+    std::vector<OWPCDescription*> mJoined;
 
     // Set before Play: the mission's script does not run, so that no opening sequence holds the start.
     bool mbWithoutScript = false;
