@@ -112,7 +112,9 @@ SDLKey KeyOf(OWkeyCommand command)
 class MenuHands
 {
 public:
-    MenuHands(ZEEventDriver& driver, std::uint32_t seed) : mDriver(driver), mRandom(seed)
+    MenuHands(ZEEventDriver& driver, std::uint32_t seed)
+        : mDriver(driver), mRandom(seed), mWidth(ZEDrawManager::mpDrawManager->GetScreenWidth()),
+          mHeight(ZEDrawManager::mpDrawManager->GetScreenHeight())
     {
         mThread = std::thread([this] { Watch(); });
     }
@@ -178,16 +180,24 @@ private:
             mDriver.KeyUp(key);
             return;
         }
-        std::uniform_int_distribution<int> step(-300, 300);
-        mDriver.Push(Motion(step(mRandom), step(mRandom)));
+        // Anywhere on the screen: the pointer pushed into the top-left corner, where the screen holds
+        // it, then moved to the spot. The hands never read where the game's thread has put it.
+        std::uniform_int_distribution<int> x(0, mWidth - 1);
+        std::uniform_int_distribution<int> y(0, mHeight - 1);
+        mDriver.Push(Motion(-kIntoTheCorner, -kIntoTheCorner));
+        mDriver.Push(Motion(x(mRandom), y(mRandom)));
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         mDriver.Press(SDL_BUTTON_LEFT);
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         mDriver.Release(SDL_BUTTON_LEFT);
     }
 
+    static constexpr int kIntoTheCorner = 8192;
+
     ZEEventDriver& mDriver;
     std::mt19937 mRandom;
+    const int mWidth;
+    const int mHeight;
     std::atomic<bool> mbStop{false};
     std::atomic<std::uint64_t> mulMoves{0};
     std::atomic<std::uint64_t> mulInputs{0};
