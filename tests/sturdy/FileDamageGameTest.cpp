@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -21,6 +22,9 @@ constexpr uint32_t kShortVariants = 6;
 constexpr unsigned kGameSeconds = 60;
 constexpr const char* kMission = "Rescue";
 constexpr int kOpeningPages = 6;
+// Long after a loaded save has played its frames, unless something waits for the player.
+constexpr auto kBeforeAnswers = 3s;
+constexpr int kAnswers = 4;
 
 struct Found
 {
@@ -28,7 +32,7 @@ struct Found
     uint32_t variant;
 };
 // Variants that once found a fault, played on every run besides the short sweep.
-const std::vector<Found> kFound = {};
+const std::vector<Found> kFound = {{"QuickSave", 269}, {"QuickSave", 422}};
 
 class DamagedMission : public Scenario
 {
@@ -100,6 +104,12 @@ protected:
         const std::filesystem::path path = SavePath("QuickSave");
         const auto loadAndPlay = [&] {
             GuardReader(kGameSeconds);
+            // A damaged save may leave a question open, which the player answers with Escape.
+            MenuInput answers(Input());
+            answers.Then([] { std::this_thread::sleep_for(kBeforeAnswers); });
+            for (int answer = 0; answer < kAnswers; ++answer)
+                answers.Tap(SDLK_ESCAPE);
+            answers.Play();
             Tap(SDLK_F8);
             RunUntil([&] { return Result() != 0; }, 2s);
             Stop();
