@@ -33,7 +33,9 @@ if(TK_SANITIZE)
         # a test program that links only part of the game does not always have.
         -fno-sanitize=vptr)
     add_compile_options(${TK_SANITIZE_FLAGS})
-    add_link_options(${TK_SANITIZE_FLAGS})
+    # Position-dependent test programs carry no run-time relocation table for the sanitizer's
+    # bookkeeping of every global, which saves about a quarter of each program's size.
+    add_link_options(${TK_SANITIZE_FLAGS} -no-pie)
 endif()
 
 if(TK_THREAD_SANITIZE)

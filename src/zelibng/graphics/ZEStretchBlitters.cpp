@@ -34,6 +34,18 @@ ZEFixedFactor FixedFactor(float factorX, float factorY)
     return ZEFixedFactor::Other;
 }
 
+// Runs the loop that doubles or the one that halves, as the factors ask; both take the same arguments.
+template <class Loop, class... Args>
+bool DoubleOrHalve(float factorX, float factorY, Loop* twice, Loop* half, Args... args)
+{
+    switch (FixedFactor(factorX, factorY)) {
+    case ZEFixedFactor::Double: twice(args...); break;
+    case ZEFixedFactor::Halve: half(args...); break;
+    case ZEFixedFactor::Other: break;
+    }
+    return true;
+}
+
 ZEBlitWindow WindowOr(Window window, Count width, Count height)
 {
     return window != nullptr ? *window : ZEBlitWindow::Area(width, height);
@@ -130,19 +142,9 @@ bool BlitRedAlphaTransparentStretching15(const Pixel* source, Pixel* destination
                                          Skip destinationPitch, float factorX, float factorY, Window window)
 {
     static_cast<void>(key);
-    static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitRedAlphaTransparent15_200(source, destination, alpha, width, height, sourcePitch,
-                                            destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitRedAlphaTransparent15_050(source, destination, alpha, width, height, sourcePitch,
-                                            destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitRedAlphaTransparent15_200,
+                         AsmMMXBlitRedAlphaTransparent15_050, source, destination, alpha, width, height,
+                         sourcePitch, destinationPitch, sourcePitch, window);
 }
 
 bool BlitRedAlphaTransparentStretching16(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -150,19 +152,9 @@ bool BlitRedAlphaTransparentStretching16(const Pixel* source, Pixel* destination
                                          Skip destinationPitch, float factorX, float factorY, Window window)
 {
     static_cast<void>(key);
-    static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitRedAlphaTransparent16_200(source, destination, alpha, width, height, sourcePitch,
-                                            destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitRedAlphaTransparent16_050(source, destination, alpha, width, height, sourcePitch,
-                                            destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitRedAlphaTransparent16_200,
+                         AsmMMXBlitRedAlphaTransparent16_050, source, destination, alpha, width, height,
+                         sourcePitch, destinationPitch, sourcePitch, window);
 }
 
 bool BlitBlueAlphaTransparentStretching15(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -170,19 +162,9 @@ bool BlitBlueAlphaTransparentStretching15(const Pixel* source, Pixel* destinatio
                                           Skip destinationPitch, float factorX, float factorY, Window window)
 {
     static_cast<void>(key);
-    static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitBlueAlphaTransparent15_200(source, destination, alpha, width, height, sourcePitch,
-                                             destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitBlueAlphaTransparent15_050(source, destination, alpha, width, height, sourcePitch,
-                                             destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitBlueAlphaTransparent15_200,
+                         AsmMMXBlitBlueAlphaTransparent15_050, source, destination, alpha, width, height,
+                         sourcePitch, destinationPitch, sourcePitch, window);
 }
 
 bool BlitBlueAlphaTransparentStretching16(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -190,19 +172,9 @@ bool BlitBlueAlphaTransparentStretching16(const Pixel* source, Pixel* destinatio
                                           Skip destinationPitch, float factorX, float factorY, Window window)
 {
     static_cast<void>(key);
-    static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitBlueAlphaTransparent16_200(source, destination, alpha, width, height, sourcePitch,
-                                             destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitBlueAlphaTransparent16_050(source, destination, alpha, width, height, sourcePitch,
-                                             destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitBlueAlphaTransparent16_200,
+                         AsmMMXBlitBlueAlphaTransparent16_050, source, destination, alpha, width, height,
+                         sourcePitch, destinationPitch, sourcePitch, window);
 }
 
 bool BlitBlueAlphaTransparentNoSourceStretching15(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -211,19 +183,9 @@ bool BlitBlueAlphaTransparentNoSourceStretching15(const Pixel* source, Pixel* de
                                                   Window window)
 {
     static_cast<void>(key);
-    static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitBlueAlphaTransparentNoSource15_200(source, destination, alpha, width, height, sourcePitch,
-                                                     destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitBlueAlphaTransparentNoSource15_050(source, destination, alpha, width, height, sourcePitch,
-                                                     destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitBlueAlphaTransparentNoSource15_200,
+                         AsmMMXBlitBlueAlphaTransparentNoSource15_050, source, destination, alpha, width,
+                         height, sourcePitch, destinationPitch, sourcePitch, window);
 }
 
 bool BlitBlueAlphaTransparentNoSourceStretching16(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -232,19 +194,9 @@ bool BlitBlueAlphaTransparentNoSourceStretching16(const Pixel* source, Pixel* de
                                                   Window window)
 {
     static_cast<void>(key);
-    static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitBlueAlphaTransparentNoSource16_200(source, destination, alpha, width, height, sourcePitch,
-                                                     destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitBlueAlphaTransparentNoSource16_050(source, destination, alpha, width, height, sourcePitch,
-                                                     destinationPitch, sourcePitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitBlueAlphaTransparentNoSource16_200,
+                         AsmMMXBlitBlueAlphaTransparentNoSource16_050, source, destination, alpha, width,
+                         height, sourcePitch, destinationPitch, sourcePitch, window);
 }
 
 bool BlitBlueAlphaInvTransparentStretching15(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -254,18 +206,9 @@ bool BlitBlueAlphaInvTransparentStretching15(const Pixel* source, Pixel* destina
 {
     static_cast<void>(key);
     static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitBlueAlphaInvTransparent15_200(source, destination, width, height, sourcePitch,
-                                                destinationPitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitBlueAlphaInvTransparent15_050(source, destination, width, height, sourcePitch,
-                                                destinationPitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitBlueAlphaInvTransparent15_200,
+                         AsmMMXBlitBlueAlphaInvTransparent15_050, source, destination, width, height,
+                         sourcePitch, destinationPitch, window);
 }
 
 bool BlitBlueAlphaInvTransparentStretching16(const Pixel* source, Pixel* destination, const Pixel* alpha,
@@ -275,36 +218,17 @@ bool BlitBlueAlphaInvTransparentStretching16(const Pixel* source, Pixel* destina
 {
     static_cast<void>(key);
     static_cast<void>(alpha);
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitBlueAlphaInvTransparent16_200(source, destination, width, height, sourcePitch,
-                                                destinationPitch, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitBlueAlphaInvTransparent16_050(source, destination, width, height, sourcePitch,
-                                                destinationPitch, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitBlueAlphaInvTransparent16_200,
+                         AsmMMXBlitBlueAlphaInvTransparent16_050, source, destination, width, height,
+                         sourcePitch, destinationPitch, window);
 }
 
 bool BlitAlphaKeyingStretching15(const Pixel* source, Pixel* destination, Count width, Count height,
                                  Skip sourcePitch, Skip destinationPitch, float factorX, float factorY,
                                  Pixel key, Count factor, Window window)
 {
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitAlphaKeying15_200(source, destination, width, height, sourcePitch, destinationPitch, factor,
-                                    key, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitAlphaKeying15_050(source, destination, width, height, sourcePitch, destinationPitch, factor,
-                                    key, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitAlphaKeying15_200, AsmMMXBlitAlphaKeying15_050, source,
+                         destination, width, height, sourcePitch, destinationPitch, factor, key, window);
 }
 
 bool BlitAlphaKeyingStretchingTransparent15(const Pixel* source, Pixel* destination, Count width,
@@ -312,36 +236,17 @@ bool BlitAlphaKeyingStretchingTransparent15(const Pixel* source, Pixel* destinat
                                             float factorX, float factorY, Pixel key, Count factor,
                                             Window window)
 {
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitAlphaKeyingTransparent15_200(source, destination, width, height, sourcePitch,
-                                               destinationPitch, factor, key, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitAlphaKeyingTransparent15_050(source, destination, width, height, sourcePitch,
-                                               destinationPitch, factor, key, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitAlphaKeyingTransparent15_200,
+                         AsmMMXBlitAlphaKeyingTransparent15_050, source, destination, width, height,
+                         sourcePitch, destinationPitch, factor, key, window);
 }
 
 bool BlitAlphaKeyingStretching16(const Pixel* source, Pixel* destination, Count width, Count height,
                                  Skip sourcePitch, Skip destinationPitch, float factorX, float factorY,
                                  Pixel key, Count factor, Window window)
 {
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitAlphaKeying16_200(source, destination, width, height, sourcePitch, destinationPitch, factor,
-                                    key, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitAlphaKeying16_050(source, destination, width, height, sourcePitch, destinationPitch, factor,
-                                    key, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitAlphaKeying16_200, AsmMMXBlitAlphaKeying16_050, source,
+                         destination, width, height, sourcePitch, destinationPitch, factor, key, window);
 }
 
 bool BlitAlphaKeyingStretchingTransparent16(const Pixel* source, Pixel* destination, Count width,
@@ -349,18 +254,9 @@ bool BlitAlphaKeyingStretchingTransparent16(const Pixel* source, Pixel* destinat
                                             float factorX, float factorY, Pixel key, Count factor,
                                             Window window)
 {
-    switch (FixedFactor(factorX, factorY)) {
-    case ZEFixedFactor::Double:
-        AsmMMXBlitAlphaKeyingTransparent16_200(source, destination, width, height, sourcePitch,
-                                               destinationPitch, factor, key, window);
-        break;
-    case ZEFixedFactor::Halve:
-        AsmMMXBlitAlphaKeyingTransparent16_050(source, destination, width, height, sourcePitch,
-                                               destinationPitch, factor, key, window);
-        break;
-    case ZEFixedFactor::Other: break;
-    }
-    return true;
+    return DoubleOrHalve(factorX, factorY, AsmMMXBlitAlphaKeyingTransparent16_200,
+                         AsmMMXBlitAlphaKeyingTransparent16_050, source, destination, width, height,
+                         sourcePitch, destinationPitch, factor, key, window);
 }
 
 bool BlitRedAlphaStretching15(const Pixel* source, Pixel* destination, const Pixel* alpha, Count width,
