@@ -37,9 +37,8 @@ OWSaveGame* BenchSave()
 bool Save(BenchGame& game, OWSaveGame& save)
 {
     game.Engine().PerformSnapshot();
-    const bool written = game.Game().SerializeGame(game.Game().mpMissionProfile->id, &save, true);
-    OWPlayerProfileManager::mInstance.Save();
-    return written;
+    // As in the quick save, the profiles are stored once, with the save's "Continue" copy.
+    return game.Game().SerializeGame(game.Game().mpMissionProfile->id, &save, true);
 }
 
 void BM_LevelLoad(benchmark::State& state)

@@ -3,13 +3,13 @@
 // where his friends are held; freed, the whole gang is chosen with one key and walks back into the street,
 // and the mission is won. The view is scrolled with the arrow keys, as a player brings a place into
 // sight before he clicks on it, and every popup the mission shows on the way is closed with Return.
+#include "play/PopupCloser.h"
 #include "play/Scenario.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/hud/OWPortraitBar.h"
 #include "game/level/OWEngine.h"
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -27,36 +27,6 @@ constexpr SDLKey kWholeGang = SDLK_q;
 constexpr size_t kGangWhenFreed = 6;
 // How far inside the view a place must lie before the player clicks on it.
 constexpr float kViewMargin = 120.0f;
-
-// A player who closes every popup and every sentence of a dialogue with Return as soon as it shows: a
-// thread of his own presses it now and then while a popup holds the test's thread. In the mission
-// itself Return does nothing.
-class PopupCloser
-{
-public:
-    explicit PopupCloser(ZEEventDriver& input)
-        : mThread([this, &input] {
-              while (!mbStop) {
-                  input.KeyDown(SDLK_RETURN);
-                  std::this_thread::sleep_for(40ms);
-                  input.KeyUp(SDLK_RETURN);
-                  // Farther apart than a double press.
-                  std::this_thread::sleep_for(700ms);
-              }
-          })
-    {}
-    ~PopupCloser()
-    {
-        mbStop = true;
-        mThread.join();
-    }
-    PopupCloser(const PopupCloser&) = delete;
-    PopupCloser& operator=(const PopupCloser&) = delete;
-
-private:
-    std::atomic<bool> mbStop{false};
-    std::thread mThread;
-};
 
 }   // namespace
 
@@ -121,6 +91,15 @@ TEST_F(FirstMission, IsWonWithTheMouseAndTheKeysAlone)
     ASSERT_TRUE(RunUntil([&] { return Gang() >= kGangWhenFreed; }, 2min))
         << "the hero never came to the stocks";
     ASSERT_EQ(Result(), 0) << "the mission ended in the yard";
+    // The freed friends' portraits join the hero's in the bar, which scrolls to show the sixth.
+    Run(200ms);
+    OWPortraitBar& bar = *Game().mpPortraitBar;
+    EXPECT_EQ(bar.GetPortraitNumber(), kGangWhenFreed);
+    bar.ShiftPortraitsToRight();
+    Run(200ms);
+    EXPECT_EQ(bar.mulFirstShown, 1u);
+    bar.ShiftPortraitsToLeft();
+    Run(200ms);
 
     // Far enough from the last click that the next is no double click, then the whole gang.
     std::this_thread::sleep_for(600ms);

@@ -18,17 +18,11 @@
 #include "game/profiles/OWProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/sprites/OWFrameHolder.h"
-#include "game/sprites/OWSelectionMark.h"
 #include "launcher/OWLauncher.h"
 #include "launcher/OWStartUp.h"
-#include "sampledata/art/SDCanvas.h"
-#include "sampledata/art/SDPalette.h"
-#include "sampledata/art/SDShapes.h"
 #include "sampledata/level/SDChunkWriter.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
-#include "sampledata/resources/SDResourceWriter.h"
-#include "zelibng/resources/ZEResourceManager.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,37 +56,6 @@ constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr int kSlotFlags = 10;
 constexpr uint16_t kPixelBytes = 2;
 constexpr uint8_t kGrey = 0x11;
-
-// The ring under a selected character, in two rows of frames, for the sample resources lack it.
-constexpr int kMarkWidth = 40;
-constexpr int kMarkHeight = 20;
-constexpr float kMarkStroke = 1.5f;
-constexpr const char* kMarkResources = "marks.res";
-
-bool WriteSelectionMarks(const std::filesystem::path& path)
-{
-    SDResourceWriter resources;
-    for (uint32_t collection :
-         {OWSelectionMark::kFirstRowCollection, OWSelectionMark::kSecondRowCollection}) {
-        std::vector<ZEPictureSixteen> frames;
-        for (uint16_t frame = 0; frame < OWSelectionMark::kFramesPerRow; ++frame) {
-            SDCanvas canvas(kMarkWidth, kMarkHeight);
-            const SDPoint centre{kMarkWidth * 0.5f, kMarkHeight * 0.5f};
-            const float shrink = static_cast<float>(frame % 3);
-            canvas.Fill(
-                canvas.GetBounds(),
-                [&](SDPoint p) {
-                    return SDCoverage(std::fabs(SDDistanceToEllipse(p, centre, centre.x - 2.0f - shrink,
-                                                                    centre.y - 2.0f - shrink * 0.5f)) -
-                                      kMarkStroke);
-                },
-                [](SDPoint) { return SDPalette::kParchmentLight; });
-            frames.push_back(canvas.ToPicture(ZEPictureCompression::Raw, SDPalette::kForest));
-        }
-        resources.AddCollection(static_cast<int32_t>(collection), frames);
-    }
-    return resources.Write(path);
-}
 
 // A level folder of the test's own: the sample's files seen through links, so that the yard can lie
 // beside them.
@@ -189,9 +152,15 @@ std::unique_ptr<ZEEventDriver> Scenario::smpInput;
 
 void Scenario::SetUpTestSuite()
 {
-    // A home of its own: no player, no settings, no saved game from elsewhere.
-    smpHome = std::make_unique<TemporaryFolder>();
-    setenv("HOME", smpHome->Path().c_str(), 1);
+    // A home of its own: no player, no settings, no saved game from elsewhere. A scenario played over
+    // several processes names the home they share, which outlives each of them.
+    const char* shared = std::getenv(kSharedHomeVariable);
+    if (shared != nullptr && *shared != '\0') {
+        setenv("HOME", shared, 1);
+    } else {
+        smpHome = std::make_unique<TemporaryFolder>();
+        setenv("HOME", smpHome->Path().c_str(), 1);
+    }
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         unsetenv(variable);
 
@@ -224,9 +193,6 @@ void Scenario::SetUpTestSuite()
     smpLauncher = std::make_unique<OWLauncher>(*smpFrameHolder);
     smpLauncher->StartServices();
     smpInput = std::make_unique<ZEEventDriver>();
-    const std::filesystem::path marks = smpGameFolder->Path() / kMarkResources;
-    ASSERT_TRUE(WriteSelectionMarks(marks));
-    ZEResourceManager::mpResourceManager->AttachResourceFile(marks.string());
     // The yard is played as a mission of the campaign's own.
     OWCampaign::mpCampaign->ForceNextMission(kYardMission, kYardLevel, true);
 }
@@ -287,8 +253,9 @@ OWElementActorPC* Scenario::Member(const std::string& key)
 int Scenario::Play(const std::string& missionFile)
 {
     Stop();
-    // Every scenario starts without saved games.
-    if (OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile()) {
+    // Every scenario starts without saved games, unless it plays on with those of an earlier process.
+    OWPlayerProfile* player = mbKeepSaves ? nullptr : OWPlayerProfileManager::mInstance.GetActiveProfile();
+    if (player != nullptr) {
         OWSaveGameManager& saves = player->GetSaveGames();
         while (saves.GetSaveGameCount() > 0)
             saves.RemoveSaveGame(0u);

@@ -35,6 +35,9 @@ public:
     // The keys that choose the character of the first five places of the portrait bar.
     static constexpr SDLKey kPortraitKeys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5};
 
+    // The environment variable that names a home shared by the processes of one scenario.
+    static constexpr const char* kSharedHomeVariable = "TK_SCENARIO_HOME";
+
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
 
@@ -75,6 +78,8 @@ protected:
 
     // Set before Play: the mission's script does not run, so that no opening sequence holds the start.
     bool mbWithoutScript = false;
+    // Set before Play: the saved games that the player already has stay.
+    bool mbKeepSaves = false;
 
     // The launcher the services were started by, whose outer loop a scenario may play through.
     static OWLauncher& Launcher() { return *smpLauncher; }

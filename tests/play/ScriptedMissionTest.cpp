@@ -10,6 +10,8 @@
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
+#include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/level/SDSampleMissions.h"
 #include "sampledata/script/SDScriptAssembler.h"
 
 #include <filesystem>
@@ -36,6 +38,11 @@ struct Places
 SDScriptAssembler DoorPatchAndSoldier(const Places& places)
 {
     SDScriptAssembler script;
+    // The zones of the mission name their classes, which must be there; these do nothing.
+    const SDSampleMissions::Mission mission = SDSampleMissions::Assault(SDSampleMaps::Greymarch());
+    for (const SDScriptZone& zone : mission.mMap.mScriptZones)
+        if (!zone.mstrScriptClass.empty())
+            script.AddClass(zone.mstrScriptClass).AddFunction("Initialize").Return();
     SDScriptClass& level = script.AddClass("StartUp");
     SDScriptFunction& post = level.AddFunction("PostInitialize");
     const SDValue soldier = post.Native("GetActorScript", {post.Constant(places.mSoldier)});

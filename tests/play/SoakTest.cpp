@@ -7,6 +7,7 @@
 // frames stand still, a second pair of hands answers them as a player would: Escape, Return, the arrows
 // and clicks here and there, each once the game has read the last, until play goes on. A frame that stands
 // still for five minutes of input is a hang, and the run stops there.
+#include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
 #include "game/campaign/OWCampaign.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -246,7 +248,6 @@ struct SoakFigures
     std::uint64_t mulEnds = 0;
     std::uint64_t mulQuickSaves = 0;
     std::uint64_t mulQuickLoads = 0;
-    std::uint64_t mulNewCampaigns = 0;
 };
 
 class SoakScenario : public Scenario
@@ -325,30 +326,21 @@ protected:
         mHeldKey = SDLK_UNKNOWN;
     }
 
-    // A lost war ends the campaign, and every mission after it would end at its start: the player
-    // begins a new campaign, as after the game-over.
-    void StartAnewIfLost()
-    {
-        OWCampaign* campaign = OWCampaign::mpCampaign;
-        if (campaign == nullptr || campaign->GetARES() != OWCampaign::kLostCampaign)
-            return;
-        Stop();
-        campaign->Reset();
-        ++mFigures.mulNewCampaigns;
-    }
-
     // Plays the mission for up to that many frames, starting it again whenever it ends; the frames
-    // played. A mission that ends within its first frames again and again is one the campaign has
-    // settled (an ambush that is over, the epilogue once read): as in the campaign, play moves on, and
-    // the mission is marked spent.
+    // played. Each start finds the campaign as the mission first found it, lest a defeat that lost the
+    // campaign, or left nobody in the gang, end every later start at once. A mission that still ends
+    // within its first frames again and again (the epilogue, won as soon as it is read) is marked
+    // spent, and play moves on.
     std::uint64_t Soak(const std::string& mission, std::uint64_t ticks, MenuHands& hands, bool& spent)
     {
         std::fprintf(stderr, "soak: playing %s\n", mission.c_str());
         int quickEnds = 0;
         std::uint64_t played = 0;
+        std::optional<CampaignKept> kept;
         while (played < ticks && quickEnds < kQuickEndsToSpend) {
+            kept.reset();
+            kept.emplace();
             LetGo();
-            StartAnewIfLost();
             ++mFigures.mulStarts;
             if (std::getenv("TK_SOAK_VERBOSE") != nullptr)
                 std::fprintf(stderr, "soak: %s starts at frame %llu\n", mission.c_str(),
@@ -436,21 +428,22 @@ TEST_F(SoakScenario, EveryMissionSurvivesRandomInputWithSavesAndLoads)
         spentList += " " + mission;
     std::printf("soak: %zu missions (spent:%s), %llu ticks, %llu starts, %llu ends, %llu quick saves, %llu "
                 "quick loads, "
-                "%llu menu inputs, %llu new campaigns, %lld s\n",
+                "%llu menu inputs, %lld s\n",
                 missions.size(), spentList.c_str(), static_cast<unsigned long long>(mFigures.mulTicks),
                 static_cast<unsigned long long>(mFigures.mulStarts),
                 static_cast<unsigned long long>(mFigures.mulEnds),
                 static_cast<unsigned long long>(mFigures.mulQuickSaves),
                 static_cast<unsigned long long>(mFigures.mulQuickLoads),
-                static_cast<unsigned long long>(hands.Inputs()),
-                static_cast<unsigned long long>(mFigures.mulNewCampaigns), static_cast<long long>(seconds));
-    // The missions that nothing ends of itself play all their frames.
-    std::uint64_t neverSpent = 0;
-    for (const char* mission : {kYardMission, "Hideout", "Rescue"}) {
+                static_cast<unsigned long long>(hands.Inputs()), static_cast<long long>(seconds));
+    // Every mission but the epilogue plays on when it is started again, and so plays all its frames.
+    std::uint64_t playedOn = 0;
+    for (const std::string& mission : missions) {
+        if (mission == "BrackfellOutro")
+            continue;
         EXPECT_EQ(std::find(spent.begin(), spent.end(), mission), spent.end()) << mission;
-        neverSpent += static_cast<std::uint64_t>(std::count(missions.begin(), missions.end(), mission));
+        ++playedOn;
     }
-    EXPECT_GE(mFigures.mulTicks, ticks * neverSpent);
+    EXPECT_GE(mFigures.mulTicks, ticks * playedOn);
     EXPECT_GT(mFigures.mulQuickSaves, 0u);
     EXPECT_GT(mFigures.mulQuickLoads, 0u);
 }

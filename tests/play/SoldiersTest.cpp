@@ -1,5 +1,6 @@
-// The yard's guards in the real game: one who sees the hero turns on him, and a guard's mind saved in
-// mid-play comes back as it was when the save is loaded.
+// The yard's guards in the real game: one who sees the hero turns on him, a guard's mind saved in
+// mid-play comes back as it was when the save is loaded, and the hero fencing with a guard steps about
+// with his face to him.
 #include "play/Scenario.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
@@ -7,6 +8,9 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
+#include "game/sequences/OWOrder.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
 #include "support/MenuInput.h"
 
 #include <filesystem>
@@ -142,5 +146,67 @@ TEST_F(Scenario, AWhistleAndAleDrawTheirReactions)
     EXPECT_EQ(mind.mpSeenObject, ale);
     EXPECT_TRUE(RunUntil([&] { return mind.mSubstate == OWsubstate::WonderingApproachingAle; }, 5s))
         << static_cast<int>(mind.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Scenario, TheHeroFencingWithAGuardStepsAboutWithHisFaceToHim)
+{
+    {
+        MenuInput input(Input());
+        for (int page = 0; page < 6; ++page)
+            input.Tap(SDLK_RETURN);
+        input.Play();
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    Run(200ms);
+    OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_NE(Engine().marrayPCs.Size(), 0u);
+    // The mission's script holds the guard: he only fences, as the actors do of themselves.
+    guard->GetMalignity().mbScriptLocked = true;
+
+    // The hero steps out in front of him, and they cross swords.
+    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap({kPostedGuard.x - 50, kPostedGuard.y});
+    hero->mSprite.ComputePositionAll();
+    ASSERT_TRUE(hero->EnterSwordFight(guard, false, nullptr));
+    ASSERT_TRUE(RunUntil([&] { return hero->IsArmed() && guard->IsArmed(); }, 5s));
+    const auto sectorFromTo = [](const OWElement* from, const OWElement* to) {
+        return ZEGeoVector2D(from->mSprite.mpointMapPosition, to->mSprite.mpointMapPosition)
+            .GetSector0to15(kZEGeoViewVerticalScale);
+    };
+    const uint16_t before = hero->mSprite.muwDirection;
+    EXPECT_EQ(before, sectorFromTo(hero, guard)) << "he faces the guard";
+
+    // He steps down the map past the guard's flank, sword in hand.
+    const ZEGeoPoint2D goal(kPostedGuard.x - 50, kPostedGuard.y + 60);
+    auto* step = new OWSequenceElementMovement(1, OWcommand::Move, hero, OWanimation::Walk, goal,
+                                               hero->mSprite.mpSector, hero->mSprite.muwLayer, 0.0f, {});
+    OWSequenceManager::mpInstance->LaunchSequenceElement("", 0, step);
+    int swordSteps = 0;
+    int turnedTheWayHeGoes = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const OWOrder* order = hero->GetCurrentOrder();
+            if (order && order->mAnimation == OWanimation::WalkWithSword) {
+                ++swordSteps;
+                if (hero->mSprite.muwDirection == 8)
+                    ++turnedTheWayHeGoes;
+            }
+            return swordSteps != 0 && hero->GetCommand() != OWcommand::Move &&
+                   hero->GetCommand() != OWcommand::MoveAlongPath;
+        },
+        10s));
+    EXPECT_GT(swordSteps, 0) << "he walked sword in hand";
+    EXPECT_EQ(turnedTheWayHeGoes, 0) << "never the way he goes";
+    EXPECT_LT((hero->mSprite.mpointMapPosition - goal).MaxNorm(), 5.0f) << "he got where he went";
+    Run(400ms);
+    // Both have turned as the hero went: each faces the other from where they stand now.
+    EXPECT_NE(hero->mSprite.muwDirection, before);
+    EXPECT_EQ(hero->mSprite.muwDirection, sectorFromTo(hero, guard));
+    EXPECT_EQ(guard->mSprite.muwDirection, sectorFromTo(guard, hero));
+    EXPECT_TRUE(hero->HasAsOpponent(guard)) << "and the fight goes on";
     EXPECT_EQ(Result(), 0);
 }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,34 +97,30 @@ TEST_F(InterfaceResources, EveryPictureOfTheMenusIsThereInItsSize)
         {279, 279, 5, 32, 32},
         {134, 134, 3, 32, 42},
         {135, 135, 3, 9, 14},
-        {6, 6, 9, 52, 26},
-        {69, 69, 9, 52, 26},
-        // The game view's windows and the signs over the map.
-        {61, 61, 4, 60, 34},
-        {30, 30, 21, 13, 13},
-        {242, 242, 7, 40, 40},
-        {243, 243, 11, 40, 40},
-        {244, 244, 10, 40, 40},
-        {276, 276, 1, 42, 42},
-        {13, 13, 8, 18, 12},
-        {12, 12, 8, 21, 14},
-        {11, 11, 8, 24, 16},
-        {10, 10, 8, 27, 18},
-        {9, 9, 8, 30, 20},
-        {16, 16, 40, 16, 20},
-        {32, 32, 6, 12, 12},
-        {33, 33, 6, 14, 10},
-        {54, 54, 32, 18, 8},
-        {55, 57, 2, 16, 16},
-        {119, 122, 2, 16, 16},
-        {118, 118, 2, 10, 10},
-        {200, 200, 6, 14, 10},
-        {208, 208, 16, 20, 10},
-        {220, 220, 4, 12, 12},
-        {221, 221, 1, 16, 12},
-        {249, 249, 4, 14, 14},
-        {250, 250, 9, 40, 40},
-        {284, 295, 2, 14, 14},
+        // The game view's windows and the signs over the map, in the sizes and counts that their
+        // drawing takes: the rings and the ground mark, the minimap, the requirements and the titbits.
+        {6, 6, 9, 40, 24},
+        {69, 69, 9, 40, 24},
+        {68, 68, 6, 24, 14},
+        {61, 61, 4, 60, 60},
+        {30, 30, 21, 5, 5},
+        {242, 242, 7, 40, 45},
+        {243, 243, 11, 40, 45},
+        {244, 244, 10, 40, 45},
+        {276, 276, 1, 42, 45},
+        {9, 13, 8, 24, 16},
+        {16, 16, 54, 24, 24},
+        {32, 33, 6, 24, 24},
+        {200, 200, 6, 4, 4},
+        {118, 118, 1, 4, 4},
+        {54, 54, 128, 20, 20},
+        {55, 57, 4, 20, 20},
+        {119, 122, 4, 20, 20},
+        {208, 208, 8, 20, 20},
+        {220, 221, 4, 20, 20},
+        {249, 249, 4, 20, 20},
+        {250, 250, 9, 20, 20},
+        {284, 295, 1, 20, 20},
         // The bottom bar for each screen width, and its buttons and arrows.
         {400, 400, 1, 640, 80},
         {401, 401, 1, 800, 80},
@@ -247,6 +245,54 @@ TEST_F(InterfaceResources, OnlyTheCreditsAndThePointerDarkenWhatLiesBeneath)
     }
     EXPECT_TRUE(Holds(Slot(308, 0), SDPixel565::kTransparent))
         << "the credits leave the backdrop's sides alone";
+}
+
+// The frame bank keeps a picture by its opaque pixels: one without any cannot be had, and the rings,
+// centred by that cropped size, would jump about unless each is opaque all over.
+TEST_F(InterfaceResources, EverySignOfTheGameViewHasOpaquePixelsAndTheRingsAreOpaqueAllOver)
+{
+    std::vector<int32_t> signs = {6,  68,  69,  13,  12,  11,  10,  9,   16,  32,  33,  54,  55, 56,
+                                  57, 119, 120, 121, 122, 118, 200, 208, 220, 221, 249, 250, 30};
+    for (int32_t production = 284; production <= 295; ++production)
+        signs.push_back(production);
+    for (const int32_t id : signs)
+        for (uint32_t slot = 0; slot < mpManager->GetNumberOfPictureOfCollection(id); ++slot) {
+            const ZEPicture picture = Slot(id, slot);
+            bool opaque = false;
+            for (uint16_t y = 0; y < picture.GetHeight() && !opaque; ++y)
+                for (uint16_t x = 0; x < picture.GetWidth() && !opaque; ++x)
+                    opaque = picture.GetPixel16(x, y) != SDPixel565::kTransparent;
+            EXPECT_TRUE(opaque) << id << " slot " << slot;
+        }
+    // The everyday ring shines in its green channel, the swordfight's in its red one, which the blend
+    // takes as opacity; black round them counts as nothing.
+    const struct
+    {
+        int32_t id;
+        int shift;
+        int bits;
+    } rings[] = {{6, 5, 6}, {69, 11, 5}};
+    for (const auto& ring : rings)
+        for (uint32_t slot = 0; slot < 9; ++slot) {
+            const ZEPicture picture = Slot(ring.id, slot);
+            EXPECT_FALSE(Holds(picture, SDPixel565::kTransparent)) << ring.id << " slot " << slot;
+            int brightest = 0;
+            for (uint16_t y = 0; y < picture.GetHeight(); ++y)
+                for (uint16_t x = 0; x < picture.GetWidth(); ++x)
+                    brightest = std::max(brightest,
+                                         (picture.GetPixel16(x, y) >> ring.shift) & ((1 << ring.bits) - 1));
+            EXPECT_GT(brightest, (1 << ring.bits) / 3) << ring.id << " slot " << slot;
+            EXPECT_EQ(picture.GetPixel16(0, 0), 0) << "the corners are black";
+        }
+    // The ring grows brighter as it pulses.
+    const auto green = [](const ZEPicture& picture) {
+        int sum = 0;
+        for (uint16_t y = 0; y < picture.GetHeight(); ++y)
+            for (uint16_t x = 0; x < picture.GetWidth(); ++x)
+                sum += (picture.GetPixel16(x, y) >> 5) & 0x3F;
+        return sum;
+    };
+    EXPECT_LT(green(Slot(6, 0)), green(Slot(6, 8)));
 }
 
 TEST_F(InterfaceResources, ThePointerIsAShadowedArrowPointingFromItsCorner)

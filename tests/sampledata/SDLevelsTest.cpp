@@ -48,14 +48,6 @@ template <class T> T Read(ZEFile& file)
     return value;
 }
 
-// A chunk that holds only a count, which the sample levels leave at 0.
-void ReadEmpty(ZEFile& file, const std::string& tag, unsigned version)
-{
-    Toolbox::ChunkStart(file, tag, version);
-    EXPECT_EQ(Read<uint16_t>(file), 0u) << tag;
-    Toolbox::ChunkEnd(file);
-}
-
 class SampleLevels : public ::testing::Test
 {
 protected:
@@ -190,9 +182,9 @@ protected:
                 mpGrid->InitializeScriptStuffFromMissionStream(file);
             else if (tag == "HIRN")
                 mpGrid->InitializeTacticalInfosFromMissionStream(file);
-            else if (tag == "POUF")
-                ReadEmpty(file, tag, 3);
             else
+                // The mission's patches, like the map's, are read by the level engine with their effects'
+                // sprites, and the actors by the engine too: here their framing only.
                 EXPECT_EQ(Toolbox::SkipChunk(file), ZEFile::kNoError) << tag;
         }
         Toolbox::ChunkEnd(file);
@@ -390,6 +382,14 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
                 places.push_back(scroll.mPlace);
         for (const SDBonus& bonus : c.mMission.mFile.mBonuses)
             places.push_back(bonus.mPlace);
+        for (const SDTarget& target : c.mMission.mFile.mTargets)
+            places.push_back(target.mPlace);
+        for (const SDCart& cart : c.mMission.mFile.mCarts)
+            places.push_back(cart.mPlace);
+        for (const SDArcheryZone& zone : c.mMission.mMap.mArcheryZones)
+            for (const SDArcheryPoint& point : zone.mPoints)
+                places.push_back({static_cast<int16_t>(point.x), static_cast<int16_t>(point.y), 0,
+                                  point.muwArea, SDLevel::kGroundFloor});
         for (const SDScriptPoint& point : c.mMission.mMap.mScriptPoints)
             places.push_back({point.x, point.y, 0, point.muwArea, point.muwLayer});
         for (const auto& path : c.mMission.mFile.mPaths) {
@@ -510,8 +510,27 @@ TEST_F(SampleLevels, TheScriptsHoldTheClassesTheMissionsName)
           {"YardZone", "EnterZone"},
           {"FreeZone", "EnterZone"},
           {"Scroll", "IsTaken"}}},
-        {"Ambush", {{"StartUp", "CheckVictoryCondition"}}},
-        {"Assault", {{"StartUp", "CheckVictoryCondition"}}},
+        {"Ambush",
+         {{"StartUp", "CheckVictoryCondition"},
+          {"CartStop", "ReachPoint"},
+          {"PitBarrel", "ActivatedByArrow"},
+          {"PitBarrel", "ActivatedBySword"},
+          {"BlazonZone", "EnterZone"}}},
+        {"Assault",
+         {{"StartUp", "CheckVictoryCondition"},
+          {"GateLever", "ActivatedByLever"},
+          {"GateLever", "ActivatedByHand"},
+          {"AlarmBell", "ActivatedByArrow"},
+          {"AlarmBell", "ActivatedByStone"},
+          {"AlarmBell", "ActivatedByApple"},
+          {"StrawMan", "ActivatedBySword"},
+          {"Chest", "ActivatedByHand"},
+          {"Barrel", "ActivatedBySearch"},
+          {"AlmsBowl", "ActivatedByMoney"},
+          {"WoundedForester", "ActivatedByListenable"},
+          {"WoundedForester", "ActivatedByHeal"},
+          {"BlazonZone0", "EnterZone"},
+          {"BlazonZone3", "EnterZone"}}},
         {"BrackfellOutro", {{"StartUp", "CheckVictoryCondition"}, {"StartUp", "PostInitialize"}}},
     };
     for (const auto& c : cases) {

@@ -188,7 +188,7 @@ bool OWElementActorAnimal::Serialize(ZEFile& file)
              .Succeeded())
         return false;
     for (ZEGeoBoundingBox2D* box : {&mTerritoryBox, &mStartleBox, &mRestlessBox})
-        if (!box->Serialize(file))
-            ZEError(true, __FILE__, __LINE__, "Serialization failed");
+        if (!ZEVitalTransfer(file, box->Serialize(file)))
+            return false;
     return ZERecord(file).Field(mbPCNear).Field(mbLocked).Succeeded() && OWElementActor::Serialize(file);
 }

@@ -28,14 +28,6 @@ constexpr uint16_t kNoMacroCursor = 0xFFFF;
 // Walking flags a civilian cannot have: backward, with the sword, charging, galloping, riding.
 constexpr uint16_t kCivilianWalkingMask = 0x27FD;
 
-// A reference, a block or a record of the brain that does not transfer leaves the brain half read.
-bool Vital(bool ok)
-{
-    if (!ok)
-        ZEError(true, __FILE__, __LINE__, "Serialization failed");
-    return ok;
-}
-
 bool CountFits(ZEFile& file, uint32_t count, int bytesEach)
 {
     return !file.IsReading() || static_cast<int64_t>(count) * bytesEach <=
@@ -153,9 +145,9 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile& file)
     ZERecord record(file, "OWArtificialIntelligence");
     record.Field(mbStupidSoldiersCheat);
     for (OWSeekPoint* point : marraySeekPoints)
-        record.With([&](ZEFile& f) { return Vital(point->SerializeStatus(f)); });
+        record.With([&](ZEFile& f) { return ZEVitalTransfer(f, point->SerializeStatus(f)); });
     for (OWSectorArchery* zone : marrayArcherySectors)
-        record.With([&](ZEFile& f) { return Vital(zone->Serialize(f)); });
+        record.With([&](ZEFile& f) { return ZEVitalTransfer(f, zone->Serialize(f)); });
 
     uint16_t green = muwGreenAlertSoldiers;
     uint16_t yellow = muwYellowAlertSoldiers;
@@ -232,14 +224,14 @@ bool OWArtificialIntelligence::SerializeQueuedStimuli(ZEFile& file)
         return false;
     if (!file.IsReading()) {
         for (OWStimulus& stimulus : mlistQueuedStimuli)
-            if (!Vital(stimulus.Serialize(file)))
+            if (!ZEVitalTransfer(file, stimulus.Serialize(file)))
                 return false;
         return true;
     }
     mlistQueuedStimuli.Destroy();
     for (uint32_t index = 0; index < count; ++index) {
         OWStimulus stimulus;
-        if (!Vital(stimulus.Serialize(file)))
+        if (!ZEVitalTransfer(file, stimulus.Serialize(file)))
             return false;
         mlistQueuedStimuli.InsertLast(stimulus);
     }
@@ -298,7 +290,8 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
 {
     const bool reading = file.IsReading();
     const auto element = [](OWElement*& reference) {
-        return [&reference](ZEFile& f) { return Vital(SerializePointerToElement(reference, f)); };
+        return
+            [&reference](ZEFile& f) { return ZEVitalTransfer(f, SerializePointerToElement(reference, f)); };
     };
     // A place, or one of the NPC lists after the queued stimuli, that does not transfer ends the brain
     // as a plain field does; the other blocks that fail leave it beyond repair.
@@ -306,13 +299,15 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
         return [&where](ZEFile& f) { return SerializePosition(where, f); };
     };
     const auto npcs = [](ZEList<OWElementActorNPC*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToActorsNPC(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToActorsNPC(list, f)); };
     };
     const auto laterNpcs = [](ZEList<OWElementActorNPC*>& list) {
         return [&list](ZEFile& f) { return SerializeListOfPointersToActorsNPC(list, f); };
     };
     const auto numbered = [](auto*& reference) {
-        return [&reference](ZEFile& f) { return Vital(OWEngine::SerializeElementPointer(f, reference)); };
+        return [&reference](ZEFile& f) {
+            return ZEVitalTransfer(f, OWEngine::SerializeElementPointer(f, reference));
+        };
     };
 
     ZERecord record(file, "OWArtificialIntelligenceLocalAI");
@@ -334,7 +329,7 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(mulDispositionLevel).Field(mubBloodAlcohol).Field(mulInitialAction);
     record.Field(mubFriendCheckCount).Field(mbPathReserved).Field(mbGoNear).Field(mbGoNearExact);
     record.Field(muwGoNearDistance);
-    record.With([&](ZEFile& f) { return Vital(mpathPatrol.SerializeStatus(f)); });
+    record.With([&](ZEFile& f) { return ZEVitalTransfer(f, mpathPatrol.SerializeStatus(f)); });
     record.Field(mbOnPath).With([&](ZEFile& f) { return SerializeMacroCursor(f); }).Field(mbMacroRunning);
     record.With(element(mpEnemy))
         .With(element(mpBrawlOpponent))
@@ -352,7 +347,7 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.With(position(mposAlert)).With(position(mposReport));
     record.Field(mbPanicRunStarted).Field(mpointPanicSource.x).Field(mpointPanicSource.y);
     record.Field(mubPanicRunsLeft).Field(mbPanicAwayFromSource);
-    record.With([&](ZEFile& f) { return Vital(SerializeListOfPointersToHumans(mlistUs, f)); });
+    record.With([&](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToHumans(mlistUs, f)); });
     record.With(npcs(mlistAlertedSoldiers)).With(npcs(mlistAlertedSoldiers2));
     record.Field(mbPendingCouldntReachPoint).Field(mbPendingReachPoint).Field(mbPendingDone);
     record.Field(mbPostPosture8).Field(mbPostPosture24).Field(mbPostReserved).Field(mbBattleAlertGiven);
@@ -362,9 +357,11 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(mulInitFrame).Field(mulInitReserved);
     record.With([&](ZEFile& f) {
         OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-        return Vital(grid && grid->SerializeGatePointer(f, mpGate));
+        return ZEVitalTransfer(f, grid && grid->SerializeGatePointer(f, mpGate));
     });
-    record.With([&](ZEFile& f) { return Vital(SerializeListOfPointersToObjects(mlistPostponedObjects, f)); });
+    record.With([&](ZEFile& f) {
+        return ZEVitalTransfer(f, SerializeListOfPointersToObjects(mlistPostponedObjects, f));
+    });
     record.With(numbered(mpObjectInProgress))
         .With(numbered(mpCheckpointCharly))
         .With(numbered(mpCheckpointPartner));
@@ -373,7 +370,7 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(mCurrentRemark);
     record.Field(mubMacroRandForecast).Field(mbMacroRandForecastValid).Field(mbMacroRandForecastValid);
     record.Field(mEmoticon).Field(mulEmoticonEnd).Field(mbTransientEmoticon);
-    record.With([&](ZEFile& f) { return Vital(mreport.Serialize(f)); });
+    record.With([&](ZEFile& f) { return ZEVitalTransfer(f, mreport.Serialize(f)); });
     record.Field(mbBrawlVictim).Field(mbPatrolReserved).With(numbered(mpPatrolChief));
     record.With(laterNpcs(mlistPatrolMembers))
         .With(laterNpcs(mlistMissingPatrolMembers))

@@ -120,8 +120,7 @@ void OWElementMobile::InitializeFromMissionStream(ZEFile& file)
         part->mOffset = ZEGeoVector2D(dx, dy);
         part->CreateSurfaces();
         part->PlayAnimation(kRestAnimation);
-        if (OWEngine::mpEngine != nullptr)
-            OWEngine::mpEngine->AddElement(part, false, true);
+        // The level engine files the parts with the cart; filed here too, each would be deleted twice.
     }
 
     if (grid != nullptr) {

@@ -272,8 +272,12 @@ bool OWEngine::Serialize(ZEFile& file)
         mlistReservedPCs.Destroy();
     if (version > kLockUserSince && !mpMessenger->SerializeLockUser(file))
         return false;
-    if (!mpHikingGuide->Serialize(file))
-        ZEError(true, __FILE__, __LINE__, "Serialization of pathes failed!");
+    // Paths half read cannot be played on; paths that could not be written only fail the save.
+    if (!mpHikingGuide->Serialize(file)) {
+        if (reading)
+            ZEError(true, __FILE__, __LINE__, "Serialization of pathes failed!");
+        return false;
+    }
     if (!mpTrialProjectile->Serialize(file))
         return false;
     if (!SerializeElementPointer(file, mpActionPC) || !SerializeElementPointer(file, mpActionTarget))

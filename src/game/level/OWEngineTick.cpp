@@ -284,8 +284,13 @@ void OWEngine::QuitMission()
 {
     constexpr int32_t kCaughtAliveBonus = 70;
     constexpr int32_t kWinScore = 1000;
-    if (OWCampaign::mpCampaign)
-        OWCampaign::mpCampaign->SetMissionDone(mbWon, nullptr);
+    if (OWCampaign* campaign = OWCampaign::mpCampaign) {
+        campaign->SetMissionDone(mbWon, nullptr);
+        // The dead leave the gang for good: with nobody left, no mission can be played again, and the
+        // campaign is lost rather than every later level ending at its first tick.
+        if (campaign->GetGang().empty())
+            campaign->SetARES(OWCampaign::kLostCampaign);
+    }
 
     int32_t alive = 0;
     int32_t dead = 0;

@@ -109,6 +109,8 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
 
     mpMinimap = std::make_unique<OWMinimap>();
     mpMessenger = OWMessenger::GetInstance();
+    // The messenger outlives the games: what the last one held of the interface ends with it.
+    mpMessenger->ResetState();
     mpTranslator = std::make_unique<OWGameInputTranslator>();
     mpDrawManager = std::make_unique<OWDrawManager>(ZEDrawManager::mpDrawManager);
     mpEngine = std::make_unique<OWEngine>(ZEDrawManager::mpDrawManager, sound);
@@ -233,8 +235,10 @@ int OWGame::Begin()
     OWCampaign* campaign = OWCampaign::mpCampaign;
     const bool loading = mOperation.mType == OWGameOperationType::Load && mOperation.mpSaveGame != nullptr;
     if (campaign != nullptr) {
-        if (campaign->GetARES() == 0)
+        if (campaign->GetARES() == OWCampaign::kLostCampaign) {
+            DisplayLostCampaign();
             return static_cast<int>(OWGameOperationType::QuitToMenu);
+        }
         if (!loading)
             campaign->SetValue(OWCampaignValue::PlayingTime, 0);
         campaign->CreateBackup();

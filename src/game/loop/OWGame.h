@@ -190,6 +190,8 @@ private:
     bool WriteSpecialSave(const char* fileName, unsigned text);
     void AfterLoading(const OWSaveGame& save);
     void MakeContinueSaveGame(const OWSaveGame& save);
+    // A save that could not be written: the player is told, and a save without a file leaves the list.
+    void ReportUnsaved(OWSaveGame* save);
     void QuickSave();
     void QuickLoad();
     void ReceiveSimple(const OWMessageSimple& message);
@@ -208,6 +210,8 @@ private:
     void ShowGameMessage(const std::string& text);
     // The options changed the screen size while the menu was open.
     void ChangeResolution();
+    // A lost campaign plays no mission: the player is told so over the game view.
+    void DisplayLostCampaign();
     int ServeMissionEnd(OWGameOperationType ended);
     // The blazon bar and the requirements window, made again for the campaign as it stands.
     void RebuildInformationBars();

@@ -1,5 +1,6 @@
 // The windows the game opens over its view: the pause menu, opened again at the new size when the
-// options changed the screen resolution, and the mission-state window of the start and quit buttons.
+// options changed the screen resolution, the mission-state window of the start and quit buttons, and the
+// news of a lost campaign.
 #include "game/loop/OWGame.h"
 
 #include "game/core/OWMessage.h"
@@ -8,6 +9,7 @@
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuDebriefing.h"
 #include "game/menus/OWMenuIngame.h"
 #include "game/menus/OWMenuScreen.h"
 #include "game/menus/OWWindowMissionState.h"
@@ -60,6 +62,12 @@ void OWGame::ChangeResolution()
         mpMissionStateWindow.reset();
     }
     ResetZoomButtons();
+}
+
+void OWGame::DisplayLostCampaign()
+{
+    OWMenuScreen screen(kDisplaySurface, kDisplaySurface, true, true, mpUI.get());
+    OWMenuDebriefing::DisplaySingle(&screen, OWMenuDebriefing::GetLastPseudoMissionText(false), false, false);
 }
 
 bool OWGame::IsMissionStateTransitionRunning() const

@@ -101,6 +101,16 @@ void OWGame::ReceivePC(const OWMessagePC& message)
             mpSound->PlayJingle(mpEngine->mbQuickActionStarted ? OWjingle::QuickActionStarted
                                                                : OWjingle::NoQuickAction);
         return;
+    // A character taken into play or out of it shows its portrait in the bar or loses it; a saved game
+    // being read puts the portraits back itself.
+    case PC::MSG_ENABLE_CHARACTER:
+        if (!mbLoading && message.GetPC() != nullptr)
+            message.GetPC()->DisplayInterface(false);
+        return;
+    case PC::MSG_DISABLE_CHARACTER:
+        if (!mbLoading && message.GetPC() != nullptr)
+            message.GetPC()->HideInterface(false);
+        return;
     case PC::MSG_SELECT_CHARACTER:
     case PC::MSG_SELECT_CHARACTER_WITH_ECHO:
     case PC::MSG_ADD_CHARACTER:

@@ -22,8 +22,11 @@
 #include "zelibng/base/ToolboxText.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFile.h"
+#include "zelibng/files/ZEFileReplacement.h"
 #include "zelibng/files/ZERecord.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -34,6 +37,7 @@ constexpr unsigned kTextContinue = 246;
 constexpr unsigned kTextRestart = 247;
 constexpr unsigned kTextQuickSave = 248;
 constexpr unsigned kTextExQuickSave = 249;
+constexpr unsigned kTextNotSaved = 255;
 constexpr unsigned kTextSaved = 256;
 constexpr unsigned kTextLoaded = 257;
 
@@ -117,6 +121,13 @@ int OWGame::ServeOperation()
             return 0;
         }
         save->SynchronizeWithFile();
+        // A listed save whose file never reached the disk is not loaded, and play goes on.
+        if (!ZEFile::Exists(save->GetFileName())) {
+            ZEError(false, __FILE__, __LINE__, "Unable to access to the file '%s' for serialization.",
+                    save->GetFileName().c_str());
+            mOperation = OWGameOperation();
+            return 0;
+        }
         // A save of another mission is built by the outer loop first.
         if (save->GetMissionID() != static_cast<int32_t>(mpMissionProfile->id))
             return Result(Type::Load);
@@ -128,8 +139,11 @@ int OWGame::ServeOperation()
             return 0;
         OWSaveGame* save = mOperation.mpSaveGame;
         mOperation = OWGameOperation();
-        if (save != nullptr && SerializeGame(mpMissionProfile->id, save, true))
+        // The profiles are stored after a failure too: the menu has stored a new save that is not there.
+        if (save != nullptr) {
+            SerializeGame(mpMissionProfile->id, save, true);
             OWPlayerProfileManager::mInstance.Save();
+        }
         return 0;
     }
     }
@@ -219,12 +233,14 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
     if (writing) {
         done = save->WriteFile(missionId, *campaign, mpEngine.get());
         if (done) {
-            ZEFile thumb;
-            if (thumb.Open(save->GetThumbFileName(), ZEfileMode::Write) == ZEFile::kNoError)
-                mpEngine->mpSnapshot->SaveToStream(thumb);
-            else
+            // The picture is never left half written; one that cannot be written whole takes the older
+            // picture away with it, for that shows another moment. The save itself stands.
+            ZEFileReplacement thumb(save->GetThumbFileName());
+            if (!thumb.IsOpen())
                 ZEError(false, __FILE__, __LINE__, "Unable to access to the file '%s' for serialization.",
                         save->GetFileName().c_str());
+            if (!thumb.IsOpen() || !mpEngine->mpSnapshot->SaveToStream(thumb.GetFile()) || !thumb.Commit())
+                std::remove(save->GetThumbFileName().c_str());
             save->SynchronizeWithFile();
         }
     } else {
@@ -235,8 +251,11 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
             AfterLoading(*save);
     }
     ResetZoomButtons();
-    if (!done)
+    if (!done) {
+        if (writing)
+            ReportUnsaved(save);
         return false;
+    }
     MakeContinueSaveGame(*save);
     if (!save->IsRestart() && !save->IsBrackfell())
         ShowGameMessage(Toolbox::Convert(Toolbox::GetMenuText(writing ? kTextSaved : kTextLoaded)));
@@ -244,6 +263,19 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
     if (writing && mpCampaignMap != nullptr)
         mpCampaignMap->SetAnnouncement(Toolbox::GetMenuText(kTextSaved));
     return true;
+}
+
+void OWGame::ReportUnsaved(OWSaveGame* save)
+{
+    // The player hears of a save that failed where a saved one is announced.
+    if (!save->IsRestart() && !save->IsBrackfell())
+        ShowGameMessage(Toolbox::Convert(Toolbox::GetMenuText(kTextNotSaved)));
+    if (mpCampaignMap != nullptr)
+        mpCampaignMap->SetAnnouncement(Toolbox::GetMenuText(kTextNotSaved));
+    // A save that never reached the disk leaves the list rather than be offered for loading.
+    OWPlayerProfile* profile = ActiveProfile();
+    if (profile != nullptr && !ZEFile::Exists(save->GetFileName()))
+        profile->GetSaveGames().RemoveSaveGame(save->GetFileName());
 }
 
 void OWGame::AfterLoading(const OWSaveGame& save)
@@ -300,17 +332,19 @@ void OWGame::QuickSave()
     if (OWSaveGame* previous = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileQuick)) {
         const std::wstring text = Toolbox::GetMenuText(kTextExQuickSave);
         OWSaveGame* kept = saves.CreateSaveGame(text, OWSaveGameManager::sSaveGameFileExQuick);
-        if (kept != nullptr)
-            saves.CreateCopy(*previous, *kept, text);
+        saves.CreateCopy(*previous, *kept, text);
+        // A copy that never reached the disk is not offered for loading.
+        if (!ZEFile::Exists(kept->GetFileName()))
+            saves.RemoveSaveGame(kept->GetFileName());
     }
     OWSaveGame* quick = saves.GetSaveGame(OWSaveGameManager::sSaveGameFileQuick);
     if (quick == nullptr)
         quick =
             saves.CreateSaveGame(Toolbox::GetMenuText(kTextQuickSave), OWSaveGameManager::sSaveGameFileQuick);
     mpEngine->PerformSnapshot();
-    if (quick != nullptr)
-        SerializeGame(mpMissionProfile->id, quick, true);
-    OWPlayerProfileManager::mInstance.Save();
+    // A save that succeeds has stored the profiles with its "Continue" copy; else they are stored here.
+    if (quick == nullptr || !SerializeGame(mpMissionProfile->id, quick, true))
+        OWPlayerProfileManager::mInstance.Save();
 }
 
 void OWGame::QuickLoad()

@@ -215,6 +215,31 @@ bool OWMessenger::IsTrailRecorded() const
     return IsSelectedPCSwordfighting() && mCurrentAction == OWaction::None && !mbViewConeKey;
 }
 
+void OWMessenger::ResetState()
+{
+    mSavedMousePosition = ZEGeoPoint2D();
+    mlStillMouseCounter = 0;
+    mbInterfaceHasFocus = false;
+    mbDragging = false;
+    mbSkip = false;
+    mTrail.clear();
+    mCurrentAction = OWaction::None;
+    mSavedAction = OWaction::None;
+    mKeptAction = OWaction::None;
+    mbActionsBlocked = false;
+    mbRecording = false;
+    mbSavedRecording = false;
+    muwRecordedSlot = 0;
+    mbMultiSelectKey = false;
+    mbViewConeKey = false;
+    mbSuspendKey = false;
+    mbViewConeMode = false;
+    mbFollowChoice = false;
+    mbOutlineDisplay = false;
+    mbUserLocked = false;
+    mbDrawingSuspended = false;
+}
+
 bool OWMessenger::Serialize(ZEFile& file)
 {
     auto action = static_cast<uint16_t>(mCurrentAction);
@@ -223,25 +248,8 @@ bool OWMessenger::Serialize(ZEFile& file)
     const bool succeeded =
         ZERecord(file, "OWMessenger").Field(action).Field(outlineDisplay).Field(viewConeMode).Succeeded();
     if (file.IsReading() && succeeded) {
-        // A loaded game starts from rest: no key held, nothing dragged, nothing recorded.
-        mSavedMousePosition = ZEGeoPoint2D();
-        mlStillMouseCounter = 0;
-        mbInterfaceHasFocus = false;
-        mbDragging = false;
-        mbSkip = false;
-        mTrail.clear();
-        mSavedAction = OWaction::None;
-        mKeptAction = OWaction::None;
-        mbActionsBlocked = false;
-        mbRecording = false;
-        mbSavedRecording = false;
-        muwRecordedSlot = 0;
-        mbMultiSelectKey = false;
-        mbViewConeKey = false;
-        mbSuspendKey = false;
-        mbFollowChoice = false;
-        mbUserLocked = false;
-        mbDrawingSuspended = false;
+        // A loaded game starts from rest, with the action and the display modes it was saved with.
+        ResetState();
         mCurrentAction = static_cast<OWaction>(action);
         mbOutlineDisplay = outlineDisplay;
         mbViewConeMode = viewConeMode;

@@ -93,6 +93,11 @@ public:
     bool IsFrameRateDisplayed() const { return mbFrameRateDisplay; }
     void SetFrameRateDisplay(bool on) { mbFrameRateDisplay = on; }
 
+    // The interface at rest, as a new game finds it: no key held, nothing dragged, chosen or recorded,
+    // no display mode on, the user free and the drawing on. The subscribers, the pointer and the
+    // frame-rate display stay.
+    void ResetState();
+
     // The messenger's parts of the level state. Reading clears the rest of the state, but for the
     // pointer and the frame-rate display.
     bool Serialize(ZEFile& file);

@@ -2,7 +2,6 @@
 
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
-#include "game/core/OWGlobalOptions.h"
 #include "game/core/Toolbox.h"
 #include "game/menus/OWCampaignMenuIds.h"
 #include "game/menus/OWFormatWithNumber.h"
@@ -11,9 +10,7 @@
 #include "game/menus/OWMenuMissionDescription.h"
 #include "game/menus/OWMenuScreen.h"
 #include "game/profiles/OWMissionProfile.h"
-#include "resdescr/CResDescrManager.h"
 #include "zelibng/base/ZEError.h"
-#include "zelibng/resources/ZEResourceManager.h"
 
 #include <iterator>
 #include <string>
@@ -82,19 +79,6 @@ uint32_t LocationOf(const OWMission* mission)
     const auto location = static_cast<uint32_t>(mission->mpProfile->location);
     return location < OWMenuCampaignMap::kLocationCount && kLayouts[location].button != 0 ? location
                                                                                           : kNoLocation;
-}
-
-// A level id is a mission code of characters packed into the integer, the first in the lowest byte.
-std::string LevelCode(uint32_t id)
-{
-    std::string code;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const char c = static_cast<char>((id >> shift) & 0xFF);
-        if (c == 0)
-            break;
-        code += c;
-    }
-    return code;
 }
 
 }   // namespace
@@ -436,27 +420,8 @@ void OWMenuCampaignMap::DisplayPseudoMissionDebriefing()
     mDebriefingTimer = kNoTimer;
     const bool won = campaign->GetLastPseudoMissionStatus() == 1;
 
-    // The description is read from the text folder; the working folder stays as it is.
-    CResDescrManager descriptions;
-    const uint32_t id = campaign->GetLastPseudoMissionID();
-    if (!descriptions.Load(id, gGlobalOptions.strTextFolder))
-        ZEError(false, __FILE__, __LINE__,
-                "Warning: unable to load the resource description for the mission '%s'\n",
-                LevelCode(id).c_str());
-    const CResDescrManager::SResDescLevel* level = descriptions.GetLevel(id);
-    std::wstring text;
-    ZEResourceManager* resources = ZEResourceManager::mpResourceManager;
-    const uint32_t resource =
-        level == nullptr ? CResDescrManager::kNone
-                         : (won ? level->debriefing.ulSuccessTextId : level->debriefing.ulFailureTextId);
-    const bool found = level != nullptr && resources != nullptr &&
-                       resources->HasTextResource(static_cast<int32_t>(resource)) &&
-                       resources->GetStringForResource(static_cast<int32_t>(resource), 0, text);
-    if (!found)
-        text = Toolbox::GetMenuText(won ? OWCampaignMenuText::kPseudoMissionWon
-                                        : OWCampaignMenuText::kPseudoMissionLost);
-
-    OWMenuDebriefing::DisplaySingle(mpMenuScreen, text, won, false);
+    OWMenuDebriefing::DisplaySingle(mpMenuScreen, OWMenuDebriefing::GetLastPseudoMissionText(won), won,
+                                    false);
     mpMenuScreen->Restore();
     campaign->ResetLastPseudoMissionStatus();
     if (campaign->GetARES() == 0)

@@ -1,16 +1,21 @@
 #include "game/menus/OWMenuDebriefing.h"
 
+#include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMissionStat.h"
 #include "game/campaign/OWSaveGameManager.h"
+#include "game/core/OWGlobalOptions.h"
 #include "game/core/Toolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGame.h"
+#include "game/menus/OWCampaignMenuIds.h"
 #include "game/menus/OWFrontMenuIds.h"
 #include "game/menus/OWMenuLoadSave.h"
 #include "game/menus/OWMenuScreen.h"
 #include "game/menus/OWWidgetList.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "resdescr/CResDescrManager.h"
+#include "zelibng/base/ZEError.h"
 #include "zelibng/resources/ZEResourceManager.h"
 #include "zelibng/ui/ZEUI.h"
 
@@ -34,6 +39,19 @@ const ZEGeoBoundingBox2D kTextBox(50, 90, 450, 375);
 ZEUI* GameUI()
 {
     return OWGame::mpInstance != nullptr ? OWGame::mpInstance->mpUI.get() : nullptr;
+}
+
+// A level id is a mission code of characters packed into the integer, the first in the lowest byte.
+std::string LevelCode(uint32_t id)
+{
+    std::string code;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const char c = static_cast<char>((id >> shift) & 0xFF);
+        if (c == 0)
+            break;
+        code += c;
+    }
+    return code;
 }
 
 CResDescrManager::SResDescLevel* LevelDescription()
@@ -211,6 +229,31 @@ void OWMenuDebriefing::DisplaySingle(OWMenuScreen* screen, const OWDebriefingSta
     OWMenuDebriefing page(screen, statistics, won, offer);
     page.Create();
     page.Show(true, true);
+}
+
+std::wstring OWMenuDebriefing::GetLastPseudoMissionText(bool won)
+{
+    const OWCampaign* campaign = OWCampaign::mpCampaign;
+    const uint32_t id = campaign != nullptr ? campaign->GetLastPseudoMissionID() : 0;
+    // The description is read from the text folder; the working folder stays as it is.
+    CResDescrManager descriptions;
+    if (!descriptions.Load(id, gGlobalOptions.strTextFolder))
+        ZEError(false, __FILE__, __LINE__,
+                "Warning: unable to load the resource description for the mission '%s'\n",
+                LevelCode(id).c_str());
+    const CResDescrManager::SResDescLevel* level = descriptions.GetLevel(id);
+    std::wstring text;
+    ZEResourceManager* resources = ZEResourceManager::mpResourceManager;
+    const uint32_t resource =
+        level == nullptr ? CResDescrManager::kNone
+                         : (won ? level->debriefing.ulSuccessTextId : level->debriefing.ulFailureTextId);
+    const bool found = level != nullptr && resources != nullptr &&
+                       resources->HasTextResource(static_cast<int32_t>(resource)) &&
+                       resources->GetStringForResource(static_cast<int32_t>(resource), 0, text);
+    if (!found)
+        text = Toolbox::GetMenuText(won ? OWCampaignMenuText::kPseudoMissionWon
+                                        : OWCampaignMenuText::kPseudoMissionLost);
+    return text;
 }
 
 void OWMenuDebriefing::Display(uint32_t id, bool won, bool offer)

@@ -36,6 +36,9 @@ public:
 
     static std::wstring GetTitle(bool won);
     static std::wstring GetText(uint32_t id, bool won);
+    // How the campaign's last pseudo mission ended: the first text of its own description for the case,
+    // else the interface's.
+    static std::wstring GetLastPseudoMissionText(bool won);
     static const OWGameOperation& GetGameOperation() { return gameOperation; }
     static bool IsLoadingRequested() { return bLoadingRequested; }
 

@@ -40,9 +40,10 @@ bool OWSequenceManager::Serialize(ZEFile& file)
 {
     if (!ZERecord(file, "OWSequenceManager").Succeeded())
         return false;
-    if (!OWOrder::SerializeStaticStuff(file) || !OWSequence::SerializeStaticStuff(file) ||
-        !OWSequenceElement::SerializeStaticStuff(file))
-        ZEError(true, __FILE__, __LINE__, "Serialization failed");
+    if (!ZEVitalTransfer(file, OWOrder::SerializeStaticStuff(file) &&
+                                   OWSequence::SerializeStaticStuff(file) &&
+                                   OWSequenceElement::SerializeStaticStuff(file)))
+        return false;
 
     const bool reading = file.IsReading();
     if (reading)

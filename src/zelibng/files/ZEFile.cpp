@@ -167,7 +167,9 @@ int ZEFile::Serialize(void* buffer, int length)
 
 bool ZEFile::Sync()
 {
-    return mpStream != nullptr && std::fflush(mpStream) == 0 && fsync(fileno(mpStream)) == 0;
+    // A write that failed earlier may have lost bytes that later ones do not make up for.
+    return mpStream != nullptr && std::fflush(mpStream) == 0 && std::ferror(mpStream) == 0 &&
+           fsync(fileno(mpStream)) == 0;
 }
 
 int ZEFile::Skip(int offset, ZEseekOrigin origin)

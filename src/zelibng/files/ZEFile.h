@@ -133,7 +133,7 @@ public:
     // Serialises the format version of the data (u32) as part of a header.
     int SerializeVersion() { return Serialize(mulVersion); }
 
-    // Pushes what was written down to the disk; false when that fails.
+    // Pushes what was written down to the disk; false when that fails or when any write before failed.
     bool Sync();
 
     int Skip(int offset, ZEseekOrigin origin);

@@ -6,6 +6,13 @@
 
 #include <vector>
 
+bool ZEVitalTransfer(const ZEFile& file, bool ok)
+{
+    if (!ok && file.IsReading())
+        ZEError(true, __FILE__, __LINE__, "Serialization failed");
+    return ok;
+}
+
 ZERecord::ZERecord(ZEFile& file, const char* name) : mFile(file), mpName(name)
 {
     Check(Toolbox::ValidateStream(mFile, name));

@@ -18,6 +18,11 @@
 #include <string>
 #include <type_traits>
 
+// A transfer that the rest of the data cannot do without; answers ok. A read that failed has left the
+// data half read, which cannot be played on, and ends the program with the fatal report. A write that
+// failed, as on a full disk, only fails the save: the file it would have replaced stays as it was.
+bool ZEVitalTransfer(const ZEFile& file, bool ok);
+
 class ZERecord
 {
 public:

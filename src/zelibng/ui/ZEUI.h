@@ -91,6 +91,7 @@ public:
 private:
     int IndexOf(const ZEFrameWnd* window) const;
     ZEUIEvent* GatherInput(const ZEUIInput& input);
+    ZEUIEvent* GatherFromWindows(const ZEUIInput& input);
     void TrackTooltip(ZEUIEvent* chain);
     void DrawTooltip(std::uint32_t parity);
     void CopyBackground(const ZEGeoBoundingBox2D* box);
@@ -100,6 +101,8 @@ private:
     ZEArray<ZEFrameWnd*> mWindows;
     ZEArray<std::int32_t> mTakesInput;   // 1: the window gets input
     ZEUIKeyboard mKeyboard{kDoublePressDelayMs};
+    // Never refreshed: every key up. The pass that shows the pointer to the windows carries it.
+    ZEUIKeyboard mQuietKeyboard{kDoublePressDelayMs};
     bool mbPointerDrawnElsewhere = false;
     std::unique_ptr<ZEUIMouse> mpMouse;
     ZEDrawManager* mpDrawManager = nullptr;

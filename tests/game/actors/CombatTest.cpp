@@ -478,3 +478,54 @@ TEST_F(CombatLevel, ASoldierPutsItsSwordAwayOnlyWhenItsBrainHasDoneWithTheFight)
     EXPECT_EQ(soldier->mpCurrentElement->mPriority, OWpriority::Preferred);
     EXPECT_TRUE(RunUntil([&] { return !soldier->IsArmed(); }, 100));
 }
+
+TEST_F(CombatLevel, SwordInHandAFighterStepsWithHisFaceToHisPrincipalOpponent)
+{
+    // Sword drawn, each steps up the map: the first has an opponent to his east, the second nobody and
+    // keeps his sword out for the walk.
+    OWElementActorSoldier* fighter = Fighter({40, 300}, kRight);
+    OWElementActorSoldier* foe = Fighter({100, 300}, kLeft, 0);
+    OWElementActorSoldier* alone = Fighter({200, 300}, kRight);
+    ASSERT_TRUE(fighter->EnterSwordFight(foe));
+    ASSERT_TRUE(RunUntil([&] { return fighter->IsArmed() && foe->IsArmed(); }, 100));
+    alone->SetStates(P::Upright, S::SwordIdle);
+    const auto towardFoe = [&] {
+        const ZEGeoVector2D toward(fighter->mSprite.mpointMapPosition, foe->mSprite.mpointMapPosition);
+        return toward.GetSector0to15(kZEGeoViewVerticalScale);
+    };
+    for (OWElementActorSoldier* walker : {fighter, alone}) {
+        const bool opponent = walker == fighter;
+        SCOPED_TRACE(opponent ? "with an opponent to the east" : "with nobody to fight");
+        const ZEGeoPoint2D goal(walker->mSprite.mpointMapPosition.x, 230);
+        auto* move = new OWSequenceElementMovement(1, C::Move, walker, A::Walk, goal,
+                                                   walker->mSprite.mpSector, walker->mSprite.muwLayer, 0.0f,
+                                                   OWmovementFlags{OWmovementFlag::WithSword});
+        Launch(move);
+        ASSERT_TRUE(RunUntil([&] { return walker->mpCurrentElement == move; }, 10));
+        int swordSteps = 0;
+        int facingFoe = 0;
+        int facingTheWay = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const OWOrder* order = walker->GetCurrentOrder();
+                if (order && order->mAnimation == A::WalkWithSword) {
+                    ++swordSteps;
+                    facingFoe += walker->mSprite.muwDirection == towardFoe() ? 1 : 0;
+                    facingTheWay += walker->mSprite.muwDirection == 0 ? 1 : 0;
+                }
+                return walker->GetCommand() != C::Move && walker->GetCommand() != C::MoveAlongPath;
+            },
+            200));
+        ASSERT_GT(swordSteps, 10) << "he walks sword in hand";
+        EXPECT_NEAR(walker->mSprite.mpointMapPosition.y, goal.y, 4.0f) << "he gets where he went";
+        if (opponent) {
+            // He turns to his opponent as he passes him, and is never turned the way he goes.
+            EXPECT_GT(facingFoe, swordSteps / 2);
+            EXPECT_EQ(facingTheWay, 0);
+            EXPECT_EQ(walker->mSprite.muwWantedDirection, towardFoe());
+        } else {
+            EXPECT_GT(facingTheWay, swordSteps / 2) << "without an opponent he faces the way he goes";
+        }
+    }
+    EXPECT_TRUE(fighter->HasAsOpponent(foe)) << "the steps did not end the fight";
+}

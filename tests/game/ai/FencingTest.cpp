@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -229,6 +230,48 @@ TEST_F(Fencing, ASoldierHelpsAFriendWhoFightsTwoOnlyWhenHeIsNearestToTheOtherEne
         brain.ReconsiderSwordfight(false);
         EXPECT_EQ(brain.mpEnemy == other, nearest) << nearest;
         EXPECT_EQ(soldier->HasAsOpponent(other), nearest) << nearest;
+    }
+}
+
+TEST_F(Fencing, ASoldierWhoCannotTakeOverTheEnemyOfAFriendInNeedFightsOn)
+{
+    const struct
+    {
+        const char* what;
+        ZEGeoVector2D second;   // where the friend's other enemy stands, from the soldier
+        bool secondIsHis;
+    } cases[] = {
+        // The friend's enemy nearest to him is his own, and of that enemy's fighters he is the nearest:
+        // there is nobody to take over.
+        {"the friend's nearest enemy is his own", {-40, 200}, false},
+        // The friend's other enemy is the nearest to him and he is its nearest fighter, but too far off
+        // to engage from where he stands: 75 across and down, more than 100 away.
+        {"the friend's other enemy is out of reach", {-75, 75}, false},
+        // He fights the friend's other enemy too.
+        {"he fights both of the friend's enemies", {-75, 75}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearField();
+        // He and a friend both fight one enemy, out of his reach; the friend fights a second one too.
+        OWElementActorSoldier* soldier = Soldier({kFieldX, kFieldY}, 1, 4);
+        OWElementActorSoldier* enemy = Soldier({kFieldX + 80, kFieldY}, 0, 12);
+        OWElementActorSoldier* friendInNeed = Soldier({kFieldX + 80, kFieldY + 100}, 1, 0);
+        OWElementActorSoldier* second = Soldier(ZEGeoPoint2D(kFieldX, kFieldY) + c.second, 0, 0);
+        Engage(soldier, enemy);
+        Engage(friendInNeed, enemy);
+        Engage(friendInNeed, second);
+        if (c.secondIsHis)
+            Engage(soldier, second);
+        OWArtificialMalignity& brain = Brain(soldier);
+        brain.mpEnemy = enemy;
+        brain.mSubstate = Sub::AttackingSwordfight;
+        std::srand(3);
+        // Out of reach of his enemy, he goes at him or to a better place, soon if not at once.
+        for (int step = 0; step < 10 && brain.mSubstate == Sub::AttackingSwordfight; ++step)
+            brain.ReconsiderSwordfight(false);
+        EXPECT_NE(brain.mSubstate, Sub::AttackingSwordfight) << "he never got past the friend in need";
+        EXPECT_EQ(soldier->mlistOpponents.Size(), c.secondIsHis ? 2u : 1u) << "he took on nobody new";
     }
 }
 

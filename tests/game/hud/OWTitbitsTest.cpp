@@ -266,7 +266,7 @@ TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
     titbits.Refresh(target, 1.0f, ZEGeoBoundingBox2D(0, 0, 200, 200), OWTitbits::kFrontmostDepth);
     ZEDrawViewport viewport;
     screen.GetSurfaceViewport(target, viewport, 0);
-    // The marker's 40 pixels square stands centred 35 above him, at (100, 100).
+    // The marker's 20 pixels square stands centred 35 above him, at (100, 100).
     auto changed = [&](uint16_t left, uint16_t top, uint16_t size) {
         int count = 0;
         for (uint16_t y = top; y < top + size; ++y)
@@ -274,11 +274,11 @@ TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
                 count += viewport.GetPixel(x, y) != kGround ? 1 : 0;
         return count;
     };
-    const int inside = changed(82, 82, 36);
+    const int inside = changed(94, 94, 12);
     const int outside = changed(0, 130, 60) + changed(130, 0, 60);
     screen.ReleaseSurfaceViewport(viewport);
     screen.DeleteSurface(target);
-    EXPECT_GT(inside, 36 * 36 * 9 / 10);
+    EXPECT_GT(inside, 12 * 12 * 9 / 10);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(titbits.muwDrawCursor, 1u);
 }

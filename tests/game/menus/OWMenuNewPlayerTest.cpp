@@ -8,6 +8,8 @@ namespace {
 
 // The dialog stands in the middle of the screen, OK left of Cancel under the choices.
 const ZEGeoPoint2D kOK(289, 398);
+// The wooden frame of the first difficulty, left of its jewel.
+const ZEGeoPoint2D kEasy(121, 270);
 
 }   // namespace
 
@@ -29,12 +31,22 @@ protected:
 TEST_F(MenuNewPlayer, OKAtOnceGivesTheDefaultNameAtNormalDifficulty)
 {
     MenuInput input(mDriver);
-    // The first click ends the typing, the second presses OK.
-    input.ClickAt(kOK).ClickAt(kOK);
+    // The click that ends the typing presses OK as well.
+    input.ClickAt(kOK);
     Run(input);
     EXPECT_TRUE(mpDialog->IsOK());
     EXPECT_EQ(mpDialog->GetName(), L"Newcomer");
     EXPECT_EQ(mpDialog->GetDifficultyLevel(), OWPlayerProfile::DifficultyLevel::Normal);
+}
+
+TEST_F(MenuNewPlayer, AfterTypingEachClickCounts)
+{
+    MenuInput input(mDriver);
+    input.Type(L"ada").ClickAt(kEasy).ClickAt(kOK);
+    Run(input);
+    EXPECT_TRUE(mpDialog->IsOK());
+    EXPECT_EQ(mpDialog->GetName(), L"ada");
+    EXPECT_EQ(mpDialog->GetDifficultyLevel(), OWPlayerProfile::DifficultyLevel::Easy);
 }
 
 TEST_F(MenuNewPlayer, ANameOfBlanksIsKept)

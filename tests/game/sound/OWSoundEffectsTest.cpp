@@ -30,6 +30,19 @@ TEST_F(SoundEffects, AnEffectIsHeardAndQuieterAtADistance)
     EXPECT_EQ(sound.GetChannelInfo(channels[0]).mpEntry->muwPlayingCount, 2);
 }
 
+TEST_F(SoundEffects, AnEffectAskedForAsALevelEndsIsNotHeardInTheNext)
+{
+    OWSound& sound = StartEngine();
+    for (bool clearSources : {true, false}) {
+        sound.Activate(nullptr, false);
+        ASSERT_TRUE(sound.PlayFx(kShortEffect, ZEGeoPoint2D(0, 0), OWmaterial::None));
+        sound.Deactivate(clearSources);
+        sound.Activate(nullptr, false);
+        sound.Hourglass();
+        EXPECT_TRUE(ChannelsOf(OWSSType::Effect).empty()) << clearSources;
+    }
+}
+
 TEST_F(SoundEffects, SamplesThatCannotPlay)
 {
     OWSound& sound = StartEngine();

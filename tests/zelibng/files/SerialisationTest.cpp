@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -231,4 +235,29 @@ TEST_F(Streams, AReplacementTakesEffectOnlyOnCommit)
     ZEFileReplacement nowhere(mFolder / "missing/Profiles");
     EXPECT_FALSE(nowhere.IsOpen());
     EXPECT_FALSE(nowhere.Commit());
+}
+
+// A disk that fills up in the middle of a save and has room again before its end: the bytes lost in
+// between would leave later ones in the wrong place, so the new contents are never committed.
+TEST_F(Streams, AReplacementThatLostAWriteIsNotCommitted)
+{
+    mFolder.Write("Profiles", "old");
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit size = {};
+    getrlimit(RLIMIT_FSIZE, &size);
+    const rlimit full = {4096, size.rlim_max};
+    {
+        ZEFileReplacement replacement(mFolder / "Profiles");
+        std::vector<char> block(8192, 'x');
+        setrlimit(RLIMIT_FSIZE, &full);
+        const int lost = replacement.GetFile().Serialize(block.data(), static_cast<int>(block.size()));
+        setrlimit(RLIMIT_FSIZE, &size);
+        EXPECT_EQ(lost, ZEFile::kWriteError);
+        char text[] = "end";
+        EXPECT_EQ(replacement.GetFile().Serialize(text, 3), ZEFile::kNoError);
+        EXPECT_FALSE(replacement.Commit());
+    }
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(mFolder.Read("Profiles"), "old");
+    EXPECT_FALSE(ZEFile::Exists(mFolder / "Profiles.new"));
 }

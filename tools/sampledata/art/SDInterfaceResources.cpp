@@ -5,6 +5,7 @@
 #include "sampledata/art/SDBackdrops.h"
 #include "sampledata/art/SDCampaignArt.h"
 #include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDGameViewSigns.h"
 #include "sampledata/art/SDHudArt.h"
 #include "sampledata/art/SDInterfaceIds.h"
 #include "sampledata/art/SDPalette.h"
@@ -14,8 +15,6 @@
 #include "sampledata/art/SDWidgetArt.h"
 #include "sampledata/resources/SDResourceWriter.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -117,41 +116,6 @@ void AddBackdrops(Collector& out)
     out.AddCollection(SDInterfaceId::kMarks,
                       {Collector::Picture(SDPanelArt::Mark(true), SDPalette::kParchment),
                        Collector::Picture(SDPanelArt::Mark(false), SDPalette::kParchment)});
-}
-
-// The mark is blended by one of its own colour channels (green for the everyday row, red for the
-// swordfight's), so the ring is drawn in that channel on black, and grows brighter as it pulses.
-std::vector<ZEPictureSixteen> SelectionMarkFrames(const SDColour& colour)
-{
-    constexpr int kWidth = 52;
-    constexpr int kHeight = 26;
-    constexpr int kFrames = 9;
-    constexpr float kRingWidth = 0.22f;
-    std::vector<ZEPictureSixteen> frames;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const float pulse = float(frame) / float(kFrames - 1);
-        SDCanvas canvas(kWidth, kHeight, SDColour{0, 0, 0, 1});
-        const float rx = kWidth * 0.5f - 1.0f;
-        const float ry = kHeight * 0.5f - 1.0f;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const float dx = (float(x) + 0.5f - kWidth * 0.5f) / rx;
-                const float dy = (float(y) + 0.5f - kHeight * 0.5f) / ry;
-                const float ring =
-                    1.0f - std::abs(std::sqrt(dx * dx + dy * dy) - (1.0f - kRingWidth)) / kRingWidth;
-                if (ring > 0.0f)
-                    canvas.Set(x, y, colour.Shade(std::min(1.0f, ring * (0.45f + 0.55f * pulse))));
-            }
-        frames.push_back(canvas.ToPicture(ZEPictureCompression::Raw));
-    }
-    return frames;
-}
-
-void AddSelectionMark(Collector& out)
-{
-    out.AddCollection(SDInterfaceId::kSelectionMark, SelectionMarkFrames(SDColour::FromBytes(40, 255, 60)));
-    out.AddCollection(SDInterfaceId::kSelectionMarkFighting,
-                      SelectionMarkFrames(SDColour::FromBytes(255, 50, 30)));
 }
 
 void AddWidgets(Collector& out)
@@ -275,190 +239,6 @@ void AddCampaign(Collector& out)
         out.AddCollection(set.id, kinds);
     }
 }
-
-// The pictures of the game view's own windows and signs: the minimap's button and symbols, the
-// requirements window, and the rows of the signs drawn over the map.
-namespace GameView {
-
-constexpr int32_t kMinimapButton = 61;
-constexpr int32_t kMinimapSymbols = 30;
-constexpr int32_t kRequiredCharacters = 242;
-constexpr int32_t kRequiredActions = 243;
-constexpr int32_t kOptionalPlaces = 244;
-constexpr int32_t kSelectedMarker = 276;
-constexpr int kSymbolCount = 21;
-constexpr int kHighlightSymbol = 18;
-
-constexpr SDColour kMatte = SDColour::FromBytes(8, 8, 8);
-
-SDColour Hue(int index, int count)
-{
-    const float t = float(index) / float(std::max(1, count));
-    const float r = 0.5f + 0.5f * std::cos(6.2831853f * t);
-    const float g = 0.5f + 0.5f * std::cos(6.2831853f * (t - 0.3333f));
-    const float b = 0.5f + 0.5f * std::cos(6.2831853f * (t - 0.6667f));
-    return SDColour{r, g, b, 1.0f};
-}
-
-SDCanvas MinimapButton(float shade)
-{
-    SDCanvas canvas(60, 34);
-    const SDRect box{1, 1, 59, 33};
-    canvas.FillRoundedBox(box, 6, SDPalette::kWood.Shade(shade));
-    canvas.StrokeRoundedBox(box, 6, 2, SDPalette::kGold.Shade(shade));
-    canvas.FillRect({12, 9, 48, 25}, SDPalette::kParchment.Shade(shade));
-    canvas.Line({16, 21}, {26, 13}, 2, SDPalette::kInk);
-    canvas.Line({26, 13}, {34, 19}, 2, SDPalette::kInk);
-    canvas.Line({34, 19}, {44, 12}, 2, SDPalette::kInk);
-    return canvas;
-}
-
-SDCanvas Symbol(int symbol)
-{
-    if (symbol == kHighlightSymbol) {
-        SDCanvas ring(13, 13);
-        ring.StrokeCircle({6.5f, 6.5f}, 5, 2, SDPalette::kGoldLight);
-        return ring;
-    }
-    SDCanvas canvas(7, 7);
-    canvas.FillCircle({3.5f, 3.5f}, 3, Hue(symbol, kSymbolCount));
-    canvas.StrokeCircle({3.5f, 3.5f}, 3, 1, SDColour::FromBytes(20, 20, 20));
-    return canvas;
-}
-
-// A place of the requirements window: a framed medallion, its colour telling who or what it names; the
-// first picture of each set is the unknown one.
-SDCanvas Medallion(int index, int count, bool empty)
-{
-    SDCanvas canvas(40, 40);
-    const SDRect box{1, 1, 39, 39};
-    canvas.FillRoundedBox(box, 5, SDPalette::kWoodDark);
-    canvas.StrokeRoundedBox(box, 5, 2, SDPalette::kGold);
-    if (!empty)
-        canvas.FillCircle({20, 20}, 13, Hue(index, count));
-    return canvas;
-}
-
-std::vector<SDCanvas> Frames(int count, int width, int height, const SDColour& colour)
-{
-    std::vector<SDCanvas> frames;
-    for (int k = 0; k < count; ++k) {
-        SDCanvas canvas(width, height);
-        const float grow = 0.6f + 0.4f * float(k % 4) / 3.0f;
-        canvas.FillEllipse({width * 0.5f, height * 0.5f}, width * 0.45f * grow, height * 0.45f * grow,
-                           colour.Shade(0.8f + 0.1f * float(k % 3)));
-        frames.push_back(std::move(canvas));
-    }
-    return frames;
-}
-
-SDCanvas Star(int frame, int size)
-{
-    SDCanvas canvas(size * 3, size * 2);
-    for (int star = 0; star < 3; ++star) {
-        const float angle = 2.0944f * float(star) + 0.5f * float(frame);
-        const SDPoint centre{size * 1.5f + size * std::cos(angle), size + size * 0.5f * std::sin(angle)};
-        canvas.FillCircle(centre, 2.0f, SDPalette::kGoldLight);
-    }
-    return canvas;
-}
-
-// An emoticon over a head: a bubble with a mark in it.
-SDCanvas Bubble(const SDColour& colour, int frame)
-{
-    SDCanvas canvas(16, 16);
-    canvas.FillCircle({8, 8}, 7, SDColour::FromBytes(245, 240, 225));
-    canvas.StrokeCircle({8, 8}, 7, 1.5f, colour);
-    canvas.FillRect({7, 3.0f + float(frame % 2), 9, 10}, colour);
-    canvas.FillCircle({8, 12.5f}, 1.2f, colour);
-    return canvas;
-}
-
-void AddSigns(Collector& out)
-{
-    auto add = [&](int32_t id, const std::vector<SDCanvas>& frames) {
-        std::vector<ZEPictureSixteen> pictures;
-        for (const SDCanvas& frame : frames)
-            pictures.push_back(Collector::Picture(frame, kMatte));
-        out.AddCollection(id, pictures);
-    };
-    // The stars of the stunned and of the dizzy, fuller the longer they last.
-    const int32_t stars[] = {13, 12, 11, 10, 9};
-    for (int level = 0; level < 5; ++level) {
-        std::vector<SDCanvas> frames;
-        for (int frame = 0; frame < 8; ++frame)
-            frames.push_back(Star(frame, 6 + level));
-        add(stars[level], frames);
-    }
-    // The action marks, one picture per icon.
-    std::vector<SDCanvas> marks;
-    for (int icon = 0; icon < 40; ++icon) {
-        SDCanvas canvas(16, 20);
-        canvas.FillPolygon({{2, 2}, {14, 2}, {8, 18}}, Hue(icon, 40));
-        canvas.StrokeCircle({8, 7}, 3, 1, SDColour::FromBytes(20, 20, 20));
-        marks.push_back(std::move(canvas));
-    }
-    add(16, marks);
-    add(32, Frames(6, 12, 12, SDColour::FromBytes(170, 170, 170)));
-    add(33, Frames(6, 14, 10, SDColour::FromBytes(120, 160, 220)));
-    // The detection meter fills in eight steps at each of its sizes.
-    std::vector<SDCanvas> meter;
-    for (int size = 0; size < 4; ++size)
-        for (int step = 0; step < 8; ++step) {
-            SDCanvas canvas(18, 8);
-            canvas.FillRect({0, 0, 18, 8}, SDColour::FromBytes(30, 30, 30));
-            canvas.FillRect({1, 1, 1.0f + 2.0f * float(step + 1), 7}, Hue(size, 8));
-            meter.push_back(std::move(canvas));
-        }
-    add(54, meter);
-    const int32_t bubbles[] = {55, 56, 57, 119, 120, 121, 122};
-    for (int kind = 0; kind < 7; ++kind)
-        add(bubbles[kind], {Bubble(Hue(kind, 7), 0), Bubble(Hue(kind, 7), 1)});
-    add(118, Frames(2, 10, 10, SDPalette::kSky));
-    add(200, Frames(6, 14, 10, SDColour::FromBytes(120, 160, 220)));
-    add(208, Frames(16, 20, 10, SDPalette::kGold));
-    add(220, Frames(4, 12, 12, SDColour::FromBytes(200, 60, 40)));
-    SDCanvas scroll(16, 12);
-    scroll.FillRoundedBox({1, 2, 15, 10}, 2, SDPalette::kParchment);
-    scroll.StrokeRoundedBox({1, 2, 15, 10}, 2, 1, SDPalette::kParchmentEdge);
-    add(221, {scroll});
-    add(249, Frames(4, 14, 14, SDColour::FromBytes(220, 40, 40)));
-    std::vector<SDCanvas> hidden;
-    for (int pc = 0; pc < 9; ++pc)
-        hidden.push_back(Medallion(pc + 1, 10, false));
-    add(250, hidden);
-    for (int32_t icon = 284; icon <= 295; ++icon)
-        add(icon, Frames(2, 14, 14, Hue(icon - 284, 12)));
-}
-
-void Add(Collector& out)
-{
-    std::vector<ZEPictureSixteen> button;
-    for (const float shade : {1.0f, 1.0f, 1.25f, 0.8f})
-        button.push_back(Collector::Picture(MinimapButton(shade), kMatte));
-    out.AddCollection(kMinimapButton, button);
-    std::vector<ZEPictureSixteen> symbols;
-    for (int symbol = 0; symbol < kSymbolCount; ++symbol)
-        symbols.push_back(Collector::Picture(Symbol(symbol), kMatte));
-    out.AddCollection(kMinimapSymbols, symbols);
-    const struct
-    {
-        int32_t id;
-        int count;
-    } places[] = {{kRequiredCharacters, 7}, {kRequiredActions, 11}, {kOptionalPlaces, 10}};
-    for (const auto& set : places) {
-        std::vector<ZEPictureSixteen> pictures;
-        for (int index = 0; index < set.count; ++index)
-            pictures.push_back(Collector::Picture(Medallion(index, set.count, index == 0), kMatte));
-        out.AddCollection(set.id, pictures);
-    }
-    SDCanvas marker(42, 42);
-    marker.StrokeRoundedBox({1, 1, 41, 41}, 6, 2, SDPalette::kGoldLight);
-    out.AddPicture(kSelectedMarker, Collector::Picture(marker, kMatte));
-    AddSigns(out);
-}
-
-}   // namespace GameView
 
 // The bottom bar of the game view, one for each screen width, and the buttons around it. The buttons
 // that are hidden while they cannot be used have a blank disabled picture.
@@ -609,11 +389,10 @@ void SDInterfaceResources::Add(SDResourceWriter& resources, SDContactSheet* shee
 {
     Collector out(resources, sheet);
     AddBackdrops(out);
-    AddSelectionMark(out);
     AddWidgets(out);
     AddPortraits(out);
     AddCampaign(out);
-    GameView::Add(out);
+    SDGameViewSigns::Add(resources, sheet);
     Hud::Add(out);
     PortraitWindow::Add(out);
 }

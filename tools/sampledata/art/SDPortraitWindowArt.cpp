@@ -300,6 +300,11 @@ SDCanvas SDPortraitWindowArt::Action(SDActionSign sign, int width, SDToggleState
     return canvas;
 }
 
+void SDPortraitWindowArt::DrawSign(SDCanvas& canvas, SDActionSign sign, const SDRect& box)
+{
+    Sign(canvas, sign, Grid{box}, Look{});
+}
+
 SDCanvas SDPortraitWindowArt::Sword()
 {
     SDCanvas canvas(kWidth, kFaceHeight);

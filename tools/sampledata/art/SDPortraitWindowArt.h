@@ -54,4 +54,6 @@ public:
     static SDCanvas QuickActionSlot(bool recording, SDButtonState state);
     static SDCanvas PopupPanel(int height);
     static SDCanvas Pip(bool shooting);
+    // The sign of an action as its button shows it, in the box of another picture.
+    static void DrawSign(SDCanvas& canvas, SDActionSign sign, const SDRect& box);
 };

@@ -85,7 +85,8 @@ void WriteProfile(const std::filesystem::path& data, const SDLevelSprite& sprite
 // The map animations.
 SDScriptProfile Fire(SDSpriteBank& bank)
 {
-    constexpr int kWidth = 48, kHeight = 56, kFootX = 24, kFootY = 44;
+    constexpr int kWidth = 48, kHeight = 56, kFootX = SDLevelSprites::kFire.mslFootX,
+                  kFootY = SDLevelSprites::kFire.mslFootY;
     SDPropProfile profile(bank, SDLevelSprites::kFire.mpProfile, kWidth, kHeight, kFootX, kFootY);
     const Ground g{kFootX, kFootY};
     std::vector<SDScriptFrame> frames;
@@ -121,7 +122,8 @@ SDScriptProfile Fire(SDSpriteBank& bank)
 // dictionary, which the game needs no colour work for at drawing time.
 SDScriptProfile Ripples(SDSpriteBank& bank)
 {
-    constexpr int kWidth = 64, kHeight = 32, kFootX = 32, kFootY = 16;
+    constexpr int kWidth = 64, kHeight = 32, kFootX = SDLevelSprites::kRipples.mslFootX,
+                  kFootY = SDLevelSprites::kRipples.mslFootY;
     SDPropProfile profile(bank, SDLevelSprites::kRipples.mpProfile, kWidth, kHeight, kFootX, kFootY);
     const uint16_t dictionary = bank.AddDictionary({});
     std::vector<SDScriptFrame> frames;
@@ -146,7 +148,8 @@ SDScriptProfile Ripples(SDSpriteBank& bank)
 
 SDScriptProfile Banner(SDSpriteBank& bank)
 {
-    constexpr int kWidth = 48, kHeight = 80, kFootX = 16, kFootY = 72;
+    constexpr int kWidth = 48, kHeight = 80, kFootX = SDLevelSprites::kBanner.mslFootX,
+                  kFootY = SDLevelSprites::kBanner.mslFootY;
     SDPropProfile profile(bank, SDLevelSprites::kBanner.mpProfile, kWidth, kHeight, kFootX, kFootY);
     const Ground g{kFootX, kFootY};
     std::vector<SDScriptFrame> frames;
@@ -176,9 +179,10 @@ SDScriptProfile Banner(SDSpriteBank& bank)
 
 // The patch effects: the first state, the change in a few frames, the second state. The change's
 // drawing t runs from 0 (first state) to 1 (second).
-SDScriptProfile Patch(SDSpriteBank& bank, const SDLevelSprite& sprite, int width, int height, int footX,
-                      int footY, const std::function<void(SDPropDrawing&, const Ground&, float)>& draw)
+SDScriptProfile Patch(SDSpriteBank& bank, const SDLevelSprite& sprite, int width, int height,
+                      const std::function<void(SDPropDrawing&, const Ground&, float)>& draw)
 {
+    const int footX = sprite.mslFootX, footY = sprite.mslFootY;
     SDPropProfile profile(bank, sprite.mpProfile, width, height, footX, footY);
     const Ground g{footX, footY};
     const auto at = [&](float t) {
@@ -252,9 +256,10 @@ void Trap(SDPropDrawing& d, const Ground& g, float t)
 }
 
 // The targets: at rest, set off (its last frame held) and back to rest.
-SDScriptProfile Target(SDSpriteBank& bank, const SDLevelSprite& sprite, int width, int height, int footX,
-                       int footY, const std::function<void(SDPropDrawing&, const Ground&, float)>& draw)
+SDScriptProfile Target(SDSpriteBank& bank, const SDLevelSprite& sprite, int width, int height,
+                       const std::function<void(SDPropDrawing&, const Ground&, float)>& draw)
 {
+    const int footX = sprite.mslFootX, footY = sprite.mslFootY;
     SDPropProfile profile(bank, sprite.mpProfile, width, height, footX, footY);
     const Ground g{footX, footY};
     const auto at = [&](float t) {
@@ -359,7 +364,8 @@ void BarrelDrawing(SDPropDrawing& d, const Ground& g, float t)
 // The cart's parts, turned to each of the sixteen facings.
 SDScriptProfile Wagon(SDSpriteBank& bank)
 {
-    constexpr int kSize = 96, kFootX = 48, kFootY = 60;
+    constexpr int kSize = 96, kFootX = SDLevelSprites::kWagon.mslFootX,
+                  kFootY = SDLevelSprites::kWagon.mslFootY;
     SDPropProfile profile(bank, SDLevelSprites::kWagon.mpProfile, kSize, kSize, kFootX, kFootY);
     const Ground g{kFootX, kFootY};
     for (int facing = 0; facing < SDFigure::kFacings; ++facing) {
@@ -402,6 +408,8 @@ SDScriptProfile Wagon(SDSpriteBank& bank)
 SDScriptProfile CartHorse(SDSpriteBank& bank)
 {
     constexpr SDColour kHarness = SDColour::FromBytes(96, 60, 32);
+    static_assert(SDLevelSprites::kCartHorse.mslFootX == SDFigure::kFootX &&
+                  SDLevelSprites::kCartHorse.mslFootY == SDFigure::kFootY);
     SDPropProfile profile(bank, SDLevelSprites::kCartHorse.mpProfile, SDFigure::kCanvasSize,
                           SDFigure::kCanvasSize, SDFigure::kFootX, SDFigure::kFootY);
     for (int facing = 0; facing < SDFigure::kFacings; ++facing) {
@@ -436,17 +444,17 @@ bool SDWriteLevelAnimations(const std::filesystem::path& data, SDSpriteBank& ban
     write(kFire, Fire(bank));
     write(kRipples, Ripples(bank));
     write(kBanner, Banner(bank));
-    write(kDoor, Patch(bank, kDoor, 40, 48, 20, 44, Door));
-    write(kGate, Patch(bank, kGate, 48, 64, 24, 56, Gate));
-    write(kBridge, Patch(bank, kBridge, 64, 64, 32, 44, Bridge));
-    write(kTrap, Patch(bank, kTrap, 48, 32, 24, 18, Trap));
-    write(kLever, Target(bank, kLever, 48, 48, 24, 40, LeverDrawing));
-    write(kBell, Target(bank, kBell, 48, 56, 24, 48, BellDrawing));
-    write(kChest, Target(bank, kChest, 48, 48, 24, 36, ChestDrawing));
-    write(kDummy, Target(bank, kDummy, 48, 56, 24, 48, DummyDrawing));
-    write(kWounded, Target(bank, kWounded, 56, 40, 28, 30, WoundedDrawing));
-    write(kAlmsBowl, Target(bank, kAlmsBowl, 32, 24, 16, 16, AlmsBowlDrawing));
-    write(kBarrel, Target(bank, kBarrel, 48, 48, 24, 40, BarrelDrawing));
+    write(kDoor, Patch(bank, kDoor, 40, 48, Door));
+    write(kGate, Patch(bank, kGate, 48, 64, Gate));
+    write(kBridge, Patch(bank, kBridge, 64, 64, Bridge));
+    write(kTrap, Patch(bank, kTrap, 48, 32, Trap));
+    write(kLever, Target(bank, kLever, 48, 48, LeverDrawing));
+    write(kBell, Target(bank, kBell, 48, 56, BellDrawing));
+    write(kChest, Target(bank, kChest, 48, 48, ChestDrawing));
+    write(kDummy, Target(bank, kDummy, 48, 56, DummyDrawing));
+    write(kWounded, Target(bank, kWounded, 56, 40, WoundedDrawing));
+    write(kAlmsBowl, Target(bank, kAlmsBowl, 32, 24, AlmsBowlDrawing));
+    write(kBarrel, Target(bank, kBarrel, 48, 48, BarrelDrawing));
     write(kWagon, Wagon(bank));
     write(kCartHorse, CartHorse(bank));
     return written;

@@ -102,9 +102,9 @@ SDLevel SDSampleMaps::Brackfell()
     rock.mbWalkableTop = true;
     level.AddBlock(rock);
     level.AddFire(kBrackfellFire.x, kBrackfellFire.y);
-    level.mAnimations.push_back({SDLevelSprites::kFire.mpFile, SDLevelSprites::kFire.mpProfile,
-                                 kBrackfellFire.x, kBrackfellFire.y, 0,
-                                 SDLevelShapes::Octagon(kBrackfellFire.x, kBrackfellFire.y, 22)});
+    level.mAnimations.push_back(
+        SDMapAnimation::Standing(SDLevelSprites::kFire, kBrackfellFire.x, kBrackfellFire.y,
+                                 SDLevelShapes::Octagon(kBrackfellFire.x, kBrackfellFire.y, 22)));
 
     for (int row = 0; row * kTreeSpacing < kHeight; ++row)
         for (int column = 0; column * kTreeSpacing < kWidth; ++column) {

@@ -2,7 +2,7 @@
 // by the town wall and joined by three gates, one of them locked but pickable. In the yard a rampart to
 // walk on, reached by a ladder, a stair and a wall to climb; the stocks where the gang's friends are held;
 // patches of every ground; a washing line that hides, a lattice that stops arrows and a beam overhead. In
-// the street two houses and a smithy.
+// the street two houses, a smithy and a humped footbridge over the gutter.
 #include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
@@ -36,6 +36,9 @@ constexpr size_t kStoneHouseBlock = 2;
 constexpr uint8_t kBuildingDoor = 1;
 constexpr uint8_t kGuardedBuildingDoor = 2;
 constexpr uint32_t kFogAndNight = 2 | 4;
+constexpr int16_t kBridgeLeft = 596;
+constexpr int16_t kBridgeRight = 660;
+constexpr int16_t kBridgeHeight = 32;
 const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, 170);
 // The wooden gate is the yard's state field 0: there in its first position, gone in the second; its
 // patch names the field as 2i + 1.
@@ -122,10 +125,10 @@ SDLevel SDSampleMaps::Greymarch()
     level.AddBlock(highBlock);
 
     // Ripples drawn flat on the gutter's water, and a banner raised on its pole by the smithy.
-    level.mAnimations.push_back({SDLevelSprites::kRipples.mpFile, SDLevelSprites::kRipples.mpProfile, 1000,
-                                 1400, 0, SDOutline::Box(960, 1384, 1040, 1416)});
-    level.mAnimations.push_back({SDLevelSprites::kBanner.mpFile, SDLevelSprites::kBanner.mpProfile, 1100,
-                                 1200, 0, SDOutline::Box(1090, 1110, 1130, 1200)});
+    level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kRipples, 1000, 1400,
+                                                         SDOutline::Box(960, 1384, 1040, 1416)));
+    level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kBanner, 1100, 1200,
+                                                         SDOutline::Box(1090, 1110, 1130, 1200)));
 
     // A wooden gate across the yard's far corner that a patch opens once and for all.
     SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};
@@ -133,6 +136,15 @@ SDLevel SDSampleMaps::Greymarch()
     gateBlock.mbStopsArrows = false;
     gateBlock.mulCondition = kPresentBeforeOpening;
     level.AddBlock(gateBlock);
+
+    // A humped footbridge of timber over the street's gutter: up from the near bank, across, and down again.
+    SDRamp bridge;
+    bridge.mMaterial = SDMaterial::Wood;
+    bridge.mLook = SDGroundLook::Planks;
+    bridge.mwLeft = kBridgeLeft;
+    bridge.mwRight = kBridgeRight;
+    bridge.mProfile = {{1480, 0}, {1432, kBridgeHeight}, {1368, kBridgeHeight}, {1320, 0}};
+    level.AddRamp(bridge);
 
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});
@@ -208,9 +220,9 @@ SDLevel SDSampleMaps::Greymarch()
     }();
     SDPatch door;
     door.maubEffect = SDLevel::AnimationRecord(
-        {SDLevelSprites::kDoor.mpFile, SDLevelSprites::kDoor.mpProfile, kGates[0], kWallBottom, 0,
-         SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight, kGates[0] + kGateHalfWidth,
-                        kWallBottom)});
+        SDMapAnimation::Standing(SDLevelSprites::kDoor, kGates[0], kWallBottom,
+                                 SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight,
+                                                kGates[0] + kGateHalfWidth, kWallBottom)));
     door.mbFirstStateAnimation = door.mbTransitionAnimation = door.mbSecondStateAnimation = true;
     door.mPoint = {kGates[0], kWallBottom};
     door.mbDoorMode = true;
@@ -218,16 +230,16 @@ SDLevel SDSampleMaps::Greymarch()
     level.mMap.mPatches.push_back(door);
 
     SDPatch trap;
-    trap.maubEffect = SDLevel::AnimationRecord({SDLevelSprites::kTrap.mpFile, SDLevelSprites::kTrap.mpProfile,
-                                                1300, 700, 0, SDOutline::Box(1270, 680, 1330, 720)});
+    trap.maubEffect = SDLevel::AnimationRecord(
+        SDMapAnimation::Standing(SDLevelSprites::kTrap, 1300, 700, SDOutline::Box(1270, 680, 1330, 720)));
     trap.mbFirstStateAnimation = trap.mbTransitionAnimation = trap.mbSecondStateAnimation = true;
     trap.mPoint = {1300, 700};
     trap.mTrigger = SDOutline::Box(1270, 680, 1330, 720);
     level.mMap.mPatches.push_back(trap);
 
     SDPatch gate;
-    gate.maubEffect = SDLevel::AnimationRecord(
-        {SDLevelSprites::kGate.mpFile, SDLevelSprites::kGate.mpProfile, 1750, 170, 0, kYardGate});
+    gate.maubEffect =
+        SDLevel::AnimationRecord(SDMapAnimation::Standing(SDLevelSprites::kGate, 1750, 170, kYardGate));
     gate.mulPathFinderValue = kGateField + 1;
     gate.muwPathFinderArea = level.GroundSerial(kYard);
     gate.muwPathFinderLayer = SDLevel::kGroundFloor;

@@ -1,5 +1,6 @@
 #include "sampledata/level/SDLevel.h"
 
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDPathGraphBuilder.h"
 #include "sampledata/level/SDSightObstacleRecord.h"
@@ -78,6 +79,7 @@ void SDLevel::Derive()
     for (const SDTree& tree : mTrees)
         if (SDMotionArea* area = areaHolding(tree.x, tree.y))
             area->mObstacles.push_back({0, SDLevelShapes::Octagon(tree.x, tree.y, tree.mwTrunk)});
+    DeriveRampParapets();
 
     maiTopAreas.assign(mBlocks.size(), -1);
     for (size_t b = 0; b < mBlocks.size(); ++b) {
@@ -93,6 +95,7 @@ void SDLevel::Derive()
     }
     DeriveSightObstacles();
     DeriveMasks();
+    DeriveRampTops();
 }
 
 uint16_t SDLevel::TopArea(size_t block) const
@@ -286,6 +289,18 @@ void SDLevel::DeriveMasks()
     for (const SDTree& tree : mTrees)
         mMap.mMasks.push_back(
             SDLevelShapes::TreeMask(tree.x, tree.y, tree.mwTrunk, tree.mwCrown, tree.mwHeight, obstacle++));
+}
+
+SDMapAnimation SDMapAnimation::Standing(const SDLevelSprite& sprite, int16_t x, int16_t y,
+                                        const SDOutline& zone, uint16_t height)
+{
+    // The game puts the foot at the sprite's foot offset from the position the record holds.
+    return {sprite.mpFile,
+            sprite.mpProfile,
+            static_cast<int16_t>(x - sprite.mslFootX),
+            static_cast<int16_t>(y - sprite.mslFootY),
+            height,
+            zone};
 }
 
 std::vector<uint8_t> SDLevel::AnimationRecord(const SDMapAnimation& animation)

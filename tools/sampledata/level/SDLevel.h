@@ -21,9 +21,11 @@
 #include <vector>
 
 class SDCanvas;
+struct SDLevelSprite;
 
-// A map animation: a looped sprite of "Animations/Day", named by its file and profile, at a map point
-// and a height, with the zone that picks it.
+// A map animation: a looped sprite of "Animations/Day", named by its file and profile, at its sprite
+// position (the top left of its frames) and a height, with the outline along its foot that figures behind
+// it are drawn before.
 struct SDMapAnimation
 {
     std::string mstrFile;
@@ -31,6 +33,10 @@ struct SDMapAnimation
     int16_t x = 0, y = 0;
     uint16_t muwHeight = 0;
     SDOutline mZone;
+
+    // A level sprite whose foot stands at the map point (x, y).
+    static SDMapAnimation Standing(const SDLevelSprite& sprite, int16_t x, int16_t y, const SDOutline& zone,
+                                   uint16_t height = 0);
 };
 
 // The ground materials of the game: footsteps, landings and the sounds of falls follow them.
@@ -99,6 +105,29 @@ struct SDBlock
     uint32_t mulCondition = 0;
 };
 
+// A walkway that climbs from the ground and comes down to it again, running up and down the screen: a
+// humped bridge, a ramp over a wall's foot. Its width spans left to right; its profile goes from its front
+// foot (the greatest ground y) to its back foot, each stop a ground y and the walkway's height there, both
+// feet at height 0 and no stretch as steep as the view (a rise below its run), so that all of it is seen.
+// Each stretch between two stops is a walkable top of its own, whose elevation lines switch a walker from
+// the ground to the stretch and from stretch to stretch; parapets along both sides keep walkers from
+// stepping off, or onto it from beside it.
+struct SDRamp
+{
+    struct Stop
+    {
+        int16_t y = 0;
+        int16_t mwHeight = 0;
+    };
+    int16_t mwLeft = 0, mwRight = 0;
+    std::vector<Stop> mProfile;
+    SDMaterial mMaterial = SDMaterial::Stone;
+    SDGroundLook mLook = SDGroundLook::Cobbles;   // cobbles, or planks laid across
+    // The parapets' width inside the walkway, and their height above it.
+    static constexpr int16_t kParapet = 8;
+    static constexpr int16_t kParapetHeight = 6;
+};
+
 // A tree: a trunk that walkers go round and a crown that hides what stands behind it.
 struct SDTree
 {
@@ -135,6 +164,8 @@ public:
     void AddHole(int16_t x, int16_t foot) { mHoles.push_back({x, foot}); }
     void AddBlock(const SDBlock& block) { mBlocks.push_back(block); }
     void AddTree(const SDTree& tree) { mTrees.push_back(tree); }
+    // Throws std::invalid_argument when a foot is raised or a stretch is too steep to be seen.
+    void AddRamp(const SDRamp& ramp);
     // A ladder painted up a block's front, from the ground to the block's top.
     // Its kind is the lift's: a ladder, stairs, or ivy up a wall.
     void AddLadder(int16_t x, int16_t foot, int16_t top, uint8_t kind = 1)
@@ -218,6 +249,7 @@ public:
     std::vector<SDMapPoint> mHoles;
     std::vector<SDBlock> mBlocks;
     std::vector<SDTree> mTrees;
+    std::vector<SDRamp> mRamps;
     struct Ladder
     {
         int16_t x, mwFoot, mwTop;
@@ -230,10 +262,13 @@ public:
 private:
     void DeriveSightObstacles();
     void DeriveMasks();
+    void DeriveRampParapets();
+    void DeriveRampTops();
 
     std::string mstrName;
     uint32_t mulLevelId;
     int16_t mwWidth;
     int16_t mwHeight;
-    std::vector<int> maiTopAreas;   // per block, its area on the raised floor, or -1
+    std::vector<int> maiTopAreas;    // per block, its area on the raised floor, or -1
+    std::vector<int> maiRampAreas;   // per walkway, the ground's area that holds it
 };

@@ -195,6 +195,58 @@ void PaintBlock(SDCanvas& canvas, const SDValueNoise& noise, const SDBlock& bloc
     canvas.Polyline(ring, 1.5f, SDPalette::kWoodDeep.WithAlpha(0.6f));
 }
 
+// A walkway: each stretch's top where it is seen, lighter where it climbs towards the viewer's eye and
+// darker where it falls away, planks with their joints across it, with a parapet along both sides that ends
+// in a low face at each foot.
+void PaintRamp(SDCanvas& canvas, const SDValueNoise& noise, const SDRamp& ramp)
+{
+    constexpr float kPlank = 9;
+    const bool planks = ramp.mLook == SDGroundLook::Planks;
+    const auto& stops = ramp.mProfile;
+    const float left = ramp.mwLeft, right = ramp.mwRight;
+    const auto seen = [](const SDRamp::Stop& stop, float lift) {
+        return float(stop.y - stop.mwHeight) - lift;
+    };
+    const auto side = [&](SDPoint q, float shade) {
+        return (planks ? SDMaterials::DarkWood(noise, q) : WallColour(SDBlockLook::StoneWall, noise, q))
+            .Shade(shade);
+    };
+    for (size_t s = 0; s + 1 < stops.size(); ++s) {
+        const SDRamp::Stop& near = stops[s];
+        const SDRamp::Stop& far = stops[s + 1];
+        const float light = far.mwHeight > near.mwHeight   ? 1.18f
+                            : far.mwHeight < near.mwHeight ? 0.62f
+                                                           : 0.95f;
+        canvas.FillPolygonWith(
+            {{left, seen(far, 0)}, {right, seen(far, 0)}, {right, seen(near, 0)}, {left, seen(near, 0)}},
+            [&](SDPoint q) { return GroundColour(ramp.mLook, noise, q).Shade(light); });
+        if (!planks)
+            continue;
+        // The joints lie a plank apart along the ground, closer on the map where the stretch falls away.
+        for (float y = float(far.y); y < float(near.y); y += kPlank) {
+            const float k = (y - float(far.y)) / float(near.y - far.y);
+            const float z = float(far.mwHeight) + k * float(near.mwHeight - far.mwHeight);
+            canvas.Line({left, y - z}, {right, y - z}, 1, SDPalette::kWoodDeep.WithAlpha(0.55f));
+        }
+    }
+    constexpr float kLift = SDRamp::kParapetHeight;
+    for (const float x0 : {left, right - SDRamp::kParapet}) {
+        const float x1 = x0 + SDRamp::kParapet;
+        for (size_t s = 0; s + 1 < stops.size(); ++s)
+            canvas.FillPolygonWith({{x0, seen(stops[s + 1], kLift)},
+                                    {x1, seen(stops[s + 1], kLift)},
+                                    {x1, seen(stops[s], kLift)},
+                                    {x0, seen(stops[s], kLift)}},
+                                   [&](SDPoint q) { return side(q, 1.1f); });
+        // The parapet's end at the front foot faces the viewer.
+        const float foot = stops.front().y;
+        canvas.FillRect(SDRect{x0, foot - kLift, x1, foot}, side({x0, foot}, 0.7f));
+        const float inner = x0 == left ? x1 : x0;
+        canvas.Line({inner, seen(stops.back(), kLift)}, {inner, foot - kLift}, 1.5f,
+                    SDPalette::kWoodDeep.WithAlpha(0.7f));
+    }
+}
+
 void PaintTree(SDCanvas& canvas, const SDValueNoise& noise, const SDTree& tree)
 {
     const float x = tree.x, y = tree.y;
@@ -317,6 +369,15 @@ SDCanvas SDLevel::Paint() const
     for (const SDBlock& block : mBlocks)
         if (block.mwBottom == 0)
             ThrowShadow(shadows, Corners(block.mFootprint), block.mwHeight);
+    for (const SDRamp& ramp : mRamps) {
+        int16_t highest = 0;
+        for (const SDRamp::Stop& stop : ramp.mProfile)
+            highest = std::max(highest, stop.mwHeight);
+        ThrowShadow(shadows,
+                    Corners(SDOutline::Box(ramp.mwLeft, ramp.mProfile.back().y, ramp.mwRight,
+                                           ramp.mProfile.front().y)),
+                    highest);
+    }
     for (const SDTree& tree : mTrees) {
         const float h = tree.mwHeight;
         shadows.FillEllipse({tree.x + h * kShadowAlongX, tree.y + h * kShadowAlongY}, tree.mwCrown * 1.05f,
@@ -332,19 +393,24 @@ SDCanvas SDLevel::Paint() const
         float mfDepth;
         const SDBlock* mpBlock;
         const SDTree* mpTree;
+        const SDRamp* mpRamp;
     };
     std::vector<Item> items;
     for (const SDBlock& block : mBlocks)
-        items.push_back({Depth(block), &block, nullptr});
+        items.push_back({Depth(block), &block, nullptr, nullptr});
     for (const SDTree& tree : mTrees)
-        items.push_back({float(tree.y), nullptr, &tree});
+        items.push_back({float(tree.y), nullptr, &tree, nullptr});
+    for (const SDRamp& ramp : mRamps)
+        items.push_back({float(ramp.mProfile.front().y), nullptr, nullptr, &ramp});
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.mfDepth < b.mfDepth; });
     for (const Item& item : items) {
         if (item.mpBlock != nullptr)
             PaintBlock(canvas, noise, *item.mpBlock);
-        else
+        else if (item.mpTree != nullptr)
             PaintTree(canvas, noise, *item.mpTree);
+        else
+            PaintRamp(canvas, noise, *item.mpRamp);
     }
     for (const SDMapPoint& doorway : mDoorways) {
         const float x = doorway.x, y = doorway.y;

@@ -2,6 +2,8 @@
 
 #include "sampledata/resources/SDOutputFile.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr uint32_t kMissionVersion = 2;
@@ -113,6 +115,18 @@ void WriteCaptive(SDChunkWriter& out, const SDCaptive& captive)
     Script(out, captive.mstrScriptClass);
 }
 
+void WriteTarget(SDChunkWriter& out, const SDTarget& target)
+{
+    out.Bytes(SDLevel::AnimationRecord(target.mPicture));
+    out.I16(target.mPlace.x);
+    out.I16(target.mPlace.y);
+    out.U16(target.mPlace.muwArea);
+    out.U16(target.mPlace.muwLayer);
+    out.U8(static_cast<uint8_t>(target.mPlace.muwFacing));
+    out.U32(target.mulFilter);
+    Script(out, target.mstrScriptClass);
+}
+
 // A lying element's place: map point, area and floor.
 void Place(SDChunkWriter& out, const SDPlacement& place)
 {
@@ -140,6 +154,30 @@ void WriteBonus(SDChunkWriter& out, const SDBonus& bonus)
     out.U8(bonus.mbBlip ? 1 : 0);
 }
 
+void WriteCart(SDChunkWriter& out, const SDCart& cart)
+{
+    Place(out, cart.mPlace);
+    out.U8(static_cast<uint8_t>(cart.mPlace.muwFacing));
+    out.U8(cart.mbActive ? 1 : 0);
+    out.U8(cart.mbHalted ? 1 : 0);
+    out.U16(cart.muwPath);
+    uint32_t speed = 0;
+    std::memcpy(&speed, &cart.mfSpeed, sizeof speed);
+    out.U32(speed);
+    out.U16(cart.muwSoundSource);
+    cart.mFootprint.Write(out);
+    out.U16(static_cast<uint16_t>(cart.mObstacles.size()));
+    for (const std::vector<uint8_t>& obstacle : cart.mObstacles)
+        out.Bytes(obstacle);
+    out.U16(static_cast<uint16_t>(cart.mParts.size()));
+    for (const SDCartPart& part : cart.mParts) {
+        Text(out, part.mstrFile);
+        Text(out, part.mstrProfile);
+        out.I16(part.mwDx);
+        out.I16(part.mwDy);
+    }
+}
+
 template <class Record, class WriteOne>
 void Part(SDChunkWriter& out, const char* tag, uint32_t version, const std::vector<Record>& records,
           WriteOne write)
@@ -148,13 +186,6 @@ void Part(SDChunkWriter& out, const char* tag, uint32_t version, const std::vect
     out.U16(static_cast<uint16_t>(records.size()));
     for (const Record& record : records)
         write(out, record);
-    out.End();
-}
-
-void Empty(SDChunkWriter& out, const char* tag, uint32_t version)
-{
-    out.Begin(tag, version);
-    out.U16(0);
     out.End();
 }
 
@@ -219,7 +250,7 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
     Part(out, "OILE", kCiviliansVersion, mCivilians, WriteCivilian);
     Part(out, "BORG", kSoldiersVersion, mSoldiers, WriteSoldier);
     Part(out, "TOTO", kCaptivesVersion, mCaptives, WriteCaptive);
-    Empty(out, "BOOM", kTargetsVersion);
+    Part(out, "BOOM", kTargetsVersion, mTargets, WriteTarget);
     out.End();
 
     Part(out, "SKRO", kScrollsVersion, mScrolls, WriteScroll);
@@ -235,7 +266,7 @@ std::vector<uint8_t> SDMissionFile::Bytes(const SDLevelMap& map) const
         out.U8(0);
     }
     out.End();
-    Empty(out, "TING", kCartsVersion);
+    Part(out, "TING", kCartsVersion, mCarts, WriteCart);
     out.End();
     return out.GetBytes();
 }

@@ -6,6 +6,7 @@
 // the captives), which a script's actor ids follow.
 #pragma once
 
+#include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDLevelMap.h"
 
 #include <cstdint>
@@ -95,6 +96,18 @@ struct SDCaptive
     std::string mstrScriptClass;
 };
 
+// A target: a picture on the map that the gang sets off, with what sets it off (the bits of
+// OWtargetFilter) and the script class that answers. Its picture is a level sprite placed as a map
+// animation is, its outline the line that tells who stands behind it; its map place is where a player
+// character stands to use it.
+struct SDTarget
+{
+    SDMapAnimation mPicture;
+    SDPlacement mPlace;
+    uint32_t mulFilter = 0;
+    std::string mstrScriptClass;
+};
+
 // A scroll: lying on the map, or carried by an NPC (then its area and floor are none, and the script
 // hands it over); hidden ones are revealed by beggars. A scroll without a script class is never taken.
 struct SDScroll
@@ -119,6 +132,7 @@ enum class SDBonusKind : uint16_t
     MoneyBag = 0x4009,
     Stones = 0x400A,
     WaspsNest = 0x400B,
+    Blazon = 0x4005,
     Gold = 0x400D,
     FirstRelic = 0x400E,
 };
@@ -143,6 +157,32 @@ struct SDWaypoint
     std::vector<uint8_t> maubCommands;
 };
 
+// A part of a cart, drawn at its offset from the cart's point: a sprite of "Animations/Day" by its file
+// and profile.
+struct SDCartPart
+{
+    std::string mstrFile;
+    std::string mstrProfile;
+    int16_t mwDx = 0, mwDy = 0;
+};
+
+// A cart that rolls along a patrol path at its speed (map pixels a tick). Its footprint, which stops
+// walkers, and its parts are given relative to its point, which should lie outside the footprint, where a
+// player character stands to pull its lever; its sound is a one-point source of the level by its place.
+// The carts come last of all the mission's elements.
+struct SDCart
+{
+    SDPlacement mPlace;
+    bool mbActive = true;
+    bool mbHalted = false;
+    uint16_t muwPath = kSDNone;
+    float mfSpeed = 1.0f;
+    uint16_t muwSoundSource = kSDNone;
+    SDOutline mFootprint;
+    std::vector<std::vector<uint8_t>> mObstacles;   // sight obstacles' level records, relative too
+    std::vector<SDCartPart> mParts;
+};
+
 // The commands of a waypoint where the walker waits a second before going on.
 std::vector<uint8_t> SDWaitASecond();
 // The commands of a waypoint where a soldier looks out for a comrade (by element index) for that many
@@ -159,15 +199,17 @@ public:
     std::vector<SDCivilian> mCivilians;
     std::vector<SDSoldier> mSoldiers;
     std::vector<SDCaptive> mCaptives;
+    std::vector<SDTarget> mTargets;
     std::vector<SDScroll> mScrolls;
     std::vector<SDBonus> mBonuses;
     // Patrol paths, at most 256 waypoints each, straight and free between neighbours.
     std::vector<std::vector<SDWaypoint>> mPaths;
     // Per building of the map, the element indexes of the NPCs inside it.
     std::vector<std::vector<uint16_t>> mTenants;
+    std::vector<SDCart> mCarts;
 
-    // The element index of civilian c, soldier s, captive k, in load order after the map's own
-    // elements (its animations and patch effects).
+    // The element index of civilian c, soldier s, captive k, target t, scroll and bonus, in load order
+    // after the map's own elements (its animations and patch effects).
     uint16_t CivilianElement(size_t c) const { return static_cast<uint16_t>(muwMapElements + c); }
     uint16_t SoldierElement(size_t s) const
     {
@@ -177,14 +219,20 @@ public:
     {
         return static_cast<uint16_t>(muwMapElements + mCivilians.size() + mSoldiers.size() + k);
     }
+    uint16_t TargetElement(size_t t) const
+    {
+        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + t);
+    }
     uint16_t ScrollElement(size_t k) const
     {
-        return static_cast<uint16_t>(CaptiveElement(mCaptives.size()) + k);
+        return static_cast<uint16_t>(TargetElement(mTargets.size()) + k);
     }
     uint16_t BonusElement(size_t k) const
     {
         return static_cast<uint16_t>(ScrollElement(mScrolls.size()) + k);
     }
+    // The map's elements, then the effects of the mission's own patches; an element's index is also the
+    // script's actor id of any element before the carts.
     uint16_t muwMapElements = 0;
 
     // The mission's script points and zones, tactical points and patches come from the map.

@@ -1,7 +1,11 @@
 #include "sampledata/level/SDSampleMissions.h"
 
+#include "game/core/OWElementVocabulary.h"
+#include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDSampleMaps.h"
+#include "sampledata/level/SDSightObstacleRecord.h"
 #include "sampledata/script/SDSampleScripts.h"
+#include "zelibng/base/ZEFlags.h"
 
 #include <array>
 #include <string>
@@ -12,10 +16,7 @@ namespace {
 constexpr uint32_t kGuard = 0;
 constexpr uint32_t kOfficer = 1;
 constexpr uint32_t kArcher = 2;
-constexpr uint32_t kShieldBearer = 3;
-constexpr uint32_t kKnight = 4;
 constexpr uint32_t kRider = 5;
-constexpr uint32_t kLord = 6;
 constexpr uint32_t kAlly = 7;
 constexpr std::array<uint32_t, 5> kFriends = {2, 3, 4, 5, 6};   // Bramlet, Dunmolt, Quellin, Penwick, Ysmere
 constexpr uint32_t kCivilianRows = 7;
@@ -54,6 +55,19 @@ constexpr size_t kGuardOnPost = 0;
 constexpr uint16_t kCheckTime = 100;
 // Of the seven relics, the rescue holds the first three.
 constexpr size_t kRescueRelics = 3;
+// The ambush: the pit by the road and the barrel, a little way off, whose rope holds up its cover; a player
+// character's place before the barrel; the blazon and how far from it its zone reaches; the cart's way along
+// the road, the waypoint where it stops, and its speed in map pixels a tick.
+constexpr SDMapPoint kPit = {1250, 690};
+const SDOutline kPitZone = SDOutline::Box(1222, 672, 1278, 708);
+constexpr SDMapPoint kBarrel = {1180, 655};
+constexpr int16_t kBeforeTarget = 20;
+constexpr SDMapPoint kBlazon = {500, 480};
+constexpr int16_t kBlazonReach = 30;
+constexpr std::array<SDMapPoint, 5> kCartRoad = {
+    {{120, 727}, {500, 700}, {1000, 753}, {1380, 735}, {1900, 750}}};
+constexpr size_t kCartStop = 3;
+constexpr float kCartSpeed = 2.5f;
 
 // What a start slot may ask of whoever stands there, by its place in the list of asks.
 constexpr size_t kAsksClimb = 0;
@@ -63,22 +77,24 @@ constexpr uint32_t kStartsHidden = 136;
 // The codes of the heroes that a slot may require, the hero himself among them.
 constexpr uint8_t kFirstHeroCode = 1;
 constexpr uint8_t kHeroCodes = 6;
-constexpr uint8_t kTarlen = 4;
 // The gang of a raid: at most five beyond the named heroes.
 constexpr size_t kRaidSlots = 5;
 // How far from the map's edge the zone that covers the whole map stays.
 constexpr int16_t kWholeMapMargin = 16;
 // The tithe cart's escort and what each carries.
-constexpr size_t kEscortGuards = 4;
 constexpr uint32_t kGuardsPurse = 25;
 constexpr uint32_t kOfficersPurse = 50;
-// The raiders' places in Greymarch's street, side by side.
-constexpr int16_t kStreetSlotStep = 40;
 
 SDPlacement At(int16_t x, int16_t y, uint16_t facing, uint16_t area, uint16_t layer = SDLevel::kGroundFloor,
                uint16_t obstacle = kSDNone)
 {
     return {x, y, facing, area, layer, obstacle};
+}
+
+// The line along the foot of a picture on the map, left to right: what stands behind it is drawn first.
+SDOutline BaseLine(int16_t left, int16_t right, int16_t y)
+{
+    return {{{left, y}, {right, y}}};
 }
 
 int32_t Id(size_t value)
@@ -257,7 +273,23 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
 {
     Mission mission{Header(brackfell, SDAmbiance::Fog, SDSampleMaps::kBrackfellId), brackfell.mMap, {}};
     SDMissionFile& file = mission.mFile;
+    SDLevelMap& map = mission.mMap;
     const uint16_t ground = brackfell.GroundSerial();
+    SDSampleScripts::AmbushPlaces places;
+
+    // The pit that the gang dug beside the road, under a cover of branches held up by a rope to a barrel:
+    // the mission's own patch, whose effect is an element before every actor.
+    places.mPitPatch = Id(map.mPatches.size() + map.mMissionPatches.size());
+    SDPatch pit;
+    pit.maubEffect = SDLevel::AnimationRecord(SDMapAnimation::Standing(
+        SDLevelSprites::kTrap, kPit.x, kPit.y,
+        BaseLine(kPitZone.mPoints[0].x, kPitZone.mPoints[1].x, kPitZone.mPoints[0].y)));
+    pit.mbFirstStateAnimation = pit.mbTransitionAnimation = pit.mbSecondStateAnimation = true;
+    pit.mPoint = kPit;
+    pit.mbReversible = false;
+    map.mMissionPatches.push_back(pit);
+    file.muwMapElements = static_cast<uint16_t>(file.muwMapElements + map.mMissionPatches.size());
+
     // The gang waits by the road: one who climbs, one with a bow, one hidden in the undergrowth.
     for (size_t s = 0; s < kRaidSlots; ++s) {
         SDStartSlot& slot = file.mSlots.emplace_back();
@@ -267,91 +299,85 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     file.mSlots[1].mbAsks[kAsksBow] = true;
     file.mSlots[2].mulAnimation = kStartsHidden;
 
-    // The cart's escort: guards with the tithe's money on them and their officer.
-    for (size_t g = 0; g < kEscortGuards; ++g) {
-        SDSoldier& guard = file.mSoldiers.emplace_back();
-        guard.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * g), kSlotRows[1], kUp, ground);
-        guard.mulProfile = kGuard;
-        guard.mulMoney = kGuardsPurse;
-    }
-    SDSoldier& officer = file.mSoldiers.emplace_back();
-    officer.mPlace = At(kTrainer.x, kTrainer.y, kLeft, ground);
-    officer.mulProfile = kOfficer;
-    officer.mulMoney = kOfficersPurse;
-    // A rider at the escort's end.
-    SDSoldier& rider = file.mSoldiers.emplace_back();
-    rider.mPlace = At(static_cast<int16_t>(kSlotLeft + kSlotStep * kEscortGuards), kSlotRows[1], kUp, ground);
-    rider.mulProfile = kRider;
-    rider.mulMoney = kGuardsPurse;
-
-    // Reinforcements come along the road from the west; soldiers lie in wait and search beside it.
-    mission.mMap.mReinforcementPoints.push_back(
-        {{60, 730}, kRight, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
-    mission.mMap.mAmbushPoints.push_back({{600, 650}, ground, SDLevel::kGroundFloor});
-    mission.mMap.mAmbushPoints.push_back({{1300, 840}, ground, SDLevel::kGroundFloor});
-    mission.mMap.mSearchDirections.push_back({{1000, 700}, ground, SDLevel::kGroundFloor, kDown});
-
-    const int32_t wholeMap = Id(mission.mMap.mScriptPoints.size() + mission.mMap.mScriptZones.size());
-    mission.mMap.mScriptZones.push_back(
-        {SDOutline::Box(kWholeMapMargin, kWholeMapMargin,
-                        static_cast<int16_t>(brackfell.GetWidth() - kWholeMapMargin),
-                        static_cast<int16_t>(brackfell.GetHeight() - kWholeMapMargin)),
-         ground, SDLevel::kGroundFloor, ""});
-    mission.mScript = SDSampleScripts::Ambush(wholeMap);
-    return mission;
-}
-
-SDSampleMissions::Mission SDSampleMissions::Assault(const SDLevel& greymarch)
-{
-    Mission mission{Header(greymarch, SDAmbiance::Night, SDSampleMaps::kGreymarchId), greymarch.mMap, {}};
-    SDMissionFile& file = mission.mFile;
-    const uint16_t yard = greymarch.GroundSerial(0);
-    const uint16_t street = greymarch.GroundSerial(1);
-    for (size_t s = 0; s < kRaidSlots; ++s) {
-        SDStartSlot& slot = file.mSlots.emplace_back();
-        slot.mPlace = At(static_cast<int16_t>(SDSampleMaps::kGreymarchStreet.x + kStreetSlotStep * s),
-                         SDSampleMaps::kGreymarchStreet.y, kUp, street);
-    }
-    file.mSlots[0].mubRequiredHero = kTarlen;
-
-    // The whole garrison holds the yard: the shield bearers stand before the archers.
+    // The cart's escort waits for it at the ford with the tithe's money on them: one guard keeps watch
+    // on the branches over the pit, the officer stands back and a rider holds the far bank.
     const struct
     {
         uint32_t mulProfile;
         SDMapPoint mAt;
         uint16_t muwFacing;
-    } garrison[] = {
-        {kGuard, {1900, 300}, kLeft},        {kOfficer, {700, 400}, kDown},
-        {kShieldBearer, {1600, 500}, kLeft}, {kShieldBearer, {1850, 500}, kLeft},
-        {kShieldBearer, {1850, 750}, kLeft}, {kArcher, {1480, 420}, kLeft},
-        {kArcher, {1650, 300}, kDown},       {kKnight, {1600, 750}, kUp},
-        {kRider, {200, 400}, kRight},        {kLord, {1000, 500}, kDown},
+        uint32_t mulMoney;
+    } escort[] = {
+        {kGuard, kPit, kDown, kGuardsPurse},
+        {kGuard, {1330, 690}, kLeft, kGuardsPurse},
+        {kGuard, {1360, 800}, kLeft, kGuardsPurse},
+        {kGuard, {1420, 690}, kLeft, kGuardsPurse},
+        {kOfficer, {1340, 620}, kLeft, kOfficersPurse},
+        {kRider, {1600, 740}, kLeft, kGuardsPurse},
     };
-    for (const auto& g : garrison) {
+    for (const auto& e : escort) {
         SDSoldier& soldier = file.mSoldiers.emplace_back();
-        soldier.mPlace = At(g.mAt.x, g.mAt.y, g.muwFacing, yard);
-        soldier.mulProfile = g.mulProfile;
+        soldier.mPlace = At(e.mAt.x, e.mAt.y, e.muwFacing, ground);
+        soldier.mulProfile = e.mulProfile;
+        soldier.mulMoney = e.mulMoney;
     }
-    // Foresters of Brackfell come along.
-    for (int16_t x : {1000, 1140}) {
-        SDSoldier& ally = file.mSoldiers.emplace_back();
-        ally.mPlace = At(x, 1300, kLeft, street);
-        ally.mulProfile = kAlly;
-    }
-    // Reinforcements come down the street from the east; the garrison lies in wait and searches in the yard.
-    mission.mMap.mReinforcementPoints.push_back(
-        {{1990, 1300}, kLeft, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
-    mission.mMap.mAmbushPoints.push_back({{1000, 650}, yard, SDLevel::kGroundFloor});
-    mission.mMap.mSearchDirections.push_back({{1400, 650}, yard, SDLevel::kGroundFloor, kUp});
 
-    // The four relics that the rescue left, kept in the castle yard's far corner: with the rescue's three
-    // they make the seven.
-    constexpr size_t kRelics = 4;
-    for (size_t r = 0; r < kRelics; ++r)
-        file.mBonuses.push_back(
-            {static_cast<uint16_t>(static_cast<uint16_t>(SDBonusKind::FirstRelic) + kRescueRelics + r), 1,
-             At(static_cast<int16_t>(1860 + 40 * r), 150, kUp, yard)});
-    mission.mScript = SDSampleScripts::Assault();
+    // The barrel that the cover's rope is tied to: an arrow or a blade knocks it over.
+    SDTarget& barrel = file.mTargets.emplace_back();
+    barrel.mPicture = SDMapAnimation::Standing(SDLevelSprites::kBarrel, kBarrel.x, kBarrel.y,
+                                               BaseLine(kBarrel.x - 10, kBarrel.x + 10, kBarrel.y));
+    barrel.mPlace = At(kBarrel.x, static_cast<int16_t>(kBarrel.y - kBeforeTarget), kDown, ground);
+    barrel.mulFilter = ZEFlags<OWtargetFilter>{OWtargetFilter::Arrow, OWtargetFilter::Sword}.GetBits();
+    barrel.mstrScriptClass = SDSampleScripts::kBarrelClass;
+
+    // The blazon of the first crossing, hung at the foot of the lookout rock; it is won by coming to it.
+    places.mBlazon = file.BonusElement(file.mBonuses.size());
+    file.mBonuses.push_back(
+        {static_cast<uint16_t>(SDBonusKind::Blazon), 1, At(kBlazon.x, kBlazon.y, kUp, ground)});
+
+    // The tithe cart comes along the road from the west and stops at the ford, where its waypoint's
+    // script tells of it.
+    const uint16_t road = static_cast<uint16_t>(file.mPaths.size());
+    std::vector<SDWaypoint>& way = file.mPaths.emplace_back();
+    for (const SDMapPoint point : kCartRoad)
+        way.push_back({point.x, point.y, ground, SDLevel::kGroundFloor, "", SDWaitASecond()});
+    way[kCartStop].maubCommands.clear();
+    way[kCartStop].mstrScriptClass = SDSampleScripts::kCartStopClass;
+    SDCart& cart = file.mCarts.emplace_back();
+    cart.mPlace = At(kCartRoad[0].x, kCartRoad[0].y, kRight, ground);
+    cart.muwPath = road;
+    cart.mfSpeed = kCartSpeed;
+    // The wagon ahead of the cart's point, the horse ahead of the wagon: the point lies behind both, where
+    // a lever is pulled.
+    cart.mFootprint = SDOutline::Box(8, -12, 102, 12);
+    SDSightObstacleRecord bed;
+    bed.mCorners = SDOutline::Box(10, -10, 46, 10);
+    bed.mfTop = 20;
+    bed.mubMaterial = static_cast<uint8_t>(SDMaterial::Wood);
+    cart.mObstacles.push_back(bed.Bytes());
+    cart.mParts = {{SDLevelSprites::kWagon.mpFile, SDLevelSprites::kWagon.mpProfile, 28, 0},
+                   {SDLevelSprites::kCartHorse.mpFile, SDLevelSprites::kCartHorse.mpProfile, 72, 0}};
+
+    // Reinforcements come along the road from the west; soldiers lie in wait and search beside it.
+    map.mReinforcementPoints.push_back({{60, 730}, kRight, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
+    map.mAmbushPoints.push_back({{600, 650}, ground, SDLevel::kGroundFloor});
+    map.mAmbushPoints.push_back({{1300, 840}, ground, SDLevel::kGroundFloor});
+    map.mSearchDirections.push_back({{1000, 700}, ground, SDLevel::kGroundFloor, kDown});
+
+    const auto zone = [&map, ground](const SDOutline& outline, const char* scriptClass) {
+        const int32_t id = Id(map.mScriptPoints.size() + map.mScriptZones.size());
+        map.mScriptZones.push_back({outline, ground, SDLevel::kGroundFloor, scriptClass});
+        return id;
+    };
+    places.mWholeMap = zone(SDOutline::Box(kWholeMapMargin, kWholeMapMargin,
+                                           static_cast<int16_t>(brackfell.GetWidth() - kWholeMapMargin),
+                                           static_cast<int16_t>(brackfell.GetHeight() - kWholeMapMargin)),
+                            "");
+    places.mPitZone = zone(kPitZone, "");
+    zone(SDOutline::Box(kBlazon.x - kBlazonReach, kBlazon.y - kBlazonReach, kBlazon.x + kBlazonReach,
+                        kBlazon.y + kBlazonReach),
+         SDSampleScripts::kBlazonZoneClass);
+    mission.mScript = SDSampleScripts::Ambush(places);
     return mission;
 }
 

@@ -136,37 +136,84 @@ SDScriptAssembler SDSampleScripts::Rescue(const RescuePlaces& places)
     return script;
 }
 
-SDScriptAssembler SDSampleScripts::Ambush(int32_t wholeMapZone)
+SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
 {
     SDScriptAssembler script;
     SDScriptClass& level = script.AddClass("StartUp");
+    SDScriptFunction& initialize = level.AddFunction("Initialize");
+    initialize.Native("InitGlobal", {initialize.Constant(kCartStoppedGlobal), initialize.Constant(0)});
+    initialize.Return();
+
     SDScriptFunction& post = level.AddFunction("PostInitialize");
     post.Native("AddShortBriefing", {post.Constant(0), post.Constant(kActiveBriefing)});
     post.Return();
 
     SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
     const SDLabel goOn = check.NewLabel();
-    check.IfZeroGoto(check.Native("AreAllEnemiesInsideHS", {Location(check, wholeMapZone)}), goOn);
+    check.IfZeroGoto(check.Native("AreAllEnemiesInsideHS", {Location(check, places.mWholeMap)}), goOn);
     check.ReturnVal(check.Constant(kWon));
     check.Mark(goOn);
     check.ReturnVal(check.Constant(kGoOn));
-    return script;
-}
 
-SDScriptAssembler SDSampleScripts::Assault()
-{
-    SDScriptAssembler script;
-    SDScriptClass& level = script.AddClass("StartUp");
-    SDScriptFunction& post = level.AddFunction("PostInitialize");
-    post.Native("AddShortBriefing", {post.Constant(0), post.Constant(kActiveBriefing)});
-    post.Return();
+    // The cart stops at the ford, where the escort waits for it.
+    SDScriptClass& stop = script.AddClass(kCartStopClass);
+    SDScriptFunction& reach = stop.AddFunction("ReachPoint", 1);
+    const SDLabel notTheCart = reach.NewLabel();
+    reach.IfZeroGoto(reach.Native("IsActorCart", {reach.Argument(0)}), notTheCart);
+    reach.Native("Start");
+    reach.Native("RecordStopMobileElement", {reach.Constant(0)});
+    reach.Native("Thanx");
+    reach.Native("SetGlobal", {reach.Constant(kCartStoppedGlobal), reach.Constant(1)});
+    reach.Native("DisplayPopupText", {reach.Constant(kCartStoppedPopup)});
+    reach.Mark(notTheCart);
+    reach.Return();
 
-    SDScriptFunction& check = level.AddFunction("CheckVictoryCondition", 1);
-    const SDLabel goOn = check.NewLabel();
-    check.IfZeroGoto(check.Native("AreAllBlazonsWon"), goOn);
-    check.ReturnVal(check.Constant(kWon));
-    check.Mark(goOn);
-    check.ReturnVal(check.Constant(kGoOn));
+    // The barrel knocked away: the cover gives way once, and every soldier on it falls into the pit.
+    SDScriptClass& barrel = script.AddClass(kBarrelClass);
+    SDScriptFunction& spring = barrel.AddFunction("Spring");
+    const SDValue patch = spring.Native("GetPatchScript", {spring.Constant(places.mPitPatch)});
+    const SDLabel sprung = spring.NewLabel();
+    spring.IfNotZeroGoto(spring.Native("IsPatchApplied", {patch}), sprung);
+    spring.Native("ApplyPatch", {patch});
+    // The barrel rocks with the blow.
+    spring.Native("Start");
+    spring.Native("RecordPlayAnimFreeze", {spring.Native("ThisActor"), spring.Constant(kBarrelKnockedOver)});
+    spring.Native("Thanx");
+    const SDValue pit = spring.Local();
+    spring.Set(pit, Location(spring, places.mPitZone));
+    const SDValue count = spring.Local();
+    spring.Set(count, spring.Native("GetNumberOfActorsInSector", {pit}));
+    const SDValue index = spring.Local();
+    spring.Set(index, 0);
+    const SDLabel next = spring.NewLabel();
+    const SDLabel notASoldier = spring.NewLabel();
+    spring.Mark(next);
+    spring.IfZeroGoto(spring.Apply(VMopcode::Affect2IntegerInf, index, count), sprung);
+    const SDValue fallen = spring.Local();
+    spring.Set(fallen, spring.Native("GetActorInSector", {pit, index}));
+    spring.IfZeroGoto(spring.Native("IsActorSoldier", {fallen}), notASoldier);
+    spring.Native("InflictPain", {fallen, spring.Constant(kPitFall), spring.Constant(1)});
+    spring.Mark(notASoldier);
+    spring.ApplyTo(index, VMopcode::Affect2IntegerAdd, index, spring.Constant(1));
+    spring.Goto(next);
+    spring.Mark(sprung);
+    spring.Return();
+    for (const char* activation : {"ActivatedByArrow", "ActivatedBySword"}) {
+        SDScriptFunction& activated = barrel.AddFunction(activation, 1);
+        activated.Call("Spring");
+        activated.ReturnVal(activated.Constant(0));
+    }
+
+    // Only scripts win blazons: the first of the gang to come to it.
+    SDScriptClass& blazon = script.AddClass(kBlazonZoneClass);
+    SDScriptFunction& enter = blazon.AddFunction("EnterZone", 1);
+    const SDLabel done = enter.NewLabel();
+    enter.IfZeroGoto(enter.Native("IsActorPC", {enter.Argument(0)}), done);
+    const SDValue held = enter.Native("GetActorScript", {enter.Constant(places.mBlazon)});
+    enter.IfNotZeroGoto(enter.Native("IsBlazonWon", {held}), done);
+    enter.Native("WinBlazon", {held});
+    enter.Mark(done);
+    enter.Return();
     return script;
 }
 

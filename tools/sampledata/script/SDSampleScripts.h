@@ -38,10 +38,70 @@ inline constexpr const char* kYardZoneClass = "YardZone";
 inline constexpr const char* kFreeZoneClass = "FreeZone";
 SDScriptAssembler Rescue(const RescuePlaces& places);
 
-// The ambush is won when no able enemy is left in the zone that covers the whole map.
-SDScriptAssembler Ambush(int32_t wholeMapZone);
-// The storming of Greymarch is won with every blazon.
-SDScriptAssembler Assault();
+// The ambush: the tithe cart stops at the ford, where its waypoint shows a popup; the barrel that holds up
+// the pit's cover, knocked away by an arrow or a blade, drops the cover and every soldier on it; the
+// blazon is won by the first of the gang who comes to it. The ambush is won when no able enemy is left in
+// the zone that covers the whole map.
+struct AmbushPlaces
+{
+    int32_t mWholeMap = 0;   // location ids
+    int32_t mPitZone = 0;
+    int32_t mPitPatch = 0;   // a patch id
+    int32_t mBlazon = 0;     // an actor id
+};
+inline constexpr const char* kCartStopClass = "CartStop";
+inline constexpr const char* kBarrelClass = "PitBarrel";
+inline constexpr const char* kBlazonZoneClass = "BlazonZone";
+// The global that tells the cart has stopped, and the popup that says so.
+inline constexpr int32_t kCartStoppedGlobal = 0;
+inline constexpr int32_t kCartStoppedPopup = 0;
+// The barrel's animation as it is hit: it rocks, and its last frame is held.
+inline constexpr int32_t kBarrelKnockedOver = 1;
+// The harm of a fall into the pit.
+inline constexpr int32_t kPitFall = 100;
+SDScriptAssembler Ambush(const AmbushPlaces& places);
+// The storming of Greymarch is won with every blazon: each is won by a player character who walks into
+// its zone. The yard's targets answer what sets them off: the lever opens the wooden gate, the bell rings
+// and the straw man creaks for the garrison to hear, the chest and the barrel give money once, alms at the
+// bowl unlock the middle gate for the gang, and the wounded forester moans for a listener and goes home
+// when healed.
+struct AssaultPlaces
+{
+    std::vector<int32_t> mBlazons;   // actor ids, one a zone
+    int32_t mGatePatch = 0;          // the wooden gate
+    int32_t mLockedGate = 0;         // the middle gate of the town wall
+    int32_t mBellPoint = 0;          // where the bell and the straw man are heard from
+    int32_t mStrawManPoint = 0;
+};
+// The target classes that the mission file names, and the classes of the blazon zones, "BlazonZone"
+// followed by the blazon's number from 0.
+namespace AssaultClasses {
+inline constexpr const char* kGateLever = "GateLever";
+inline constexpr const char* kBell = "AlarmBell";
+inline constexpr const char* kStrawMan = "StrawMan";
+inline constexpr const char* kChest = "Chest";
+inline constexpr const char* kBarrel = "Barrel";
+inline constexpr const char* kAlmsBowl = "AlmsBowl";
+inline constexpr const char* kWounded = "WoundedForester";
+inline constexpr const char* kBlazonZone = "BlazonZone";
+}   // namespace AssaultClasses
+// What the storming's script keeps in its globals: whether the gate is open, how often the bell rang and
+// the straw man was struck, whether the chest, the barrel, the bowl and the forester have had their turn.
+namespace AssaultGlobals {
+inline constexpr int32_t kGateOpened = 0;
+inline constexpr int32_t kBellRung = 1;
+inline constexpr int32_t kStrawManStruck = 2;
+inline constexpr int32_t kChestEmptied = 3;
+inline constexpr int32_t kBarrelSearched = 4;
+inline constexpr int32_t kAlmsGiven = 5;
+inline constexpr int32_t kForesterHeard = 6;
+inline constexpr int32_t kForesterHealed = 7;
+inline constexpr int32_t kCount = 8;
+}   // namespace AssaultGlobals
+// The money the chest and the barrel hold.
+inline constexpr int32_t kChestMoney = 100;
+inline constexpr int32_t kBarrelMoney = 50;
+SDScriptAssembler Assault(const AssaultPlaces& places);
 // The epilogue plays the gang's last word by the fire and is won when the word is over.
 SDScriptAssembler Outro();
 

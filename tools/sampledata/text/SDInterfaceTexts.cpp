@@ -253,6 +253,7 @@ const std::vector<SDInterfaceText> kTexts = {
     {251, Plain, L"The Stranger"},
     {252, Plain, L"Young Wat"},
     {254, Plain, L"Delete this player and all of their saved games?"},
+    {255, Plain, L"The game could not be saved"},
     {256, Plain, L"Game saved"},
     {257, Plain, L"Game loaded"},
     {258, Plain, L"Time played"},

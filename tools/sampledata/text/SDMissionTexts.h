@@ -34,6 +34,13 @@ inline constexpr int32_t kBackToTheStreet = 2;
 inline constexpr int32_t kOpeningDialogue = 0;
 }   // namespace SDRescueTexts
 
+// The short briefings of the storming of Greymarch.
+namespace SDAssaultTexts {
+inline constexpr int32_t kWinTheBlazons = 0;
+inline constexpr int32_t kOpenTheGate = 1;
+inline constexpr int32_t kHealTheForester = 2;
+}   // namespace SDAssaultTexts
+
 // Adds the texts and pictures of every mission to the resources of "Text/Level.res".
 void SDAddMissionTexts(SDResourceWriter& resources);
 // Writes the description files and the spoken sentences; false when one cannot be written.

@@ -178,6 +178,18 @@ OWorderResult OWElementActorHuman::ExecuteCombat(OWOrder* order, bool& handled)
         TurnAndPlay(order, animation, F::PROGRESSION_LOOP_SILENT);
         SetStates(P::Upright, S::ShieldHeld);
         return OWorderResult::Running;
+    case A::WalkWithSword: {
+        // Sword in hand a fighter steps about with his face to his principal opponent, before the step
+        // and after it, and not the way he goes.
+        if (GetPrincipalOpponent() == nullptr) {
+            handled = false;
+            return OWorderResult::Running;
+        }
+        FaceElement(GetPrincipalOpponent());
+        const OWorderResult result = OWElementActor::Execute(order);
+        FaceElement(GetPrincipalOpponent());
+        return result;
+    }
     case A::RiderCharge:
         if (!OWcombat::IsSoldier(this)) {
             handled = false;

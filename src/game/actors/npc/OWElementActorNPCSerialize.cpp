@@ -78,8 +78,10 @@ bool OWElementActorNPC::Serialize(ZEFile& file)
     if (!spare.Succeeded())
         return false;
 
-    if (!mpBrain || !mpBrain->SerializeThisAI(file))
+    if (!mpBrain)
         Fatal();
+    if (!ZEVitalTransfer(file, mpBrain->SerializeThisAI(file)))
+        return false;
 
     ZERecord hearing(file);
     hearing.Field(muwDeafness).Field(mulDeafnessFrame);
@@ -136,8 +138,10 @@ bool OWElementActorNPC::SerializePost(ZEFile& file)
     if (!record.Succeeded())
         return false;
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-    if (!grid || !grid->SerializeSectorPointer(file, mpPostSector))
+    if (!grid)
         Fatal();
+    if (!ZEVitalTransfer(file, grid->SerializeSectorPointer(file, mpPostSector)))
+        return false;
     ZERecord direction(file);
     Vector(direction, mPostDirection);
     return direction.Succeeded();
@@ -171,7 +175,7 @@ bool OWElementActorNPC::SerializeDetectables(ZEFile& file)
         } else {
             for (OWDetectable* detectable : list)
                 if (!detectable->Serialize(file))
-                    Fatal();
+                    return false;
         }
         ZERecord level(file);
         level.Field(marraySuspectLevels[t]);

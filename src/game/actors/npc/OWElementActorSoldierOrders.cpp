@@ -431,7 +431,10 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
         if (!brain.mbAttentiveMode && manager != nullptr &&
             !manager->SequenceElementIsAboutToBeLaunched(this, C::LeaveStance))
             manager->LaunchSequenceElement("", 0, new OWSequenceElement(1, C::LeaveStance, this));
-        if (mlistOpponents.Size() != 0)
+        // The stance ends a swordfight, but not one whose entry is on its way: an attacker who has just
+        // engaged the soldier has set him drawing his sword, which has yet to start.
+        if (mlistOpponents.Size() != 0 &&
+            (manager == nullptr || !manager->SequenceElementIsAboutToBeLaunched(this, C::EnterSwordfight)))
             QuitSwordFight();
         play(A::StanceIdle);
         return R::Running;

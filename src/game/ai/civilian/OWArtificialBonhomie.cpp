@@ -256,8 +256,8 @@ bool OWArtificialBonhomie::SerializeExactlyThisAI(ZEFile& file)
     record.Since(34).Field(muwHelpCries).Since(30).Field(muwBeggingPause).Since(0).Field(mbNotYetInitialised);
     if (!record.Succeeded())
         return SerializeFailed(file);
-    if (!SerializePointerToElement(mpReservedElement, file))
-        ZEError(true, __FILE__, __LINE__, "Serialization failed");
+    if (!ZEVitalTransfer(file, SerializePointerToElement(mpReservedElement, file)))
+        return false;
     if (!ZERecord(file).Field(mbMayGoAway).Succeeded())
         return SerializeFailed(file);
     return true;

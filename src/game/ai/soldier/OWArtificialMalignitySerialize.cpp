@@ -26,14 +26,6 @@ constexpr uint32_t kSeenAleSince = 11;
 constexpr uint32_t kBadStrikesSince = 5;
 constexpr int kPositionBytes = 12;
 
-// A reference, a block or a record that does not transfer leaves the brain half read.
-bool Vital(bool ok)
-{
-    if (!ok)
-        ZEError(true, __FILE__, __LINE__, "Serialization failed");
-    return ok;
-}
-
 // A count read back cannot promise more entries than the rest of the file holds.
 bool CountFits(ZEFile& file, uint32_t count, int bytesEach)
 {
@@ -51,7 +43,7 @@ bool HasKind(const OWElement* element, bool (*test)(OWelementKind))
 template <class T> bool Reference(ZEFile& file, T*& reference, bool (*test)(OWelementKind))
 {
     OWElement* element = reference;
-    if (!Vital(OWArtificialIntelligence::SerializePointerToElement(element, file)))
+    if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePointerToElement(element, file)))
         return false;
     if (file.IsReading())
         reference = HasKind(element, test) ? static_cast<T*>(element) : nullptr;
@@ -75,14 +67,14 @@ bool Positions(ZEFile& file, ZEList<OWposition>& list)
         return false;
     if (!file.IsReading()) {
         for (OWposition& position : list)
-            if (!Vital(OWArtificialIntelligence::SerializePosition(position, file)))
+            if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(position, file)))
                 return false;
         return true;
     }
     list.Destroy();
     for (uint32_t i = 0; i < count; ++i) {
         OWposition position;
-        if (!Vital(OWArtificialIntelligence::SerializePosition(position, file)))
+        if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(position, file)))
             return false;
         list.InsertLast(position);
     }
@@ -96,7 +88,7 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
         return false;
     if (!file.IsReading()) {
         for (OWposition* position : list)
-            if (!Vital(OWArtificialIntelligence::SerializePosition(*position, file)))
+            if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(*position, file)))
                 return false;
         return true;
     }
@@ -106,7 +98,7 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
     for (uint32_t i = 0; i < count; ++i) {
         auto* position = new OWposition;
         list.InsertLast(position);
-        if (!Vital(OWArtificialIntelligence::SerializePosition(*position, file)))
+        if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePosition(*position, file)))
             return false;
     }
     return true;
@@ -227,7 +219,7 @@ bool OWArtificialMalignity::SerializePrivateSeekPoint(ZEFile& file, OWSeekPoint*
     } else if (!point) {
         return true;
     }
-    if (!Vital(point->SerializeAllData(file)))
+    if (!ZEVitalTransfer(file, point->SerializeAllData(file)))
         return false;
     point->muwIndex = id;
     return true;
@@ -288,16 +280,16 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
 {
     const bool reading = file.IsReading();
     const auto humans = [](ZEList<OWElementActorHuman*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToHumans(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToHumans(list, f)); };
     };
     const auto npcs = [](ZEList<OWElementActorNPC*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToActorsNPC(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToActorsNPC(list, f)); };
     };
     const auto objects = [](ZEList<OWElementObject*>& list) {
-        return [&list](ZEFile& f) { return Vital(SerializeListOfPointersToObjects(list, f)); };
+        return [&list](ZEFile& f) { return ZEVitalTransfer(f, SerializeListOfPointersToObjects(list, f)); };
     };
     const auto position = [](OWposition& where) {
-        return [&where](ZEFile& f) { return Vital(SerializePosition(where, f)); };
+        return [&where](ZEFile& f) { return ZEVitalTransfer(f, SerializePosition(where, f)); };
     };
     const auto human = [](OWElementActorHuman*& reference) {
         return [&reference](ZEFile& f) { return Reference(f, reference, IsHuman); };
@@ -308,7 +300,7 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
 
     ZERecord record(file, "OWArtificialMalignity");
     record.Since(kLastDispatchedSince)
-        .With([&](ZEFile& f) { return Vital(mstimulusLastDispatched.Serialize(f)); })
+        .With([&](ZEFile& f) { return ZEVitalTransfer(f, mstimulusLastDispatched.Serialize(f)); })
         .Since(kReservedLongSince)
         .Field(mulReserved)
         .Since(kReservedObjectsSince)
@@ -363,7 +355,7 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
     record.With(humans(mlistBodiesLookedAt));
     record.With([&](ZEFile& f) {
         OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-        return Vital(grid && grid->SerializeLinePointer(f, mpTableSwordfightLine));
+        return ZEVitalTransfer(f, grid && grid->SerializeLinePointer(f, mpTableSwordfightLine));
     });
     record.Field(muwPhalanxDirection).Field(mbPhalanxBroken).Field(mbOnAlertPath);
     record.With([&](ZEFile& f) { return SerializeArchery(f); });

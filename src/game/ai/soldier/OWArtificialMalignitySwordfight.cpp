@@ -187,9 +187,13 @@ void OWArtificialMalignity::ReconsiderSwordfight(bool bAdversaryWeak)
     OWElementActorHuman* principal = soldier->GetPrincipalOpponent();
     if (principal != nullptr && principal->mlistOpponents.Size() >= 2 && friendInNeed != nullptr) {
         OWElementActorHuman* x = CalculateOpponentOfDraveltWhoIsNearestToUlso(friendInNeed, soldier);
-        if (x != nullptr && CalculateOpponentOfDraveltWhoIsNearestToUlso(principal, x) == soldier) {
-            if (soldier->EnterSwordFight(x, false, nullptr))
-                mpEnemy = x;
+        // An enemy of the friend whom the soldier fights already, or one too far off to engage, is no
+        // help to take: stopping here for him would end every reconsideration before a strike, and the
+        // soldier would stand in his fight for ever. He fights on with his own opponent.
+        if (x != nullptr && !soldier->HasAsOpponent(x) &&
+            CalculateOpponentOfDraveltWhoIsNearestToUlso(principal, x) == soldier &&
+            soldier->EnterSwordFight(x, false, nullptr)) {
+            mpEnemy = x;
             return;
         }
     }

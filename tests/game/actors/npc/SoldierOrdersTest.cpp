@@ -8,6 +8,7 @@
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -311,7 +312,7 @@ TEST_F(SoldierOrders, AShotWhileLeaningOutWaitsForTheTurnAndLeavesTheBowAimed)
     EXPECT_EQ(archer->mActionState, OWactionState::BowAimed);
 }
 
-TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfight)
+TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfightUnlessItsEntryIsOnItsWay)
 {
     AddRows({A::StanceIdle});
     OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
@@ -322,14 +323,24 @@ TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfight)
     guard->mpSword = std::make_unique<OWSword>(&blade);
     foe->mpSword = std::make_unique<OWSword>(&blade);
     guard->GetMalignity().mbAttentiveMode = true;
-    ASSERT_TRUE(guard->EnterSwordFight(foe));
-    ASSERT_TRUE(guard->HasAsOpponent(foe));
-    OWOrder stance;
-    stance.mAnimation = A::StanceIdle;
-    guard->mbFirstTick = true;
-    EXPECT_EQ(guard->Execute(&stance), OWorderResult::Running);
-    EXPECT_FALSE(guard->HasAsOpponent(foe));
-    EXPECT_FALSE(foe->HasAsOpponent(guard));
+    OWSequenceManager& manager = *OWSequenceManager::mpInstance;
+    for (const bool entryOnItsWay : {true, false}) {
+        SCOPED_TRACE(entryOnItsWay ? "the drawing of the sword is on its way" : "nothing on its way");
+        // The entry launches the guard's drawing of the sword; taken back, nothing is left to come.
+        ASSERT_TRUE(guard->EnterSwordFight(foe));
+        ASSERT_TRUE(manager.SequenceElementIsAboutToBeLaunched(guard, C::EnterSwordfight));
+        if (!entryOnItsWay)
+            manager.StopNotYetLaunchedSequenceElements(guard, OWpriority::Uninterruptible);
+        OWOrder stance;
+        stance.mAnimation = A::StanceIdle;
+        guard->mbFirstTick = true;
+        EXPECT_EQ(guard->Execute(&stance), OWorderResult::Running);
+        EXPECT_EQ(guard->HasAsOpponent(foe), entryOnItsWay);
+        EXPECT_EQ(foe->HasAsOpponent(guard), entryOnItsWay);
+        guard->QuitSwordFight();
+        manager.StopNotYetLaunchedSequenceElements(guard, OWpriority::Uninterruptible);
+        manager.StopNotYetLaunchedSequenceElements(foe, OWpriority::Uninterruptible);
+    }
 }
 
 TEST_F(SoldierOrders, TheSpecialPoseEndsEachCycleAndOnlyTheLateLaugherWaitsForItsFortiethFrame)

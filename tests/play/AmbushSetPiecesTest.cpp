@@ -1,0 +1,197 @@
+// The set pieces of the ambush at the first crossing, played in the real game: the tithe cart rolls along
+// the road to the ford, where its waypoint stops it and says so; the barrel under the pit's cover, shot
+// away by the hero's arrow, drops the cover and the guard who stands on it; the blazon by the rock is won
+// by walking up to it. The gang, its slots and the escort are what the mission file says.
+#include "play/PopupCloser.h"
+#include "play/Scenario.h"
+#include "play/ScenePicture.h"
+
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementFXMasked.h"
+#include "game/elements/OWElementMobile.h"
+#include "game/elements/OWElementTarget.h"
+#include "game/level/OWEngine.h"
+#include "game/map/OWFastFindGrid.h"
+#include "game/map/OWPatch.h"
+#include "game/navigation/OWPath.h"
+#include "sampledata/script/SDSampleScripts.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Where the cart stops: the waypoint at the ford, the fourth of its way.
+const ZEGeoPoint2D kFord(1380, 735);
+// The pit by the road, the barrel that holds up its cover, and the blazon by the rock.
+const ZEGeoPoint2D kPit(1250, 690);
+const ZEGeoPoint2D kBarrel(1180, 655);
+const ZEGeoPoint2D kBlazon(500, 480);
+// Where the hero shoots from: within a bow's aimed range of the barrel, beyond the escort's sight in the fog.
+const ZEGeoPoint2D kShootFrom(1000, 610);
+constexpr int kShots = 8;
+// The key of the sample key preset for the first action slot, the hero's bow.
+constexpr SDLKey kFirstSlot = SDLK_g;
+
+float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}   // namespace
+
+class Ambush : public Scenario
+{
+protected:
+    void SetUp() override { mKeptBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons); }
+    void TearDown() override
+    {
+        Scenario::TearDown();
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Blazons, mKeptBlazons);
+    }
+
+    template <class Element> Element* Find(bool (*is)(const OWElement*))
+    {
+        for (OWElement* element : Engine().marrayElements)
+            if (element != nullptr && is(element))
+                return static_cast<Element*>(element);
+        return nullptr;
+    }
+
+    // A click at a point of the map, the view centred on it and the pointer first resting there.
+    void ClickOnMap(const ZEGeoPoint2D& map)
+    {
+        Engine().CenterOn(map);
+        Run(120ms);
+        ZEGeoPoint2D screen;
+        ASSERT_TRUE(Engine().MapToScreen(map, screen));
+        Input().MoveTo(screen);
+        Run(200ms);
+        Input().Click();
+        Run(120ms);
+    }
+
+    int32_t mKeptBlazons = 0;
+};
+
+TEST_F(Ambush, TheCartRollsAlongTheRoadToTheFordWhereItsWaypointStopsIt)
+{
+    const PopupCloser closer(Input());
+    ASSERT_EQ(Play("Ambush"), 0);
+    ASSERT_EQ(Engine().marrayMobiles.Size(), 1u);
+    OWElementMobile& cart = *Engine().marrayMobiles.Get(0);
+    // The wagon and its horse, each filed once among the engine's elements.
+    ASSERT_EQ(cart.marrayParts.Size(), 2u);
+    for (OWElementFXMasked* part : cart.marrayParts)
+        EXPECT_EQ(std::count(Engine().marrayElements.begin(), Engine().marrayElements.end(), part), 1);
+    EXPECT_FALSE(cart.mbHalted);
+    const ZEGeoPoint2D start = cart.mSprite.mpointMapPosition;
+
+    float nearestToFord = Distance(start, kFord);
+    bool moved = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            moved = moved || cart.IsMoving();
+            nearestToFord = std::min(nearestToFord, Distance(cart.mSprite.mpointMapPosition, kFord));
+            return cart.mbHalted;
+        },
+        60s));
+    EXPECT_TRUE(moved);
+    // Halted by the script at the ford's waypoint, which it reached, and which told the level.
+    EXPECT_EQ(cart.mSprite.mpointMapPosition, kFord);
+    EXPECT_EQ(Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal), 1);
+    // It stays there.
+    Engine().CenterOn(kFord);
+    Run(2s);
+    EXPECT_EQ(cart.mSprite.mpointMapPosition, kFord);
+    EXPECT_FALSE(cart.IsMoving());
+    KeepScenePicture("ambush-cart-at-the-ford");
+}
+
+TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
+{
+    const PopupCloser closer(Input());
+    ASSERT_EQ(Play("Ambush"), 0);
+    OWElementActorPC* hero = Member("TarlenKestrow");
+    ASSERT_NE(hero, nullptr);
+    auto* barrel = Find<OWElementTarget>(OWPCOrders::IsTargetElement);
+    ASSERT_NE(barrel, nullptr);
+    // The barrel stands where the mission puts it, beside the pit: the game puts a picture's foot at its
+    // sprite's foot offset from the position that the record holds.
+    EXPECT_EQ(ZEGeoPoint2D(barrel->mSprite.mpoint3DPosition.x, barrel->mSprite.mpoint3DPosition.y), kBarrel);
+    ASSERT_EQ(OWFastFindGrid::mpFastFindGrid->marrayPatches.Size(), 1u) << "the pit is the mission's patch";
+    const OWPatch& pit = *OWFastFindGrid::mpFastFindGrid->marrayPatches.Get(0);
+    EXPECT_FALSE(pit.mbApplied);
+    OWElementActorSoldier* watch = nullptr;
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        if (Distance(soldier->mSprite.mpointMapPosition, kPit) < 1)
+            watch = soldier;
+    ASSERT_NE(watch, nullptr) << "a guard keeps watch on the pit's cover";
+    const int16_t life = watch->GetLifePoints();
+
+    Engine().CenterOn(kPit);
+    Run(200ms);
+    KeepScenePicture("ambush-pit-and-barrel");
+
+    // The hero comes within range, takes his bow and shoots at the barrel.
+    Choose(hero);
+    ASSERT_TRUE(Engine().IsSelected(hero));
+    ClickOnMap(kShootFrom);
+    ASSERT_TRUE(RunUntil([&] { return Distance(hero->mSprite.mpointMapPosition, kShootFrom) < 2; }, 20s));
+    // An arrow may miss at this range: he shoots again, as a player would, until the barrel is hit.
+    const auto arrows = hero->GetAmmoAmount(OWaction::Bow);
+    for (int shot = 0; shot < kShots && !pit.mbApplied; ++shot) {
+        Tap(kFirstSlot);
+        Run(200ms);
+        ClickOnMap(ZEGeoPoint2D(kBarrel.x, kBarrel.y - 12));
+        RunUntil([&] { return pit.mbApplied; }, 4s);
+    }
+    ASSERT_TRUE(pit.mbApplied);
+    EXPECT_LT(hero->GetAmmoAmount(OWaction::Bow), arrows) << "knocked away by an arrow";
+    EXPECT_TRUE(RunUntil([&] { return watch->GetLifePoints() < life || watch->IsDead(); }, 5s))
+        << "the guard on the cover falls into the pit";
+    EXPECT_TRUE(watch->IsDead()) << "out of the fight";
+    EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
+    Engine().CenterOn(kPit);
+    Run(1s);
+    KeepScenePicture("ambush-pit-sprung");
+}
+
+TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
+{
+    const PopupCloser closer(Input());
+    ASSERT_EQ(Play("Ambush"), 0);
+    OWElementActorPC* hero = Member("TarlenKestrow");
+    ASSERT_NE(hero, nullptr);
+    OWElementBonus* blazon = nullptr;
+    for (OWElement* element : Engine().marrayElements)
+        if (element != nullptr && IsObject(element->GetKind()) &&
+            static_cast<OWElementObject*>(element)->GetObjectType() == OWobjectType::BonusBlazon)
+            blazon = static_cast<OWElementBonus*>(element);
+    ASSERT_NE(blazon, nullptr);
+    ASSERT_TRUE(blazon->IsBlazon());
+    EXPECT_TRUE(blazon->IsActive());
+    EXPECT_EQ(blazon->muwQuantity, 1u);
+    const int32_t before = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+    Engine().CenterOn(kBlazon);
+    Run(200ms);
+    KeepScenePicture("ambush-blazon");
+
+    Choose(hero);
+    ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 10));
+    EXPECT_TRUE(RunUntil([&] { return !blazon->IsActive(); }, 20s));
+    EXPECT_LT(Distance(hero->mSprite.mpointMapPosition, kBlazon), 60.0f) << "won where it hangs";
+    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons), before + 1);
+    // Won once: walking out and in again adds nothing.
+    ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 120));
+    Run(3s);
+    ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 10));
+    Run(3s);
+    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons), before + 1);
+}

@@ -1,0 +1,248 @@
+// Missions started again in one process after a defeat, as a player starts them: what one game leaves
+// behind must neither end nor change the next, and what the campaign keeps of a defeat is all it keeps.
+#include "play/CampaignKept.h"
+#include "play/Scenario.h"
+
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
+#include "game/campaign/OWSaveGame.h"
+#include "game/campaign/OWSaveGameManager.h"
+#include "game/core/OWMessage.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+#include "game/navigation/OWPathFinder.h"
+#include "game/profiles/OWPlayerProfile.h"
+#include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sound/OWSound.h"
+#include "launcher/OWLauncher.h"
+#include "support/MenuInput.h"
+#include "zelibng/graphics/ZEDrawManager.h"
+
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Type = OWGameOperationType;
+
+// More than anyone's life.
+constexpr uint32_t kDeadlyBlow = 1000;
+
+// The middle of the screen, where the menus stand; the yes button of a question and the restart button
+// of a debriefing page.
+ZEGeoPoint2D Centre()
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
+}
+
+ZEGeoPoint2D YesButton()
+{
+    return Centre() + ZEGeoVector2D(-30, 50);
+}
+
+ZEGeoPoint2D RestartButton()
+{
+    return Centre() + ZEGeoVector2D(-248 + 70, -231 + 404);
+}
+
+OWSaveGame* QuickSave()
+{
+    OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile();
+    return player != nullptr ? player->GetSaveGames().GetSaveGame(OWSaveGameManager::sSaveGameFileQuick)
+                             : nullptr;
+}
+
+// The hero alive in the gang, and the campaign not lost.
+void ExpectTheHeroBack(OWEngine& engine)
+{
+    const OWCampaign& campaign = *OWCampaign::mpCampaign;
+    EXPECT_FALSE(campaign.GetGang().empty());
+    EXPECT_NE(campaign.GetARES(), OWCampaign::kLostCampaign);
+    ASSERT_GT(engine.marrayPCs.Size(), 0u);
+    EXPECT_GT(engine.marrayPCs.Get(0)->GetLifePoints(), 0);
+}
+
+class MissionAgain : public Scenario
+{
+protected:
+    // Plays the mission a while; the mission's characters must be there and nothing may end it.
+    void PlaysOn(const std::string& mission)
+    {
+        MenuInput input(Input());
+        for (int tap = 0; tap < 6; ++tap)
+            input.Tap(SDLK_RETURN);
+        input.Play();
+        ASSERT_EQ(Play(mission), 0) << mission;
+        EXPECT_GT(Engine().marrayPCs.Size(), 0u) << mission;
+        Run(2s);
+        EXPECT_EQ(Result(), 0) << mission;
+        EXPECT_GT(Engine().mulFrame, 40u) << mission;
+    }
+
+    // Saves the game by its key.
+    void SaveQuickly()
+    {
+        Tap(SDLK_F5);
+        ASSERT_TRUE(RunUntil([] { return QuickSave() != nullptr; }, 1s));
+    }
+
+    // The hero's death without an amulet, which loses the mission: the answer of its debriefing is given.
+    void KillTheHero(MenuInput& debriefing)
+    {
+        ASSERT_GT(Engine().marrayPCs.Size(), 0u);
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 0);
+        debriefing.Play();
+        Engine().marrayPCs.Get(0)->GetWounded(kDeadlyBlow, nullptr);
+    }
+};
+
+}   // namespace
+
+TEST_F(MissionAgain, ALostAmbushIsPlayedAgainAndSoIsTheAssault)
+{
+    const CampaignKept kept;
+    ASSERT_EQ(Play("Ambush"), 0);
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    Engine().mbLost = true;
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 2s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::MissionEndedAlternate));
+    Stop();
+
+    for (const char* mission : {"Ambush", "Assault", "Ambush"})
+        PlaysOn(mission);
+}
+
+TEST_F(MissionAgain, AMissionLostWithItsHeroIsRestartedFromItsDebriefing)
+{
+    const CampaignKept kept;
+    ASSERT_EQ(Play("Ambush"), 0);
+    const size_t team = Engine().marrayPCs.Size();
+    MenuInput debriefing(Input());
+    debriefing.ClickAt(RestartButton());
+    KillTheHero(debriefing);
+    ASSERT_TRUE(RunUntil([&] { return Game().mbEnding; }, 2s));
+    // The restart reads the mission's start into the running level: the hero is back, and so is the gang.
+    EXPECT_TRUE(RunUntil([&] { return !Game().mbEnding; }, 2s));
+    Run(1s);
+    EXPECT_EQ(Result(), 0);
+    EXPECT_EQ(Engine().marrayPCs.Size(), team);
+    ExpectTheHeroBack(Engine());
+    Stop();
+    PlaysOn("Assault");
+}
+
+TEST_F(MissionAgain, AQuickLoadInTheDebriefingOfADefeatPlaysOnFromTheSave)
+{
+    const CampaignKept kept;
+    ASSERT_EQ(Play("Ambush"), 0);
+    SaveQuickly();
+    // The quick-load key acts in the debriefing too.
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_F8);
+    KillTheHero(debriefing);
+    ASSERT_TRUE(RunUntil([&] { return Game().mbEnding; }, 2s));
+    EXPECT_TRUE(RunUntil([&] { return !Game().mbEnding; }, 2s));
+    Run(1s);
+    EXPECT_EQ(Result(), 0);
+    ExpectTheHeroBack(Engine());
+}
+
+TEST_F(MissionAgain, AWonMissionLeavesTheNextToPlayOn)
+{
+    const CampaignKept kept;
+    ASSERT_EQ(Play("Ambush"), 0);
+    // The win is confirmed in the mission-state window; the debriefing's pages each take a Return.
+    MenuInput input(Input());
+    input.ClickAt(YesButton()).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    Engine().Win(true);
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 3s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::MissionEnded));
+    Stop();
+    for (const char* mission : {"Assault", "Ambush"})
+        PlaysOn(mission);
+}
+
+TEST_F(MissionAgain, AGangWithNobodyLeftHasLostTheCampaign)
+{
+    const CampaignKept kept;
+    // The fresh campaign's gang is the hero alone.
+    ASSERT_EQ(OWCampaign::mpCampaign->GetGang().size(), 1u);
+    ASSERT_EQ(Play("Ambush"), 0);
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN);
+    KillTheHero(debriefing);
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 3s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::MissionEndedAlternate));
+    EXPECT_TRUE(OWCampaign::mpCampaign->GetGang().empty());
+    EXPECT_EQ(OWCampaign::mpCampaign->GetARES(), OWCampaign::kLostCampaign);
+    Stop();
+
+    // No mission is played with nobody: the lost campaign sends the player back to the main menu.
+    for (const char* mission : {"Ambush", "Assault"}) {
+        MenuInput lost(Input());
+        lost.Tap(SDLK_RETURN).Play();
+        EXPECT_EQ(Play(mission), static_cast<int>(Type::QuitToMenu)) << mission;
+        Stop();
+    }
+}
+
+TEST_F(MissionAgain, WhatTheInterfaceAndTheLevelHeldEndsWithTheGame)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    // A scripted sequence has locked the user when the player leaves, the view cones and outlines shown.
+    OWMessenger& messenger = *OWMessenger::GetInstance();
+    for (auto message : {OWsubTypeSimpleMessage::MSG_LOCK_USER, OWsubTypeSimpleMessage::MSG_VIEW_CONE_MODE_ON,
+                         OWsubTypeSimpleMessage::MSG_TOGGLE_OUTLINES})
+        messenger.ForwardMessage(OWMessageSimple(message));
+    ASSERT_TRUE(messenger.IsUserLocked());
+    // A hero has just spoken: the others hold their tongues a while, in this level.
+    guwChorusTimer = 100;
+    Stop();
+
+    ASSERT_EQ(Play(kYardMission), 0);
+    EXPECT_FALSE(messenger.IsUserLocked());
+    EXPECT_FALSE(messenger.IsViewConeMode());
+    EXPECT_FALSE(messenger.IsOutlineDisplay());
+    EXPECT_EQ(guwChorusTimer, 0);
+    // The first portrait's key selects the hero.
+    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    messenger.ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, hero));
+    ASSERT_FALSE(Engine().IsSelected(hero));
+    Tap(SDLK_1);
+    Run(200ms);
+    EXPECT_TRUE(Engine().IsSelected(hero));
+}
+
+TEST_F(MissionAgain, ASaveLoadedFromTheMainMenuAfterTheCampaignWasLostPlaysOn)
+{
+    const CampaignKept kept;
+    ASSERT_EQ(Play("Ambush"), 0);
+    SaveQuickly();
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN);
+    KillTheHero(debriefing);
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 3s));
+    ASSERT_EQ(OWCampaign::mpCampaign->GetARES(), OWCampaign::kLostCampaign);
+    Stop();
+
+    // The outer loop reads the save's campaign and hands the save to the game it builds.
+    OWSaveGame* save = QuickSave();
+    ASSERT_NE(save, nullptr);
+    OWLauncher& launcher = Launcher();
+    ASSERT_TRUE(launcher.PrepareLoad(save));
+    ASSERT_TRUE(launcher.LoadPendingSave());
+    ASSERT_NE(launcher.GetNextMission(), nullptr);
+    mpGame = std::make_unique<OWGame>(launcher.GetNextMission()->mpProfile, OWSound::mpSound);
+    mpGame->mOperation = launcher.GetPendingOperation();
+    mResult = mpGame->Begin();
+    OWPathFinder::WaitUntilSettled(5000);
+    ASSERT_EQ(mResult, 0);
+    Run(2s);
+    EXPECT_EQ(Result(), 0);
+    EXPECT_EQ(Game().mOperation.mType, Type::None);
+    ExpectTheHeroBack(Engine());
+}
