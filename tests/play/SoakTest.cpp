@@ -5,8 +5,8 @@
 //
 // Menus, popups, dialogues and the debriefing run loops of their own inside a frame. While the game's
 // frames stand still, a second pair of hands answers them as a player would: Escape, Return, the arrows
-// and clicks here and there, until play goes on. A frame that stands still for two minutes of input is a
-// hang, and the run stops there.
+// and clicks here and there, each once the game has read the last, until play goes on. A frame that stands
+// still for five minutes of input is a hang, and the run stops there.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
@@ -23,6 +23,7 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -46,9 +47,14 @@ constexpr std::uint64_t kDefaultTicks = 2000;
 #endif
 constexpr std::uint32_t kDefaultSeed = 7;
 // The hands that answer a modal loop wait this long without a frame before they act, then act this often.
-constexpr auto kStillBeforeMenuInput = std::chrono::milliseconds(400);
-constexpr auto kMenuInputPeriod = std::chrono::milliseconds(120);
-constexpr auto kHang = std::chrono::minutes(2);
+// A frame of play takes a few milliseconds even under the sanitizers, and a menu's frame 20: the hands
+// answer a menu within a few of its frames, so that most of a long run is spent playing.
+constexpr auto kStillBeforeMenuInput = std::chrono::milliseconds(80);
+constexpr auto kMenuInputPeriod = std::chrono::milliseconds(20);
+// A round of clicks over the whole screen at 1024 x 768 takes about three minutes.
+constexpr auto kHang = std::chrono::minutes(5);
+// A menu's frame: the moves and the button of a click come that far apart.
+constexpr auto kClickStep = std::chrono::milliseconds(20);
 // A game that ends within this many frames of its start, this many times in a row, spends its mission.
 constexpr std::uint64_t kQuickEndFrames = 10;
 constexpr int kQuickEndsToSpend = 3;
@@ -112,7 +118,9 @@ SDLKey KeyOf(OWkeyCommand command)
 class MenuHands
 {
 public:
-    MenuHands(ZEEventDriver& driver, std::uint32_t seed) : mDriver(driver), mRandom(seed)
+    MenuHands(ZEEventDriver& driver, std::uint32_t seed)
+        : mDriver(driver), mRandom(seed), mWidth(ZEDrawManager::mpDrawManager->GetScreenWidth()),
+          mHeight(ZEDrawManager::mpDrawManager->GetScreenHeight())
     {
         mThread = std::thread([this] { Watch(); });
     }
@@ -140,6 +148,7 @@ private:
             if (moves != seen) {
                 seen = moves;
                 since = Clock::now();
+                mFruitlessActs = 0;
                 continue;
             }
             const auto still = Clock::now() - since;
@@ -149,18 +158,32 @@ private:
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(still).count()));
                 std::abort();
             }
-            if (still >= kStillBeforeMenuInput)
+            if (still >= kStillBeforeMenuInput && !InputWaits())
                 Act();
         }
     }
 
-    // One answer to a menu: mostly the keys that close or confirm, sometimes a click somewhere.
+    // Whether input that the hands gave is still in SDL's queue: the game is loading, saving or thinking
+    // rather than reading its input, and a player waits for it.
+    static bool InputWaits()
+    {
+        SDL_Event event;
+        return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+    }
+
+    // One answer to a menu: mostly the keys that close or confirm or clear a line, sometimes a click
+    // somewhere. A menu that the keys have not left by then may be one that only a button leaves,
+    // however small: every other answer is then a click on the screen's next spot.
     void Act()
     {
         ++mulInputs;
+        if (++mFruitlessActs > kKeyActs && mFruitlessActs % 2 == 0) {
+            ClickAt(NextSpot());
+            return;
+        }
         static constexpr SDLKey kMenuKeys[] = {SDLK_ESCAPE, SDLK_ESCAPE, SDLK_ESCAPE, SDLK_RETURN,
                                                SDLK_RETURN, SDLK_SPACE,  SDLK_UP,     SDLK_DOWN,
-                                               SDLK_LEFT,   SDLK_RIGHT,  SDLK_TAB};
+                                               SDLK_LEFT,   SDLK_RIGHT,  SDLK_TAB,    SDLK_BACKSPACE};
         std::uniform_int_distribution<int> kind(0, 9);
         if (kind(mRandom) < 7) {
             std::uniform_int_distribution<std::size_t> pick(0, std::size(kMenuKeys) - 1);
@@ -170,16 +193,48 @@ private:
             mDriver.KeyUp(key);
             return;
         }
-        std::uniform_int_distribution<int> step(-300, 300);
-        mDriver.Push(Motion(step(mRandom), step(mRandom)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        std::uniform_int_distribution<int> x(0, mWidth - 1);
+        std::uniform_int_distribution<int> y(0, mHeight - 1);
+        ClickAt({x(mRandom), y(mRandom)});
+    }
+
+    // The next spot of a grid over the whole screen, in an order that spreads them: the stride is a
+    // prime larger than any screen's count of spots, so that every spot comes once a round.
+    std::array<int, 2> NextSpot()
+    {
+        const int columns = (mWidth + kSpotSpacing - 1) / kSpotSpacing;
+        const int rows = (mHeight + kSpotSpacing - 1) / kSpotSpacing;
+        const auto spots = static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows);
+        const auto spot = static_cast<int>((mulSpot++ * kSpotStride) % spots);
+        return {kSpotSpacing / 2 + kSpotSpacing * (spot % columns),
+                kSpotSpacing / 2 + kSpotSpacing * (spot / columns)};
+    }
+
+    // A left click there: the pointer pushed into the top-left corner, where the screen holds it, then
+    // moved to the spot. The hands never read where the game's thread has put it.
+    void ClickAt(const std::array<int, 2>& spot)
+    {
+        mDriver.Push(Motion(-kIntoTheCorner, -kIntoTheCorner));
+        mDriver.Push(Motion(spot[0], spot[1]));
+        std::this_thread::sleep_for(kClickStep);
         mDriver.Press(SDL_BUTTON_LEFT);
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        std::this_thread::sleep_for(kClickStep);
         mDriver.Release(SDL_BUTTON_LEFT);
     }
 
+    static constexpr int kIntoTheCorner = 8192;
+    // Answers of any kind to a menu before the hands only click: a few seconds' worth.
+    static constexpr int kKeyActs = 40;
+    // Closer than the smallest button's side, so that each button holds a spot.
+    static constexpr int kSpotSpacing = 20;
+    static constexpr std::uint64_t kSpotStride = 7919;
+
     ZEEventDriver& mDriver;
     std::mt19937 mRandom;
+    const int mWidth;
+    const int mHeight;
+    int mFruitlessActs = 0;   // the hands' own, since play last went on
+    std::uint64_t mulSpot = 0;
     std::atomic<bool> mbStop{false};
     std::atomic<std::uint64_t> mulMoves{0};
     std::atomic<std::uint64_t> mulInputs{0};

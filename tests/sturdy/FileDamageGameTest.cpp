@@ -4,6 +4,7 @@
 
 #include "play/Scenario.h"
 #include "sturdy/FileDamage.h"
+#include "support/MenuInput.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -19,6 +21,10 @@ namespace {
 constexpr uint32_t kShortVariants = 6;
 constexpr unsigned kGameSeconds = 60;
 constexpr const char* kMission = "Rescue";
+constexpr int kOpeningPages = 6;
+// Long after a loaded save has played its frames, unless something waits for the player.
+constexpr auto kBeforeAnswers = 3s;
+constexpr int kAnswers = 4;
 
 struct Found
 {
@@ -26,7 +32,7 @@ struct Found
     uint32_t variant;
 };
 // Variants that once found a fault, played on every run besides the short sweep.
-const std::vector<Found> kFound = {};
+const std::vector<Found> kFound = {{"QuickSave", 269}, {"QuickSave", 422}};
 
 class DamagedMission : public Scenario
 {
@@ -71,6 +77,59 @@ protected:
         }
         WriteBytes(path, original);
     }
+
+    // The mission played for a while and quick saved; the file's original bytes.
+    FileBytes QuickSaveOf(const std::string& mission)
+    {
+        {
+            // A mission's opening text is read through, page by page, as a player does.
+            MenuInput input(Input());
+            for (int page = 0; mission == kMission && page < kOpeningPages; ++page)
+                input.Tap(SDLK_RETURN);
+            input.Play();
+            EXPECT_EQ(Play(mission), 0);
+        }
+        Run(400ms);
+        Tap(SDLK_F5);
+        EXPECT_TRUE(RunUntil(
+            [] { return !SavePath("QuickSave").empty() && std::filesystem::exists(SavePath("QuickSave")); },
+            1s));
+        return ReadBytes(SavePath("QuickSave"));
+    }
+
+    void SweepQuickSave(const std::string& mission, const char* foundName)
+    {
+        const FileBytes original = QuickSaveOf(mission);
+        ASSERT_FALSE(original.empty()) << mission;
+        const std::filesystem::path path = SavePath("QuickSave");
+        const auto loadAndPlay = [&] {
+            GuardReader(kGameSeconds);
+            // A damaged save may leave a question open, which the player answers with Escape.
+            MenuInput answers(Input());
+            answers.Then([] { std::this_thread::sleep_for(kBeforeAnswers); });
+            for (int answer = 0; answer < kAnswers; ++answer)
+                answers.Tap(SDLK_ESCAPE);
+            answers.Play();
+            Tap(SDLK_F8);
+            RunUntil([&] { return Result() != 0; }, 2s);
+            Stop();
+            std::_Exit(0);
+        };
+        // Undamaged, the save loads and play goes on.
+        EXPECT_EXIT(loadAndPlay(), ::testing::ExitedWithCode(0), "") << mission;
+        std::vector<uint32_t> variants;
+        for (uint32_t variant = 0; variant < VariantsPerKind(kShortVariants); ++variant)
+            variants.push_back(variant);
+        for (const Found& found : kFound)
+            if (std::string(found.file) == foundName)
+                variants.push_back(found.variant);
+        for (const uint32_t variant : variants) {
+            const DamagedFile damaged = Damage(original, variant);
+            WriteBytes(path, damaged.bytes);
+            EXPECT_EXIT(loadAndPlay(), EndedSoundly, "")
+                << mission << "'s quick save, variant " << variant << ": " << damaged.description;
+        }
+    }
 };
 
 }   // namespace
@@ -90,35 +149,12 @@ TEST_F(DamagedMission, Background)
     SweepMissionFile("Data/Levels/Day/Greymarch.map");
 }
 
-// A quick save of the yard, damaged, then loaded in the middle of play.
 TEST_F(DamagedMission, SavedGame)
 {
-    ASSERT_EQ(Play(kYardMission), 0);
-    Run(400ms);
-    Tap(SDLK_F5);
-    ASSERT_TRUE(RunUntil(
-        [] { return !SavePath("QuickSave").empty() && std::filesystem::exists(SavePath("QuickSave")); }, 1s));
-    const std::filesystem::path path = SavePath("QuickSave");
-    const FileBytes original = ReadBytes(path);
-    ASSERT_FALSE(original.empty());
-    std::vector<uint32_t> variants;
-    for (uint32_t variant = 0; variant < VariantsPerKind(kShortVariants); ++variant)
-        variants.push_back(variant);
-    for (const Found& found : kFound)
-        if (std::string(found.file) == "QuickSave")
-            variants.push_back(found.variant);
-    for (const uint32_t variant : variants) {
-        const DamagedFile damaged = Damage(original, variant);
-        WriteBytes(path, damaged.bytes);
-        EXPECT_EXIT(
-            {
-                GuardReader(kGameSeconds);
-                Tap(SDLK_F8);
-                RunUntil([&] { return Result() != 0; }, 2s);
-                Stop();
-                std::_Exit(0);
-            },
-            EndedSoundly, "")
-            << "the quick save, variant " << variant << ": " << damaged.description;
-    }
+    SweepQuickSave(kYardMission, "QuickSave");
+}
+
+TEST_F(DamagedMission, SavedGameOfAMission)
+{
+    SweepQuickSave(kMission, "MissionQuickSave");
 }

@@ -4,6 +4,9 @@
 #include "game/campaign/OWSaveGameManager.h"
 #include "game/core/OWFontManager.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/core/Toolbox.h"
+#include "game/hud/OWLoadingScreen.h"
+#include "game/profiles/OWKeyConfig.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
@@ -86,6 +89,34 @@ void ReadSoundBanks()
     sound.InitializeSoundEngine(error);
 }
 
+// The loading screen's pictures and its sand, drawn once half way.
+void ReadLoadingPictures()
+{
+    OWLoadingScreen screen;
+    screen.Initialize(nullptr, 0, 2.0f);
+    screen.Refresh();
+    screen.Close();
+}
+
+// Every slide shown for no longer than one look at the input.
+void ReadSlideShow()
+{
+    Toolbox::PlaySlide("Slideshow_in.pak", 0);
+}
+
+void ReadStartPicture()
+{
+    Toolbox::DisplayPicture("Data/Interface/Start.sxt", false);
+}
+
+void ReadKeySets()
+{
+    for (std::uint16_t preset = 0; preset < OWKeyConfig::PresetCount; ++preset) {
+        const OWKeyConfig keys(preset);
+        keys.GetKeyIndex(0);
+    }
+}
+
 void ReadTables()
 {
     RemoveCompiledTables();
@@ -135,6 +166,12 @@ const std::vector<FileKind>& Kinds()
         {"Bank", "Data/tarlenkestrow.bks", ReadBank},
         {"BankIndex", "Data/tarlenkestrow.dic", ReadBank},
         {"SpriteScript", "Data/Characters/TarlenKestrow.ows", ReadSpriteScript},
+        {"LoadingPictures", "Data/Interface/Loading.pak", ReadLoadingPictures},
+        {"SlideShow", "Data/Interface/Slideshow_in.pak", ReadSlideShow},
+        {"StartPicture", "Data/Interface/Start.sxt", ReadStartPicture},
+        {"KeySet", "Data/Configuration/keyset1.cfg", ReadKeySets},
+        {"SecondKeySet", "Data/Configuration/keyset2.cfg", ReadKeySets},
+        {"Exclamations", "Data/Sounds/Exclamations/actorPC01.dat", ReadSoundBanks},
         {"MenuSoundBank", "Data/Sounds/Menu/menu.fxg", ReadSoundBanks},
         {"GameSoundBank", "Data/Sounds/tarlen kestrow.fxg", ReadSoundBanks},
         {"MissionTable", "Data/Configuration/Missions.csv", ReadTables},

@@ -15,6 +15,13 @@ template <class Geometry> auto GeometryField(Geometry& geometry)
     return [&geometry](ZEFile& file) { return geometry.Serialize(file) != 0; };
 }
 
+// A layer of the level's grid (its layers and the one above them) or none: any other would index past
+// the grid's cells.
+bool IsLayerOf(const OWFastFindGrid& grid, uint16_t layer)
+{
+    return layer == OWPositionInterface::kNoLayer || layer <= grid.muwLayerCount;
+}
+
 }   // namespace
 
 bool OWPositionInterface::Serialize(ZEFile& file)
@@ -34,6 +41,9 @@ bool OWPositionInterface::Serialize(ZEFile& file)
         .Field(mubTurnWait)
         .Field(muwLayer)
         .Field(muwFlightLayer)
+        .With(reference([this](OWFastFindGrid& g, ZEFile& f) {
+            return !f.IsReading() || (IsLayerOf(g, muwLayer) && IsLayerOf(g, muwFlightLayer));
+        }))
         .Field(mfGoalTolerance)
         .Field(mbScreenGoalTest)
         .Field(mbReserved)

@@ -350,3 +350,33 @@ TEST_F(PositionInterface, ASavedRecordCutShortIsRefusedAfterWhatItHeld)
 }
 
 }   // namespace
+
+TEST_F(PositionInterface, ASavedLayerThatTheLevelDoesNotHaveIsRefused)
+{
+    // One floor: its layer, the layer above it that flights use, or none are the level's.
+    const struct
+    {
+        uint16_t layer;
+        uint16_t flightLayer;
+        bool read;
+    } cases[] = {
+        {0, 0, true},
+        {1, 1, true},
+        {OWPositionInterface::kNoLayer, OWPositionInterface::kNoLayer, true},
+        {2, 0, false},
+        {0, 0x8080, false},
+    };
+    const TemporaryFolder folder;
+    for (const auto& c : cases) {
+        OWPositionInterface saved(0);
+        saved.muwLayer = c.layer;
+        saved.muwFlightLayer = c.flightLayer;
+        {
+            ZEFile out(folder / "position", ZEfileMode::Write);
+            ASSERT_TRUE(saved.Serialize(out));
+        }
+        OWPositionInterface loaded(0);
+        ZEFile in(folder / "position", ZEfileMode::Read);
+        EXPECT_EQ(loaded.Serialize(in), c.read) << c.layer << " " << c.flightLayer;
+    }
+}
