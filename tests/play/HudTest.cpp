@@ -108,18 +108,14 @@ protected:
     {
         // The popup opens while the mission starts.
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         return Play("Rescue");
     }
     // The hideout opens on the report of the gang's state.
     int PlayHideout()
     {
         MenuInput input(Input());
-        for (int page = 0; page < 3; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         return Play("Hideout");
     }
 };

@@ -24,6 +24,7 @@
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -37,6 +38,8 @@ namespace {
 constexpr unsigned kSeed = 1;
 // How long the pathfinder may take over the requests of one frame.
 constexpr int kSettleMs = 5000;
+// The status of a test program that the game ended in the middle of a scenario.
+constexpr int kEndedInMidScenario = 1;
 
 // The yard: one open floor of 1000 by 700 pixels with nobody in it.
 constexpr uint16_t kYardWidth = 1000;
@@ -144,11 +147,52 @@ void WriteYard(const std::filesystem::path& levels)
 
 }   // namespace
 
+// Built in this order: the sprite bank, the launcher, whose services it starts, and the hands, which
+// need the screen; torn down the other way round.
+struct Scenario::Services
+{
+    Services() : mLauncher(mFrameHolder)
+    {
+        mLauncher.StartServices();
+        mpInput = std::make_unique<ZEEventDriver>();
+    }
+    ~Services()
+    {
+        mpInput.reset();
+        mLauncher.ShutDown();
+    }
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    OWFrameHolder mFrameHolder;
+    OWLauncher mLauncher;
+    std::unique_ptr<ZEEventDriver> mpInput;
+};
+
 std::unique_ptr<TemporaryFolder> Scenario::smpHome;
 std::unique_ptr<TemporaryFolder> Scenario::smpGameFolder;
-std::unique_ptr<OWFrameHolder> Scenario::smpFrameHolder;
-std::unique_ptr<OWLauncher> Scenario::smpLauncher;
-std::unique_ptr<ZEEventDriver> Scenario::smpInput;
+Scenario::Services* Scenario::smpServices = nullptr;
+bool Scenario::smbEndExpected = false;
+
+// Runs at exit ahead of the exit work that the services registered as they started.
+void Scenario::EndedInMidScenario()
+{
+    if (smpServices == nullptr || smbEndExpected)
+        return;
+    std::fprintf(stderr, "scenario: the game ended the process in the middle of the test\n");
+    std::fflush(nullptr);
+    std::_Exit(kEndedInMidScenario);
+}
+
+ZEEventDriver& Scenario::Input()
+{
+    return *smpServices->mpInput;
+}
+
+OWLauncher& Scenario::Launcher()
+{
+    return smpServices->mLauncher;
+}
 
 void Scenario::SetUpTestSuite()
 {
@@ -189,21 +233,17 @@ void Scenario::SetUpTestSuite()
     gGlobalOptions.bInputGrab = false;
     AddLanguageFolder();
     ASSERT_TRUE(CreateUserDirectories());
-    smpFrameHolder = std::make_unique<OWFrameHolder>();
-    smpLauncher = std::make_unique<OWLauncher>(*smpFrameHolder);
-    smpLauncher->StartServices();
-    smpInput = std::make_unique<ZEEventDriver>();
+    smpServices = new Services();
+    static const bool watched = std::atexit(&Scenario::EndedInMidScenario) == 0;
+    ASSERT_TRUE(watched);
     // The yard is played as a mission of the campaign's own.
     OWCampaign::mpCampaign->ForceNextMission(kYardMission, kYardLevel, true);
 }
 
 void Scenario::TearDownTestSuite()
 {
-    smpInput.reset();
-    if (smpLauncher)
-        smpLauncher->ShutDown();
-    smpLauncher.reset();
-    smpFrameHolder.reset();
+    delete smpServices;
+    smpServices = nullptr;
     std::filesystem::current_path(TK_SAMPLE_DATA_ROOT);
     smpGameFolder.reset();
     smpHome.reset();
@@ -305,7 +345,7 @@ int Scenario::Frame()
 {
     if (mpGame == nullptr || mResult != 0)
         return mResult;
-    smpInput->Pump();
+    Input().Pump();
     mResult = mpGame->RunFrame();
     OWPathFinder::WaitUntilSettled(kSettleMs);
     return mResult;
@@ -329,13 +369,13 @@ void Scenario::Run(std::chrono::milliseconds time)
 
 void Scenario::Tap(SDLKey key)
 {
-    smpInput->Tap(key);
+    Input().Tap(key);
 }
 
 void Scenario::ClickAt(const ZEGeoPoint2D& screen)
 {
-    smpInput->MoveTo(screen);
-    smpInput->Click();
+    Input().MoveTo(screen);
+    Input().Click();
 }
 
 std::string Scenario::SavePath(const std::string& fileName)

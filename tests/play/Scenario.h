@@ -66,7 +66,7 @@ protected:
     // The player's choice of a character: the key of its portrait's place in the bar.
     void Choose(OWElementActorPC* pc);
     // What a modal menu's input script plays through.
-    static ZEEventDriver& Input() { return *smpInput; }
+    static ZEEventDriver& Input();
 
     // Comrades who join the hero for the scenario's missions, by profile key; they leave the gang again
     // when the scenario ends.
@@ -81,8 +81,12 @@ protected:
     // Set before Play: the saved games that the player already has stay.
     bool mbKeepSaves = false;
 
+    // A scenario whose game is to end the process (a closed window) says so first. Any other end of
+    // the process while the services run fails the test program, whatever status the game ended with.
+    static void ExpectTheGameToEndTheProcess() { smbEndExpected = true; }
+
     // The launcher the services were started by, whose outer loop a scenario may play through.
-    static OWLauncher& Launcher() { return *smpLauncher; }
+    static OWLauncher& Launcher();
 
     OWGame& Game() { return *mpGame; }
     OWEngine& Engine();
@@ -90,9 +94,17 @@ protected:
     int mResult = 0;
 
 private:
+    struct Services;
+
     static std::unique_ptr<TemporaryFolder> smpHome;
     static std::unique_ptr<TemporaryFolder> smpGameFolder;
-    static std::unique_ptr<OWFrameHolder> smpFrameHolder;
-    static std::unique_ptr<OWLauncher> smpLauncher;
-    static std::unique_ptr<ZEEventDriver> smpInput;
+    // The game's services live as the executable keeps them, on its main function's stack: a close
+    // request met in mid-play ends the process through exit(), which leaves them alone. Were they
+    // objects of static storage, exit() would tear them down after the library's own state (the input
+    // queue and its lock) that their destructors use. Made and deleted by the suite's set-up and
+    // tear-down only.
+    static Services* smpServices;
+    static bool smbEndExpected;
+
+    static void EndedInMidScenario();
 };

@@ -43,9 +43,7 @@ TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
     {
         // The mission's opening text is read through, page by page, as a player does.
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(200ms);
@@ -74,9 +72,7 @@ TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
     {
         // The mission's opening text is read through, page by page, as a player does.
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(200ms);
@@ -112,9 +108,7 @@ TEST_F(Scenario, AWhistleAndAleDrawTheirReactions)
 {
     {
         MenuInput input(Input());
-        for (int page = 0; page < 6; ++page)
-            input.Tap(SDLK_RETURN);
-        input.Play();
+        input.TapUntilDone(SDLK_RETURN).Play();
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(200ms);

@@ -58,6 +58,78 @@ protected:
     static inline ZEResourceManager* mpManager = nullptr;
 };
 
+// The cursors of the game view, by what the pointer is over; the second of a pair is the refusal.
+const std::vector<int32_t> kGameViewCursors = {
+    22,  28,  29,  35,  36,  66,  67,  99,  270, 271, 96,  97,  52,  53,  62,  63,  166, 167, 168,
+    275, 64,  65,  91,  102, 103, 104, 112, 248, 181, 222, 223, 94,  95,  100, 101, 105, 106, 169,
+    170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 182, 183, 245, 269, 247, 98,  268, 246};
+
+TEST_F(InterfaceResources, EveryCursorOfTheGameViewIsOneShadowedFrame)
+{
+    for (const int32_t id : kGameViewCursors) {
+        EXPECT_EQ(mpManager->GetNumberOfPictureOfCollection(id), 1u) << id;
+        EXPECT_EQ(mpManager->GetFlagsForMouse(id), 2) << id;
+        EXPECT_EQ(mpManager->GetFrameLengthForMouse(id), 4) << id;
+        ZEGeoVector2D size;
+        ASSERT_TRUE(mpManager->GetDimension(id, size)) << id;
+        EXPECT_EQ(size.x, 32) << id;
+        EXPECT_EQ(size.y, 32) << id;
+        const ZEGeoPoint2D& hotSpot = mpManager->GetHotSpotForMouse(id);
+        EXPECT_LT(hotSpot.x, 32) << id;
+        EXPECT_LT(hotSpot.y, 32) << id;
+        const ZEPicture picture = Slot(id, 0);
+        ASSERT_TRUE(picture.IsValid()) << id;
+        bool opaque = false;
+        for (uint16_t y = 0; y < 32 && !opaque; ++y)
+            for (uint16_t x = 0; x < 32 && !opaque; ++x)
+                opaque = picture.GetPixel16(x, y) != SDPixel565::kTransparent &&
+                         picture.GetPixel16(x, y) != SDPixel565::kShadow;
+        EXPECT_TRUE(opaque) << id;
+    }
+    // An allowed sign and its refusal tell themselves apart.
+    const std::pair<int32_t, int32_t> pairs[] = {{28, 29},   {270, 271}, {96, 97},   {52, 53},   {103, 104},
+                                                 {94, 95},   {100, 101}, {105, 106}, {169, 170}, {171, 172},
+                                                 {173, 174}, {175, 176}, {177, 178}, {179, 180}, {182, 183},
+                                                 {245, 269}, {98, 268}};
+    for (const auto& [allowed, refused] : pairs) {
+        const ZEPicture a = Slot(allowed, 0);
+        const ZEPicture b = Slot(refused, 0);
+        bool differ = false;
+        for (uint16_t y = 0; y < 32; ++y)
+            for (uint16_t x = 0; x < 32; ++x)
+                differ = differ || a.GetPixel16(x, y) != b.GetPixel16(x, y);
+        EXPECT_TRUE(differ) << allowed << " and " << refused;
+    }
+}
+
+// Some buttons show nothing while disabled: their slot 0 is present but wholly transparent. Others show
+// themselves in every state.
+TEST_F(InterfaceResources, ButtonsThatVanishWhenDisabledHaveABlankFirstSlot)
+{
+    const auto blank = [](const ZEPicture& picture) {
+        for (uint16_t y = 0; y < picture.GetHeight(); ++y)
+            for (uint16_t x = 0; x < picture.GetWidth(); ++x)
+                if (picture.GetPixel16(x, y) != SDPixel565::kTransparent)
+                    return false;
+        return true;
+    };
+    const struct
+    {
+        int32_t id;
+        bool blank;
+    } cases[] = {
+        {39, true},   {40, true},   {41, false},  {165, true},  {209, true},  {224, true},  {14, true},
+        {15, false},  {407, true},  {408, true},  {412, true},  {413, true},  {403, false}, {404, false},
+        {409, false}, {410, false}, {411, false}, {405, false}, {406, false}, {61, false},  {125, false},
+    };
+    for (const auto& c : cases) {
+        const ZEPicture first = Slot(c.id, 0);
+        ASSERT_TRUE(first.IsValid()) << c.id;
+        EXPECT_EQ(blank(first), c.blank) << c.id;
+        EXPECT_FALSE(blank(Slot(c.id, 1))) << c.id << ": the idle state shows the button";
+    }
+}
+
 TEST_F(InterfaceResources, EveryPictureOfTheMenusIsThereInItsSize)
 {
     const struct
@@ -160,7 +232,7 @@ TEST_F(InterfaceResources, EveryPictureOfTheMenusIsThereInItsSize)
         {219, 219, 1, 91, 42},
         {216, 217, 1, 16, 16},
     };
-    size_t records = 0;
+    size_t records = kGameViewCursors.size();
     for (const auto& c : cases)
         for (int32_t id = c.first; id <= c.last; ++id) {
             ++records;
@@ -239,7 +311,8 @@ TEST_F(InterfaceResources, TheInputFieldIsOpaqueAllOverAndItsStatesDiffer)
 TEST_F(InterfaceResources, OnlyTheCreditsAndThePointerDarkenWhatLiesBeneath)
 {
     for (const int32_t id : mpWriter->GetIds()) {
-        const bool darkens = id == 308 || id == 17;
+        const bool darkens =
+            id == 308 || id == 17 || std::count(kGameViewCursors.begin(), kGameViewCursors.end(), id) != 0;
         for (uint32_t slot = 0; slot < mpManager->GetNumberOfPictureOfCollection(id); ++slot)
             EXPECT_EQ(Holds(Slot(id, slot), SDPixel565::kShadow), darkens) << id << " slot " << slot;
     }

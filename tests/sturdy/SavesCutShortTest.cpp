@@ -256,7 +256,7 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Home())) {
             if (!entry.is_regular_file() || entry.file_size() != bytes)
                 continue;
-            const std::string name = entry.path().filename().string();
+            std::string name = entry.path().filename().string();
             if (name.ends_with(kTemporarySuffix))
                 return name;
             inPlace = entry.path().string();

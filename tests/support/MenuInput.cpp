@@ -25,6 +25,7 @@ void Sleep(std::uint32_t milliseconds)
 
 MenuInput::~MenuInput()
 {
+    mbDone = true;
     if (mThread.joinable())
         mThread.join();
 }
@@ -38,6 +39,20 @@ MenuInput& MenuInput::Tap(SDLKey key, Uint16 unicode)
                           driver.KeyDown(key, unicode);
                           Sleep(kKeyHeldMs);
                           driver.KeyUp(key);
+                      }});
+    return *this;
+}
+
+MenuInput& MenuInput::TapUntilDone(SDLKey key, Uint16 unicode)
+{
+    mLastKey = key;
+    mSteps.push_back({0, [this, key, unicode](ZEEventDriver& driver) {
+                          while (!mbDone) {
+                              driver.KeyDown(key, unicode);
+                              Sleep(kKeyHeldMs);
+                              driver.KeyUp(key);
+                              Sleep(kApartMs);
+                          }
                       }});
     return *this;
 }

@@ -7,6 +7,7 @@
 
 #include <SDL/SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,10 @@ public:
 
     // Taps of one key in a row come far enough apart not to count as double presses.
     MenuInput& Tap(SDLKey key, Uint16 unicode = 0);
+    // Taps the key again and again, as far apart, until the input goes out of scope: for the pages
+    // that a mission opens with, which come only once it has loaded, however long that takes. Taps
+    // made while it loads are forgotten, as the player's are.
+    MenuInput& TapUntilDone(SDLKey key, Uint16 unicode = 0);
     MenuInput& Type(const std::wstring& text);
     MenuInput& ClickAt(const ZEGeoPoint2D& point);
     MenuInput& MoveTo(const ZEGeoPoint2D& point);
@@ -45,5 +50,6 @@ private:
     std::vector<Step> mSteps;
     ZEGeoPoint2D mptCursor;   // where the cursor will be when the steps so far have been played
     SDLKey mLastKey = SDLK_UNKNOWN;
+    std::atomic<bool> mbDone{false};   // set by the destructor, ends a step that repeats
     std::thread mThread;
 };

@@ -5,6 +5,7 @@
 #include "sampledata/art/SDBackdrops.h"
 #include "sampledata/art/SDCampaignArt.h"
 #include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDCursorArt.h"
 #include "sampledata/art/SDGameViewSigns.h"
 #include "sampledata/art/SDHudArt.h"
 #include "sampledata/art/SDInterfaceIds.h"
@@ -184,6 +185,8 @@ void AddWidgets(Collector& out)
     pointer.mFrames.push_back(SDWidgetArt::Pointer().ToPicture(ZEPictureCompression::Raw, kMenuMatte,
                                                                SDWidgetArt::PointerShadow()));
     out.AddCursor(SDInterfaceId::kPointer, pointer);
+    for (const int32_t id : SDCursorArt::Ids())
+        out.AddCursor(id, SDCursorArt::Cursor(id));
 }
 
 void AddPortraits(Collector& out)

@@ -1,6 +1,7 @@
 #include "sampledata/figures/SDItemSprites.h"
 
 #include "sampledata/art/SDContactSheet.h"
+#include "sampledata/art/SDOrnaments.h"
 #include "sampledata/art/SDPalette.h"
 #include "sampledata/bank/SDSpriteBank.h"
 #include "sampledata/figures/SDFigurePainter.h"
@@ -235,12 +236,14 @@ SDPoint Arrows(SDCanvas& c)
     return At(0, -15);
 }
 
+// A blazon: the town's shield of arms hung on a stake, to be seen across a yard at night.
 SDPoint Shield(SDCanvas& c)
 {
-    Blob(c, At(0, -7), 6.5f, 7, kWood);
-    c.StrokeCircle(At(0, -7), 6, 1, kIron);
-    Disc(c, At(0, -7), 1.6f, kIron);
-    return At(-3, -11);
+    Outlined(c, {At(0, 0), At(0, -12)}, 1.6f, kWoodDark);
+    const SDPoint top = At(-7, -24);
+    const SDPoint bottom = At(7, -7);
+    SDOrnaments::Shield(c, {top.x, top.y, bottom.x, bottom.y}, kBlood.Shade(1.2f), kGold);
+    return At(-3, -20);
 }
 
 SDPoint Lamb(SDCanvas& c)
