@@ -1,0 +1,2 @@
+# Read by CTest after the scenarios are discovered.
+set_tests_properties(CampaignThrough.ANewPlayerPlaysTheCampaignUntilItIsWon PROPERTIES TIMEOUT 900 COST 100000)
