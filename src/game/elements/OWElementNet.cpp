@@ -144,7 +144,8 @@ void OWElementNet::ReleaseVictims()
 bool OWElementNet::Hourglass()
 {
     if (!mbActive) {
-        OWElement::Hourglass();
+        // A net that lies on the ground flies no more: only the element's own tick, not the projectile's.
+        OWElement::Hourglass();   // NOLINT(bugprone-parent-virtual-call)
         if (mlistVictims.Size() > 0)
             ReleaseVictims();
         return false;

@@ -170,7 +170,7 @@ bool OWSoundSource::Serialize(ZEFile& file)
     if (file.IsReading()) {
         mPlayMode = static_cast<OWsoundPlayMode>(playMode);
         mAltitude = static_cast<OWsoundSourceAltitude>(altitude);
-        if (!ZEFileHolds(file, count, 2 * kPointBytes))
+        if (!ZEFileHolds(file, count, std::int64_t{2} * kPointBytes))
             return false;
         mPoints.Destroy();
         for (uint16_t i = 0; i < count; ++i) {

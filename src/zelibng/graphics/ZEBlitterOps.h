@@ -220,7 +220,7 @@ inline void ConstantLineDouble(const Pixel* source, Pixel* destination, std::ptr
                                std::int32_t count, std::uint32_t colour, unsigned weight)
 {
     Pixel* below = ZEBlitWalk::AdvanceBytes(destination, destinationPitch);
-    for (std::int32_t i = 0; i < count; ++i) {
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
         const Pixel value = ZEPixel::BlendPremultiplied<F>(source[i], colour, weight);
         destination[2 * i] = destination[2 * i + 1] = value;
         below[2 * i] = below[2 * i + 1] = value;
@@ -231,7 +231,7 @@ template <class F>
 inline void ConstantLineHalve(const Pixel* source, Pixel* destination, std::ptrdiff_t, std::int32_t count,
                               std::uint32_t colour, unsigned weight)
 {
-    for (std::int32_t i = 0; i < count / 2; ++i)
+    for (std::ptrdiff_t i = 0; i < count / 2; ++i)
         destination[i] = ZEPixel::BlendPremultiplied<F>(source[2 * i], colour, weight);
 }
 
