@@ -8,6 +8,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementTarget.h"
@@ -32,6 +33,8 @@
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/ui/ZEUI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -54,6 +57,8 @@ const ZEGeoPoint2D kInsideTheWestGate(600, 760);
 constexpr float kYardEnd = 820;
 // A click on the stone foot of a lever.
 constexpr float kOnTheLeversFoot = 3;
+// Where one stands to use a target: this far in front of its foot.
+constexpr float kUseStep = 16;
 
 // The screen of the game's window in the size of the pictures taken, and back as it was at the end.
 class Screen
@@ -394,4 +399,29 @@ TEST_F(AssaultSetPieces, TheSignsOfTheGameViewShowOverTheYard)
     ASSERT_TRUE(RunUntil([&] { return Game().mpUI->IsTooltipShown(); }, 3s));
     EXPECT_EQ(Game().mpUI->GetTooltipText(), L"Zoom in");
     Shoot("signs");
+}
+
+// The yard's targets are drawn where they stand: the foot of each picture is the place the mission gives.
+TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    const SDLevel greymarch = SDSampleMaps::Greymarch();
+    const SDSampleMissions::Mission mission = SDSampleMissions::Assault(greymarch);
+    std::vector<const OWElementTarget*> targets;
+    for (OWElement* element : Engine().marrayElements)
+        if (const auto* target = dynamic_cast<const OWElementTarget*>(element))
+            targets.push_back(target);
+    ASSERT_EQ(targets.size(), mission.mFile.mTargets.size());
+    for (const SDTarget& written : mission.mFile.mTargets) {
+        // The one who uses a target stands a step in front of its foot.
+        const ZEGeoPoint2D foot(written.mPlace.x, written.mPlace.y - kUseStep);
+        const bool placed = std::any_of(targets.begin(), targets.end(), [&](const OWElementTarget* target) {
+            const ZEGeoPoint3D at = target->mSprite.mpoint3DPosition;
+            return std::abs(at.x - foot.x) <= 1 && std::abs(at.y - foot.y) <= 1;
+        });
+        EXPECT_TRUE(placed) << written.mstrScriptClass << " is not drawn on " << foot.x << ", " << foot.y;
+    }
+    Engine().CenterOn(ZEGeoPoint2D(1000, 300));
+    Run(500ms);
+    Shoot("targets");
 }
