@@ -1,21 +1,31 @@
-// The sample campaign played through the launcher's own outer loop, as a new player plays it: the main
-// menu asks for his name, Play starts the first mission, the in-game menu's quit leads back to the main
-// menu, and its exit ends the loop. Each step waits for what the player would see before it gives the
-// next input.
+// The sample campaign played through the launcher's own outer loop, as a new player plays it. The main
+// menu asks for his name; Play starts the first mission, which is won with the mouse and the keys alone.
+// In the hideout the campaign map sells a blazon for the pseudo mission and offers the ambush; the team
+// is picked from the gang's portraits; the ambush is given up, restarted from its debriefing and won.
+// The player quits to the menu and leaves the game. Started again, the game continues the saved
+// campaign: the pseudo mission's blazons are bought in full, its last chance and the attack on
+// Greymarch are played, and the campaign is won. Missions after the first are won through the console's
+// code. The outer loop holds the test's thread; the player sits on a thread of his own and waits for what
+// he would see before he gives the next input.
 #include "play/Scenario.h"
 
+#include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "launcher/OWLauncher.h"
-#include "support/MenuInput.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureTarga.h"
+#include "zelibng/input/ZEThreadedInput.h"
+#include "zelibng/ui/ZEWidget.h"
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,83 +38,515 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The middle of the screen, where the menus stand; the yes button of a question below it.
+// The first mission: by the stocks, inside the zone that frees the captives; the corner of the street
+// where the gang leaves the town, inside the way out.
+const ZEGeoPoint2D kStocks(1300, 440);
+const ZEGeoPoint2D kWayOut(380, 1280);
+constexpr size_t kGangWhenFreed = 6;
+// The keys of the sample key preset: the first portrait, the whole gang.
+constexpr SDLKey kFirstPortrait = SDLK_1;
+constexpr SDLKey kWholeGang = SDLK_q;
+// How far inside the view a place must lie before the player clicks on it.
+constexpr float kViewMargin = 120.0f;
+// Keys and clicks come this far apart, so that none reads as a double press or a double click.
+constexpr auto kApart = 600ms;
+constexpr auto kHeld = 40ms;
+// What shows has this long to settle before the player answers it.
+constexpr auto kSettle = 300ms;
+
+// The game running now, null between missions; read from the player's thread while the outer loop
+// holds the test's.
+OWGame* RunningGame()
+{
+    return OWGame::mpInstance;
+}
+
+std::string RunningMission()
+{
+    const OWGame* game = RunningGame();
+    return game != nullptr && game->mpMissionProfile != nullptr ? game->mpMissionProfile->missionFile
+                                                                : std::string();
+}
+
+// A mission has left its opening behind once it counts a second of play.
+bool Playing(const std::string& mission)
+{
+    return RunningMission() == mission && OWCampaign::mpCampaign != nullptr &&
+           OWCampaign::mpCampaign->GetValue(OWCampaignValue::PlayingTime) >= 1;
+}
+
 ZEGeoPoint2D Centre()
 {
     const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
     return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
 }
 
+// The yes button of a question, below the middle of the screen.
 ZEGeoPoint2D YesButton()
 {
     return Centre() + ZEGeoVector2D(-30, 50);
 }
 
-// The mission file of the game running now, empty between missions. Read from the input's thread while
-// the outer loop holds the test's.
-std::string RunningMission()
+// The player: his hands on the keys and the mouse, and his eyes on the screen. A step that never comes
+// ends the process with a failure, since the outer loop would wait for him for ever.
+class Player
 {
-    const OWGame* game = OWGame::mpInstance;
-    return game != nullptr && game->mpMissionProfile != nullptr ? game->mpMissionProfile->missionFile
-                                                                : std::string();
+public:
+    explicit Player(ZEEventDriver& input) : mInput(input) {}
+    ~Player()
+    {
+        if (mThread.joinable())
+            mThread.join();
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void Play(std::function<void(Player&)> script)
+    {
+        mThread = std::thread([this, script = std::move(script)] {
+            std::this_thread::sleep_for(kSettle);
+            script(*this);
+        });
+    }
+
+    void WaitFor(const std::string& what, const std::function<bool()>& condition,
+                 std::chrono::seconds time = 30s)
+    {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) {
+                std::fprintf(stderr, "The campaign stuck in %s: %s never came.\n", RunningMission().c_str(),
+                             what.c_str());
+                // What the player saw then, kept in the build folder.
+                ZEPictureTarga picture;
+                if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+                    picture.SaveToFile(std::string(TK_SAMPLE_DATA_ROOT) + "/campaign-stuck.tga");
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        std::this_thread::sleep_for(kSettle);
+    }
+
+    void Tap(SDLKey key, Uint16 unicode = 0)
+    {
+        mInput.KeyDown(key, unicode);
+        std::this_thread::sleep_for(kHeld);
+        mInput.KeyUp(key);
+        std::this_thread::sleep_for(key == mLastKey ? kApart : 150ms);
+        mLastKey = key;
+    }
+
+    void Type(const std::string& text)
+    {
+        for (char c : text) {
+            mInput.KeyDown(static_cast<SDLKey>(c), static_cast<Uint16>(c));
+            std::this_thread::sleep_for(kHeld);
+            mInput.KeyUp(static_cast<SDLKey>(c));
+            std::this_thread::sleep_for(30ms);
+        }
+        mLastKey = SDLK_UNKNOWN;
+    }
+
+    void PointTo(const ZEGeoPoint2D& point)
+    {
+        const ZEGeoPoint2D at = ZEThreadedInput::mpointPosition;
+        mInput.Move(static_cast<int>(point.x - at.x), static_cast<int>(point.y - at.y));
+        std::this_thread::sleep_for(150ms);
+    }
+
+    void ClickAt(const ZEGeoPoint2D& point)
+    {
+        PointTo(point);
+        mInput.Press(SDL_BUTTON_LEFT);
+        std::this_thread::sleep_for(kHeld);
+        mInput.Release(SDL_BUTTON_LEFT);
+        std::this_thread::sleep_for(kApart);
+    }
+
+    // The arrow keys held until the map point lies well inside the view, above the interface bar; then
+    // the pointer rests on it and double clicks.
+    void ClickOnMap(const ZEGeoPoint2D& map)
+    {
+        for (int step = 0; step < 400; ++step) {
+            std::vector<SDLKey> keys;
+            const ZEGeoPoint2D screen = OnScreen(map);
+            const OWEngine* engine = OWEngine::mpEngine;
+            if (engine == nullptr)
+                return;
+            const ZEGeoVector2D view = engine->mViewSize;
+            if (screen.x < kViewMargin)
+                keys.push_back(SDLK_LEFT);
+            if (screen.x > view.x - kViewMargin)
+                keys.push_back(SDLK_RIGHT);
+            if (screen.y < kViewMargin)
+                keys.push_back(SDLK_UP);
+            if (screen.y > view.y - OWEngine::kInterfaceBarHeight - kViewMargin)
+                keys.push_back(SDLK_DOWN);
+            if (keys.empty())
+                break;
+            for (const SDLKey key : keys)
+                mInput.KeyDown(key);
+            std::this_thread::sleep_for(80ms);
+            for (const SDLKey key : keys)
+                mInput.KeyUp(key);
+            std::this_thread::sleep_for(40ms);
+        }
+        // Two clicks in quick succession: the gang runs there.
+        PointTo(OnScreen(map));
+        for (int click = 0; click < 2; ++click) {
+            mInput.Press(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(kHeld);
+            mInput.Release(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(kHeld);
+        }
+        std::this_thread::sleep_for(kApart);
+    }
+
+private:
+    static ZEGeoPoint2D OnScreen(const ZEGeoPoint2D& map)
+    {
+        ZEGeoPoint2D screen;
+        if (const OWEngine* engine = OWEngine::mpEngine)
+            engine->MapToScreen(map, screen);
+        return screen;
+    }
+
+    ZEEventDriver& mInput;
+    SDLKey mLastKey = SDLK_UNKNOWN;
+    std::thread mThread;
+};
+
+size_t Gang()
+{
+    size_t playable = 0;
+    if (const OWEngine* engine = OWEngine::mpEngine)
+        for (const OWElementActorPC* pc : engine->marrayPCs)
+            playable += pc->mbPlayable ? 1 : 0;
+    return playable;
 }
 
 class CampaignThrough : public Scenario
 {
 protected:
     void SetUp() override { gGlobalOptions.bScriptsEnabled = true; }
-
-    // Waits on the input's thread until the condition holds; a step that never comes is noted, and the
-    // steps after it are played all the same, so that the loop ends.
-    static void WaitFor(MenuInput& input, const std::string& what, std::function<bool()> condition,
-                        std::vector<std::string>& missed, std::chrono::milliseconds time = 20s)
-    {
-        input.Then([what, condition, time, &missed] {
-            const auto end = std::chrono::steady_clock::now() + time;
-            while (!condition()) {
-                if (std::chrono::steady_clock::now() > end) {
-                    missed.push_back(what);
-                    return;
-                }
-                std::this_thread::sleep_for(50ms);
-            }
-            // What shows has a moment to settle before the player answers it.
-            std::this_thread::sleep_for(300ms);
-        });
-    }
 };
+
+// Where the gang members at the player's orders stand now.
+std::vector<ZEGeoPoint2D> GangPlaces()
+{
+    std::vector<ZEGeoPoint2D> places;
+    if (const OWEngine* engine = OWEngine::mpEngine)
+        for (const OWElementActorPC* pc : engine->marrayPCs)
+            if (pc->mbPlayable)
+                places.push_back(pc->GetPositionGround());
+    return places;
+}
+
+// The gang chosen with its key and sent to a place of the map; chosen and sent again while none of it
+// sets off, as a player does when his first click went astray.
+void Send(Player& player, SDLKey choose, const ZEGeoPoint2D& map)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::vector<ZEGeoPoint2D> before = GangPlaces();
+        player.Tap(choose);
+        player.ClickOnMap(map);
+        const auto end = std::chrono::steady_clock::now() + 1500ms;
+        while (std::chrono::steady_clock::now() < end) {
+            if (GangPlaces() != before)
+                return;
+            std::this_thread::sleep_for(40ms);
+        }
+    }
+}
+
+// Whether the game's own frames go on, which they do not while a popup, a dialogue or a menu holds it.
+bool GameRuns()
+{
+    const OWGame* game = RunningGame();
+    if (game == nullptr)
+        return false;
+    const uint32_t frames = game->mulPlayedFrames;
+    std::this_thread::sleep_for(250ms);
+    return RunningGame() == game && game->mulPlayedFrames != frames;
+}
+
+// Every popup, sentence and debriefing page that holds the game, closed with Return as soon as it shows,
+// until the condition holds.
+void CloseWhatShowsUntil(Player& player, const std::string& what, const std::function<bool()>& condition,
+                         std::chrono::seconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (!condition() && std::chrono::steady_clock::now() < end) {
+        if (!GameRuns() && RunningGame() != nullptr)
+            player.Tap(SDLK_RETURN);
+    }
+    player.WaitFor(what, condition, 1s);
+}
+
+// The gang sent on until the condition holds, every popup closed on the way with Return. A member
+// whose walk a popup or a guard broke off is sent on again.
+void SendUntil(Player& player, SDLKey choose, const ZEGeoPoint2D& place, const std::string& what,
+               const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 6 && !condition(); ++attempt) {
+        if (RunningMission() == "Rescue" && GameRuns())
+            Send(player, choose, place);
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!condition() && std::chrono::steady_clock::now() < end)
+            if (!GameRuns() && RunningGame() != nullptr)
+                player.Tap(SDLK_RETURN);
+    }
+    player.WaitFor(what, condition, 1s);
+}
+
+// The first mission, by mouse and keys alone: the hero to the stocks, the freed gang back to the street.
+// The question whether to leave, the debriefing's pages and the hideout's report are each answered with
+// Return.
+void WinTheRescue(Player& player)
+{
+    player.WaitFor("the first mission", [] { return RunningMission() == "Rescue"; });
+    CloseWhatShowsUntil(
+        player, "the first mission's play", [] { return Playing("Rescue"); }, 30s);
+    SendUntil(player, kFirstPortrait, kStocks, "the captives freed", [] { return Gang() >= kGangWhenFreed; });
+    CloseWhatShowsUntil(player, "the freed gang at play", GameRuns, 10s);
+    SendUntil(player, kWholeGang, kWayOut, "the hideout", [] { return Playing("Hideout"); });
+}
+
+// The campaign map stands in the middle of the screen, 629 by 480; a point of its picture on the screen.
+ZEGeoPoint2D OnMap(float x, float y)
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D((screen.GetScreenWidth() - 629) / 2.0f + x,
+                        (screen.GetScreenHeight() - 480) / 2.0f + y);
+}
+
+// The mission description, 496 by 463, is centred too; its row of buttons stands at 384.
+ZEGeoPoint2D OnDescription(float x, float y)
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D((screen.GetScreenWidth() - 496) / 2.0f + x,
+                        (screen.GetScreenHeight() - 463) / 2.0f + y);
+}
+
+// Places on the map: Caldwick, where the pseudo mission asks for blazons, the first and third
+// crossings, and Greymarch, which the last mission attacks.
+const ZEGeoPoint2D kCaldwick(440, 370);
+const ZEGeoPoint2D kFirstCrossing(230, 160);
+const ZEGeoPoint2D kThirdCrossing(366, 154);
+const ZEGeoPoint2D kGreymarch(352, 278);
+// The money button of a pseudo mission's description; the restart button of a debriefing, which is
+// as large and stands where the description does.
+const ZEGeoPoint2D kMoneyButton(223, 404);
+const ZEGeoPoint2D kRestartButton(70, 404);
+
+ZEGeoPoint2D Middle(const ZEWidget* widget)
+{
+    const ZEGeoBoundingBox2D box = widget->GetBox();
+    return box.GetMin() + (box.GetMax() - box.GetMin()) * 0.5f;
+}
+
+bool MapShown()
+{
+    const OWGame* game = RunningGame();
+    return game != nullptr && game->mpCampaignMap != nullptr;
+}
+
+// One of the game view's two mission buttons clicked, and its question agreed with Return, until the
+// condition holds.
+void AskWithButton(Player& player, bool startButton, const std::string& what,
+                   const std::function<bool()>& condition)
+{
+    const OWGame* game = RunningGame();
+    player.WaitFor("the game view", GameRuns);
+    player.ClickAt(Middle(startButton ? game->mpStartMissionButton : game->mpQuitMissionButton));
+    CloseWhatShowsUntil(player, what, condition, 20s);
+}
+
+// The console opened with its key, a line typed and run; a line that does not close it is followed by an
+// empty one.
+void Console(Player& player, const std::string& line, bool closesItself)
+{
+    player.WaitFor("the game view", GameRuns);
+    player.Tap(SDLK_F1);
+    player.Type(line);
+    player.Tap(SDLK_RETURN, '\r');
+    if (!closesItself)
+        player.Tap(SDLK_RETURN, '\r');
+}
+
+// The whole gang chosen with its key shows its portraits in the hideout; a click on a face in the bar
+// puts that character into the next mission's team and chooses him alone, so the gang is chosen again
+// before the next face.
+void PickTheTeam(Player& player)
+{
+    for (uint32_t place = 0; place < OWPortraitBar::kPlaceCount; ++place) {
+        player.Tap(kWholeGang);
+        player.WaitFor("the gang's portraits", [] {
+            const OWGame* game = RunningGame();
+            return game != nullptr && game->mpPortraitBar != nullptr &&
+                   game->mpPortraitBar->mShown.size() > OWPortraitBar::kPlaceCount;
+        });
+        const OWPortraitBar& bar = *RunningGame()->mpPortraitBar;
+        player.ClickAt(Middle(&bar.mShown[bar.mulFirstShown + place]->mFace));
+    }
+}
+
+OWMission* MissionOfType(OWmissionType type)
+{
+    for (const OWMission& mission : OWCampaign::mpCampaign->GetMissions())
+        if (mission.mpProfile->type == type)
+            return const_cast<OWMission*>(&mission);
+    return nullptr;
+}
+
+// A mission chosen on the hideout's map, its team picked, and started; then won with the console's code.
+void PlayFromTheMap(Player& player, const ZEGeoPoint2D& place, const std::string& mission)
+{
+    AskWithButton(player, false, "the campaign map", MapShown);
+    player.ClickAt(OnMap(place.x, place.y));
+    player.Tap(SDLK_RETURN);
+    player.WaitFor("the map closed for " + mission, [] { return !MapShown(); });
+    PickTheTeam(player);
+    AskWithButton(player, true, mission, [mission] { return RunningMission() == mission; });
+    CloseWhatShowsUntil(player, mission + " at play", GameRuns, 20s);
+    Console(player, "laurus", true);
+}
 
 }   // namespace
 
-TEST_F(CampaignThrough, ANewPlayerStartsTheCampaignAndQuitsToTheMenu)
+TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
 {
-    std::vector<std::string> missed;
     std::wstring player;
+    int32_t blazons = 0;
+    std::string nextMission;
+    size_t team = 0;
+    bool restarted = false;
+    int32_t leftBlazons = -1;
+    int32_t continuedBlazons = -2;
+    OWmissionStatus pseudo = OWmissionStatus::NotPlayed;
+    int8_t ares = 0;
+    bool backInTheMenu = false;
+    const auto start = std::chrono::steady_clock::now();
     {
-        MenuInput input(Input());
-        // A new player: the main menu asks for his name first.
-        input.Type(L"ada").Tap(SDLK_RETURN).Tap(SDLK_RETURN);
-        input.Then([&] {
+        Player hands(Input());
+        hands.Play([&](Player& p) {
+            // A new player: the main menu asks for his name first.
+            p.Type("ada");
+            p.Tap(SDLK_RETURN);
+            p.Tap(SDLK_RETURN);
             const OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
             player = profile != nullptr ? profile->GetName() : std::wstring();
+            p.Tap(SDLK_DOWN);
+            p.Tap(SDLK_RETURN);
+            WinTheRescue(p);
+            p.WaitFor("the hideout", [] { return Playing("Hideout"); });
+            // The hideout's map, a blazon bought there for the pseudo mission, then the ambush chosen.
+            AskWithButton(p, false, "the campaign map", MapShown);
+            p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
+            p.ClickAt(OnDescription(kMoneyButton.x, kMoneyButton.y));
+            p.Tap(SDLK_RETURN);
+            p.Tap(SDLK_ESCAPE);
+            p.ClickAt(OnMap(kFirstCrossing.x, kFirstCrossing.y));
+            p.Tap(SDLK_RETURN);
+            p.WaitFor("the map closed", [] { return !MapShown(); });
+            blazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+            const OWMission* next = OWCampaign::mpCampaign->GetNextMission();
+            nextMission = next != nullptr ? next->mpProfile->missionFile : std::string();
+            // Its team picked from the gang's portraits, and sent.
+            PickTheTeam(p);
+            team = OWCampaign::mpCampaign->GetMissionTeam().size();
+            AskWithButton(p, true, "the ambush", [] { return RunningMission() == "Ambush"; });
+            // Given up, and started again from the lost debriefing.
+            AskWithButton(p, false, "the lost debriefing", [] {
+                const OWGame* game = RunningGame();
+                return game != nullptr && game->mbEnding && !GameRuns();
+            });
+            p.ClickAt(OnDescription(kRestartButton.x, kRestartButton.y));
+            p.WaitFor("the ambush again", [] { return RunningMission() == "Ambush" && GameRuns(); });
+            restarted = OWCampaign::mpCampaign->GetCurrentMission() != nullptr &&
+                        OWCampaign::mpCampaign->GetCurrentMission()->mpProfile->missionFile == "Ambush";
+            // Won at once with the console's code this time.
+            Console(p, "laurus", true);
+            CloseWhatShowsUntil(
+                p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
+            leftBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+            // Out of it, agreed, and back in the main menu.
+            p.Tap(SDLK_ESCAPE);
+            p.Tap(SDLK_UP);
+            p.Tap(SDLK_RETURN);
+            p.ClickAt(YesButton());
+            p.WaitFor("the main menu", [] { return RunningGame() == nullptr; });
+            // Exit, agreed, leaves the loop.
+            p.Tap(SDLK_UP);
+            p.Tap(SDLK_RETURN);
+            p.ClickAt(YesButton());
         });
-        input.Tap(SDLK_DOWN).Tap(SDLK_RETURN);
-        WaitFor(
-            input, "the first mission", [] { return RunningMission() == "Rescue"; }, missed);
-        // Its opening dialogue and popups, each closed with Return; in the mission itself Return does
-        // nothing.
-        for (int i = 0; i < 8; ++i)
-            input.Tap(SDLK_RETURN);
-        // Out of it, agreed, and back in the main menu.
-        input.Tap(SDLK_ESCAPE).Tap(SDLK_UP).Tap(SDLK_RETURN).ClickAt(YesButton());
-        WaitFor(
-            input, "the main menu", [] { return OWGame::mpInstance == nullptr; }, missed);
-        // Exit, agreed, leaves the loop.
-        input.Tap(SDLK_UP).Tap(SDLK_RETURN).ClickAt(YesButton());
-        input.Play();
         Launcher().RunOuterLoop();
     }
-    EXPECT_TRUE(missed.empty()) << "never came: " << (missed.empty() ? std::string() : missed.front());
+
+    // A second start of the game: the campaign in memory is forgotten, and Play continues the one saved.
+    OWCampaign::mpCampaign->Reset();
+    gGlobalOptions.bQuitRequested = false;
+    {
+        Player hands(Input());
+        hands.Play([&](Player& p) {
+            p.Tap(SDLK_DOWN);
+            p.Tap(SDLK_RETURN);
+            p.WaitFor("the continued hideout", [] { return RunningMission() == "Hideout"; });
+            // A continued game opens on the in-game menu; its first entry goes on.
+            p.Tap(SDLK_DOWN);
+            p.Tap(SDLK_RETURN);
+            CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, 20s);
+            continuedBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+            // The pseudo mission's other blazons bought with money given through the console.
+            Console(p, "dubs 500", false);
+            AskWithButton(p, false, "the campaign map", MapShown);
+            p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
+            for (int32_t held = continuedBlazons; held < 3; ++held) {
+                p.ClickAt(OnDescription(kMoneyButton.x, kMoneyButton.y));
+                p.Tap(SDLK_RETURN);
+            }
+            // Its debriefing shows half a second after the last blazon.
+            std::this_thread::sleep_for(1s);
+            if (const OWMission* mission = MissionOfType(OWmissionType::Pseudo))
+                pseudo = mission->mlStatus;
+            p.Tap(SDLK_RETURN);
+            // The last chance at the third crossing, offered alone, leads to the attack on Greymarch.
+            p.ClickAt(OnMap(kThirdCrossing.x, kThirdCrossing.y));
+            p.Tap(SDLK_RETURN);
+            p.WaitFor("the map closed", [] { return !MapShown(); });
+            PickTheTeam(p);
+            AskWithButton(p, true, "the last chance", [] { return RunningMission() == "Ambush"; });
+            CloseWhatShowsUntil(p, "the last chance at play", GameRuns, 20s);
+            Console(p, "laurus", true);
+            CloseWhatShowsUntil(
+                p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);
+            PlayFromTheMap(p, kGreymarch, "Assault");
+            // The campaign is won: the debriefing, then the main menu.
+            CloseWhatShowsUntil(
+                p, "the main menu after the campaign", [] { return RunningGame() == nullptr; }, 60s);
+            ares = OWCampaign::mpCampaign->GetARES();
+            backInTheMenu = true;
+            p.Tap(SDLK_UP);
+            p.Tap(SDLK_RETURN);
+            p.ClickAt(YesButton());
+        });
+        Launcher().RunOuterLoop();
+    }
+    std::fprintf(stderr, "played in %lld s\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count()));
     EXPECT_EQ(player, L"ada");
+    EXPECT_EQ(blazons, 1) << "one blazon bought with money";
+    EXPECT_EQ(nextMission, "Ambush") << "the mission chosen on the map";
+    EXPECT_EQ(team, OWPortraitBar::kPlaceCount) << "the team picked from the portraits";
+    EXPECT_TRUE(restarted) << "the lost ambush is played again";
+    EXPECT_EQ(continuedBlazons, leftBlazons) << "the continued campaign is the one saved";
+    EXPECT_EQ(pseudo, OWmissionStatus::Won) << "the blazons bought in full win the pseudo mission";
+    EXPECT_EQ(ares, 10) << "the attack on Greymarch wins the campaign";
+    EXPECT_TRUE(backInTheMenu);
     EXPECT_TRUE(gGlobalOptions.bQuitRequested) << "the main menu's exit ends the game";
 }

@@ -85,6 +85,14 @@ TEST(Texts, NamesAndCommandsReadWellInTheirLists)
                 << "no glyph for a character of " << std::string(text.begin(), text.end());
 }
 
+TEST(Texts, TheHideoutReportReadsAsSentences)
+{
+    // The report puts its heading before its first line on one line when nothing was made.
+    const std::vector<std::wstring> table = SDInterfaceTextTable();
+    const std::wstring quiet = table[72] + L" " + table[329];
+    EXPECT_EQ(quiet, L"News from the camp at Brackfell. Nothing was made while you were away.");
+}
+
 TEST(Texts, TheSameBytesOnEveryRun)
 {
     TemporaryFolder first, second;

@@ -176,5 +176,7 @@ private:
     bool IsHit(const ZEGeoPoint2D& point) const;
     ZEUIEvent* ProcessBurntInput(const ZEUIInput& input);
     ZEUIEvent* ProcessDoubleClick(const ZEUIInput& input);
+    // In the hideout, once the next mission is chosen, the character joins its team or leaves it.
+    void ChangeMissionTeam(bool join) const;
     ZEUIEvent* OwnRecord(ZEUIMsg kind, uint32_t parameter);
 };

@@ -9,6 +9,7 @@
 #include "game/core/OWMessage.h"
 #include "game/hud/OWTitbits.h"
 #include "game/level/OWEngine.h"
+#include "game/loop/OWGame.h"
 #include "game/loop/OWMessenger.h"
 #include "zelibng/ui/ZEUIChain.h"
 
@@ -355,12 +356,30 @@ ZEUIEvent* OWWidgetPortrait::ProcessInput(const ZEUIInput& input)
             event->mpWidget == &mLifeGauge || event->mpWidget == &mScrollStrip || event->mpWidget == &mFace;
         if (!own)
             continue;
-        if (event->mKind == ZEUIMsg::Selected)
+        if (event->mKind == ZEUIMsg::Selected) {
+            ChangeMissionTeam(true);
             Forward(OWMessagePC(OWsubTypePCMessage::MSG_SELECT_CHARACTER_WITH_ECHO, mpCharacter));
-        else if (event->mKind == ZEUIMsg::Unselected && mbOpened)
-            Forward(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, mpCharacter));
+        } else if (event->mKind == ZEUIMsg::Unselected) {
+            ChangeMissionTeam(false);
+            if (mbOpened)
+                Forward(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, mpCharacter));
+        }
     }
     return events;
+}
+
+void OWWidgetPortrait::ChangeMissionTeam(bool join) const
+{
+    OWGame* game = OWGame::mpInstance;
+    OWCampaign* campaign = OWCampaign::mpCampaign;
+    if (game == nullptr || !game->mbHideout || campaign == nullptr || campaign->GetNextMission() == nullptr ||
+        mpCharacter->mpDescription == nullptr)
+        return;
+    if (join)
+        campaign->AddToMissionTeam(mpCharacter->mpDescription);
+    else
+        campaign->RemoveFromMissionTeam(mpCharacter->mpDescription);
+    game->UpdateMissionTeam();
 }
 
 bool OWWidgetPortrait::HandlePortraitAction(OWaction action, OWfocus focus, uint16_t mouseBits, bool blocked)

@@ -4,6 +4,7 @@
 #include "game/loop/OWGame.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
 #include "game/console/OWConsole.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
@@ -184,6 +185,17 @@ void OWGame::ResetInput()
 
 void OWGame::UpdateSelection()
 {
+    // The hideout shows the portraits of the characters selected and of the mission team alone.
+    const OWCampaign* campaign = OWCampaign::mpCampaign;
+    if (mbHideout && campaign != nullptr)
+        for (OWElementActorPC* pc : mpEngine->marrayPCs) {
+            if (pc == nullptr)
+                continue;
+            if (mpEngine->IsSelected(pc) || campaign->IsInMissionTeam(pc->mpDescription))
+                pc->DisplayInterface(true);
+            else
+                pc->HideInterface(true);
+        }
     // A knocked-out character keeps its burnt portrait when it is selected.
     for (OWElementActorPC* pc : mpEngine->marrayPCs) {
         if (pc == nullptr || mpPortraitBar == nullptr)

@@ -78,7 +78,7 @@ const std::vector<SDInterfaceText> kTexts = {
     {69, OneInteger, L"%d training at the butts"},
     {70, OneInteger, L"%d resting in the infirmary"},
     {71, Plain, L"(the store is full)"},
-    {72, Plain, L"News from the camp at Brackfell"},
+    {72, Plain, L"News from the camp at Brackfell."},
     {73, OneInteger, L"Ransom gathered: %d crowns."},
     {74, TwoIntegers, L"You spared %d of %d soldiers."},
     {75, OneInteger, L"New recruits: %d."},

@@ -73,6 +73,18 @@ OWremark ReportRemark(OWreportType report)
     }
 }
 
+// A soldier's report to his officer: one that alerts him is taken up at once; any other he hears out,
+// facing the soldier, for the frames.
+void HearReport(Brain& brain, OWStimulus& stimulus, uint32_t frames)
+{
+    if (brain.GetReportFromSoldier(stimulus, false))
+        return;
+    brain.SetState(OWaIState::Seeking, Sub::SeekingOfficerGetReportFromSoldier);
+    if (brain.mpCounterpart != nullptr)
+        brain.Face(brain.mpCounterpart, false);
+    brain.LaunchTimer(frames);
+}
+
 // ---- An officer calls one soldier.
 
 int OnOfficerCallSoldier(Brain& brain, const OWStimulus& stimulus)
@@ -136,14 +148,7 @@ int OnOfficerInstructSoldier(Brain& brain, const OWStimulus& stimulus)
 int OnOfficerWaitForInstructedSoldier(Brain& brain, OWStimulus& stimulus)
 {
     switch (stimulus.mType) {
-    case Type::CallReport:
-        if (!brain.GetReportFromSoldier(stimulus, false)) {
-            brain.SetState(OWaIState::Seeking, Sub::SeekingOfficerGetReportFromSoldier);
-            if (brain.mpCounterpart != nullptr)
-                brain.Face(brain.mpCounterpart, false);
-            brain.LaunchTimer(kReportHeardFrames);
-        }
-        break;
+    case Type::CallReport: HearReport(brain, stimulus, kReportHeardFrames); break;
     case Type::CallYourtalk1: brain.Say(Remark(62), 0); break;
     case Type::EventTimer: {
         OWElementActorNPC* soldier = Npc(brain.mpCounterpart);
@@ -431,14 +436,7 @@ int OnGiveAlertingReportPoint(Brain& brain, const OWStimulus& stimulus)
 int OnOfficerWaitForAlertingSoldier(Brain& brain, OWStimulus& stimulus)
 {
     switch (stimulus.mType) {
-    case Type::CallReport:
-        if (!brain.GetReportFromSoldier(stimulus, false)) {
-            brain.SetState(OWaIState::Seeking, Sub::SeekingOfficerGetReportFromSoldier);
-            if (brain.mpCounterpart != nullptr)
-                brain.Face(brain.mpCounterpart, false);
-            brain.LaunchTimer(kReportEndFrames);
-        }
-        break;
+    case Type::CallReport: HearReport(brain, stimulus, kReportEndFrames); break;
     case Type::CallYourtalk0: brain.Say(Remark(62), 0); break;
     case Type::EventTimer:
         if (In(brain.mpCounterpart,
