@@ -8,7 +8,6 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
-#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementTarget.h"
@@ -424,4 +423,27 @@ TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
     Engine().CenterOn(ZEGeoPoint2D(1000, 300));
     Run(500ms);
     Shoot("targets");
+}
+
+// Sent from the street straight to the lever, the hero finds his way through the town wall and pulls it.
+TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulled)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        soldier->SetActive(false);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    OWPatch* gate = GatePatch();
+    ASSERT_NE(gate, nullptr);
+    OWElementTarget* lever = TargetWith(Engine(), Filter::Lever);
+    ASSERT_NE(lever, nullptr);
+    Tap(kFirstPortrait);
+    Run(200ms);
+    ASSERT_TRUE(Engine().IsSelected(hero));
+    const ZEGeoPoint3D picture = lever->mSprite.mpoint3DPosition;
+    ClickOnMap(ZEGeoPoint2D(picture.x, picture.y - picture.z - kOnTheLeversFoot));
+    const bool pulled = RunUntil([&] { return gate->mbApplied; }, 120s);
+    Shoot("lever-from-the-street");
+    EXPECT_TRUE(pulled) << "the hero stands at " << hero->mSprite.mpointMapPosition.x << ", "
+                        << hero->mSprite.mpointMapPosition.y;
 }
