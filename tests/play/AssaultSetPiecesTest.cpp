@@ -32,6 +32,8 @@
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/ui/ZEUI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -54,6 +56,8 @@ const ZEGeoPoint2D kInsideTheWestGate(600, 760);
 constexpr float kYardEnd = 820;
 // A click on the stone foot of a lever.
 constexpr float kOnTheLeversFoot = 3;
+// Where one stands to use a target: this far in front of its foot.
+constexpr float kUseStep = 16;
 
 // The screen of the game's window in the size of the pictures taken, and back as it was at the end.
 class Screen
@@ -394,4 +398,52 @@ TEST_F(AssaultSetPieces, TheSignsOfTheGameViewShowOverTheYard)
     ASSERT_TRUE(RunUntil([&] { return Game().mpUI->IsTooltipShown(); }, 3s));
     EXPECT_EQ(Game().mpUI->GetTooltipText(), L"Zoom in");
     Shoot("signs");
+}
+
+// The yard's targets are drawn where they stand: the foot of each picture is the place the mission gives.
+TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    const SDLevel greymarch = SDSampleMaps::Greymarch();
+    const SDSampleMissions::Mission mission = SDSampleMissions::Assault(greymarch);
+    std::vector<const OWElementTarget*> targets;
+    for (OWElement* element : Engine().marrayElements)
+        if (const auto* target = dynamic_cast<const OWElementTarget*>(element))
+            targets.push_back(target);
+    ASSERT_EQ(targets.size(), mission.mFile.mTargets.size());
+    for (const SDTarget& written : mission.mFile.mTargets) {
+        // The one who uses a target stands a step in front of its foot.
+        const ZEGeoPoint2D foot(written.mPlace.x, written.mPlace.y - kUseStep);
+        const bool placed = std::any_of(targets.begin(), targets.end(), [&](const OWElementTarget* target) {
+            const ZEGeoPoint3D at = target->mSprite.mpoint3DPosition;
+            return std::abs(at.x - foot.x) <= 1 && std::abs(at.y - foot.y) <= 1;
+        });
+        EXPECT_TRUE(placed) << written.mstrScriptClass << " is not drawn on " << foot.x << ", " << foot.y;
+    }
+    Engine().CenterOn(ZEGeoPoint2D(1000, 300));
+    Run(500ms);
+    Shoot("targets");
+}
+
+// Sent from the street straight to the lever, the hero finds his way through the town wall and pulls it.
+TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulled)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        soldier->SetActive(false);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    OWPatch* gate = GatePatch();
+    ASSERT_NE(gate, nullptr);
+    OWElementTarget* lever = TargetWith(Engine(), Filter::Lever);
+    ASSERT_NE(lever, nullptr);
+    Tap(kFirstPortrait);
+    Run(200ms);
+    ASSERT_TRUE(Engine().IsSelected(hero));
+    const ZEGeoPoint3D picture = lever->mSprite.mpoint3DPosition;
+    ClickOnMap(ZEGeoPoint2D(picture.x, picture.y - picture.z - kOnTheLeversFoot));
+    const bool pulled = RunUntil([&] { return gate->mbApplied; }, 120s);
+    Shoot("lever-from-the-street");
+    EXPECT_TRUE(pulled) << "the hero stands at " << hero->mSprite.mpointMapPosition.x << ", "
+                        << hero->mSprite.mpointMapPosition.y;
 }

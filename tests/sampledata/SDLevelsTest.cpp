@@ -562,3 +562,26 @@ TEST_F(SampleLevels, EveryMissionFileIsTheSameTwice)
 }
 
 }   // namespace
+
+// A gate that a patch opens is drawn by the patch, not painted on the ground: the ground picture is the
+// one the map would have without it, so that nothing of it is left on the ground once it has opened.
+TEST(SampleLevelPictures, AGateThatOpensIsNotPaintedOnTheGround)
+{
+    const SDLevel greymarch = SDSampleMaps::Greymarch();
+    SDLevel bare = greymarch;
+    const auto conditioned = [](const SDBlock& block) { return block.mulCondition != 0; };
+    ASSERT_EQ(std::count_if(bare.mBlocks.begin(), bare.mBlocks.end(), conditioned), 1);
+    bare.mBlocks.erase(std::remove_if(bare.mBlocks.begin(), bare.mBlocks.end(), conditioned),
+                       bare.mBlocks.end());
+    const SDCanvas painted = greymarch.Paint();
+    const SDCanvas ground = bare.Paint();
+    // The wooden gate's footprint and its front face, 40 high.
+    size_t differing = 0;
+    for (int y = 100; y < 175; ++y)
+        for (int x = 1690; x < 1810; ++x) {
+            const SDColour& a = painted.At(x, y);
+            const SDColour& b = ground.At(x, y);
+            differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0u);
+}

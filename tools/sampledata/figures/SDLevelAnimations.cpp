@@ -212,13 +212,41 @@ void Door(SDPropDrawing& d, const Ground& g, float t)
 
 void Gate(SDPropDrawing& d, const Ground& g, float t)
 {
-    // A portcullis that rises into its arch.
-    Slab(d.mArt, {g(-18, 0, 0), g(18, 0, 0), g(18, 0, 40), g(-18, 0, 40)}, kHole);
-    const float bottom = 38 * t;
-    for (int i = -3; i <= 3; ++i)
-        Outlined(d.mArt, {g(float(i) * 5, 0, bottom), g(float(i) * 5, 0, 40)}, 1.6f, kIron);
-    for (float z = bottom + 4; z < 40; z += 8)
-        Outlined(d.mArt, {g(-16, 0, z), g(16, 0, z)}, 1.4f, kIron);
+    // A wooden gate of two leaves across a gateway a hundred pixels wide, drawn at the map's own scale
+    // like the blocks painted on the ground: shut, it is a plank wall with its top; it opens by swinging
+    // both leaves back round their posts. The foot is the middle of the gateway's front edge.
+    constexpr float kHalfWidth = 50, kDepth = 20, kHeight = 40;
+    const auto at = [&g](float x, float y, float z) {
+        return SDPoint{float(g.miFootX) + x, float(g.miFootY) + y - z};
+    };
+    if (t <= 0) {
+        Slab(d.mArt,
+             {at(-kHalfWidth, 0, 0), at(kHalfWidth, 0, 0), at(kHalfWidth, 0, kHeight),
+              at(-kHalfWidth, 0, kHeight)},
+             kWood);
+        Slab(d.mArt,
+             {at(-kHalfWidth, -kDepth, kHeight), at(kHalfWidth, -kDepth, kHeight), at(kHalfWidth, 0, kHeight),
+              at(-kHalfWidth, 0, kHeight)},
+             kWoodLight);
+        for (float x = -kHalfWidth + 10; x < kHalfWidth; x += 10)
+            d.mArt.Line(at(x, 0, 1), at(x, 0, kHeight - 1), 1, kWoodDark);
+        for (const float z : {8.0f, 32.0f})
+            d.mArt.Line(at(-kHalfWidth, 0, z), at(kHalfWidth, 0, z), 1.4f, kIron);
+        return;
+    }
+    const float a = t * kPi / 2 * 0.9f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float hinge = side * kHalfWidth;
+        const float endX = hinge - side * kHalfWidth * std::cos(a);
+        const float endY = -kDepth / 2 - kHalfWidth * std::sin(a);
+        Slab(d.mArt,
+             {at(hinge, -kDepth / 2, 0), at(endX, endY, 0), at(endX, endY, kHeight),
+              at(hinge, -kDepth / 2, kHeight)},
+             kWood);
+        for (const float z : {8.0f, 32.0f})
+            d.mArt.Line(at(hinge, -kDepth / 2, z), at(endX, endY, z), 1.2f, kIron);
+        Outlined(d.mArt, {at(hinge, -kDepth / 2, 0), at(hinge, -kDepth / 2, kHeight + 4)}, 2.4f, kWoodDark);
+    }
 }
 
 void Bridge(SDPropDrawing& d, const Ground& g, float t)
@@ -445,7 +473,7 @@ bool SDWriteLevelAnimations(const std::filesystem::path& data, SDSpriteBank& ban
     write(kRipples, Ripples(bank));
     write(kBanner, Banner(bank));
     write(kDoor, Patch(bank, kDoor, 40, 48, Door));
-    write(kGate, Patch(bank, kGate, 48, 64, Gate));
+    write(kGate, Patch(bank, kGate, 112, 110, Gate));
     write(kBridge, Patch(bank, kBridge, 64, 64, Bridge));
     write(kTrap, Patch(bank, kTrap, 48, 32, Trap));
     write(kLever, Target(bank, kLever, 48, 48, LeverDrawing));

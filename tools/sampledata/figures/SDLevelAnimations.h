@@ -26,7 +26,7 @@ inline constexpr SDLevelSprite kRipples = {"MAP_Ripples", "Ripples", 32, 16};   
 inline constexpr SDLevelSprite kBanner = {"MAP_Banner", "Banner", 16, 72};      // raised, on a pole
 // Patch effects: animations 148 (first state), 149 (the change) and 150 (second state).
 inline constexpr SDLevelSprite kDoor = {"PATCH_Door", "Door", 20, 44};
-inline constexpr SDLevelSprite kGate = {"PATCH_Gate", "Gate", 24, 56};
+inline constexpr SDLevelSprite kGate = {"PATCH_Gate", "Gate", 56, 104};
 inline constexpr SDLevelSprite kBridge = {"PATCH_Bridge", "Bridge", 32, 44};
 inline constexpr SDLevelSprite kTrap = {"PATCH_Trap", "Trap", 24, 18};
 // Targets: animation 0 at rest, 1 set off (its last frame held), 2 back to rest.

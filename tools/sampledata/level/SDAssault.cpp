@@ -69,13 +69,10 @@ SDTarget Target(const SDLevelSprite& sprite, int16_t x, int16_t y, uint16_t area
                 ZEFlags<OWtargetFilter> filter, const char* scriptClass)
 {
     SDTarget target;
-    target.mPicture = {
-        sprite.mpFile,
-        sprite.mpProfile,
-        x,
-        y,
-        0,
-        {{{static_cast<int16_t>(x - kDepthLineHalf), y}, {static_cast<int16_t>(x + kDepthLineHalf), y}}}};
+    // The picture stands with its foot on the target's place.
+    target.mPicture = SDMapAnimation::Standing(
+        sprite, x, y,
+        {{{static_cast<int16_t>(x - kDepthLineHalf), y}, {static_cast<int16_t>(x + kDepthLineHalf), y}}});
     target.mPlace = At(x, static_cast<int16_t>(y + kUseStep), kUp, area);
     target.mulFilter = filter.GetBits();
     target.mstrScriptClass = scriptClass;

@@ -365,9 +365,11 @@ SDCanvas SDLevel::Paint() const
         }
     }
 
+    // A block that stands only in some states of the map (a gate that opens) is drawn by the patch that
+    // takes it away, not on the ground, which must show what lies under it once it is gone.
     SDCanvas shadows(mwWidth, mwHeight);
     for (const SDBlock& block : mBlocks)
-        if (block.mwBottom == 0)
+        if (block.mwBottom == 0 && block.mulCondition == 0)
             ThrowShadow(shadows, Corners(block.mFootprint), block.mwHeight);
     for (const SDRamp& ramp : mRamps) {
         int16_t highest = 0;
@@ -397,7 +399,8 @@ SDCanvas SDLevel::Paint() const
     };
     std::vector<Item> items;
     for (const SDBlock& block : mBlocks)
-        items.push_back({Depth(block), &block, nullptr, nullptr});
+        if (block.mulCondition == 0)
+            items.push_back({Depth(block), &block, nullptr, nullptr});
     for (const SDTree& tree : mTrees)
         items.push_back({float(tree.y), nullptr, &tree, nullptr});
     for (const SDRamp& ramp : mRamps)
