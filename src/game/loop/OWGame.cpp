@@ -61,6 +61,8 @@ constexpr const char* kTooltipFont = "Tooltips";
 constexpr const char* kTooltipShadowFont = "Background";
 constexpr const char* kPostInitializeFunction = "PostInitialize";
 constexpr const char* kScriptExtension = ".scb";
+// The message by which the hideout's script is asked for its production sectors.
+constexpr uint32_t kRegisterProductionMessage = 1001;
 
 // The keys the game listens to in a frame; while the user is locked only the saves and the interface.
 constexpr OWkeyGroups kAllKeyGroups = OWkeyGroups::FromBits(31);
@@ -246,6 +248,13 @@ int OWGame::Begin()
     if (mpSound != nullptr) {
         mpSound->Activate(mpMissionProfile, mpEngine->mbForestLevel);
         mpSound->SetMode(OWsoundMode::Game);
+    }
+    // Back in the hideout, its script binds the production sectors to their zones and points, and they
+    // work for the mission just played. A hideout loaded from a save keeps the state it was saved with.
+    if (mbHideout && !loading && campaign != nullptr) {
+        if (gGlobalOptions.bScriptsEnabled)
+            mpEngine->ProcessMessage(kRegisterProductionMessage, 0, 0);
+        campaign->GetDataFromProductionSector();
     }
     if (!mbHideout && !IsRestartOfThisMission()) {
         Refresh(false, false);

@@ -20,6 +20,7 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -28,6 +29,8 @@ constexpr uint32_t kDisplaySurface = 0;
 // The game keys that still act over the map: quick save and load, the menu and the screenshot.
 constexpr unsigned int kMapGameKeys = 7;
 constexpr const wchar_t* kBrackfellText = L"Brackfell";
+// A peasant given up for blazons stays a reservist when a draw below this is under his life points.
+constexpr int kReservistDraws = 200;
 
 void Forward(const OWMessage& message)
 {
@@ -116,11 +119,17 @@ void OWGame::StartNextMission()
     const std::vector<OWPCDescription*> team = campaign->GetMissionTeam();
     for (uint16_t i = 0; i < converted && i < team.size(); ++i) {
         mpEngine->RemovePC(team[i]);
-        campaign->MoveFromGangToReservists(team[i]);
+        // The fitter a peasant is, the likelier he is kept in reserve; the others leave the gang.
+        if (std::rand() % kReservistDraws < team[i]->mStatus.mwLifePoints)
+            campaign->MoveFromGangToReservists(team[i]);
+        else
+            campaign->RemoveFromGang(team[i]);
     }
     if (perBlazon != 0)
         campaign->AddValue(OWCampaignValue::Blazons, converted / perBlazon);
     campaign->ResetMissionTeam();
+    // The bar no longer shows the portraits of those who left, nor of a team that is no more.
+    UpdateSelection();
     SetMenToBlazonConversionMode(false);
     UpdateBlazons(nullptr, nullptr, nullptr, false);
     mbCampaignMapRequested = true;

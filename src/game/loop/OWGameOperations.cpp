@@ -71,13 +71,15 @@ bool OWGame::IsRestartOfThisMission() const
 
 void OWGame::ServeRequests()
 {
-    if (mbStartMissionRequested) {
-        mbStartMissionRequested = false;
-        StartNextMission();
-    }
+    // The map comes before the start: the map that peasants given up for blazons ask for opens a frame
+    // later, over a view that no longer shows them.
     if (mbCampaignMapRequested && mOperation.mType == OWGameOperationType::None) {
         mbCampaignMapRequested = false;
         DisplayCampaignMap();
+    }
+    if (mbStartMissionRequested) {
+        mbStartMissionRequested = false;
+        StartNextMission();
     }
     if (mbMenuRequested && mOperation.mType == OWGameOperationType::None) {
         mbMenuRequested = false;

@@ -1,0 +1,400 @@
+// The hideout between missions played as a player plays it, by keys and clicks on its own screens: gang
+// members sent to the workshops work while the gang is away and lay out what they made when it comes
+// back from a won mission; peasants given up on the campaign map become blazons for the pseudo mission.
+// The player sits on a thread of his own while the test's thread runs the game's frames at their pace.
+#include "play/CampaignKept.h"
+#include "play/HideoutSteps.h"
+#include "play/Scenario.h"
+
+#include "game/campaign/OWBrackfellStat.h"
+#include "game/campaign/OWMission.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/elements/OWElementBonus.h"
+#include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWMissionProfile.h"
+#include "support/MenuInput.h"
+#include "zelibng/graphics/ZEPictureTarga.h"
+#include "zelibng/input/ZEThreadedInput.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+using HideoutSteps::Sector;
+using Type = OWSectorProductionType;
+
+namespace {
+
+const std::filesystem::path kPictures = std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "hideout-pictures";
+
+// The screen as it shows now, kept in the build folder.
+void Shoot(const std::string& name)
+{
+    ZEPictureTarga picture;
+    std::filesystem::create_directories(kPictures);
+    if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+        picture.SaveToFile((kPictures / (name + ".tga")).string());
+}
+
+// A wait of the player that never ended: his script stops there.
+struct Stuck
+{
+    std::string mWhat;
+};
+
+// The player's hands, as the hideout's steps need them. Keys and clicks come far enough apart that none
+// reads as a double press or a double click.
+class Hands
+{
+public:
+    explicit Hands(ZEEventDriver& input) : mInput(input) {}
+
+    void Tap(SDLKey key)
+    {
+        mInput.KeyDown(key);
+        std::this_thread::sleep_for(40ms);
+        mInput.KeyUp(key);
+        std::this_thread::sleep_for(key == mLastKey ? 600ms : 150ms);
+        mLastKey = key;
+    }
+
+    void ClickAt(const ZEGeoPoint2D& point)
+    {
+        const ZEGeoPoint2D at = ZEThreadedInput::mpointPosition;
+        mInput.Move(static_cast<int>(point.x - at.x), static_cast<int>(point.y - at.y));
+        std::this_thread::sleep_for(150ms);
+        mInput.Press(SDL_BUTTON_LEFT);
+        std::this_thread::sleep_for(40ms);
+        mInput.Release(SDL_BUTTON_LEFT);
+        std::this_thread::sleep_for(600ms);
+        mLastKey = SDLK_UNKNOWN;
+    }
+
+    // The arrow keys held until the place lies well inside the view, above the interface bar.
+    void ClickOnMap(const ZEGeoPoint2D& map)
+    {
+        constexpr float kMargin = 120.0f;
+        for (int step = 0; step < 400; ++step) {
+            const OWEngine* engine = OWEngine::mpEngine;
+            if (engine == nullptr)
+                return;
+            ZEGeoPoint2D screen;
+            engine->MapToScreen(map, screen);
+            const ZEGeoVector2D view = engine->mViewSize;
+            std::vector<SDLKey> keys;
+            if (screen.x < kMargin)
+                keys.push_back(SDLK_LEFT);
+            if (screen.x > view.x - kMargin)
+                keys.push_back(SDLK_RIGHT);
+            if (screen.y < kMargin)
+                keys.push_back(SDLK_UP);
+            if (screen.y > view.y - OWEngine::kInterfaceBarHeight - kMargin)
+                keys.push_back(SDLK_DOWN);
+            if (keys.empty())
+                break;
+            for (const SDLKey key : keys)
+                mInput.KeyDown(key);
+            std::this_thread::sleep_for(80ms);
+            for (const SDLKey key : keys)
+                mInput.KeyUp(key);
+            std::this_thread::sleep_for(40ms);
+        }
+        // The view glides on a little after the keys are released: the click waits until it stands.
+        ZEGeoPoint2D screen = OnScreen(map);
+        for (int settle = 0; settle < 50; ++settle) {
+            std::this_thread::sleep_for(100ms);
+            const ZEGeoPoint2D now = OnScreen(map);
+            if (now.IsNear(screen, 0.5f))
+                break;
+            screen = now;
+        }
+        ClickAt(screen);
+    }
+
+    void WaitFor(const std::string& what, const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) {
+                Shoot("stuck");
+                throw Stuck{what};
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        std::this_thread::sleep_for(300ms);
+    }
+
+private:
+    static ZEGeoPoint2D OnScreen(const ZEGeoPoint2D& map)
+    {
+        ZEGeoPoint2D screen;
+        if (const OWEngine* engine = OWEngine::mpEngine)
+            engine->MapToScreen(map, screen);
+        return screen;
+    }
+
+    ZEEventDriver& mInput;
+    SDLKey mLastKey = SDLK_UNKNOWN;
+};
+
+OWMission* MissionOfFile(const std::string& file, OWmissionType type)
+{
+    for (const OWMission& mission : OWCampaign::mpCampaign->GetMissions())
+        if (mission.mpProfile->missionFile == file && mission.mpProfile->type == type)
+            return const_cast<OWMission*>(&mission);
+    return nullptr;
+}
+
+OWPCDescription* GangMember(const std::string& key)
+{
+    for (OWPCDescription* member : OWCampaign::mpCampaign->GetGang())
+        if (member->mpProfile->key == key)
+            return member;
+    return nullptr;
+}
+
+// The items of a kind lying in the running level: how many in all, and in how many piles.
+struct Laid
+{
+    uint32_t mulTotal = 0;
+    size_t mPiles = 0;
+};
+
+Laid LaidOut(OWaction action)
+{
+    Laid laid;
+    for (OWElement* element : OWEngine::mpEngine->marrayElements) {
+        const uint32_t kind = static_cast<uint32_t>(element->GetKind()) & 0xF;
+        if (!element->IsActive() || kind != static_cast<uint32_t>(OWelementKind::Object))
+            continue;
+        const auto* object = static_cast<const OWElementObject*>(element);
+        if (object->mAction != action)
+            continue;
+        laid.mulTotal += object->muwQuantity;
+        ++laid.mPiles;
+    }
+    return laid;
+}
+
+// The yes button of a question, below the middle of the screen.
+ZEGeoPoint2D YesButton()
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f - 30, screen.GetScreenHeight() / 2.0f + 50);
+}
+
+class HideoutProduction : public Scenario
+{
+protected:
+    // The hideout after the first mission was won, with friends and peasants in the gang.
+    void SetUpTheGang()
+    {
+        Join({"Quellin", "Dunmolt"});
+        OWCampaign& campaign = *OWCampaign::mpCampaign;
+        // The hideout starts with nobody in the team.
+        campaign.ResetMissionTeam();
+        for (uint16_t kind : {0, 1})
+            mPeasants.push_back(campaign.AddNewPeasantToGang(kind));
+        MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
+        campaign.SetARES(1);
+        campaign.DetermineAccessibleMissions();
+        campaign.SetValue(OWCampaignValue::Blazons, 0);
+    }
+
+    // The hideout level started; its report, which its script opens at once, closed with Return after a
+    // picture was taken of it.
+    void EnterTheHideout(const std::string& picture)
+    {
+        std::atomic<bool> entered{false};
+        std::thread reader([&] {
+            while (!entered) {
+                const OWGame* game = OWGame::mpInstance;
+                if (game != nullptr && game->mbHideout && game->mbPostInitialized) {
+                    std::this_thread::sleep_for(700ms);
+                    Shoot(picture);
+                    break;
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+            while (!entered) {
+                Input().Tap(SDLK_RETURN);
+                std::this_thread::sleep_for(700ms);
+            }
+        });
+        const int start = Play("Hideout");
+        entered = true;
+        reader.join();
+        ASSERT_EQ(start, 0);
+        // The pointer starts from the corner, where the steps count from.
+        Input().MoveTo(ZEGeoPoint2D(0, 0));
+        Frame();
+    }
+
+    // The player's script on his own thread while the frames run at the game's pace, until he is done.
+    void PlayAlong(const std::function<void(Hands&)>& script)
+    {
+        Hands hands(Input());
+        std::atomic<bool> done{false};
+        std::optional<std::string> stuck;
+        std::thread player([&] {
+            std::this_thread::sleep_for(300ms);
+            try {
+                script(hands);
+            } catch (const Stuck& failure) {
+                stuck = failure.mWhat;
+            }
+            done = true;
+        });
+        while (!done) {
+            const auto start = std::chrono::steady_clock::now();
+            mlEnded = Frame();
+            std::this_thread::sleep_until(start + kFrame);
+        }
+        player.join();
+        EXPECT_FALSE(stuck.has_value()) << "the player waited in vain for " << stuck.value_or("");
+    }
+
+    std::vector<OWPCDescription*> mPeasants;
+    std::atomic<int> mlEnded{0};   // the result of the last frame, read by the player
+};
+
+}   // namespace
+
+TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheAmbush)
+{
+    const CampaignKept kept;
+    SetUpTheGang();
+    OWPCDescription* quellin = GangMember("Quellin");
+    OWPCDescription* dunmolt = GangMember("Dunmolt");
+    ASSERT_TRUE(quellin && dunmolt);
+    EnterTheHideout("hideout-first-report");
+    // The hideout's script has bound every sector to its zone and given the workshops their points.
+    for (const OWSectorProduction& sector : OWCampaign::mpCampaign->GetProductionSectors()) {
+        EXPECT_NE(sector.GetScriptSector(), nullptr) << static_cast<int>(sector.GetType());
+        EXPECT_EQ(sector.GetValue(), 100);
+    }
+    EXPECT_EQ(Sector(Type::Apples).GetPointCount(), 3u);
+
+    // Quellin to the apples, whose specialist he is; Dunmolt and a peasant to the stones, which are not
+    // Dunmolt's trade. Then the ambush is chosen, the team picked and sent.
+    PlayAlong([&](Hands& hands) {
+        HideoutSteps::PutToWork(hands, quellin, Type::Apples, 0);
+        HideoutSteps::PutToWork(hands, dunmolt, Type::Stones, 0);
+        HideoutSteps::PutToWork(hands, mPeasants[0], Type::Stones, 1);
+        Shoot("hideout-workers");
+        HideoutSteps::ChooseOnTheMap(hands, HideoutSteps::kFirstCrossing);
+        HideoutSteps::PickTheTeam(hands);
+        HideoutSteps::SetOut(hands, "the ambush", [this] { return mlEnded != 0; });
+    });
+    ASSERT_EQ(Result(), static_cast<int>(OWGameOperationType::NextMission));
+    OWMission* ambush = MissionOfFile("Ambush", OWmissionType::Ambush);
+    EXPECT_EQ(OWCampaign::mpCampaign->GetNextMission(), ambush);
+    // As the gang left, each sector took down its workers and forgot the level.
+    EXPECT_EQ(Sector(Type::Apples).GetOccupantCount(), 1u);
+    EXPECT_EQ(Sector(Type::Stones).GetOccupantCount(), 2u);
+    EXPECT_EQ(Sector(Type::Apples).GetSpecialist(), quellin);
+    EXPECT_EQ(Sector(Type::Stones).GetSpecialist(), nullptr);
+    EXPECT_EQ(Sector(Type::Apples).GetScriptSector(), nullptr);
+    const ZEGeoPoint2D stood = Sector(Type::Apples).GetOccupants().front().mPosition;
+    Stop();
+
+    // The ambush, won: the win confirmed, the debriefing's pages each taken with a Return.
+    OWMission* played = nullptr;
+    {
+        ASSERT_EQ(Play("Ambush"), 0);
+        played = OWCampaign::mpCampaign->GetCurrentMission();
+        MenuInput input(Input());
+        input.ClickAt(YesButton()).TapUntilDone(SDLK_RETURN).Play();
+        Engine().Win(true);
+        ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
+    }
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->mlStatus, OWmissionStatus::Won);
+    Stop();
+
+    // Back in the hideout the workshops have worked once: value 100 in thousandths of an item per worker,
+    // times the mission's production value of 20, half as much again with the specialist.
+    EnterTheHideout("hideout-report-after-the-ambush");
+    const OWSectorProduction& apples = Sector(Type::Apples);
+    const OWSectorProduction& stones = Sector(Type::Stones);
+    EXPECT_EQ(apples.GetProducedAmount(), 3);
+    EXPECT_EQ(stones.GetProducedAmount(), 4);
+    EXPECT_EQ(Sector(Type::Arrows).GetProducedAmount(), 0) << "nobody worked there";
+    // What they made lies at their points, five at most on each.
+    const Laid laidApples = LaidOut(OWaction::Apple);
+    const Laid laidStones = LaidOut(OWaction::Stone);
+    EXPECT_EQ(laidApples.mulTotal, 3u);
+    EXPECT_EQ(laidApples.mPiles, 1u);
+    EXPECT_EQ(laidStones.mulTotal, 4u);
+    // The workers stand where they stood, at work again.
+    const OWElementActorPC* back = HideoutSteps::InTheLevel(quellin);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(HideoutSteps::AtWork(quellin, Type::Apples));
+    EXPECT_TRUE(back->mSprite.mpointMapPosition.IsNear(stood, 1.0f));
+    EXPECT_EQ(back->mulProductionKind, static_cast<uint32_t>(Type::Apples));
+    // The report tells what each workshop made, and by how many hands.
+    const std::wstring report = OWBrackfellStat({}).GetText();
+    for (const OWSectorProduction* sector : {&apples, &stones})
+        EXPECT_NE(report.find(OWBrackfellStat::GetAmmoText(*sector)), std::wstring::npos) << report.c_str();
+    Shoot("hideout-goods-laid-out");
+}
+
+TEST_F(HideoutProduction, PeasantsGivenUpOnTheMapBecomeBlazonsForCaldwick)
+{
+    const CampaignKept kept;
+    SetUpTheGang();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    OWMission* pseudo = MissionOfFile("Impossible_mission", OWmissionType::Pseudo);
+    ASSERT_NE(pseudo, nullptr);
+    ASSERT_EQ(pseudo->mpProfile->peasantsPerBlazon, 1);
+    ASSERT_GT(pseudo->mpProfile->blazonsRequired, mPeasants.size()) << "the peasants alone win nothing yet";
+    // A peasant at his last breath is hardly ever kept in reserve: he leaves the gang.
+    mPeasants[0]->mStatus.mwLifePoints = 1;
+    EnterTheHideout("hideout-before-the-conversion");
+
+    bool converting = false;
+    bool startEnabled = false;
+    std::vector<OWPCDescription*> team;
+    int32_t blazonsOnTheMap = -1;
+    bool portraitsGone = false;
+    PlayAlong([&](Hands& hands) {
+        HideoutSteps::OfferPeasantsFor(hands, HideoutSteps::kCaldwick);
+        converting = OWGame::mpInstance->mbMenToBlazon;
+        // Only the peasants can be chosen now: the whole gang's key chooses them alone.
+        HideoutSteps::PickTheTeam(hands);
+        team = campaign.GetMissionTeam();
+        startEnabled = OWGame::mpInstance->mbStartButtonEnabled;
+        Shoot("hideout-peasants-to-give-up");
+        HideoutSteps::SetOut(hands, "the map again", HideoutSteps::MapShown);
+        blazonsOnTheMap = campaign.GetValue(OWCampaignValue::Blazons);
+        portraitsGone = std::none_of(mPeasants.begin(), mPeasants.end(), [](OWPCDescription* peasant) {
+            return HideoutSteps::ShownPortrait(peasant) != nullptr;
+        });
+        Shoot("map-after-the-conversion");
+        HideoutSteps::ChooseOnTheOpenMap(hands, HideoutSteps::kFirstCrossing);
+    });
+    EXPECT_TRUE(converting) << "the peasants button turns the conversion on";
+    EXPECT_TRUE(startEnabled) << "the team holds peasants enough for a blazon";
+    ASSERT_EQ(team.size(), mPeasants.size());
+    for (OWPCDescription* member : team)
+        EXPECT_FALSE(member->IsVIP());
+    // Each peasant became a blazon and left the gang, for the reservists or for good.
+    EXPECT_EQ(blazonsOnTheMap, static_cast<int32_t>(mPeasants.size()));
+    EXPECT_TRUE(portraitsGone) << "the bar behind the map shows nobody who left";
+    EXPECT_EQ(pseudo->mlStatus, OWmissionStatus::NotPlayed) << "a blazon is still missing";
+    const auto& gang = campaign.GetGang();
+    const auto& reservists = campaign.GetReservists();
+    for (OWPCDescription* peasant : mPeasants) {
+        EXPECT_EQ(std::count(gang.begin(), gang.end(), peasant), 0);
+        const OWElementActorPC* pc = HideoutSteps::InTheLevel(peasant);
+        EXPECT_TRUE(pc == nullptr || !pc->mbPlayable)
+            << "a converted peasant is no longer at the player's orders";
+    }
+    EXPECT_EQ(std::count(reservists.begin(), reservists.end(), mPeasants[0]), 0);
+    EXPECT_FALSE(OWGame::mpInstance->mbMenToBlazon);
+    EXPECT_EQ(campaign.GetNextMission(), MissionOfFile("Ambush", OWmissionType::Ambush))
+        << "the map chooses the next mission as before";
+}
