@@ -6,8 +6,8 @@
 //   Tap (key)                      press and release a key,
 //   ClickAt (screen point)         rest the pointer on a point of the screen and click,
 //   ClickOnMap (map point)         scroll the view until the map point is well inside it, then click it,
-//   WaitFor (what, condition)      wait until the condition holds, and fail when it never does.
-// A step whose wait failed leaves the game as it was; the caller checks the campaign afterwards.
+//   WaitFor (what, condition)      wait until the condition holds; what the hands do when it never
+//                                  does is theirs to say (stop the script, or end the test).
 #pragma once
 
 #include "game/actors/pc/OWElementActorPC.h"
