@@ -286,7 +286,9 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
         HideoutSteps::PutToWork(hands, mPeasants[0], Type::Stones, 1);
         Shoot("hideout-workers");
         HideoutSteps::ChooseOnTheMap(hands, HideoutSteps::kFirstCrossing);
+        Shoot("hideout-ambush-chosen");
         HideoutSteps::PickTheTeam(hands);
+        Shoot("hideout-team-picked");
         HideoutSteps::SetOut(hands, "the ambush", [this] { return mlEnded != 0; });
     });
     ASSERT_EQ(Result(), static_cast<int>(OWGameOperationType::NextMission));
@@ -363,6 +365,7 @@ TEST_F(HideoutProduction, PeasantsGivenUpOnTheMapBecomeBlazonsForCaldwick)
     PlayAlong([&](Hands& hands) {
         HideoutSteps::OfferPeasantsFor(hands, HideoutSteps::kCaldwick);
         converting = OWGame::mpInstance->mbMenToBlazon;
+        Shoot("hideout-conversion");
         // Only the peasants can be chosen now: the whole gang's key chooses them alone.
         HideoutSteps::PickTheTeam(hands);
         team = campaign.GetMissionTeam();
