@@ -179,6 +179,22 @@ Laid LaidOut(OWaction action)
     return laid;
 }
 
+// The relics lying on show in the relic place's zone, in the order of the level's elements.
+std::vector<OWobjectType> RelicsOnShow()
+{
+    std::vector<OWobjectType> shown;
+    const OWSectorScript* zone = Sector(OWSectorProductionType::RelicPlace).GetScriptSector();
+    if (zone == nullptr)
+        return shown;
+    for (OWElement* element : OWEngine::mpEngine->marrayElements) {
+        const uint32_t kind = static_cast<uint32_t>(element->GetKind()) & 0xF;
+        if (element->IsActive() && kind == static_cast<uint32_t>(OWelementKind::Object) &&
+            zone->GetBoundingBox().IsInside(element->mSprite.mpointMapPosition))
+            shown.push_back(static_cast<const OWElementObject*>(element)->GetObjectType());
+    }
+    return shown;
+}
+
 // The yes button of a question, below the middle of the screen.
 ZEGeoPoint2D YesButton()
 {
@@ -198,6 +214,10 @@ protected:
         campaign.ResetMissionTeam();
         for (uint16_t kind : {0, 1})
             mPeasants.push_back(campaign.AddNewPeasantToGang(kind));
+        // The rescue's three relics are the gang's.
+        for (OWobjectType relic :
+             {OWobjectType::RelicAmpulla, OWobjectType::RelicSpoon, OWobjectType::RelicCrown})
+            campaign.AddRelicToCollection(relic);
         MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
         campaign.SetARES(1);
         campaign.DetermineAccessibleMissions();
@@ -337,6 +357,8 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     EXPECT_TRUE(HideoutSteps::AtWork(quellin, Type::Apples));
     EXPECT_TRUE(back->mSprite.mpointMapPosition.IsNear(stood, 1.0f));
     EXPECT_EQ(back->mulProductionKind, static_cast<uint32_t>(Type::Apples));
+    // The relics are on show, one at each of the relic place's points.
+    EXPECT_EQ(RelicsOnShow(), OWCampaign::mpCampaign->GetCollectedRelics());
     // The report tells what each workshop made, and by how many hands.
     const std::wstring report = OWBrackfellStat({}).GetText();
     for (const OWSectorProduction* sector : {&apples, &stones})
