@@ -6,6 +6,7 @@
 #include "play/HideoutSteps.h"
 #include "play/Scenario.h"
 
+#include "game/actors/OWHumanStatus.h"
 #include "game/campaign/OWBrackfellStat.h"
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCDescription.h"
@@ -61,11 +62,16 @@ public:
         mLastKey = key;
     }
 
-    void ClickAt(const ZEGeoPoint2D& point)
+    void PointTo(const ZEGeoPoint2D& point)
     {
         const ZEGeoPoint2D at = ZEThreadedInput::mpointPosition;
         mInput.Move(static_cast<int>(point.x - at.x), static_cast<int>(point.y - at.y));
         std::this_thread::sleep_for(150ms);
+    }
+
+    void ClickAt(const ZEGeoPoint2D& point)
+    {
+        PointTo(point);
         mInput.Press(SDL_BUTTON_LEFT);
         std::this_thread::sleep_for(40ms);
         mInput.Release(SDL_BUTTON_LEFT);
@@ -73,7 +79,8 @@ public:
         mLastKey = SDLK_UNKNOWN;
     }
 
-    // The arrow keys held until the place lies well inside the view, above the interface bar.
+    // The arrow keys held until the place lies well inside the view, above the interface bar; then a
+    // double click there.
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
         constexpr float kMargin = 120.0f;
@@ -111,7 +118,16 @@ public:
                 break;
             screen = now;
         }
-        ClickAt(screen);
+        // Two clicks in quick succession: the one chosen runs there.
+        PointTo(screen);
+        for (int click = 0; click < 2; ++click) {
+            mInput.Press(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(40ms);
+            mInput.Release(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(40ms);
+        }
+        std::this_thread::sleep_for(600ms);
+        mLastKey = SDLK_UNKNOWN;
     }
 
     void WaitFor(const std::string& what, const std::function<bool()>& condition)
@@ -208,7 +224,7 @@ protected:
     // The hideout after the first mission was won, with friends and peasants in the gang.
     void SetUpTheGang()
     {
-        Join({"Quellin", "Dunmolt"});
+        Join({"Quellin", "Dunmolt", "Bramlet"});
         OWCampaign& campaign = *OWCampaign::mpCampaign;
         // The hideout starts with nobody in the team.
         campaign.ResetMissionTeam();
@@ -289,7 +305,17 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     SetUpTheGang();
     OWPCDescription* quellin = GangMember("Quellin");
     OWPCDescription* dunmolt = GangMember("Dunmolt");
-    ASSERT_TRUE(quellin && dunmolt);
+    OWPCDescription* bramlet = GangMember("Bramlet");
+    ASSERT_TRUE(quellin && dunmolt && bramlet);
+    // A peasant hurt in the rescue goes to the infirmary.
+    OWPCDescription* hurt = mPeasants[1];
+    hurt->mStatus.mwLifePoints = 50;
+    const auto fighting = [bramlet] {
+        const OWHumanStatus& status = bramlet->mStatus;
+        return status.GetCapacity(OWSkillName::Fighting) * OWHumanStatus::kExperiencePerCapacity +
+               status.GetExperience(OWSkillName::Fighting);
+    };
+    const uint32_t fightingBefore = fighting();
     EnterTheHideout("hideout-first-report");
     // The hideout's script has bound every sector to its zone and given the workshops their points.
     for (const OWSectorProduction& sector : OWCampaign::mpCampaign->GetProductionSectors()) {
@@ -299,11 +325,14 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     EXPECT_EQ(Sector(Type::Apples).GetPointCount(), 3u);
 
     // Quellin to the apples, whose specialist he is; Dunmolt and a peasant to the stones, which are not
-    // Dunmolt's trade. Then the ambush is chosen, the team picked and sent.
+    // Dunmolt's trade; Bramlet, the fighting master, to the fighting ground and the hurt peasant to the
+    // infirmary. Then the ambush is chosen, the team picked and sent.
     PlayAlong([&](Hands& hands) {
         HideoutSteps::PutToWork(hands, quellin, Type::Apples, 0);
         HideoutSteps::PutToWork(hands, dunmolt, Type::Stones, 0);
         HideoutSteps::PutToWork(hands, mPeasants[0], Type::Stones, 1);
+        HideoutSteps::PutToWork(hands, bramlet, Type::FightingTraining, 1);
+        HideoutSteps::PutToWork(hands, hurt, Type::Infirmary, 1);
         Shoot("hideout-workers");
         HideoutSteps::ChooseOnTheMap(hands, HideoutSteps::kFirstCrossing);
         Shoot("hideout-ambush-chosen");
@@ -357,12 +386,22 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     EXPECT_TRUE(HideoutSteps::AtWork(quellin, Type::Apples));
     EXPECT_TRUE(back->mSprite.mpointMapPosition.IsNear(stood, 1.0f));
     EXPECT_EQ(back->mulProductionKind, static_cast<uint32_t>(Type::Apples));
+    // The fighting master trained himself, twice as hard as another would: value 100 in hundredths of a
+    // point, times 20, times 2. The infirmary healed its patient by 100 hundredths times 20.
+    EXPECT_EQ(fighting(), fightingBefore + 40);
+    EXPECT_EQ(hurt->mStatus.mwLifePoints, 70);
     // The relics are on show, one at each of the relic place's points.
     EXPECT_EQ(RelicsOnShow(), OWCampaign::mpCampaign->GetCollectedRelics());
     // The report tells what each workshop made, and by how many hands.
     const std::wstring report = OWBrackfellStat({}).GetText();
     for (const OWSectorProduction* sector : {&apples, &stones})
         EXPECT_NE(report.find(OWBrackfellStat::GetAmmoText(*sector)), std::wstring::npos) << report.c_str();
+    for (Type trained : {Type::FightingTraining, Type::Infirmary}) {
+        std::wstring line;
+        OWBrackfellStat::GetTrainHealText(Sector(trained), line);
+        EXPECT_FALSE(line.empty());
+        EXPECT_NE(report.find(line), std::wstring::npos) << report.c_str();
+    }
     Shoot("hideout-goods-laid-out");
 }
 
