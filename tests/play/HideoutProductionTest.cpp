@@ -461,4 +461,12 @@ TEST_F(HideoutProduction, PeasantsGivenUpOnTheMapBecomeBlazonsForCaldwick)
     EXPECT_FALSE(OWGame::mpInstance->mbMenToBlazon);
     EXPECT_EQ(campaign.GetNextMission(), MissionOfFile("Ambush", OWmissionType::Ambush))
         << "the map chooses the next mission as before";
+
+    // The player leaves the hideout without setting out, as for the main menu: its zones and points go
+    // with it, and the next visit binds the sectors afresh.
+    Stop();
+    for (const OWSectorProduction& sector : campaign.GetProductionSectors()) {
+        EXPECT_EQ(sector.GetScriptSector(), nullptr);
+        EXPECT_EQ(sector.GetPointCount(), 0u);
+    }
 }

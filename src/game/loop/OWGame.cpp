@@ -5,6 +5,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/campaign/OWSectorProduction.h"
 #include "game/console/OWConsole.h"
 #include "game/core/OWDrawManager.h"
 #include "game/core/OWFontManager.h"
@@ -181,6 +182,12 @@ OWGame::~OWGame()
         mpSound->SetMode(OWsoundMode::Menu);
     }
     mpMessenger->Unsubscribe(this);
+    // A hideout left other than by setting out, to the menu or to a saved game, takes its zones and
+    // points away with it: the sectors must not keep them for the next visit.
+    if (mbHideout && OWCampaign::mpCampaign != nullptr)
+        for (uint32_t type = 0; type < kProductionSectorCount; ++type)
+            OWCampaign::mpCampaign->GetProductionSector(static_cast<OWSectorProductionType>(type))
+                .DetachFromScriptSector();
     if (mpUI) {
         mpUI->ReleaseCapture();
         mpUI->RemoveWindow(nullptr);
