@@ -128,9 +128,9 @@ void OWGame::StartNextMission()
     if (perBlazon != 0)
         campaign->AddValue(OWCampaignValue::Blazons, converted / perBlazon);
     campaign->ResetMissionTeam();
+    SetMenToBlazonConversionMode(false);
     // The bar no longer shows the portraits of those who left, nor of a team that is no more.
     UpdateSelection();
-    SetMenToBlazonConversionMode(false);
     UpdateBlazons(nullptr, nullptr, nullptr, false);
     mbCampaignMapRequested = true;
 }
