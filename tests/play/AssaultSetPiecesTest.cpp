@@ -8,6 +8,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementTarget.h"
@@ -20,6 +21,7 @@
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSectorArchery.h"
+#include "game/map/OWposition.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
@@ -51,6 +53,8 @@ constexpr int32_t kRansom = 500;
 constexpr size_t kBlazons = 4;
 // By the east edge of the yard, where the guard and the shield bearers stand.
 const ZEGeoPoint2D kBesideTheGarrison(1760, 420);
+// At the top of the archers' ground, below the west end of their path where an archer keeps watch.
+const ZEGeoPoint2D kBelowTheArchersPost(1200, 685);
 // Just inside the yard, past the gate at the west end of the town wall.
 const ZEGeoPoint2D kInsideTheWestGate(600, 760);
 constexpr float kYardEnd = 820;
@@ -398,6 +402,51 @@ TEST_F(AssaultSetPieces, TheSignsOfTheGameViewShowOverTheYard)
     ASSERT_TRUE(RunUntil([&] { return Game().mpUI->IsTooltipShown(); }, 3s));
     EXPECT_EQ(Game().mpUI->GetTooltipText(), L"Zoom in");
     Shoot("signs");
+}
+
+// The hero comes out at the top of the archers' ground by night: the archer on post at the end of their
+// path sees him, runs along it to a shooting point, turns to the ground it covers and shoots at him.
+TEST_F(AssaultSetPieces, AnArcherShootsFromHisPathAtTheHeroOnTheGroundItCovers)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(OWArtificialIntelligence::marrayArcherySectors.Size(), 1u);
+    const OWSectorArchery& archery = *OWArtificialIntelligence::marrayArcherySectors.Get(0);
+    const OWElementActorSoldier* guard = Engine().marraySoldiers.Get(0);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap(kBelowTheArchersPost);
+    hero->mSprite.ComputePositionAll();
+    OWposition there;
+    there.SetPoint(kBelowTheArchersPost);
+    there.mpSector = hero->mSprite.mpSector;
+    there.muwLayer = hero->mSprite.muwLayer;
+    ASSERT_TRUE(archery.IsInside(there));
+    Engine().CenterOn(kBelowTheArchersPost);
+    const int16_t life = hero->GetLifePoints();
+
+    // Seen, the archer takes a shooting point of the path, runs to it and shoots from it.
+    const OWElementActorSoldier* archer = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+                const OWArtificialMalignity& brain = soldier->GetMalignity();
+                const OWPointArchery* point = brain.mpShootingPoint;
+                if (point != nullptr && brain.mSubstate == OWsubstate::AttackingBowShooting &&
+                    ZEGeoVector2D(soldier->mSprite.mpointMapPosition, *point).Norm() < 2.0f)
+                    archer = soldier;
+            }
+            return archer != nullptr;
+        },
+        30s))
+        << "no archer shot from a shooting point of the path";
+    EXPECT_TRUE(archer->GetMalignity().mpShootingPoint->mbShootingPoint);
+    EXPECT_EQ(archer->GetMalignity().mpShootingPoint->mpArcher, archer);
+    EXPECT_EQ(archery.mswArchers, 1);
+    EXPECT_TRUE(RunUntil([&] { return hero->GetLifePoints() < life || Result() != 0; }, 20s))
+        << "his arrows never hit the hero";
+    Shoot("archer-on-his-shooting-point");
 }
 
 // The yard's targets are drawn where they stand: the foot of each picture is the place the mission gives.
