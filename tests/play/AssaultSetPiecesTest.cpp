@@ -475,7 +475,8 @@ TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
 }
 
 // Sent from the street straight to the lever, the hero finds his way through the town wall and pulls it.
-TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulled)
+// He goes round by an open gate rather than stop to pick the lock of the middle one.
+TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulledByTheOpenWay)
 {
     ASSERT_EQ(Play("Assault"), 0);
     for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
@@ -489,10 +490,20 @@ TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulled)
     Tap(kFirstPortrait);
     Run(200ms);
     ASSERT_TRUE(Engine().IsSelected(hero));
+    const std::vector<const OWDoor*> locked = LockedDoors();
+    ASSERT_EQ(locked.size(), 1u);
     const ZEGeoPoint3D picture = lever->mSprite.mpoint3DPosition;
     ClickOnMap(ZEGeoPoint2D(picture.x, picture.y - picture.z - kOnTheLeversFoot));
-    const bool pulled = RunUntil([&] { return gate->mbApplied; }, 120s);
+    bool atTheLockedGate = false;
+    const bool pulled = RunUntil(
+        [&] {
+            atTheLockedGate = atTheLockedGate || hero->mSprite.mpGate == locked[0];
+            return gate->mbApplied;
+        },
+        120s);
     Shoot("lever-from-the-street");
     EXPECT_TRUE(pulled) << "the hero stands at " << hero->mSprite.mpointMapPosition.x << ", "
                         << hero->mSprite.mpointMapPosition.y;
+    EXPECT_FALSE(atTheLockedGate) << "he went through the locked gate";
+    EXPECT_TRUE(locked[0]->mAccess.mbLockedForPCs) << "he picked its lock";
 }
