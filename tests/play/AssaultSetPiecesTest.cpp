@@ -474,6 +474,37 @@ TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
     Shoot("targets");
 }
 
+// The shut wooden gate stands between the yard and the blazon beyond it: the blazon is drawn first and
+// the gate over it, and the hero on the yard's side over the gate.
+TEST_F(AssaultSetPieces, TheShutGateIsDrawnOverTheBlazonBeyondIt)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWPatch* gate = GatePatch();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(gate->mpEffect, nullptr);
+    const OWElement* beyond = nullptr;
+    for (const OWElementBonus* blazon : Blazons(Engine()))
+        if (blazon->mSprite.mpoint3DPosition.y < gate->mPoint.y &&
+            std::abs(blazon->mSprite.mpoint3DPosition.x - gate->mPoint.x) < 1.0f)
+            beyond = blazon;
+    ASSERT_NE(beyond, nullptr) << "no blazon beyond the gate";
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    const OWElementActorSoldier* guard = Engine().marraySoldiers.Get(0);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap(ZEGeoPoint2D(gate->mPoint.x - 20, gate->mPoint.y + 30));
+    hero->mSprite.ComputePositionAll();
+    Engine().CenterOn(gate->mPoint);
+    Run(300ms);
+    Shoot("gate-shut");
+    const ZEArray<OWElement*>& order = Engine().marrayDisplayElements;
+    const int gateAt = order.Find(gate->mpEffect);
+    ASSERT_GE(gateAt, 0) << "the gate is drawn as the ground under everything";
+    EXPECT_LT(order.Find(const_cast<OWElement*>(beyond)), gateAt);
+    EXPECT_GT(order.Find(hero), gateAt);
+}
+
 // Sent from the street straight to the lever, the hero finds his way through the town wall and pulls it.
 // He goes round by an open gate rather than stop to pick the lock of the middle one.
 TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulledByTheOpenWay)

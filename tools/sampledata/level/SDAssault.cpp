@@ -56,9 +56,9 @@ constexpr int16_t kArcheryGroundTop = kArcheryPathY + 150;
 constexpr int16_t kArcheryGroundBottom = 812;
 constexpr uint16_t kShootingDirection = kDown;
 
-// The blazon at the wooden gate hangs just outside its gateway, whose zone only one who stands where
-// the gate stood can enter.
-constexpr int16_t kGateBlazonY = 144;
+// The blazon at the wooden gate hangs beyond it, far enough back to show over the shut gate's top; the
+// zone that wins it is the gateway, which only one who stands where the gate stood can enter.
+constexpr int16_t kGateBlazonY = 112;
 constexpr int16_t kGatewayTop = 147;
 
 SDPlacement At(int16_t x, int16_t y, uint16_t facing, uint16_t area, uint16_t layer = SDLevel::kGroundFloor)
