@@ -131,7 +131,7 @@ SDLevel SDSampleMaps::Greymarch()
     level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kRipples, 1000, 1400,
                                                          SDOutline::Box(960, 1384, 1040, 1416)));
     level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kBanner, 1100, 1200,
-                                                         SDOutline::Box(1090, 1110, 1130, 1200)));
+                                                         SDOutline{{{1090, 1200}, {1130, 1200}}}, kUpright));
 
     // A wooden gate across the yard's far corner that a patch opens once and for all.
     SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};
