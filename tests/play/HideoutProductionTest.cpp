@@ -5,6 +5,7 @@
 #include "play/CampaignKept.h"
 #include "play/HideoutSteps.h"
 #include "play/Scenario.h"
+#include "play/ViewScroll.h"
 
 #include "game/actors/OWHumanStatus.h"
 #include "game/campaign/OWBrackfellStat.h"
@@ -83,23 +84,11 @@ public:
     // double click there.
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
-        constexpr float kMargin = 120.0f;
         for (int step = 0; step < 400; ++step) {
             const OWEngine* engine = OWEngine::mpEngine;
             if (engine == nullptr)
                 return;
-            ZEGeoPoint2D screen;
-            engine->MapToScreen(map, screen);
-            const ZEGeoVector2D view = engine->mViewSize;
-            std::vector<SDLKey> keys;
-            if (screen.x < kMargin)
-                keys.push_back(SDLK_LEFT);
-            if (screen.x > view.x - kMargin)
-                keys.push_back(SDLK_RIGHT);
-            if (screen.y < kMargin)
-                keys.push_back(SDLK_UP);
-            if (screen.y > view.y - OWEngine::kInterfaceBarHeight - kMargin)
-                keys.push_back(SDLK_DOWN);
+            const std::vector<SDLKey> keys = KeysTowards(*engine, map);
             if (keys.empty())
                 break;
             for (const SDLKey key : keys)
