@@ -9,6 +9,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/actors/pc/OWPCOrderHelpers.h"
+#include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFXMasked.h"
@@ -36,6 +37,8 @@ const ZEGeoPoint2D kBlazon(500, 480);
 // Where the hero shoots from: within a bow's aimed range of the barrel, beyond the escort's sight in the fog.
 const ZEGeoPoint2D kShootFrom(1000, 610);
 constexpr int kShots = 8;
+// How near the pit the escort stands that must hear its cover come down.
+constexpr float kHearsTheCrash = 200.0f;
 // The key of the sample key preset for the first action slot, the hero's bow.
 constexpr SDLKey kFirstSlot = SDLK_g;
 
@@ -157,6 +160,12 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
     EXPECT_TRUE(RunUntil([&] { return watch->GetLifePoints() < life || watch->IsDead(); }, 5s))
         << "the guard on the cover falls into the pit";
     EXPECT_TRUE(watch->IsDead()) << "out of the fight";
+    // The crash of the cover is heard: his comrades on the bank turn from their watch to it.
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash)
+            EXPECT_TRUE(RunUntil([&] { return soldier->GetBrain().mState != OWaIState::Default; }, 3s))
+                << "the guard at " << soldier->mSprite.mpointMapPosition.x << ", "
+                << soldier->mSprite.mpointMapPosition.y << " never turns to the pit";
     EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
     Engine().CenterOn(kPit);
     Run(1s);

@@ -364,6 +364,8 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     map.mAmbushPoints.push_back({{1300, 840}, ground, SDLevel::kGroundFloor});
     map.mSearchDirections.push_back({{1000, 700}, ground, SDLevel::kGroundFloor, kDown});
 
+    places.mPitPoint = Id(map.mScriptPoints.size());
+    map.mScriptPoints.push_back({kPit.x, kPit.y, ground, SDLevel::kGroundFloor});
     const auto zone = [&map, ground](const SDOutline& outline, const char* scriptClass) {
         const int32_t id = Id(map.mScriptPoints.size() + map.mScriptZones.size());
         map.mScriptZones.push_back({outline, ground, SDLevel::kGroundFloor, scriptClass});

@@ -175,6 +175,8 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
     const SDLabel sprung = spring.NewLabel();
     spring.IfNotZeroGoto(spring.Native("IsPatchApplied", {patch}), sprung);
     spring.Native("ApplyPatch", {patch});
+    // The cover comes down with a crash that the escort hears and turns to.
+    spring.Native("MakeNoise", {Location(spring, places.mPitPoint), spring.Constant(0)});
     // The barrel rocks with the blow.
     spring.Native("Start");
     spring.Native("RecordPlayAnimFreeze", {spring.Native("ThisActor"), spring.Constant(kBarrelKnockedOver)});

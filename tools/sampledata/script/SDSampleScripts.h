@@ -46,6 +46,7 @@ struct AmbushPlaces
 {
     int32_t mWholeMap = 0;   // location ids
     int32_t mPitZone = 0;
+    int32_t mPitPoint = 0;   // where the cover crashes down, heard by the escort
     int32_t mPitPatch = 0;   // a patch id
     int32_t mBlazon = 0;     // an actor id
 };
