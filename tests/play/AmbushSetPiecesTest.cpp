@@ -1,7 +1,8 @@
 // The set pieces of the ambush at the first crossing, played in the real game: the tithe cart rolls along
 // the road to the ford, where its waypoint stops it and says so; the barrel under the pit's cover, shot
 // away by the hero's arrow, drops the cover and the guard who stands on it; the blazon by the rock is won
-// by walking up to it. The gang, its slots and the escort are what the mission file says.
+// by walking up to it, and a scroll says so. The gang, its slots and the escort are what the mission file
+// says.
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
 #include "play/ScenePicture.h"
@@ -18,6 +19,7 @@
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPatch.h"
+#include "game/menus/OWMenuPopupScroll.h"
 #include "game/navigation/OWPath.h"
 #include "sampledata/script/SDSampleScripts.h"
 
@@ -192,11 +194,19 @@ TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
     Run(200ms);
     KeepScenePicture("ambush-blazon");
 
+    const uint32_t lastPopup = OWMenuPopupScroll::ulLastFrame;
     Choose(hero);
     ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 10));
     EXPECT_TRUE(RunUntil([&] { return !blazon->IsActive(); }, 20s));
     EXPECT_LT(Distance(hero->mSprite.mpointMapPosition, kBlazon), 60.0f) << "won where it hangs";
     EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons), before + 1);
+    // A scroll tells the gang of it, in words of its own; the cart has not yet come to the ford to show
+    // its popup.
+    Run(1500ms);
+    EXPECT_NE(OWMenuPopupScroll::ulLastFrame, lastPopup) << "the blazon is won without a word";
+    EXPECT_EQ(Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal), 0);
+    EXPECT_NE(OWMenuPopupScroll::GetText(SDSampleScripts::kBlazonWonPopup).find(L"blazon"),
+              std::wstring::npos);
     // Won once: walking out and in again adds nothing.
     ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 120));
     Run(3s);

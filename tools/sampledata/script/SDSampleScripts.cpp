@@ -206,7 +206,7 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
         activated.ReturnVal(activated.Constant(0));
     }
 
-    // Only scripts win blazons: the first of the gang to come to it.
+    // Only scripts win blazons: the first of the gang to come to it, who is told so.
     SDScriptClass& blazon = script.AddClass(kBlazonZoneClass);
     SDScriptFunction& enter = blazon.AddFunction("EnterZone", 1);
     const SDLabel done = enter.NewLabel();
@@ -214,6 +214,7 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
     const SDValue held = enter.Native("GetActorScript", {enter.Constant(places.mBlazon)});
     enter.IfNotZeroGoto(enter.Native("IsBlazonWon", {held}), done);
     enter.Native("WinBlazon", {held});
+    enter.Native("DisplayPopupText", {enter.Constant(kBlazonWonPopup)});
     enter.Mark(done);
     enter.Return();
     return script;

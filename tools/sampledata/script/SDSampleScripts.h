@@ -56,6 +56,8 @@ inline constexpr const char* kBlazonZoneClass = "BlazonZone";
 // The global that tells the cart has stopped, and the popup that says so.
 inline constexpr int32_t kCartStoppedGlobal = 0;
 inline constexpr int32_t kCartStoppedPopup = 0;
+// The popup that tells the gang it has won the blazon.
+inline constexpr int32_t kBlazonWonPopup = 1;
 // The barrel's animation as it is hit: it rocks, and its last frame is held.
 inline constexpr int32_t kBarrelKnockedOver = 1;
 // The harm of a fall into the pit.
