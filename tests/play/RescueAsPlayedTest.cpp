@@ -1,17 +1,21 @@
-// The town's people as the player meets them in the first mission: away from the greenwood everybody
-// shows as a grey blip until one of the gang has seen him, and the guard inside the gate takes his own
-// colours once the hero walks up behind him; in the greenwood nobody is a blip. With the eye pointer of
-// the view cones a click on a guard only looks at him: the hero fights him only once the pointer is a
-// sword again.
+// The first mission as a new player meets it. Away from the greenwood everybody shows as a grey blip
+// until one of the gang has seen him, and the guard inside the gate takes his own colours once the hero
+// walks up behind him; in the greenwood nobody is a blip. With the eye pointer of the view cones a click
+// on a guard only looks at him: the hero fights him only once the pointer is a sword again. The hero
+// taken after the friends are out, while the player stays on in the town, loses the mission.
+#include "play/CampaignKept.h"
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
 #include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "support/MenuInput.h"
 
 #include <thread>
 #include <vector>
@@ -28,6 +32,8 @@ const ZEGeoPoint2D kFarGuard(1900, 300);
 const ZEGeoPoint2D kBehindTheSittingGuard(780, 470);
 // The key that chooses the first portrait of the bar.
 constexpr SDLKey kFirstPortrait = SDLK_1;
+// More than anyone's life.
+constexpr uint32_t kDeadlyBlow = 1000;
 
 ZEGeoPoint2D Centre(const ZEGeoBoundingBox2D& box)
 {
@@ -36,7 +42,7 @@ ZEGeoPoint2D Centre(const ZEGeoBoundingBox2D& box)
 
 }   // namespace
 
-class TownBlips : public Scenario
+class RescueAsPlayed : public Scenario
 {
 protected:
     OWElementActorPC* Hero()
@@ -82,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(TownBlips, AreGreyUntilTheHeroSeesThemAndNobodyIsOneInTheGreenwood)
+TEST_F(RescueAsPlayed, AreGreyUntilTheHeroSeesThemAndNobodyIsOneInTheGreenwood)
 {
     {
         const PopupCloser closer(Input());
@@ -120,7 +126,7 @@ TEST_F(TownBlips, AreGreyUntilTheHeroSeesThemAndNobodyIsOneInTheGreenwood)
     Stop();
 }
 
-TEST_F(TownBlips, TheEyePointerLooksAtAGuardAndTheSwordFightsHim)
+TEST_F(RescueAsPlayed, TheEyePointerLooksAtAGuardAndTheSwordFightsHim)
 {
     {
         const PopupCloser closer(Input());
@@ -163,5 +169,27 @@ TEST_F(TownBlips, TheEyePointerLooksAtAGuardAndTheSwordFightsHim)
     PointAt(OnFigure(guard, hero));
     Input().Click();
     EXPECT_TRUE(RunUntil([&] { return hero->mlistOpponents.Size() != 0; }, 5s)) << "the sword did nothing";
+    Stop();
+}
+
+TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
+{
+    const CampaignKept kept;
+    {
+        const PopupCloser closer(Input());
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    // The friends are out and everybody stands in the street; the player stays on.
+    Engine().Win(false);
+    Run(200ms);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 0);
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    hero->GetWounded(kDeadlyBlow, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEndedAlternate)) << "told of a win";
+    EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
     Stop();
 }
