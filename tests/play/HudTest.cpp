@@ -620,6 +620,9 @@ TEST_F(HudPlay, TheScrollOverTheHostileManShowsBeforeTheWallBehindHim)
         if (titbits.TitbitExists(OWtitbitKind::CarriedScroll, npc))
             carrier = npc;
     ASSERT_NE(carrier, nullptr);
+    // The gang has seen him: a blip carries no sign.
+    if (carrier->mbBlip)
+        carrier->RevealBlip();
     Engine().CenterOn(carrier);
     Run(200ms);
 

@@ -115,12 +115,16 @@ void NPCScene::Put(OWElementActorPC* pc, const ZEGeoPoint2D& point)
     pc->mSprite.mpointMapPositionPrevious = point;
 }
 
-ZEGeoPoint2D NPCScene::OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus)
+ZEGeoPoint2D NPCScene::OnFigure(OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus)
 {
     // The figure is drawn into the NPC's box but does not fill it: the points that take the pointer are
     // looked for on a grid, and the middle one of them is pointed at.
     Engine().CenterOn(npc->mSprite.mpointMapPosition);
     Run(120ms);
+    // Away from the greenwood an NPC shows as a blip, whom no action takes, until one of the gang has seen
+    // him: the scenes act on NPCs the gang has already seen.
+    if (npc->mbBlip)
+        npc->RevealBlip();
     const ZEGeoBoundingBox2D box = npc->GetBoundingBox();
     std::vector<ZEGeoPoint2D> hits;
     for (float y = box.GetMin().y; y <= box.GetMax().y; y += 2.0f)

@@ -63,7 +63,7 @@ protected:
     // A character taken from where he stands to the point of the yard, as if he had walked there.
     void Put(OWElementActorPC* pc, const ZEGeoPoint2D& point);
     // A point of the map where the figure of the NPC is drawn, for the character pointing with the focus.
-    ZEGeoPoint2D OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus);
+    ZEGeoPoint2D OnFigure(OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus);
 
     // The player's hands: a click on the map, and a pause long enough that the next click makes no double
     // click of the two.

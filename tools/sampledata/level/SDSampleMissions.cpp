@@ -53,6 +53,9 @@ constexpr uint32_t kDrunk = 80;
 constexpr size_t kCheckingCorner = 1;
 constexpr size_t kGuardOnPost = 0;
 constexpr uint16_t kCheckTime = 100;
+// Where the rescue's opening looks while the captives call: west of the stocks, so that on the wider
+// screens the stocks show beside the dialogue's scroll in the middle of the screen, not under it.
+constexpr SDMapPoint kOpeningCamera = {static_cast<int16_t>(SDSampleMaps::kGreymarchStocks.x - 330), 400};
 // Of the seven relics, the rescue holds the first three.
 constexpr size_t kRescueRelics = 3;
 // The ambush: the pit by the road and the barrel, a little way off, whose rope holds up its cover; a player
@@ -253,7 +256,7 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     auto& points = mission.mMap.mScriptPoints;
     auto& zones = mission.mMap.mScriptZones;
     places.mStocksPoint = Id(points.size());
-    points.push_back({SDSampleMaps::kGreymarchStocks.x, 400, yard, SDLevel::kGroundFloor});
+    points.push_back({kOpeningCamera.x, kOpeningCamera.y, yard, SDLevel::kGroundFloor});
     places.mStartPoint = Id(points.size());
     points.push_back(
         {SDSampleMaps::kGreymarchStreet.x, SDSampleMaps::kGreymarchStreet.y, street, SDLevel::kGroundFloor});
