@@ -169,7 +169,6 @@ struct Scenario::Services
     std::unique_ptr<ZEEventDriver> mpInput;
 };
 
-std::unique_ptr<TemporaryFolder> Scenario::smpHome;
 std::unique_ptr<TemporaryFolder> Scenario::smpGameFolder;
 Scenario::Services* Scenario::smpServices = nullptr;
 bool Scenario::smbEndExpected = false;
@@ -199,12 +198,10 @@ void Scenario::SetUpTestSuite()
     // A home of its own: no player, no settings, no saved game from elsewhere. A scenario played over
     // several processes names the home they share, which outlives each of them.
     const char* shared = std::getenv(kSharedHomeVariable);
-    if (shared != nullptr && *shared != '\0') {
+    if (shared != nullptr && *shared != '\0')
         setenv("HOME", shared, 1);
-    } else {
-        smpHome = std::make_unique<TemporaryFolder>();
-        setenv("HOME", smpHome->Path().c_str(), 1);
-    }
+    else
+        setenv("HOME", FreshHome().c_str(), 1);
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         unsetenv(variable);
 
@@ -246,7 +243,15 @@ void Scenario::TearDownTestSuite()
     smpServices = nullptr;
     std::filesystem::current_path(TK_SAMPLE_DATA_ROOT);
     smpGameFolder.reset();
-    smpHome.reset();
+}
+
+const std::filesystem::path& Scenario::FreshHome()
+{
+    // Read once, as the game reads it: the private home that the test program's main gave it.
+    static const std::filesystem::path home = std::getenv("HOME");
+    for (const auto& entry : std::filesystem::directory_iterator(home))
+        std::filesystem::remove_all(entry.path());
+    return home;
 }
 
 void Scenario::TearDown()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -37,6 +38,12 @@ public:
 
     // The environment variable that names a home shared by the processes of one scenario.
     static constexpr const char* kSharedHomeVariable = "TK_SCENARIO_HOME";
+
+    // The home that every scenario of this process plays in, emptied: no player, no settings, no saved
+    // game from an earlier suite. The game reads where its home is once, at its first use, and keeps
+    // it for the rest of the run, so one process has one home: the test program's own, which lies in
+    // a folder of the program's, removed with it.
+    static const std::filesystem::path& FreshHome();
 
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
@@ -96,7 +103,6 @@ protected:
 private:
     struct Services;
 
-    static std::unique_ptr<TemporaryFolder> smpHome;
     static std::unique_ptr<TemporaryFolder> smpGameFolder;
     // The game's services live as the executable keeps them, on its main function's stack: a close
     // request met in mid-play ends the process through exit(), which leaves them alone. Were they
