@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -381,6 +382,29 @@ void Scenario::ClickAt(const ZEGeoPoint2D& screen)
 {
     Input().MoveTo(screen);
     Input().Click();
+}
+
+bool Scenario::CenterOnMap(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen)
+{
+    Engine().CenterOn(map);
+    Run(120ms);
+    return Engine().MapToScreen(map, screen);
+}
+
+void Scenario::ClickOnMap(const ZEGeoPoint2D& map)
+{
+    ZEGeoPoint2D screen;
+    ASSERT_TRUE(CenterOnMap(map, screen));
+    Input().MoveTo(screen);
+    Run(200ms);
+    Input().Click();
+    Run(120ms);
+}
+
+void Scenario::Pause()
+{
+    std::this_thread::sleep_for(600ms);
+    Run(800ms);
 }
 
 std::string Scenario::SavePath(const std::string& fileName)

@@ -70,6 +70,14 @@ protected:
     // The player's hands.
     void Tap(SDLKey key);
     void ClickAt(const ZEGeoPoint2D& screen);
+    // The view centred on a point of the map, and the point on the screen: false when it is not shown.
+    bool CenterOnMap(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen);
+    // A click at a point of the map, the view centred on it and the pointer first resting there for the
+    // previews to show.
+    void ClickOnMap(const ZEGeoPoint2D& map);
+    // Far enough from the last click, in time and in input passes, that the next makes no double click
+    // of the two.
+    void Pause();
     // The player's choice of a character: the key of its portrait's place in the bar.
     void Choose(OWElementActorPC* pc);
     // What a modal menu's input script plays through.
