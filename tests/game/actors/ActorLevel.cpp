@@ -1,6 +1,7 @@
 #include "ActorLevel.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
 #include "game/map/OWGate.h"
 #include "support/LevelGrid.h"
 #include "support/TestScreen.h"
@@ -182,6 +183,22 @@ OWSequence* ActorLevel::LaunchWalk(OWElementActor& actor, const ZEGeoPoint2D& go
                                                sprite.mpSector, sprite.muwLayer, goal, goalArea,
                                                goalArea->GetLayer(), nullptr, 0.0f, 0, 1.0f));
     return OWSequenceManager::mpInstance->LaunchSequence("", 0, sequence);
+}
+
+OWElementActorPC* ActorLevel::AddPC(OWPCDescription& description, const ZEGeoPoint2D& at)
+{
+    auto pc = std::make_unique<OWElementActorPC>(&description);
+    OWSprite& sprite = pc->mSprite;
+    sprite.mpMainScript = &mRows;
+    sprite.mpMainConversion = &mTable;
+    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
+    sprite.muwPathFinderIndex = 0;
+    Place(*pc, at, Yard());
+    OWElementActorPC* raw = pc.get();
+    mpEngine->marrayElements.InsertLast(raw);
+    mpEngine->marrayPCs.InsertLast(raw);
+    mActors.push_back(std::move(pc));
+    return raw;
 }
 
 OWSequenceElementMovement* ActorLevel::Move(OWElementActor& actor, const ZEGeoPoint2D& goal,

@@ -21,6 +21,9 @@
 #include <functional>
 #include <memory>
 
+class OWElementActorPC;
+class OWPCDescription;
+
 class ActorLevel : public ::testing::Test
 {
 protected:
@@ -47,6 +50,8 @@ protected:
     OWElementActorHuman* Walker(const ZEGeoPoint2D& at);
     // Places the walker on a floor's area at the point.
     void Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* area);
+    // A player character of the description standing at the point of the yard, among the level's PCs.
+    OWElementActorPC* AddPC(OWPCDescription& description, const ZEGeoPoint2D& at);
 
     OWSector* Yard() const;
     OWSector* RockTop() const;
