@@ -107,7 +107,7 @@ TEST_F(GangInTheYard, EveryActionIsOrderedWithItsKeyAndAClickAndShowsInTheWorld)
     };
     const auto onBody = [](OWElementActorPC* pc) { return pc->GetBoundingBox().GetCenter(); };
     bool seen = false;
-    const auto sawWhile = [&](std::function<bool()> sign) {
+    const auto sawWhile = [&](const std::function<bool()>& sign) {
         return [&seen, sign] {
             seen = seen || sign();
             return seen;

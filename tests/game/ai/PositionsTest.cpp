@@ -76,9 +76,9 @@ TEST_F(PlacesOfOthers, OneGoingThroughADoorIsWhereHeComesOutAndACarriedHeroWhere
     const OWArtificialIntelligence& brain = Mind();
     const struct
     {
-        const char* what;
-        uint16_t side;
-        bool doorExit;
+        const char* what{};
+        uint16_t side{};
+        bool doorExit{};
         OWposition position;
     } cases[] = {
         {"into the house", 1, true, {door.mPointB.x, door.mPointB.y, &inside, 0x8001}},
@@ -124,7 +124,7 @@ TEST(GroundUnderAPlace, HeightsOfAreasSlopesAndBuildings)
     building.mlistGates.InsertLast(&door);
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition position;
         ZEGeoPoint3D point;
     } cases[] = {

@@ -37,7 +37,7 @@ TEST(GroundHeight, APositionStandsOnTheGroundOfItsMotionArea)
     const OWFastFindGrid grid;
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition position;
         ZEGeoPoint3D point;
     } cases[] = {
@@ -60,7 +60,7 @@ TEST_F(GroundBlocks, APointOfTheViewIsFoundInSpace)
     Finalize();
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D view;
         ZEGeoPoint3D point;
     } cases[] = {
@@ -96,10 +96,10 @@ TEST_F(GroundBlocks, TheHighestGroundPlaneDrawnOverAPoint)
     edgeOn->mTopPlane.c = 0;
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        const ZEGeoPlane3D* plane;
-        float height;
+        const ZEGeoPlane3D* plane{};
+        float height{};
     } cases[] = {
         {"two stacked: the higher", {150, 140}, &high->mTopPlane, 30},
         {"the lower shows further down", {150, 185}, &low->mTopPlane, 10},
