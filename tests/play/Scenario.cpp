@@ -23,6 +23,8 @@
 #include "sampledata/level/SDChunkWriter.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
+#include "support/MenuInput.h"
+#include "zelibng/graphics/ZEDrawManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,19 +62,6 @@ constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr int kSlotFlags = 10;
 constexpr uint16_t kPixelBytes = 2;
 constexpr uint8_t kGrey = 0x11;
-
-// A level folder of the test's own: the sample's files seen through links, so that the yard can lie
-// beside them.
-void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        if (entry.is_directory())
-            LinkFolder(entry.path(), to / entry.path().filename());
-        else
-            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-    }
-}
 
 void WritePicture(const std::filesystem::path& path, uint16_t width, uint16_t height)
 {
@@ -217,7 +206,8 @@ void Scenario::SetUpTestSuite()
             std::filesystem::copy(entry.path(), data / "Configuration",
                                   std::filesystem::copy_options::recursive);
         else if (entry.path().filename() == "Levels")
-            LinkFolder(entry.path(), data / "Levels");
+            // A level folder of the test's own, so that the yard can lie beside the sample's levels.
+            smpGameFolder->LinkFolder(entry.path(), "Data/Levels");
         else
             std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
     }
@@ -336,6 +326,13 @@ int Scenario::Play(const std::string& missionFile)
     return mResult;
 }
 
+int Scenario::PlayReadThrough(const std::string& missionFile)
+{
+    MenuInput input(Input());
+    input.TapUntilDone(SDLK_RETURN).Play();
+    return Play(missionFile);
+}
+
 void Scenario::Stop()
 {
     mpGame.reset();
@@ -405,6 +402,22 @@ void Scenario::Pause()
 {
     std::this_thread::sleep_for(600ms);
     Run(800ms);
+}
+
+ZEGeoPoint2D Scenario::MenuCentre()
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
+}
+
+ZEGeoPoint2D Scenario::MenuYesButton()
+{
+    return MenuCentre() + ZEGeoVector2D(-30, 50);
+}
+
+ZEGeoPoint2D Scenario::MenuRestartButton()
+{
+    return MenuCentre() + ZEGeoVector2D(-248 + 70, -231 + 404);
 }
 
 std::string Scenario::SavePath(const std::string& fileName)

@@ -45,6 +45,12 @@ public:
     // a folder of the program's, removed with it.
     static const std::filesystem::path& FreshHome();
 
+    // The middle of the screen, where the menus stand; the yes button of a question and the restart button
+    // of a debriefing page, both centred on the screen.
+    static ZEGeoPoint2D MenuCentre();
+    static ZEGeoPoint2D MenuYesButton();
+    static ZEGeoPoint2D MenuRestartButton();
+
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
 
@@ -56,6 +62,9 @@ protected:
     // Builds the game for the campaign's mission with that mission file (kYardMission, "Rescue", "Hideout")
     // and runs the loop's start; the start's result, 0 when play goes on.
     int Play(const std::string& missionFile);
+    // Play, with the texts and popups that the mission opens with read through to their end with Return,
+    // page by page, as a player does.
+    int PlayReadThrough(const std::string& missionFile);
     // Ends the game, as the outer loop does when a mission ends.
     void Stop();
 
