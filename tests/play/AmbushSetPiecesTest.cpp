@@ -69,19 +69,6 @@ protected:
         return nullptr;
     }
 
-    // A click at a point of the map, the view centred on it and the pointer first resting there.
-    void ClickOnMap(const ZEGeoPoint2D& map)
-    {
-        Engine().CenterOn(map);
-        Run(120ms);
-        ZEGeoPoint2D screen;
-        ASSERT_TRUE(Engine().MapToScreen(map, screen));
-        Input().MoveTo(screen);
-        Run(200ms);
-        Input().Click();
-        Run(120ms);
-    }
-
     int32_t mKeptBlazons = 0;
 };
 

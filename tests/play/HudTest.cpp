@@ -3,6 +3,7 @@
 // hideout and the short briefings of the pause menu, each drawn at every screen size, with a picture of
 // it kept in the build folder for a person to look at.
 #include "play/CampaignKept.h"
+#include "play/HeardPC.h"
 #include "play/Scenario.h"
 
 #include "play/CampaignKept.h"
@@ -104,53 +105,10 @@ private:
 class HudPlay : public Scenario
 {
 protected:
-    int PlayRescue()
-    {
-        // The popup opens while the mission starts.
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        return Play("Rescue");
-    }
+    // The popup opens while the mission starts.
+    int PlayRescue() { return PlayReadThrough("Rescue"); }
     // The hideout opens on the report of the gang's state.
-    int PlayHideout()
-    {
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        return Play("Hideout");
-    }
-};
-
-// Listens after the engine and the game: the player-character messages that went through.
-class HeardPC : public OWReceiverInterface
-{
-public:
-    HeardPC() { OWMessenger::GetInstance()->Subscribe(this); }
-    ~HeardPC() override { OWMessenger::GetInstance()->Unsubscribe(this); }
-    HeardPC(const HeardPC&) = delete;
-    HeardPC& operator=(const HeardPC&) = delete;
-
-    void ReceiveMessage(const OWMessage& message) override
-    {
-        if (const OWMessagePC* pc = message.AsPC())
-            mMessages.push_back({pc->GetSubType(), pc->GetPC(), pc->GetParameter()});
-    }
-
-    bool Got(OWsubTypePCMessage subType, const OWElementActorPC* pc, uint32_t parameter) const
-    {
-        return std::any_of(mMessages.begin(), mMessages.end(), [&](const Message& message) {
-            return message.subType == subType && message.pc == pc && message.parameter == parameter;
-        });
-    }
-    void Clear() { mMessages.clear(); }
-
-private:
-    struct Message
-    {
-        OWsubTypePCMessage subType;
-        const OWElementActorPC* pc;
-        uint32_t parameter;
-    };
-    std::vector<Message> mMessages;
+    int PlayHideout() { return PlayReadThrough("Hideout"); }
 };
 
 // Clicks on the bottom bar, each far enough from the last not to make a double click of the two.

@@ -13,7 +13,6 @@
 #include "sampledata/level/SDLevel.h"
 
 #include <memory>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -137,10 +136,8 @@ ZEGeoPoint2D NPCScene::OnFigure(OWElementActorNPC* npc, OWElementActorPC* pc, OW
 
 void NPCScene::PointAt(const ZEGeoPoint2D& map)
 {
-    Engine().CenterOn(map);
-    Run(120ms);
     ZEGeoPoint2D screen;
-    ASSERT_TRUE(Engine().MapToScreen(map, screen));
+    ASSERT_TRUE(CenterOnMap(map, screen));
     // The hand comes onto the point from beside it, as the view may have moved under a pointer at rest.
     Input().MoveTo(ZEGeoPoint2D(screen.x + kApproach, screen.y + kApproach));
     Run(80ms);
@@ -162,10 +159,4 @@ void NPCScene::DoubleClickOnMap(const ZEGeoPoint2D& map)
     Frame();
     Input().Click();
     Run(120ms);
-}
-
-void NPCScene::Pause()
-{
-    std::this_thread::sleep_for(600ms);
-    Run(800ms);
 }

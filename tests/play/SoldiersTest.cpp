@@ -49,12 +49,7 @@ bool SaveExists(const std::string& fileName)
 
 TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
 {
-    {
-        // The mission's opening text is read through, page by page, as a player does.
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        ASSERT_EQ(Play("Rescue"), 0);
-    }
+    ASSERT_EQ(PlayReadThrough("Rescue"), 0);
     Run(200ms);
     OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
     ASSERT_NE(guard, nullptr);
@@ -79,12 +74,7 @@ TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
 
 TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
 {
-    {
-        // The mission's opening text is read through, page by page, as a player does.
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        ASSERT_EQ(Play("Rescue"), 0);
-    }
+    ASSERT_EQ(PlayReadThrough("Rescue"), 0);
     Run(200ms);
     OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
     ASSERT_NE(guard, nullptr);
@@ -116,11 +106,7 @@ TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
 
 TEST_F(Scenario, AWhistleAndAleDrawTheirReactions)
 {
-    {
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        ASSERT_EQ(Play("Rescue"), 0);
-    }
+    ASSERT_EQ(PlayReadThrough("Rescue"), 0);
     Run(200ms);
     OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
     ASSERT_NE(guard, nullptr);

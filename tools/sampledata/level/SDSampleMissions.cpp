@@ -234,10 +234,10 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     places.mScrollCarrier = file.CivilianElement(kHostileManRow);
     const struct
     {
-        SDBonusKind mKind;
-        uint16_t muwQuantity;
+        SDBonusKind mKind{};
+        uint16_t muwQuantity{};
         SDMapPoint mAt;
-        uint16_t muwArea;
+        uint16_t muwArea{};
     } bonuses[] = {
         {SDBonusKind::Ale, 6, {700, 1460}, street},        {SDBonusKind::Arrows, 12, {760, 1460}, street},
         {SDBonusKind::Apples, 6, {820, 1460}, street},     {SDBonusKind::Nets, 6, {880, 1460}, street},
@@ -306,10 +306,10 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     // on the branches over the pit, the officer stands back and a rider holds the far bank.
     const struct
     {
-        uint32_t mulProfile;
+        uint32_t mulProfile{};
         SDMapPoint mAt;
-        uint16_t muwFacing;
-        uint32_t mulMoney;
+        uint16_t muwFacing{};
+        uint32_t mulMoney{};
     } escort[] = {
         {kGuard, kPit, kDown, kGuardsPurse},
         {kGuard, {1330, 690}, kLeft, kGuardsPurse},
@@ -405,7 +405,7 @@ bool SDSampleMissions::Write(const std::filesystem::path& levels, const SDLevel&
 {
     const struct
     {
-        const char* mpName;
+        const char* mpName{};
         Mission mMission;
     } missions[] = {{"Hideout", Hideout(brackfell)},
                     {"Rescue", Rescue(greymarch)},
