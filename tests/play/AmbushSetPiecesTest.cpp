@@ -150,11 +150,13 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
         << "the guard on the cover falls into the pit";
     EXPECT_TRUE(watch->IsDead()) << "out of the fight";
     // The crash of the cover is heard: his comrades on the bank turn from their watch to it.
-    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
-        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash)
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash) {
             EXPECT_TRUE(RunUntil([&] { return soldier->GetBrain().mState != OWaIState::Default; }, 3s))
                 << "the guard at " << soldier->mSprite.mpointMapPosition.x << ", "
                 << soldier->mSprite.mpointMapPosition.y << " never turns to the pit";
+        }
+    }
     EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
     Engine().CenterOn(kPit);
     Run(1s);
