@@ -8,6 +8,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/ai/OWArtificialIntelligence.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementTarget.h"
@@ -20,6 +21,7 @@
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSectorArchery.h"
+#include "game/map/OWposition.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
@@ -51,6 +53,8 @@ constexpr int32_t kRansom = 500;
 constexpr size_t kBlazons = 4;
 // By the east edge of the yard, where the guard and the shield bearers stand.
 const ZEGeoPoint2D kBesideTheGarrison(1760, 420);
+// At the top of the archers' ground, below the west end of their path where an archer keeps watch.
+const ZEGeoPoint2D kBelowTheArchersPost(1200, 685);
 // Just inside the yard, past the gate at the west end of the town wall.
 const ZEGeoPoint2D kInsideTheWestGate(600, 760);
 constexpr float kYardEnd = 820;
@@ -400,6 +404,51 @@ TEST_F(AssaultSetPieces, TheSignsOfTheGameViewShowOverTheYard)
     Shoot("signs");
 }
 
+// The hero comes out at the top of the archers' ground by night: the archer on post at the end of their
+// path sees him, runs along it to a shooting point, turns to the ground it covers and shoots at him.
+TEST_F(AssaultSetPieces, AnArcherShootsFromHisPathAtTheHeroOnTheGroundItCovers)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(OWArtificialIntelligence::marrayArcherySectors.Size(), 1u);
+    const OWSectorArchery& archery = *OWArtificialIntelligence::marrayArcherySectors.Get(0);
+    const OWElementActorSoldier* guard = Engine().marraySoldiers.Get(0);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap(kBelowTheArchersPost);
+    hero->mSprite.ComputePositionAll();
+    OWposition there;
+    there.SetPoint(kBelowTheArchersPost);
+    there.mpSector = hero->mSprite.mpSector;
+    there.muwLayer = hero->mSprite.muwLayer;
+    ASSERT_TRUE(archery.IsInside(there));
+    Engine().CenterOn(kBelowTheArchersPost);
+    const int16_t life = hero->GetLifePoints();
+
+    // Seen, the archer takes a shooting point of the path, runs to it and shoots from it.
+    const OWElementActorSoldier* archer = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+                const OWArtificialMalignity& brain = soldier->GetMalignity();
+                const OWPointArchery* point = brain.mpShootingPoint;
+                if (point != nullptr && brain.mSubstate == OWsubstate::AttackingBowShooting &&
+                    ZEGeoVector2D(soldier->mSprite.mpointMapPosition, *point).Norm() < 2.0f)
+                    archer = soldier;
+            }
+            return archer != nullptr;
+        },
+        30s))
+        << "no archer shot from a shooting point of the path";
+    EXPECT_TRUE(archer->GetMalignity().mpShootingPoint->mbShootingPoint);
+    EXPECT_EQ(archer->GetMalignity().mpShootingPoint->mpArcher, archer);
+    EXPECT_EQ(archery.mswArchers, 1);
+    EXPECT_TRUE(RunUntil([&] { return hero->GetLifePoints() < life || Result() != 0; }, 20s))
+        << "his arrows never hit the hero";
+    Shoot("archer-on-his-shooting-point");
+}
+
 // The yard's targets are drawn where they stand: the foot of each picture is the place the mission gives.
 TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
 {
@@ -425,8 +474,40 @@ TEST_F(AssaultSetPieces, TheTargetsStandOnTheirPlaces)
     Shoot("targets");
 }
 
+// The shut wooden gate stands between the yard and the blazon beyond it: the blazon is drawn first and
+// the gate over it, and the hero on the yard's side over the gate.
+TEST_F(AssaultSetPieces, TheShutGateIsDrawnOverTheBlazonBeyondIt)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWPatch* gate = GatePatch();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(gate->mpEffect, nullptr);
+    const OWElement* beyond = nullptr;
+    for (const OWElementBonus* blazon : Blazons(Engine()))
+        if (blazon->mSprite.mpoint3DPosition.y < gate->mPoint.y &&
+            std::abs(blazon->mSprite.mpoint3DPosition.x - gate->mPoint.x) < 1.0f)
+            beyond = blazon;
+    ASSERT_NE(beyond, nullptr) << "no blazon beyond the gate";
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    const OWElementActorSoldier* guard = Engine().marraySoldiers.Get(0);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap(ZEGeoPoint2D(gate->mPoint.x - 20, gate->mPoint.y + 30));
+    hero->mSprite.ComputePositionAll();
+    Engine().CenterOn(gate->mPoint);
+    Run(300ms);
+    Shoot("gate-shut");
+    const ZEArray<OWElement*>& order = Engine().marrayDisplayElements;
+    const int gateAt = order.Find(gate->mpEffect);
+    ASSERT_GE(gateAt, 0) << "the gate is drawn as the ground under everything";
+    EXPECT_LT(order.Find(const_cast<OWElement*>(beyond)), gateAt);
+    EXPECT_GT(order.Find(hero), gateAt);
+}
+
 // Sent from the street straight to the lever, the hero finds his way through the town wall and pulls it.
-TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulled)
+// He goes round by an open gate rather than stop to pick the lock of the middle one.
+TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulledByTheOpenWay)
 {
     ASSERT_EQ(Play("Assault"), 0);
     for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
@@ -440,10 +521,20 @@ TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulled)
     Tap(kFirstPortrait);
     Run(200ms);
     ASSERT_TRUE(Engine().IsSelected(hero));
+    const std::vector<const OWDoor*> locked = LockedDoors();
+    ASSERT_EQ(locked.size(), 1u);
     const ZEGeoPoint3D picture = lever->mSprite.mpoint3DPosition;
     ClickOnMap(ZEGeoPoint2D(picture.x, picture.y - picture.z - kOnTheLeversFoot));
-    const bool pulled = RunUntil([&] { return gate->mbApplied; }, 120s);
+    bool atTheLockedGate = false;
+    const bool pulled = RunUntil(
+        [&] {
+            atTheLockedGate = atTheLockedGate || hero->mSprite.mpGate == locked[0];
+            return gate->mbApplied;
+        },
+        120s);
     Shoot("lever-from-the-street");
     EXPECT_TRUE(pulled) << "the hero stands at " << hero->mSprite.mpointMapPosition.x << ", "
                         << hero->mSprite.mpointMapPosition.y;
+    EXPECT_FALSE(atTheLockedGate) << "he went through the locked gate";
+    EXPECT_TRUE(locked[0]->mAccess.mbLockedForPCs) << "he picked its lock";
 }

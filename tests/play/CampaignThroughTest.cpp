@@ -8,6 +8,7 @@
 // code. The outer loop holds the test's thread; the player sits on a thread of his own and waits for what
 // he would see before he gives the next input.
 #include "play/Scenario.h"
+#include "play/ViewScroll.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
@@ -46,8 +47,6 @@ constexpr size_t kGangWhenFreed = 6;
 // The keys of the sample key preset: the first portrait, the whole gang.
 constexpr SDLKey kFirstPortrait = SDLK_1;
 constexpr SDLKey kWholeGang = SDLK_q;
-// How far inside the view a place must lie before the player clicks on it.
-constexpr float kViewMargin = 120.0f;
 // Keys and clicks come this far apart, so that none reads as a double press or a double click.
 constexpr auto kApart = 600ms;
 constexpr auto kHeld = 40ms;
@@ -170,20 +169,10 @@ public:
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
         for (int step = 0; step < 400; ++step) {
-            std::vector<SDLKey> keys;
-            const ZEGeoPoint2D screen = OnScreen(map);
             const OWEngine* engine = OWEngine::mpEngine;
             if (engine == nullptr)
                 return;
-            const ZEGeoVector2D view = engine->mViewSize;
-            if (screen.x < kViewMargin)
-                keys.push_back(SDLK_LEFT);
-            if (screen.x > view.x - kViewMargin)
-                keys.push_back(SDLK_RIGHT);
-            if (screen.y < kViewMargin)
-                keys.push_back(SDLK_UP);
-            if (screen.y > view.y - OWEngine::kInterfaceBarHeight - kViewMargin)
-                keys.push_back(SDLK_DOWN);
+            const std::vector<SDLKey> keys = KeysTowards(*engine, map);
             if (keys.empty())
                 break;
             for (const SDLKey key : keys)

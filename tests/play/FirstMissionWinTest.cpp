@@ -5,6 +5,7 @@
 // sight before he clicks on it, and every popup the mission shows on the way is closed with Return.
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
+#include "play/ViewScroll.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/hud/OWPortraitBar.h"
@@ -25,8 +26,6 @@ constexpr SDLKey kFirstPortrait = SDLK_1;
 constexpr SDLKey kWholeGang = SDLK_q;
 // The hero and the five friends held at the stocks.
 constexpr size_t kGangWhenFreed = 6;
-// How far inside the view a place must lie before the player clicks on it.
-constexpr float kViewMargin = 120.0f;
 
 }   // namespace
 
@@ -39,17 +38,7 @@ protected:
     {
         ZEGeoPoint2D screen;
         for (int step = 0; step < 400; ++step) {
-            Engine().MapToScreen(map, screen);
-            const ZEGeoVector2D view = Engine().mViewSize;
-            std::vector<SDLKey> keys;
-            if (screen.x < kViewMargin)
-                keys.push_back(SDLK_LEFT);
-            if (screen.x > view.x - kViewMargin)
-                keys.push_back(SDLK_RIGHT);
-            if (screen.y < kViewMargin)
-                keys.push_back(SDLK_UP);
-            if (screen.y > view.y - OWEngine::kInterfaceBarHeight - kViewMargin)
-                keys.push_back(SDLK_DOWN);
+            const std::vector<SDLKey> keys = KeysTowards(Engine(), map);
             if (keys.empty())
                 break;
             for (const SDLKey key : keys)

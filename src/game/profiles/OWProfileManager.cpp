@@ -183,6 +183,11 @@ const OWMissionProfile* OWProfileManager::AddForcedMission(const std::string& le
     mission->levelName = levelName;
     mission->missionFile = missionFile;
     mission->missionName = missionName;
+    // A mission played outside the table's course leaves the campaign where it stands: a state of 0
+    // would be the lost campaign, whatever the outcome. The epilogue alone closes the campaign.
+    mission->aresWhenWon = OWMissionProfile::kAresUnchanged;
+    mission->aresWhenLost = OWMissionProfile::kAresUnchanged;
+    mission->aresWhenExpired = OWMissionProfile::kAresUnchanged;
     if (missionFile == kEpilogueMissionFile) {
         mission->aresWhenWon = kEpilogueAresState;
         mission->aresWhenLost = kEpilogueAresState;

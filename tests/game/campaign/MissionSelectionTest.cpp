@@ -282,6 +282,32 @@ TEST(MissionSelection, AForcedMissionKeepsTheOthersInPlace)
     EXPECT_EQ(campaign.GetMissions().size(), 3u);
 }
 
+// A mission that the table lacks, played directly, leaves the campaign's state as it stood whether it is
+// won or lost; the epilogue made the same way ends the campaign either way.
+TEST(MissionOutcome, AForcedMissionKeepsTheCampaignStateAndTheEpilogueEndsIt)
+{
+    CampaignFixture fixture(StandardCharacters(), {Hub(), Row("AA", "Ostmere")});
+    OWCampaign& campaign = fixture.Campaign();
+    const struct
+    {
+        const char* file;
+        bool won;
+        int8_t ares;
+    } cases[] = {{"Elsewhere", true, 5},
+                 {"Elsewhere", false, 5},
+                 {"BrackfellOutro", true, 11},
+                 {"BrackfellOutro", false, 11}};
+    for (const auto& c : cases) {
+        campaign.SetARES(5);
+        campaign.ForceNextMission(c.file, "Brackfell", true);
+        OWMission* forced = campaign.GetNextMission();
+        ASSERT_NE(forced, nullptr);
+        ASSERT_EQ(forced->mpProfile->missionFile, c.file);
+        campaign.SetMissionDone(c.won, forced);
+        EXPECT_EQ(campaign.GetARES(), c.ares) << c.file << (c.won ? " won" : " lost");
+    }
+}
+
 TEST(MissionOutcome, ProgressionOfTablesWithoutCountedMissionsAndWithTheFinalOne)
 {
     // Ambushes and tactical missions alone give nothing to divide by; a fresh campaign has no

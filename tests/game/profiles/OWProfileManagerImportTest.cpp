@@ -294,7 +294,10 @@ TEST_F(ProfileImport, MissionIndexesAndForcedMissions)
     EXPECT_EQ(outro->type, OWmissionType::None);
     EXPECT_EQ(outro->location, OWmissionLocation::None);
     EXPECT_EQ(outro->slotCount, 0);
-    EXPECT_EQ(other->aresWhenWon, 0);
+    // Any other forced mission leaves the campaign's state alone, whatever its outcome.
+    EXPECT_EQ(other->aresWhenWon, OWMissionProfile::kAresUnchanged);
+    EXPECT_EQ(other->aresWhenLost, OWMissionProfile::kAresUnchanged);
+    EXPECT_EQ(other->aresWhenExpired, OWMissionProfile::kAresUnchanged);
 }
 
 TEST_F(ProfileImport, AMissingTableIsFatalAndNamesTheFile)

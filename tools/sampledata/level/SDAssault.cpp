@@ -46,13 +46,19 @@ constexpr size_t kRelicsBefore = 3;
 constexpr int16_t kUseStep = 16;
 constexpr int16_t kDepthLineHalf = 20;
 
-// The archers' path behind the shield bearers, and the ground it covers up to the town wall.
-constexpr int16_t kArcheryPathY = 640;
+// The archers' path across the yard, from its west end to its east end, and the ground it covers along
+// the town wall. An archer on post at either end, looking down, sees the top of that ground in the dark;
+// the ground begins far enough below the path that he never stands too near to shoot at whoever is on it.
+constexpr int16_t kArcheryPathY = 520;
+constexpr int16_t kArcheryPathWest = 1180;
+constexpr int16_t kArcheryPathEast = 1480;
+constexpr int16_t kArcheryGroundTop = kArcheryPathY + 150;
+constexpr int16_t kArcheryGroundBottom = 812;
 constexpr uint16_t kShootingDirection = kDown;
 
-// The blazon at the wooden gate hangs just outside its gateway, whose zone only one who stands where
-// the gate stood can enter.
-constexpr int16_t kGateBlazonY = 144;
+// The blazon at the wooden gate hangs beyond it, far enough back to show over the shut gate's top; the
+// zone that wins it is the gateway, which only one who stands where the gate stood can enter.
+constexpr int16_t kGateBlazonY = 112;
 constexpr int16_t kGatewayTop = 147;
 
 SDPlacement At(int16_t x, int16_t y, uint16_t facing, uint16_t area, uint16_t layer = SDLevel::kGroundFloor)
@@ -105,18 +111,24 @@ int32_t LockedGate(const SDLevel& level)
 
 void Garrison(SDMissionFile& file, uint16_t yard, uint16_t street)
 {
-    // The whole garrison holds the yard: the three shield bearers before the two archers.
+    // The whole garrison holds the yard: the three shield bearers before the two archers, who keep watch
+    // at the ends of their path.
     const struct
     {
         uint32_t mulProfile;
         SDMapPoint mAt;
         uint16_t muwFacing;
     } garrison[] = {
-        {kGuard, {1900, 300}, kLeft},        {kOfficer, {700, 400}, kDown},
-        {kShieldBearer, {1600, 500}, kLeft}, {kShieldBearer, {1850, 500}, kLeft},
-        {kShieldBearer, {1850, 750}, kLeft}, {kArcher, {1480, 420}, kLeft},
-        {kArcher, {1650, 300}, kDown},       {kKnight, {1600, 750}, kUp},
-        {kRider, {200, 400}, kRight},        {kLord, {1000, 500}, kDown},
+        {kGuard, {1900, 300}, kLeft},
+        {kOfficer, {700, 400}, kDown},
+        {kShieldBearer, {1600, 500}, kLeft},
+        {kShieldBearer, {1850, 500}, kLeft},
+        {kShieldBearer, {1850, 750}, kLeft},
+        {kArcher, {kArcheryPathWest, kArcheryPathY}, kDown},
+        {kArcher, {kArcheryPathEast, kArcheryPathY}, kDown},
+        {kKnight, {1600, 750}, kUp},
+        {kRider, {200, 400}, kRight},
+        {kLord, {1000, 500}, kDown},
     };
     for (const auto& g : garrison) {
         SDSoldier& soldier = file.mSoldiers.emplace_back();
@@ -137,15 +149,17 @@ void Tactics(SDLevelMap& map, uint16_t yard)
     map.mReinforcementPoints.push_back({{1990, 1300}, kLeft, SDLevelMap::kNoSerial, SDLevel::kGroundFloor});
     map.mAmbushPoints.push_back({{1000, 650}, yard, SDLevel::kGroundFloor});
     map.mSearchDirections.push_back({{1400, 650}, yard, SDLevel::kGroundFloor, kUp});
-    // The archers walk a path across the yard, with two shooting points between its ends, and shoot at
-    // whoever stands between it and the town wall.
+    // The archers walk their path, with two shooting points between its ends, and shoot at whoever
+    // stands between it and the town wall.
     SDArcheryZone& archery = map.mArcheryZones.emplace_back();
     archery.muwArea = yard;
-    archery.mOutline = SDOutline::Box(400, 660, 2000, 812);
-    for (const auto& [x, shooting] :
-         {std::pair<uint16_t, bool>{1180, false}, {1240, true}, {1340, true}, {1420, false}})
-        archery.mPoints.push_back(
-            {x, static_cast<uint16_t>(kArcheryPathY), yard, shooting, kShootingDirection});
+    archery.mOutline = SDOutline::Box(400, kArcheryGroundTop, 2000, kArcheryGroundBottom);
+    for (const auto& [x, shooting] : {std::pair<int16_t, bool>{kArcheryPathWest, false},
+                                      {1260, true},
+                                      {1400, true},
+                                      {kArcheryPathEast, false}})
+        archery.mPoints.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(kArcheryPathY), yard,
+                                   shooting, kShootingDirection});
 }
 
 }   // namespace

@@ -39,7 +39,10 @@ constexpr uint32_t kFogAndNight = 2 | 4;
 constexpr int16_t kBridgeLeft = 596;
 constexpr int16_t kBridgeRight = 660;
 constexpr int16_t kBridgeHeight = 32;
-const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, 170);
+constexpr int16_t kYardGateFoot = 170;
+const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, kYardGateFoot);
+// The height of a picture that stands up from the ground rather than lying flat on it.
+constexpr uint16_t kUpright = 1;
 // The wooden gate is the yard's state field 0: there in its first position, gone in the second; its
 // patch names the field as 2i + 1.
 constexpr uint32_t kGateField = 0;
@@ -128,7 +131,7 @@ SDLevel SDSampleMaps::Greymarch()
     level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kRipples, 1000, 1400,
                                                          SDOutline::Box(960, 1384, 1040, 1416)));
     level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kBanner, 1100, 1200,
-                                                         SDOutline::Box(1090, 1110, 1130, 1200)));
+                                                         SDOutline{{{1090, 1200}, {1130, 1200}}}, kUpright));
 
     // A wooden gate across the yard's far corner that a patch opens once and for all.
     SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};
@@ -243,14 +246,18 @@ SDLevel SDSampleMaps::Greymarch()
     trap.mTrigger = SDOutline::Box(1270, 680, 1330, 720);
     level.mMap.mPatches.push_back(trap);
 
+    // The gate stands up from the ground: a height keeps its picture out of the flat animations drawn into
+    // the background, and its foot line puts whatever lies beyond it behind it.
     SDPatch gate;
-    gate.maubEffect =
-        SDLevel::AnimationRecord(SDMapAnimation::Standing(SDLevelSprites::kGate, 1750, 170, kYardGate));
+    const SDOutline gateFoot{
+        {{kYardGate.mPoints[0].x, kYardGateFoot}, {kYardGate.mPoints[1].x, kYardGateFoot}}};
+    gate.maubEffect = SDLevel::AnimationRecord(
+        SDMapAnimation::Standing(SDLevelSprites::kGate, 1750, kYardGateFoot, gateFoot, kUpright));
     gate.mulPathFinderValue = kGateField + 1;
     gate.muwPathFinderArea = level.GroundSerial(kYard);
     gate.muwPathFinderLayer = SDLevel::kGroundFloor;
     gate.mbFirstStateAnimation = gate.mbTransitionAnimation = gate.mbSecondStateAnimation = true;
-    gate.mPoint = {1750, 170};
+    gate.mPoint = {1750, kYardGateFoot};
     gate.mbReversible = false;
     gate.mbBackground = true;
     gate.mFirst.mObstacleZone = kYardGate;
