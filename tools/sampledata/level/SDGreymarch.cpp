@@ -262,7 +262,7 @@ SDLevel SDSampleMaps::Greymarch()
     gate.mbBackground = true;
     gate.mFirst.mObstacleZone = kYardGate;
     level.mMap.mPatches.push_back(gate);
-    // The locked gate shows its door shut, so that the gang is seen to stop at it; it swings once picked.
+    // The locked gate shows its door shut; once its lock is picked, the door swings as it is passed.
     doorPatch(kLockedGate);
 
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(8, 860, 2040, 960), kFogAndNight});
