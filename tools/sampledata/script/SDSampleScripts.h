@@ -62,6 +62,8 @@ inline constexpr int32_t kBlazonWonPopup = 1;
 inline constexpr int32_t kBarrelKnockedOver = 1;
 // The harm of a fall into the pit.
 inline constexpr int32_t kPitFall = 100;
+// The script posture of one knocked out, whom his comrades come to see.
+inline constexpr int32_t kKnockedOut = 17;
 SDScriptAssembler Ambush(const AmbushPlaces& places);
 // The storming of Greymarch is won with every blazon: each is won by a player character who walks into
 // its zone. The yard's targets answer what sets them off: the lever opens the wooden gate, the bell rings
