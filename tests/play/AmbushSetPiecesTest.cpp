@@ -69,19 +69,6 @@ protected:
         return nullptr;
     }
 
-    // A click at a point of the map, the view centred on it and the pointer first resting there.
-    void ClickOnMap(const ZEGeoPoint2D& map)
-    {
-        Engine().CenterOn(map);
-        Run(120ms);
-        ZEGeoPoint2D screen;
-        ASSERT_TRUE(Engine().MapToScreen(map, screen));
-        Input().MoveTo(screen);
-        Run(200ms);
-        Input().Click();
-        Run(120ms);
-    }
-
     int32_t mKeptBlazons = 0;
 };
 
@@ -163,17 +150,20 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
         << "the guard on the cover falls into the pit";
     EXPECT_TRUE(watch->IsDead()) << "out of the fight";
     // The crash of the cover is heard: his comrades on the bank turn from their watch to it.
-    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
-        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash)
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash) {
             EXPECT_TRUE(RunUntil([&] { return soldier->GetBrain().mState != OWaIState::Default; }, 3s))
                 << "the guard at " << soldier->mSprite.mpointMapPosition.x << ", "
                 << soldier->mSprite.mpointMapPosition.y << " never turns to the pit";
+        }
+    }
     // They come to look for him where he lies.
     EXPECT_TRUE(RunUntil(
         [&] {
-            for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+            for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
                 if (soldier != watch && soldier->GetBrain().mState == OWaIState::Seeking)
                     return true;
+            }
             return false;
         },
         3s))
