@@ -34,6 +34,7 @@ void NoiseCoveringOfThirtyNPCs(benchmark::State& state)
 {
     const auto sources = LevelSources();
     std::vector<ZEGeoPoint3D> listeners;
+    listeners.reserve(30);
     for (int i = 0; i < 30; ++i)
         listeners.emplace_back(67.0f * i, 50.0f * (i % 7), static_cast<float>(i % 2) * 20.0f);
     for (auto _ : state) {

@@ -32,7 +32,7 @@ void Put(std::ofstream& file, uint32_t value, int bytes)
 // A resource file with one button of four square raw pictures.
 std::string WriteButtonResource()
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "widget-bench.res").string();
+    std::string path = (std::filesystem::temp_directory_path() / "widget-bench.res").string();
     std::ofstream file(path, std::ios::binary);
     file.write("SRES", 4);
     Put(file, 256, 4);

@@ -1,7 +1,8 @@
 // The set pieces of the ambush at the first crossing, played in the real game: the tithe cart rolls along
 // the road to the ford, where its waypoint stops it and says so; the barrel under the pit's cover, shot
 // away by the hero's arrow, drops the cover and the guard who stands on it; the blazon by the rock is won
-// by walking up to it. The gang, its slots and the escort are what the mission file says.
+// by walking up to it, and a scroll says so. The gang, its slots and the escort are what the mission file
+// says.
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
 #include "play/ScenePicture.h"
@@ -9,6 +10,7 @@
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/actors/pc/OWPCOrderHelpers.h"
+#include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFXMasked.h"
@@ -17,6 +19,7 @@
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPatch.h"
+#include "game/menus/OWMenuPopupScroll.h"
 #include "game/navigation/OWPath.h"
 #include "sampledata/script/SDSampleScripts.h"
 
@@ -36,6 +39,8 @@ const ZEGeoPoint2D kBlazon(500, 480);
 // Where the hero shoots from: within a bow's aimed range of the barrel, beyond the escort's sight in the fog.
 const ZEGeoPoint2D kShootFrom(1000, 610);
 constexpr int kShots = 8;
+// How near the pit the escort stands that must hear its cover come down.
+constexpr float kHearsTheCrash = 200.0f;
 // The key of the sample key preset for the first action slot, the hero's bow.
 constexpr SDLKey kFirstSlot = SDLK_g;
 
@@ -62,19 +67,6 @@ protected:
             if (element != nullptr && is(element))
                 return static_cast<Element*>(element);
         return nullptr;
-    }
-
-    // A click at a point of the map, the view centred on it and the pointer first resting there.
-    void ClickOnMap(const ZEGeoPoint2D& map)
-    {
-        Engine().CenterOn(map);
-        Run(120ms);
-        ZEGeoPoint2D screen;
-        ASSERT_TRUE(Engine().MapToScreen(map, screen));
-        Input().MoveTo(screen);
-        Run(200ms);
-        Input().Click();
-        Run(120ms);
     }
 
     int32_t mKeptBlazons = 0;
@@ -157,6 +149,14 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
     EXPECT_TRUE(RunUntil([&] { return watch->GetLifePoints() < life || watch->IsDead(); }, 5s))
         << "the guard on the cover falls into the pit";
     EXPECT_TRUE(watch->IsDead()) << "out of the fight";
+    // The crash of the cover is heard: his comrades on the bank turn from their watch to it.
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash) {
+            EXPECT_TRUE(RunUntil([&] { return soldier->GetBrain().mState != OWaIState::Default; }, 3s))
+                << "the guard at " << soldier->mSprite.mpointMapPosition.x << ", "
+                << soldier->mSprite.mpointMapPosition.y << " never turns to the pit";
+        }
+    }
     EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
     Engine().CenterOn(kPit);
     Run(1s);
@@ -183,11 +183,19 @@ TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
     Run(200ms);
     KeepScenePicture("ambush-blazon");
 
+    const uint32_t lastPopup = OWMenuPopupScroll::ulLastFrame;
     Choose(hero);
     ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 10));
     EXPECT_TRUE(RunUntil([&] { return !blazon->IsActive(); }, 20s));
     EXPECT_LT(Distance(hero->mSprite.mpointMapPosition, kBlazon), 60.0f) << "won where it hangs";
     EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons), before + 1);
+    // A scroll tells the gang of it, in words of its own; the cart has not yet come to the ford to show
+    // its popup.
+    Run(1500ms);
+    EXPECT_NE(OWMenuPopupScroll::ulLastFrame, lastPopup) << "the blazon is won without a word";
+    EXPECT_EQ(Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal), 0);
+    EXPECT_NE(OWMenuPopupScroll::GetText(SDSampleScripts::kBlazonWonPopup).find(L"blazon"),
+              std::wstring::npos);
     // Won once: walking out and in again adds nothing.
     ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 120));
     Run(3s);

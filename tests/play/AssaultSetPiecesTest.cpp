@@ -183,14 +183,7 @@ protected:
     // next that the two make no double click.
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
-        Engine().CenterOn(map);
-        Run(120ms);
-        ZEGeoPoint2D screen;
-        ASSERT_TRUE(Engine().MapToScreen(map, screen));
-        Input().MoveTo(screen);
-        Run(200ms);
-        Input().Click();
-        Run(120ms);
+        Scenario::ClickOnMap(map);
         std::this_thread::sleep_for(600ms);
     }
 

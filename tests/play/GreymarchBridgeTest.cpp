@@ -30,18 +30,6 @@ const ZEGeoPoint2D kMidDeck(kAcross, (kDeckTop + kDeckBottom) / 2);
 class GreymarchBridge : public Scenario
 {
 protected:
-    void ClickOnMap(const ZEGeoPoint2D& map)
-    {
-        Engine().CenterOn(map);
-        Run(120ms);
-        ZEGeoPoint2D screen;
-        ASSERT_TRUE(Engine().MapToScreen(map, screen));
-        Input().MoveTo(screen);
-        Run(200ms);
-        Input().Click();
-        Run(120ms);
-    }
-
     // What the walk to a point showed: the highest the walker stood, the grounds he stood on one after
     // the other, and whether he stood at the deck's height all across the deck.
     struct Walk

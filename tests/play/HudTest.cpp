@@ -3,6 +3,7 @@
 // hideout and the short briefings of the pause menu, each drawn at every screen size, with a picture of
 // it kept in the build folder for a person to look at.
 #include "play/CampaignKept.h"
+#include "play/HeardPC.h"
 #include "play/Scenario.h"
 
 #include "play/CampaignKept.h"
@@ -104,53 +105,10 @@ private:
 class HudPlay : public Scenario
 {
 protected:
-    int PlayRescue()
-    {
-        // The popup opens while the mission starts.
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        return Play("Rescue");
-    }
+    // The popup opens while the mission starts.
+    int PlayRescue() { return PlayReadThrough("Rescue"); }
     // The hideout opens on the report of the gang's state.
-    int PlayHideout()
-    {
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        return Play("Hideout");
-    }
-};
-
-// Listens after the engine and the game: the player-character messages that went through.
-class HeardPC : public OWReceiverInterface
-{
-public:
-    HeardPC() { OWMessenger::GetInstance()->Subscribe(this); }
-    ~HeardPC() override { OWMessenger::GetInstance()->Unsubscribe(this); }
-    HeardPC(const HeardPC&) = delete;
-    HeardPC& operator=(const HeardPC&) = delete;
-
-    void ReceiveMessage(const OWMessage& message) override
-    {
-        if (const OWMessagePC* pc = message.AsPC())
-            mMessages.push_back({pc->GetSubType(), pc->GetPC(), pc->GetParameter()});
-    }
-
-    bool Got(OWsubTypePCMessage subType, const OWElementActorPC* pc, uint32_t parameter) const
-    {
-        return std::any_of(mMessages.begin(), mMessages.end(), [&](const Message& message) {
-            return message.subType == subType && message.pc == pc && message.parameter == parameter;
-        });
-    }
-    void Clear() { mMessages.clear(); }
-
-private:
-    struct Message
-    {
-        OWsubTypePCMessage subType;
-        const OWElementActorPC* pc;
-        uint32_t parameter;
-    };
-    std::vector<Message> mMessages;
+    int PlayHideout() { return PlayReadThrough("Hideout"); }
 };
 
 // Clicks on the bottom bar, each far enough from the last not to make a double click of the two.
@@ -201,6 +159,58 @@ TEST_F(HudPlay, TheMinimapOpensFromItsButtonAndAClickOnItMovesTheView)
         Input().Click(SDL_BUTTON_RIGHT);
         ASSERT_TRUE(RunUntil([&] { return !minimap.mbShown; }, 1s)) << "a right click closes it";
         EXPECT_EQ(Engine().mViewOrigin, after) << "and moves nothing";
+        Stop();
+    }
+}
+
+// The button stays in its corner while the map is open, drawn as it was, and a click on it closes the
+// map again instead of sending the gang to the ground under it.
+TEST_F(HudPlay, TheMinimapsButtonStaysOverTheOpenMapAndClosesIt)
+{
+    const ScreenKept kept;
+    for (const ScreenSize& size : {kSizes[0], kSizes[2]}) {
+        SwitchTo(size);
+        ASSERT_EQ(PlayRescue(), 0);
+        Run(200ms);
+        OWMinimap& minimap = *Game().mpMinimap;
+        const ZEGeoBoundingBox2D button = minimap.mboxButton;
+        const ZEGeoPoint2D away(size.width / 2.0f, size.height / 2.0f);
+        // The button's inside, inset past its rounded corners, as the screen shows it.
+        auto buttonPixels = [&] {
+            Game().Refresh(false, false);
+            ZEPictureTarga picture;
+            EXPECT_TRUE(picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen));
+            std::vector<uint16_t> pixels;
+            for (float y = button.GetMin().y + 6; y < button.GetMax().y - 6; ++y)
+                for (float x = button.GetMin().x + 6; x < button.GetMax().x - 6; ++x)
+                    pixels.push_back(picture.GetPixel16(static_cast<uint16_t>(x), static_cast<uint16_t>(y)));
+            return pixels;
+        };
+        Input().MoveTo(away);
+        Run(100ms);
+        const std::vector<uint16_t> closed = buttonPixels();
+        // A drawing outside the loop empties the input queue at the next frame.
+        Run(100ms);
+
+        ClickAt(CentreOf(button));
+        ASSERT_TRUE(RunUntil([&] { return minimap.mbShown && minimap.mfTransition == 0.0f; }, 1s));
+        Input().MoveTo(away);
+        Run(100ms);
+        EXPECT_EQ(buttonPixels(), closed) << Named("the open map's button", size);
+        Run(100ms);
+        Shoot(Named("minimap-open-button", size), false);
+
+        const OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+        const ZEGeoPoint2D standing = hero->mSprite.mpointMapPosition;
+        const ZEGeoPoint2D view = Engine().mViewOrigin;
+        ClickAt(CentreOf(button));
+        ASSERT_TRUE(RunUntil([&] { return !minimap.mbShown; }, 1s)) << "a click on the button closes the map";
+        Run(400ms);
+        EXPECT_EQ(hero->mSprite.mpointMapPosition, standing) << "the click sent nobody anywhere";
+        EXPECT_EQ(Engine().mViewOrigin, view);
+
+        ClickAt(CentreOf(button));
+        EXPECT_TRUE(RunUntil([&] { return minimap.mbShown; }, 1s)) << "and opens it again";
         Stop();
     }
 }
@@ -620,6 +630,9 @@ TEST_F(HudPlay, TheScrollOverTheHostileManShowsBeforeTheWallBehindHim)
         if (titbits.TitbitExists(OWtitbitKind::CarriedScroll, npc))
             carrier = npc;
     ASSERT_NE(carrier, nullptr);
+    // The gang has seen him: a blip carries no sign.
+    if (carrier->mbBlip)
+        carrier->RevealBlip();
     Engine().CenterOn(carrier);
     Run(200ms);
 

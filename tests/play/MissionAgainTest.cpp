@@ -30,24 +30,6 @@ using Type = OWGameOperationType;
 // More than anyone's life.
 constexpr uint32_t kDeadlyBlow = 1000;
 
-// The middle of the screen, where the menus stand; the yes button of a question and the restart button
-// of a debriefing page.
-ZEGeoPoint2D Centre()
-{
-    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
-    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
-}
-
-ZEGeoPoint2D YesButton()
-{
-    return Centre() + ZEGeoVector2D(-30, 50);
-}
-
-ZEGeoPoint2D RestartButton()
-{
-    return Centre() + ZEGeoVector2D(-248 + 70, -231 + 404);
-}
-
 OWSaveGame* QuickSave()
 {
     OWPlayerProfile* player = OWPlayerProfileManager::mInstance.GetActiveProfile();
@@ -122,7 +104,7 @@ TEST_F(MissionAgain, AMissionLostWithItsHeroIsRestartedFromItsDebriefing)
     ASSERT_EQ(Play("Ambush"), 0);
     const size_t team = Engine().marrayPCs.Size();
     MenuInput debriefing(Input());
-    debriefing.ClickAt(RestartButton());
+    debriefing.ClickAt(MenuRestartButton());
     KillTheHero(debriefing);
     ASSERT_TRUE(RunUntil([&] { return Game().mbEnding; }, 2s));
     // The restart reads the mission's start into the running level: the hero is back, and so is the gang.
@@ -157,7 +139,7 @@ TEST_F(MissionAgain, AWonMissionLeavesTheNextToPlayOn)
     ASSERT_EQ(Play("Ambush"), 0);
     // The win is confirmed in the mission-state window; the debriefing's pages each take a Return.
     MenuInput input(Input());
-    input.ClickAt(YesButton()).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    input.ClickAt(MenuYesButton()).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
     Engine().Win(true);
     ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 3s));
     EXPECT_EQ(Result(), static_cast<int>(Type::MissionEnded));

@@ -33,24 +33,6 @@ bool SavedAs(const std::wstring& text)
     return false;
 }
 
-// The middle of the screen, where the menus stand.
-ZEGeoPoint2D Centre()
-{
-    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
-    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
-}
-
-// The yes button of a question, and the restart button of a debriefing page, both centred on the screen.
-ZEGeoPoint2D YesButton()
-{
-    return Centre() + ZEGeoVector2D(-30, 50);
-}
-
-ZEGeoPoint2D RestartButton()
-{
-    return Centre() + ZEGeoVector2D(-248 + 70, -231 + 404);
-}
-
 }   // namespace
 
 TEST_F(Scenario, EscapeOpensTheMenuThatSavesLoadsAndContinues)
@@ -94,7 +76,7 @@ TEST_F(Scenario, TheMenuQuitsOnlyOnceThePlayerAgrees)
     EXPECT_EQ(Result(), 0);
 
     MenuInput agreed(Input());
-    agreed.Tap(SDLK_UP).Tap(SDLK_RETURN).ClickAt(YesButton()).Play();
+    agreed.Tap(SDLK_UP).Tap(SDLK_RETURN).ClickAt(MenuYesButton()).Play();
     Tap(SDLK_ESCAPE);
     EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
     EXPECT_EQ(Result(), static_cast<int>(Type::QuitToMenu));
@@ -107,7 +89,7 @@ TEST_F(Scenario, AWonMissionIsConfirmedAndReachesItsDebriefing)
     // The win is announced by the mission-state window, whose question is answered with a click; the
     // debriefing's text and figures each take a Return.
     MenuInput input(Input());
-    input.ClickAt(YesButton()).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    input.ClickAt(MenuYesButton()).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
     Engine().Win(true);
     ASSERT_TRUE(RunUntil([&] { return Game().IsMissionStateTransitionRunning(); }, 200ms));
     EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 2s));
@@ -122,7 +104,7 @@ TEST_F(Scenario, ALostMissionReachesItsDebriefingWhichMayRestartIt)
     ASSERT_EQ(Play(kYardMission), 0);
     {
         MenuInput input(Input());
-        input.ClickAt(RestartButton()).Play();
+        input.ClickAt(MenuRestartButton()).Play();
         Engine().mbLost = true;
         // The restart save of the mission is read into the running level, and play goes on.
         ASSERT_TRUE(RunUntil([&] { return OWMenuDebriefing::IsLoadingRequested(); }, 1s));

@@ -13,7 +13,6 @@
 #include "sampledata/level/SDLevel.h"
 
 #include <memory>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -115,12 +114,16 @@ void NPCScene::Put(OWElementActorPC* pc, const ZEGeoPoint2D& point)
     pc->mSprite.mpointMapPositionPrevious = point;
 }
 
-ZEGeoPoint2D NPCScene::OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus)
+ZEGeoPoint2D NPCScene::OnFigure(OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus)
 {
     // The figure is drawn into the NPC's box but does not fill it: the points that take the pointer are
     // looked for on a grid, and the middle one of them is pointed at.
     Engine().CenterOn(npc->mSprite.mpointMapPosition);
     Run(120ms);
+    // Away from the greenwood an NPC shows as a blip, whom no action takes, until one of the gang has seen
+    // him: the scenes act on NPCs the gang has already seen.
+    if (npc->mbBlip)
+        npc->RevealBlip();
     const ZEGeoBoundingBox2D box = npc->GetBoundingBox();
     std::vector<ZEGeoPoint2D> hits;
     for (float y = box.GetMin().y; y <= box.GetMax().y; y += 2.0f)
@@ -133,10 +136,8 @@ ZEGeoPoint2D NPCScene::OnFigure(const OWElementActorNPC* npc, OWElementActorPC* 
 
 void NPCScene::PointAt(const ZEGeoPoint2D& map)
 {
-    Engine().CenterOn(map);
-    Run(120ms);
     ZEGeoPoint2D screen;
-    ASSERT_TRUE(Engine().MapToScreen(map, screen));
+    ASSERT_TRUE(CenterOnMap(map, screen));
     // The hand comes onto the point from beside it, as the view may have moved under a pointer at rest.
     Input().MoveTo(ZEGeoPoint2D(screen.x + kApproach, screen.y + kApproach));
     Run(80ms);
@@ -158,10 +159,4 @@ void NPCScene::DoubleClickOnMap(const ZEGeoPoint2D& map)
     Frame();
     Input().Click();
     Run(120ms);
-}
-
-void NPCScene::Pause()
-{
-    std::this_thread::sleep_for(600ms);
-    Run(800ms);
 }

@@ -63,13 +63,12 @@ protected:
     // A character taken from where he stands to the point of the yard, as if he had walked there.
     void Put(OWElementActorPC* pc, const ZEGeoPoint2D& point);
     // A point of the map where the figure of the NPC is drawn, for the character pointing with the focus.
-    ZEGeoPoint2D OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus);
+    ZEGeoPoint2D OnFigure(OWElementActorNPC* npc, OWElementActorPC* pc, OWfocus focus);
 
-    // The player's hands: a click on the map, and a pause long enough that the next click makes no double
-    // click of the two.
+    // The player's hands on the yard: the pointer comes onto the point from beside it, as the view may
+    // have moved under a pointer at rest.
     void ClickOnMap(const ZEGeoPoint2D& map);
     void DoubleClickOnMap(const ZEGeoPoint2D& map);
-    void Pause();
 
 private:
     void PointAt(const ZEGeoPoint2D& map);

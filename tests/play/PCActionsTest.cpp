@@ -28,7 +28,6 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -57,26 +56,6 @@ size_t CountObjects(OWEngine& engine, std::initializer_list<OWobjectType> types)
 class Gang : public Scenario
 {
 protected:
-    // A click at a point of the map, the pointer first resting there for the previews to show.
-    void ClickOnMap(const ZEGeoPoint2D& map)
-    {
-        Engine().CenterOn(map);
-        Run(120ms);
-        ZEGeoPoint2D screen;
-        ASSERT_TRUE(Engine().MapToScreen(map, screen));
-        Input().MoveTo(screen);
-        Run(200ms);
-        Input().Click();
-        Run(120ms);
-    }
-
-    // Far enough from the last click, in time and in input passes, that the next makes no double click of
-    // the two.
-    void Pause()
-    {
-        std::this_thread::sleep_for(600ms);
-        Run(800ms);
-    }
 };
 
 class GangInTheYard : public Gang
@@ -128,7 +107,7 @@ TEST_F(GangInTheYard, EveryActionIsOrderedWithItsKeyAndAClickAndShowsInTheWorld)
     };
     const auto onBody = [](OWElementActorPC* pc) { return pc->GetBoundingBox().GetCenter(); };
     bool seen = false;
-    const auto sawWhile = [&](std::function<bool()> sign) {
+    const auto sawWhile = [&](const std::function<bool()>& sign) {
         return [&seen, sign] {
             seen = seen || sign();
             return seen;

@@ -1,53 +1,13 @@
+#include "play/HeardPC.h"
 #include "play/Scenario.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
-#include "game/core/OWMessage.h"
-#include "game/core/OWReceiverInterface.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
-#include "game/loop/OWMessenger.h"
 
 #include <thread>
-#include <vector>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// Listens after the engine and the game: the player-character messages that went through.
-class Heard : public OWReceiverInterface
-{
-public:
-    Heard() { OWMessenger::GetInstance()->Subscribe(this); }
-    ~Heard() override { OWMessenger::GetInstance()->Unsubscribe(this); }
-    Heard(const Heard&) = delete;
-    Heard& operator=(const Heard&) = delete;
-
-    void ReceiveMessage(const OWMessage& message) override
-    {
-        if (const OWMessagePC* pc = message.AsPC())
-            mMessages.push_back({pc->GetSubType(), pc->GetPC(), pc->GetParameter()});
-    }
-
-    bool Got(OWsubTypePCMessage subType, const OWElementActorPC* pc, uint32_t parameter) const
-    {
-        for (const Message& message : mMessages)
-            if (message.subType == subType && message.pc == pc && message.parameter == parameter)
-                return true;
-        return false;
-    }
-
-private:
-    struct Message
-    {
-        OWsubTypePCMessage subType;
-        const OWElementActorPC* pc;
-        uint32_t parameter;
-    };
-    std::vector<Message> mMessages;
-};
-
-}   // namespace
 
 TEST_F(Scenario, APortraitSelectsItsCharacterAndItsButtonArmsTheAction)
 {
@@ -63,7 +23,7 @@ TEST_F(Scenario, APortraitSelectsItsCharacterAndItsButtonArmsTheAction)
 
     // The select message goes through the messenger's filters to the engine and the game, which open
     // the portrait on the selection.
-    Heard heard;
+    HeardPC heard;
     hero->SetActive(true);
     ClickAt(portrait.mFace.GetBox().GetMin() + ZEGeoVector2D(20, 20));
     Frame();

@@ -23,12 +23,15 @@
 #include "sampledata/level/SDChunkWriter.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
+#include "support/MenuInput.h"
+#include "zelibng/graphics/ZEDrawManager.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -59,19 +62,6 @@ constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr int kSlotFlags = 10;
 constexpr uint16_t kPixelBytes = 2;
 constexpr uint8_t kGrey = 0x11;
-
-// A level folder of the test's own: the sample's files seen through links, so that the yard can lie
-// beside them.
-void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        if (entry.is_directory())
-            LinkFolder(entry.path(), to / entry.path().filename());
-        else
-            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-    }
-}
 
 void WritePicture(const std::filesystem::path& path, uint16_t width, uint16_t height)
 {
@@ -169,7 +159,6 @@ struct Scenario::Services
     std::unique_ptr<ZEEventDriver> mpInput;
 };
 
-std::unique_ptr<TemporaryFolder> Scenario::smpHome;
 std::unique_ptr<TemporaryFolder> Scenario::smpGameFolder;
 Scenario::Services* Scenario::smpServices = nullptr;
 bool Scenario::smbEndExpected = false;
@@ -199,12 +188,10 @@ void Scenario::SetUpTestSuite()
     // A home of its own: no player, no settings, no saved game from elsewhere. A scenario played over
     // several processes names the home they share, which outlives each of them.
     const char* shared = std::getenv(kSharedHomeVariable);
-    if (shared != nullptr && *shared != '\0') {
+    if (shared != nullptr && *shared != '\0')
         setenv("HOME", shared, 1);
-    } else {
-        smpHome = std::make_unique<TemporaryFolder>();
-        setenv("HOME", smpHome->Path().c_str(), 1);
-    }
+    else
+        setenv("HOME", FreshHome().c_str(), 1);
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         unsetenv(variable);
 
@@ -219,7 +206,8 @@ void Scenario::SetUpTestSuite()
             std::filesystem::copy(entry.path(), data / "Configuration",
                                   std::filesystem::copy_options::recursive);
         else if (entry.path().filename() == "Levels")
-            LinkFolder(entry.path(), data / "Levels");
+            // A level folder of the test's own, so that the yard can lie beside the sample's levels.
+            smpGameFolder->LinkFolder(entry.path(), "Data/Levels");
         else
             std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
     }
@@ -246,7 +234,15 @@ void Scenario::TearDownTestSuite()
     smpServices = nullptr;
     std::filesystem::current_path(TK_SAMPLE_DATA_ROOT);
     smpGameFolder.reset();
-    smpHome.reset();
+}
+
+const std::filesystem::path& Scenario::FreshHome()
+{
+    // Read once, as the game reads it: the private home that the test program's main gave it.
+    static const std::filesystem::path home = std::getenv("HOME");
+    for (const auto& entry : std::filesystem::directory_iterator(home))
+        std::filesystem::remove_all(entry.path());
+    return home;
 }
 
 void Scenario::TearDown()
@@ -330,6 +326,13 @@ int Scenario::Play(const std::string& missionFile)
     return mResult;
 }
 
+int Scenario::PlayReadThrough(const std::string& missionFile)
+{
+    MenuInput input(Input());
+    input.TapUntilDone(SDLK_RETURN).Play();
+    return Play(missionFile);
+}
+
 void Scenario::Stop()
 {
     mpGame.reset();
@@ -376,6 +379,45 @@ void Scenario::ClickAt(const ZEGeoPoint2D& screen)
 {
     Input().MoveTo(screen);
     Input().Click();
+}
+
+bool Scenario::CenterOnMap(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen)
+{
+    Engine().CenterOn(map);
+    Run(120ms);
+    return Engine().MapToScreen(map, screen);
+}
+
+void Scenario::ClickOnMap(const ZEGeoPoint2D& map)
+{
+    ZEGeoPoint2D screen;
+    ASSERT_TRUE(CenterOnMap(map, screen));
+    Input().MoveTo(screen);
+    Run(200ms);
+    Input().Click();
+    Run(120ms);
+}
+
+void Scenario::Pause()
+{
+    std::this_thread::sleep_for(600ms);
+    Run(800ms);
+}
+
+ZEGeoPoint2D Scenario::MenuCentre()
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
+}
+
+ZEGeoPoint2D Scenario::MenuYesButton()
+{
+    return MenuCentre() + ZEGeoVector2D(-30, 50);
+}
+
+ZEGeoPoint2D Scenario::MenuRestartButton()
+{
+    return MenuCentre() + ZEGeoVector2D(-248 + 70, -231 + 404);
 }
 
 std::string Scenario::SavePath(const std::string& fileName)

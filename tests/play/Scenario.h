@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -38,6 +39,18 @@ public:
     // The environment variable that names a home shared by the processes of one scenario.
     static constexpr const char* kSharedHomeVariable = "TK_SCENARIO_HOME";
 
+    // The home that every scenario of this process plays in, emptied: no player, no settings, no saved
+    // game from an earlier suite. The game reads where its home is once, at its first use, and keeps
+    // it for the rest of the run, so one process has one home: the test program's own, which lies in
+    // a folder of the program's, removed with it.
+    static const std::filesystem::path& FreshHome();
+
+    // The middle of the screen, where the menus stand; the yes button of a question and the restart button
+    // of a debriefing page, both centred on the screen.
+    static ZEGeoPoint2D MenuCentre();
+    static ZEGeoPoint2D MenuYesButton();
+    static ZEGeoPoint2D MenuRestartButton();
+
     // The path of the active player's save with that file name; empty when there is none.
     static std::string SavePath(const std::string& fileName);
 
@@ -49,6 +62,9 @@ protected:
     // Builds the game for the campaign's mission with that mission file (kYardMission, "Rescue", "Hideout")
     // and runs the loop's start; the start's result, 0 when play goes on.
     int Play(const std::string& missionFile);
+    // Play, with the texts and popups that the mission opens with read through to their end with Return,
+    // page by page, as a player does.
+    int PlayReadThrough(const std::string& missionFile);
     // Ends the game, as the outer loop does when a mission ends.
     void Stop();
 
@@ -63,6 +79,14 @@ protected:
     // The player's hands.
     void Tap(SDLKey key);
     void ClickAt(const ZEGeoPoint2D& screen);
+    // The view centred on a point of the map, and the point on the screen: false when it is not shown.
+    bool CenterOnMap(const ZEGeoPoint2D& map, ZEGeoPoint2D& screen);
+    // A click at a point of the map, the view centred on it and the pointer first resting there for the
+    // previews to show.
+    void ClickOnMap(const ZEGeoPoint2D& map);
+    // Far enough from the last click, in time and in input passes, that the next makes no double click
+    // of the two.
+    void Pause();
     // The player's choice of a character: the key of its portrait's place in the bar.
     void Choose(OWElementActorPC* pc);
     // What a modal menu's input script plays through.
@@ -96,7 +120,6 @@ protected:
 private:
     struct Services;
 
-    static std::unique_ptr<TemporaryFolder> smpHome;
     static std::unique_ptr<TemporaryFolder> smpGameFolder;
     // The game's services live as the executable keeps them, on its main function's stack: a close
     // request met in mid-play ends the process through exit(), which leaves them alone. Were they

@@ -30,6 +30,15 @@ OWElementActorSoldier* SoldierAt(OWEngine& engine, const ZEGeoPoint2D& point)
     return nullptr;
 }
 
+// The hero, the one of the gang at the player's orders; his friends wait in the stocks.
+OWElementActorPC* Hero(OWEngine& engine)
+{
+    for (OWElementActorPC* pc : engine.marrayPCs)
+        if (pc->mbPlayable)
+            return pc;
+    return nullptr;
+}
+
 bool SaveExists(const std::string& fileName)
 {
     const std::string path = Scenario::SavePath(fileName);
@@ -40,12 +49,7 @@ bool SaveExists(const std::string& fileName)
 
 TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
 {
-    {
-        // The mission's opening text is read through, page by page, as a player does.
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        ASSERT_EQ(Play("Rescue"), 0);
-    }
+    ASSERT_EQ(PlayReadThrough("Rescue"), 0);
     Run(200ms);
     OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
     ASSERT_NE(guard, nullptr);
@@ -54,7 +58,8 @@ TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
     EXPECT_EQ(mind.mState, OWaIState::Default) << "on his post at first";
 
     // The hero steps out in front of him.
-    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    OWElementActorPC* hero = Hero(Engine());
+    ASSERT_NE(hero, nullptr);
     hero->Stop(OWpriority::Normal);
     hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
     hero->mSprite.SetPositionMap({kPostedGuard.x - 120, kPostedGuard.y});
@@ -69,12 +74,7 @@ TEST_F(Scenario, AGuardWhoSeesTheHeroTurnsOnHim)
 
 TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
 {
-    {
-        // The mission's opening text is read through, page by page, as a player does.
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        ASSERT_EQ(Play("Rescue"), 0);
-    }
+    ASSERT_EQ(PlayReadThrough("Rescue"), 0);
     Run(200ms);
     OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
     ASSERT_NE(guard, nullptr);
@@ -106,11 +106,7 @@ TEST_F(Scenario, AGuardsMindSavedInMidPlayComesBackWithTheSave)
 
 TEST_F(Scenario, AWhistleAndAleDrawTheirReactions)
 {
-    {
-        MenuInput input(Input());
-        input.TapUntilDone(SDLK_RETURN).Play();
-        ASSERT_EQ(Play("Rescue"), 0);
-    }
+    ASSERT_EQ(PlayReadThrough("Rescue"), 0);
     Run(200ms);
     OWElementActorSoldier* guard = SoldierAt(Engine(), kPostedGuard);
     ASSERT_NE(guard, nullptr);

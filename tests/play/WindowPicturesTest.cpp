@@ -1,5 +1,6 @@
 // Each window of a mission at each screen size, drawn over the game view, with a picture of it kept in
 // the build folder for a person to look at.
+#include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
@@ -81,34 +82,6 @@ private:
     std::map<std::string, std::unique_ptr<ZEPicture>> mShots;
 };
 
-ZEGeoPoint2D Centre()
-{
-    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
-    return ZEGeoPoint2D(screen.GetScreenWidth() / 2.0f, screen.GetScreenHeight() / 2.0f);
-}
-
-// The campaign as it was, read back after the scenario has settled a mission.
-class CampaignKept
-{
-public:
-    CampaignKept() : mPath((mFolder.Path() / "campaign").string()) { Transfer(ZEfileMode::Write); }
-    ~CampaignKept() { Transfer(ZEfileMode::Read); }
-    CampaignKept(const CampaignKept&) = delete;
-    CampaignKept& operator=(const CampaignKept&) = delete;
-
-private:
-    void Transfer(ZEfileMode mode)
-    {
-        ZEFile file;
-        EXPECT_EQ(file.Open(mPath, mode), ZEFile::kNoError);
-        file.SetVersion(OWCampaign::kVersion);
-        EXPECT_TRUE(OWCampaign::mpCampaign->Serialize(file));
-    }
-
-    TemporaryFolder mFolder;
-    std::string mPath;
-};
-
 constexpr uint32_t kWindowPixels = 20000;   // far fewer than any of the windows covers
 
 }   // namespace
@@ -166,7 +139,7 @@ TEST_F(Scenario, EveryWindowOfAMissionIsDrawnAtEachScreenSize)
         {
             // The win: the mission-state window grows, asks, and the debriefing follows.
             MenuInput input(Input());
-            input.Then([&] { shots.Take("mission-state" + at); }).ClickAt(Centre() + ZEGeoVector2D(-30, 50));
+            input.Then([&] { shots.Take("mission-state" + at); }).ClickAt(MenuYesButton());
             input.Then([&] { shots.Take("debriefing" + at); }).Tap(SDLK_RETURN);
             input.Then([&] { shots.Take("debriefing-figures" + at); }).Tap(SDLK_RETURN).Play();
             Engine().Win(true);

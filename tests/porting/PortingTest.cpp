@@ -138,7 +138,7 @@ TEST(Hardware, FrequencyTakesTheWholeMegahertz)
     }
     KIRO::HardwareLinux missing(folder / "none");
     EXPECT_EQ(missing.getCurrentCpuFrequency(), 0u);
-    EXPECT_GT(KIRO::Hardware::instance().getTotalInstalledSizeOfRam(1024 * 1024), 0u);
+    EXPECT_GT(KIRO::Hardware::instance().getTotalInstalledSizeOfRam(std::uint64_t{1024} * 1024), 0u);
 }
 
 TEST(Filesystem, CreatesFoldersWithTheirParents)

@@ -12,9 +12,9 @@ TEST(Canvas, OrdinaryColoursNeverComeOutAsTheEnginesReservedValues)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         SDColour colour;
-        uint16_t reserved;
+        uint16_t reserved{};
     } cases[] = {
         {"the transparent green", {0, 62.0f / 63.0f, 0, 1}, SDPixel565::kTransparent},
         {"the shadow blue", {0, 0, 1, 1}, SDPixel565::kShadow},

@@ -271,9 +271,9 @@ TEST_F(SampleSprites, ItemsAndLevelSpritesHaveTheAnimationsTheirElementsPlay)
     using namespace SDLevelSprites;
     const struct
     {
-        SDLevelSprite sprite;
+        SDLevelSprite sprite{};
         std::initializer_list<uint16_t> animations;
-        size_t rowsEach;
+        size_t rowsEach{};
     } levels[] = {
         {kFire, {0}, 1},
         {kBanner, {0}, 1},

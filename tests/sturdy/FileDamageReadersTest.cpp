@@ -193,19 +193,6 @@ struct FoundVariant
 };
 const std::vector<FoundVariant> kFound = {};
 
-// The sample Data seen through links from a game folder of the test's own, as the game reads it; the
-// file being damaged is a copy of its own in that folder.
-void LinkFolder(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        if (entry.is_directory())
-            LinkFolder(entry.path(), to / entry.path().filename());
-        else
-            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-    }
-}
-
 class FileDamage : public ::testing::TestWithParam<size_t>
 {
 protected:
@@ -213,7 +200,9 @@ protected:
     {
         spFolder = std::make_unique<TemporaryFolder>();
         sPrevious = std::filesystem::current_path();
-        LinkFolder(std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "Data", spFolder->Path() / "Data");
+        // The sample Data seen through links from a game folder of the test's own, as the game reads it;
+        // the file being damaged is a copy of its own in that folder.
+        spFolder->LinkFolder(std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "Data", "Data");
         std::filesystem::current_path(spFolder->Path());
         gGlobalOptions.SetStartValues();
         gGlobalOptions.bCheckSoundData = true;

@@ -146,16 +146,15 @@ class SavesCutShort : public Scenario
 public:
     static void SetUpTestSuite()
     {
-        // The first process makes the home that its steps share, and a folder for the temporary
+        // The first process shares its own home with its steps, and makes a folder for the temporary
         // folders of every step, which a step cut short cannot remove itself.
         smbFirstProcess = std::getenv(kSharedHomeVariable) == nullptr;
         if (smbFirstProcess) {
             const char* temporary = std::getenv("TMPDIR");
             sstrOldTemporary = temporary != nullptr ? temporary : "";
             smpRoot = std::make_unique<TemporaryFolder>();
-            std::filesystem::create_directories(smpRoot->Path() / "home");
             std::filesystem::create_directories(smpRoot->Path() / "tmp");
-            setenv(kSharedHomeVariable, (smpRoot->Path() / "home").c_str(), 1);
+            setenv(kSharedHomeVariable, FreshHome().c_str(), 1);
             setenv("TMPDIR", (smpRoot->Path() / "tmp").c_str(), 1);
         }
         Scenario::SetUpTestSuite();
@@ -166,6 +165,7 @@ public:
         Scenario::TearDownTestSuite();
         if (!smbFirstProcess)
             return;
+        std::filesystem::remove_all(Kept());
         unsetenv(kSharedHomeVariable);
         if (sstrOldTemporary.empty())
             unsetenv("TMPDIR");

@@ -3,6 +3,7 @@
 #include "zelibng/input/ZEThreadedInput.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -62,7 +63,7 @@ MenuInput& MenuInput::Type(const std::wstring& text)
     for (wchar_t c : text) {
         // Fields take the character of the key, so texts are typed in lower case.
         const auto key = static_cast<SDLKey>(c);
-        const auto unicode = static_cast<Uint16>(c);
+        const auto unicode = static_cast<Uint16>(static_cast<uint32_t>(c));
         mSteps.push_back({kBetweenCharactersMs, [key, unicode](ZEEventDriver& driver) {
                               driver.KeyDown(key, unicode);
                               Sleep(kKeyHeldMs);

@@ -20,6 +20,26 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(mPath, ignored);
 }
 
+namespace {
+
+void LinkEach(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.is_directory())
+            LinkEach(entry.path(), to / entry.path().filename());
+        else
+            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    }
+}
+
+}   // namespace
+
+void TemporaryFolder::LinkFolder(const std::filesystem::path& from, const std::string& name) const
+{
+    LinkEach(from, mPath / name);
+}
+
 void TemporaryFolder::Write(const std::string& name, const std::string& bytes) const
 {
     const std::filesystem::path path = mPath / name;

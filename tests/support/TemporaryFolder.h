@@ -18,6 +18,9 @@ public:
     // The absolute path of a name inside the folder, as a string.
     std::string operator/(const std::string& name) const { return (mPath / name).string(); }
 
+    // The files of the folder, and of the folders in it, seen through links from the folder of that name
+    // in this one.
+    void LinkFolder(const std::filesystem::path& from, const std::string& name) const;
     // Writes the bytes to the file, creating the folders before it.
     void Write(const std::string& name, const std::string& bytes) const;
     std::string Read(const std::string& name) const;

@@ -1,6 +1,9 @@
 // The main of every test program: runs each program in a home folder of its own, so that no test
 // ever reads or writes the real user's files, and with the font configuration of the sample Data, so
-// that the windows and views which cannot be without their fonts can be built in any folder.
+// that the windows and views which cannot be without their fonts can be built in any folder. Every
+// temporary folder of the program, and of the test children that it starts to see them end, lies in
+// one folder of the program's own, removed when it ends: a child that ends by a fatal report cannot
+// remove its folders itself.
 
 #include "game/core/OWFontManager.h"
 
@@ -14,10 +17,12 @@
 
 namespace {
 
-std::string MakePrivateHome()
+std::string MakePrivateFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarlenkestrow-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "tarlenkestrow-test-XXXXXX").string();
+    if (error || mkdtemp(pattern.data()) == nullptr)
         return {};
     return pattern;
 }
@@ -38,9 +43,15 @@ void ReadSampleFontConfiguration()
 
 int main(int argc, char** argv)
 {
-    const std::string home = MakePrivateHome();
-    if (home.empty())
+    const std::filesystem::path folder = MakePrivateFolder();
+    if (folder.empty())
         return 1;
+    const std::filesystem::path home = folder / "home";
+    std::error_code error;
+    std::filesystem::create_directory(home, error);
+    if (error)
+        return 1;
+    setenv("TMPDIR", folder.c_str(), 1);
     setenv("HOME", home.c_str(), 1);
     unsetenv("XDG_CACHE_HOME");
     unsetenv("XDG_CONFIG_HOME");
@@ -52,7 +63,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
+    std::filesystem::remove_all(folder, error);
     return result;
 }

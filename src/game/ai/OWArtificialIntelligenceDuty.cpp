@@ -106,11 +106,11 @@ void OWArtificialIntelligence::ReturnToDutyCommonStuff(uint16_t flags)
         const ZEGeoPoint2D own = Position(npc, true).GetPoint();
         uint16_t nearest = 0;
         float best = (WaypointPosition(*waypoints[0]).GetPoint() - own).MaxNorm();
-        for (uint16_t i = 1; i < waypoints.size(); ++i) {
+        for (size_t i = 1; i < waypoints.size(); ++i) {
             const float d = (WaypointPosition(*waypoints[i]).GetPoint() - own).MaxNorm();
             if (d < best) {
                 best = d;
-                nearest = i;
+                nearest = static_cast<uint16_t>(i);
             }
         }
         mpathPatrol.SetCurrentWaypointIndex(nearest);

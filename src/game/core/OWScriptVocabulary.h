@@ -237,7 +237,7 @@ inline constexpr uint32_t kScriptDecisionWithoutCompanion = 100;
 // the table.
 struct OWforcedDecision
 {
-    bool mbValid;
+    bool mbValid = false;
     std::optional<OWdecision> mDecision;
 };
 

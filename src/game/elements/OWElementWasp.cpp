@@ -93,7 +93,8 @@ void OWElementWasp::LetGo()
 
 bool OWElementWasp::Hourglass()
 {
-    OWElementObject::Hourglass();
+    // A wasp flies a way of its own: it ticks as an object, without the projectile's flight.
+    OWElementObject::Hourglass();   // NOLINT(bugprone-parent-virtual-call)
     if (!mbActive)
         return false;
     if (OWSprite::IsWorldFrozen())

@@ -54,7 +54,8 @@ bool OWElementWaspNest::Hourglass()
 {
     if (mubPhase != Phase::Lying)
         return OWElementProjectile::Hourglass();
-    OWElementObject::Hourglass();
+    // A nest on the ground flies no more: it ticks as an object, past the projectile's flight.
+    OWElementObject::Hourglass();   // NOLINT(bugprone-parent-virtual-call)
     if (!mbActive || OWSprite::IsWorldFrozen())
         return mbActive;
     if (muwTicksLeft > 0)

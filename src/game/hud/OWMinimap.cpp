@@ -179,6 +179,11 @@ bool OWMinimap::IsRealPoint(const ZEGeoPoint2D& point) const
         (ZEResourceManager::mpResourceManager == nullptr ||
          !ZEResourceManager::mpResourceManager->GetSurfaceForResource(kButtonPicture, kButtonFrame, surface)))
         return false;
+    return IsOpaque(surface, point);
+}
+
+bool OWMinimap::IsOpaque(uint32_t surface, const ZEGeoPoint2D& point) const
+{
     if (mpDrawManager == nullptr || surface == ZEDrawManager::kNoSurface ||
         surface == ZEDrawManager::kScreen || point.x < 0.0f || point.y < 0.0f)
         return false;
@@ -193,6 +198,17 @@ bool OWMinimap::IsRealPoint(const ZEGeoPoint2D& point) const
                  mpDrawManager->GetColorKeyingForSurface(surface);
     mpDrawManager->ReleaseSurfaceViewport(viewport);
     return opaque;
+}
+
+// The button of the open map, which is drawn over the map where the two meet.
+bool OWMinimap::IsOverButtonOfOpenMap(const ZEGeoPoint2D& point) const
+{
+    uint32_t surface = ZEDrawManager::kNoSurface;
+    return mbShown && IsInsideNotOnBorder(mboxButton, point) &&
+           ZEResourceManager::mpResourceManager != nullptr &&
+           ZEResourceManager::mpResourceManager->GetSurfaceForResource(kButtonPicture, kButtonFrame,
+                                                                       surface) &&
+           IsOpaque(surface, point - ZEGeoVector2D(mboxButton.GetMin()));
 }
 
 bool OWMinimap::IsOverPicture(const ZEGeoPoint2D& point) const
@@ -275,8 +291,9 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
     mEvent.mulParameter = 0;
     mEvent.mpNext = nullptr;
 
+    mbPointerOverButton = false;
     if (!mbEnabled)
-        return IsOverPicture(input.mpoint) ? &mEvent : nullptr;
+        return IsOverPicture(input.mpoint) || IsOverButtonOfOpenMap(input.mpoint) ? &mEvent : nullptr;
 
     if (muwToggleKey != 0 && input.mpKeyboard != nullptr &&
         input.mpKeyboard->GetStateOfKey(muwToggleKey) == ZEKeyState::Released) {
@@ -293,6 +310,10 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
     const bool dragging = input.mButtons.Has(ZEUIMouseButton::LeftDown);
     if (mbDragging && dragging && mbShown) {
         ManageDragging(input);
+        return &mEvent;
+    }
+    if (IsOverButtonOfOpenMap(input.mpoint)) {
+        ManageButtonOfOpenMap(input);
         return &mEvent;
     }
     if (IsOverPicture(input.mpoint)) {
@@ -324,6 +345,30 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
         mbPointerOver = false;
     }
     return nullptr;
+}
+
+// Over the button of the open map: a click closes the map as the minimap key does; a click that ends
+// a drag of the map only ends it.
+void OWMinimap::ManageButtonOfOpenMap(const ZEUIInput& input)
+{
+    if (OWGame::mpInstance != nullptr)
+        OWGame::mpInstance->mpPointedWindow = this;
+    mbPointerOver = true;
+    mbPointerOverButton = true;
+    mbDragArmed = false;
+    if (!input.mButtons.Has(ZEUIMouseButton::LeftClick) &&
+        !input.mButtons.Has(ZEUIMouseButton::LeftDoubleClick))
+        return;
+    mbDragging = false;
+    if (mbDragged) {
+        mbDragged = false;
+        return;
+    }
+    if (mfTransition == 0.0f) {
+        mulButtonState = 2;
+        StartClosing();
+    }
+    mbCloseAfterHighlights = false;
 }
 
 void OWMinimap::ManageClick(const ZEUIInput& input)

@@ -174,23 +174,31 @@ void OWMinimap::RefreshTransition()
     }
 }
 
+void OWMinimap::DrawButton(uint32_t frame)
+{
+    uint32_t button = ZEDrawManager::kNoSurface;
+    if (ZEResourceManager::mpResourceManager != nullptr &&
+        ZEResourceManager::mpResourceManager->GetSurfaceForResource(kButtonPicture, frame, button))
+        DrawPicture(button, mboxButton, ZEDrawManager::kScreen);
+}
+
 void OWMinimap::Refresh()
 {
     ZEFrameWnd::SetPosition(mbShown ? mboxMap : mboxButton);
     if (!mbShown && mfTransition == 0.0f) {
-        uint32_t button = ZEDrawManager::kNoSurface;
-        if (ZEResourceManager::mpResourceManager != nullptr &&
-            ZEResourceManager::mpResourceManager->GetSurfaceForResource(kButtonPicture, mulButtonState + 1,
-                                                                        button))
-            DrawPicture(button, mboxWindow, ZEDrawManager::kScreen);
+        DrawButton(mulButtonState + 1);
         return;
     }
+    // The button keeps its corner over the map and its zoom, lit while the pointer is over it.
+    const uint32_t frame = mbPointerOverButton ? 2 : 1;
     if (mfTransition != 0.0f) {
         RefreshTransition();
+        DrawButton(frame);
         return;
     }
     DrawPicture(mulMapSurface, mboxMap, mulTargetSurface);
     RefreshAllElements();
+    DrawButton(frame);
 }
 
 bool OWMinimap::RefreshAllElements()

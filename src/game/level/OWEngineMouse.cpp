@@ -95,6 +95,10 @@ void OWEngine::DispatchLeftClick(const ZEGeoPoint2D& point, bool recording)
     const bool boxReady = mbMultiSelecting && mbMultiBoxDrawn;
     switch (GetMessenger().GetCurrentAction()) {
     case OWaction::None:
+        // While the player chooses whose view cone to see, a click picks nobody to fight or to walk to,
+        // as a double click does not either.
+        if (GetMessenger().IsChoosingView())
+            return;
         if (boxReady)
             return PerformMultiSelection();
         return LeftClickNoAction(point, recording);

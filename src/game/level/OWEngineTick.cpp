@@ -232,8 +232,13 @@ OWGameOperationType OWEngine::CheckDefeat()
         inPlay = inPlay || (pc->mbPlayable && pc->mpGuard == nullptr);
     if (!inPlay)
         return LoseMission(nullptr);
-    if (mpGameOverElement != nullptr)
+    if (mpGameOverElement != nullptr) {
+        // A leader of the gang lost ends the mission as lost even when its aim was reached before and
+        // the player stayed on: a win would send the gang on without him, told that all went well.
+        mbWon = false;
+        mbWonDeferred = false;
         return LoseMission(mpGameOverElement);
+    }
     for (OWElementActorNPC* npc : marrayNPCs)
         if (IsCivilian(npc->GetKind()) && npc->IsDead() && !npc->mbDeadFromStart)
             return LoseMission(npc);

@@ -118,6 +118,8 @@ void OWPlayerProfileManager::SetAsideDamagedArchive(const std::string& path)
 
 bool OWPlayerProfileManager::Load()
 {
+    // What the archive holds replaces the profiles held before, whichever way it is read.
+    DeleteProfiles();
     const std::string path = ArchivePath();
     ZEFile file;
     std::string name = path;
@@ -141,7 +143,6 @@ bool OWPlayerProfileManager::Load()
         SetAsideDamagedArchive(path);
         return CreateDefaultProfiles();
     }
-    DeleteProfiles();
     const bool read = ReadArchive(file);
     file.Close();
     if (!read)

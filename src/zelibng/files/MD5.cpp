@@ -44,7 +44,7 @@ MD5::MD5(ZEFile&) : MD5()
 void MD5::Transform(const std::uint8_t block[64])
 {
     std::uint32_t words[16];
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
         words[i] = static_cast<std::uint32_t>(block[i * 4]) |
                    static_cast<std::uint32_t>(block[i * 4 + 1]) << 8 |
                    static_cast<std::uint32_t>(block[i * 4 + 2]) << 16 |

@@ -48,7 +48,8 @@ bool SerializeWideString(ZEFile& file, std::wstring& text)
         if (file.Serialize(count) != ZEFile::kNoError)
             return Failed(file, __LINE__);
         for (std::uint16_t i = 0; i < count; ++i) {
-            auto unit = static_cast<std::uint16_t>(text[i]);
+            // The low 16 bits of the character, whatever the sign of wchar_t.
+            auto unit = static_cast<std::uint16_t>(static_cast<std::uint32_t>(text[i]));
             if (file.Serialize(unit) != ZEFile::kNoError)
                 return Failed(file, __LINE__);
         }

@@ -83,7 +83,8 @@ ZEStdioStream ZEFile::TryAlternatePath(const std::string& name, const char* mode
     if (ZEStdioStream stream = open_caseinsensitive(name, mode))
         return stream;
     for (const std::string& folder : mvectorAlternatePath) {
-        const std::string joined = folder + "/" + name;
+        std::string joined = folder;
+        joined.append("/").append(name);
         if (ZEStdioStream stream{std::fopen(joined.c_str(), mode)})
             return stream;
         if (ZEStdioStream stream = open_caseinsensitive(joined, mode))
@@ -121,7 +122,8 @@ int ZEFile::GetValidPath(std::string& name, bool ask)
         if (Exists(name))
             return kNoError;
         for (const std::string& folder : mvectorAlternatePath) {
-            std::string joined = folder + "/" + name;
+            std::string joined = folder;
+            joined.append("/").append(name);
             if (Exists(joined)) {
                 name = joined;
                 return kNoError;

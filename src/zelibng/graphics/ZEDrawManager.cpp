@@ -5,6 +5,7 @@
 
 #include <SDL/SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -25,8 +26,8 @@ constexpr std::int16_t kDepthUnknown = -1;
 constexpr int kScreenBits = 16;
 constexpr std::size_t kConvertCapacity = 256;
 
-// SDL_ListModes answers this instead of a list when any size will do.
-SDL_Rect** const kAnyMode = reinterpret_cast<SDL_Rect**>(-1);
+// SDL_ListModes answers this address instead of a list when any size will do.
+constexpr std::intptr_t kAnyMode = -1;
 
 }   // namespace
 
@@ -60,7 +61,7 @@ ZEDrawManager::ZEDrawManager(bool fullScreen, bool grabInput)
     mwBitDepth = 16;
 
     SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN);
-    if (modes != nullptr && modes != kAnyMode) {
+    if (modes != nullptr && reinterpret_cast<std::intptr_t>(modes) != kAnyMode) {
         for (SDL_Rect** mode = modes; *mode != nullptr; ++mode) {
             char text[32];
             std::snprintf(text, sizeof text, "%dx%d", (*mode)->w, (*mode)->h);

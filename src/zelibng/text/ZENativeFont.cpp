@@ -146,7 +146,8 @@ bool ZENativeFont::SaveToStream(ZEFile& file)
         !ZEFontStream::Value(file, mSpacingHeader.lExtraSpacing))
         return false;
     for (auto& [character, info] : mCharacters) {
-        auto code = static_cast<uint16_t>(character);
+        // The low 16 bits of the character, whatever the sign of wchar_t.
+        auto code = static_cast<uint16_t>(static_cast<uint32_t>(character));
         CharacterInfo copy = info;
         if (!SerializeRecord(file, code, copy))
             return false;

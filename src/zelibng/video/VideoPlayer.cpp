@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -380,8 +381,8 @@ void VideoPlayer::video_write()
         return;
     const int width = mpOverlay->w;
     const int height = mpOverlay->h;
-    const int offsetX = static_cast<int>(mTheoraInfo.offset_x);
-    const int offsetY = static_cast<int>(mTheoraInfo.offset_y);
+    const auto offsetX = static_cast<std::ptrdiff_t>(mTheoraInfo.offset_x);
+    const auto offsetY = static_cast<std::ptrdiff_t>(mTheoraInfo.offset_y);
     const unsigned char* y = yuv.y + offsetX + offsetY * yuv.y_stride;
     const unsigned char* u = yuv.u + offsetX / 2 + (offsetY / 2) * yuv.uv_stride;
     const unsigned char* v = yuv.v + offsetX / 2 + (offsetY / 2) * yuv.uv_stride;
@@ -391,11 +392,11 @@ void VideoPlayer::video_write()
         std::memcpy(mpOverlay->pixels[1], v, size_t(width) * size_t(height) / 4);
         std::memcpy(mpOverlay->pixels[2], u, size_t(width) * size_t(height) / 4);
     } else {
-        for (int row = 0; row < height; ++row) {
+        for (std::ptrdiff_t row = 0; row < height; ++row) {
             std::memcpy(mpOverlay->pixels[0] + row * mpOverlay->pitches[0], y + row * yuv.y_stride,
                         size_t(width));
             if (row % 2 == 0) {
-                const int half = row / 2;
+                const std::ptrdiff_t half = row / 2;
                 std::memcpy(mpOverlay->pixels[1] + half * mpOverlay->pitches[1], v + half * yuv.uv_stride,
                             size_t(width / 2));
                 std::memcpy(mpOverlay->pixels[2] + half * mpOverlay->pitches[2], u + half * yuv.uv_stride,

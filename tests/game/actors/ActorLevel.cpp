@@ -1,7 +1,9 @@
 #include "ActorLevel.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
 #include "game/map/OWGate.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "support/LevelGrid.h"
 #include "support/TestScreen.h"
 
@@ -157,19 +159,34 @@ void ActorLevel::Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* 
     actor.mSprite.mpointMapPositionPrevious = actor.mSprite.mpointMapPosition;
 }
 
-OWElementActorHuman* ActorLevel::Walker(const ZEGeoPoint2D& at)
+int ActorLevel::Turning(const OWElementActor* actor)
 {
-    auto actor = std::make_unique<OWElementActorSoldier>(false, nullptr);
-    OWSprite& sprite = actor->mSprite;
+    for (const OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences) {
+        if (!sequence->HasOwner(actor))
+            continue;
+        for (const OWSequenceElement* element : sequence->mlistElements)
+            if (element->mCommand == OWcommand::Turn)
+                return static_cast<const OWSequenceElementGeneric*>(element)->GetPropertyAsInteger(
+                    OWfield::Direction);
+    }
+    return -1;
+}
+
+void ActorLevel::Stand(OWElementActor& actor, const ZEGeoPoint2D& at)
+{
+    OWSprite& sprite = actor.mSprite;
     sprite.mpMainScript = &mRows;
     sprite.mpMainConversion = &mTable;
     sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
     sprite.muwPathFinderIndex = 0;
-    Place(*actor, at, Yard());
-    OWElementActorHuman* raw = actor.get();
-    mpEngine->marrayElements.InsertLast(raw);
-    mActors.push_back(std::move(actor));
-    return raw;
+    Place(actor, at, Yard());
+}
+
+OWElementActorHuman* ActorLevel::Walker(const ZEGeoPoint2D& at)
+{
+    auto actor = std::make_unique<OWElementActorSoldier>(false, nullptr);
+    Stand(*actor, at);
+    return Keep(std::move(actor));
 }
 
 OWSequence* ActorLevel::LaunchWalk(OWElementActor& actor, const ZEGeoPoint2D& goal, OWSector* goalArea,
@@ -182,6 +199,15 @@ OWSequence* ActorLevel::LaunchWalk(OWElementActor& actor, const ZEGeoPoint2D& go
                                                sprite.mpSector, sprite.muwLayer, goal, goalArea,
                                                goalArea->GetLayer(), nullptr, 0.0f, 0, 1.0f));
     return OWSequenceManager::mpInstance->LaunchSequence("", 0, sequence);
+}
+
+OWElementActorPC* ActorLevel::AddPC(OWPCDescription& description, const ZEGeoPoint2D& at)
+{
+    auto pc = std::make_unique<OWElementActorPC>(&description);
+    Stand(*pc, at);
+    OWElementActorPC* raw = Keep(std::move(pc));
+    mpEngine->marrayPCs.InsertLast(raw);
+    return raw;
 }
 
 OWSequenceElementMovement* ActorLevel::Move(OWElementActor& actor, const ZEGeoPoint2D& goal,

@@ -21,6 +21,9 @@
 #include <functional>
 #include <memory>
 
+class OWElementActorPC;
+class OWPCDescription;
+
 class ActorLevel : public ::testing::Test
 {
 protected:
@@ -47,6 +50,21 @@ protected:
     OWElementActorHuman* Walker(const ZEGeoPoint2D& at);
     // Places the walker on a floor's area at the point.
     void Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* area);
+    // A player character of the description standing at the point of the yard, among the level's PCs.
+    OWElementActorPC* AddPC(OWPCDescription& description, const ZEGeoPoint2D& at);
+    // The direction of the first turn among the sequences of the actor that the manager still holds; -1
+    // without one.
+    static int Turning(const OWElementActor* actor);
+    // Dresses the actor in the yard's rows and stands it at the point of the yard.
+    void Stand(OWElementActor& actor, const ZEGeoPoint2D& at);
+    // Hands the actor to the level, among its elements, and keeps it until the test ends.
+    template <class Actor> Actor* Keep(std::unique_ptr<Actor> actor)
+    {
+        Actor* raw = actor.get();
+        mpEngine->marrayElements.InsertLast(raw);
+        mActors.push_back(std::move(actor));
+        return raw;
+    }
 
     OWSector* Yard() const;
     OWSector* RockTop() const;

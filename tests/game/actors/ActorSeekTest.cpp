@@ -90,7 +90,7 @@ TEST_F(ActorLevel, TheFarthestSeekPointIsTakenWithinTheDistanceAndTheArea)
     const struct
     {
         ZEGeoPoint2D at;
-        bool inYard;
+        bool inYard{};
     } places[] = {{{120, 250}, true}, {{200, 250}, true}, {{400, 250}, true}, {{210, 250}, false}};
     std::vector<std::unique_ptr<OWSeekPoint>> points;
     for (const auto& place : places) {

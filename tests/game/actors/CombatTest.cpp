@@ -120,10 +120,10 @@ TEST_F(CombatLevel, TheSwordsNumbersFollowTheTable)
     // turns it to a flank.
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D attacker;
-        uint16_t direction;
-        uint16_t protection;
+        uint16_t direction{};
+        uint16_t protection{};
     } sides[] = {
         {"in front", {200, 200}, 2, 30},
         {"to the right", {260, 250}, 2, 20},

@@ -52,16 +52,9 @@ OWElementActorNPC* BrainLevel::Civilian(const ZEGeoPoint2D& at)
     auto npc = std::make_unique<OWElementActorNPC>(OWelementKind::Civilian, false, nullptr,
                                                    std::make_unique<PlainBrain>());
     npc->GetBrain().SetBrainOwner(npc.get());
-    OWSprite& sprite = npc->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*npc, at, Yard());
-    OWElementActorNPC* raw = npc.get();
-    mpEngine->marrayElements.InsertLast(raw);
+    Stand(*npc, at);
+    OWElementActorNPC* raw = Keep(std::move(npc));
     mpEngine->marrayNPCs.InsertLast(raw);
-    mActors.push_back(std::move(npc));
     return raw;
 }
 

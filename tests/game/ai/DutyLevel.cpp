@@ -43,12 +43,7 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
     auto npc = std::make_unique<OWElementActorNPC>(kind, false, nullptr, std::make_unique<PlainBrain>());
     PlainBrain& brain = static_cast<PlainBrain&>(npc->GetBrain());
     brain.SetBrainOwner(npc.get());
-    OWSprite& sprite = npc->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*npc, at, Yard());
+    Stand(*npc, at);
     npc->mViewParameters.muwEffectiveRadius = kViewReach;
     brain.mHandle = [&brain](const OWStimulus& stimulus) {
         OWStimulus copy = stimulus;
@@ -58,43 +53,27 @@ OWElementActorNPC* DutyLevel::OnDuty(OWelementKind kind, const ZEGeoPoint2D& at)
         default: brain.ThinkExpectedEventCommonStuff(copy); return;
         }
     };
-    OWElementActorNPC* raw = npc.get();
-    mpEngine->marrayElements.InsertLast(raw);
+    OWElementActorNPC* raw = Keep(std::move(npc));
     mpEngine->marrayNPCs.InsertLast(raw);
-    mActors.push_back(std::move(npc));
     return raw;
 }
 
 OWElementActorCivilian* DutyLevel::Villager(const ZEGeoPoint2D& at, const OWCivilianProfile* profile)
 {
     auto npc = std::make_unique<OWElementActorCivilian>(false, profile ? profile : &mVillagerProfile);
-    OWSprite& sprite = npc->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*npc, at, Yard());
+    Stand(*npc, at);
     npc->mViewParameters.muwEffectiveRadius = kViewReach;
-    OWElementActorCivilian* raw = npc.get();
-    mpEngine->marrayElements.InsertLast(raw);
+    OWElementActorCivilian* raw = Keep(std::move(npc));
     mpEngine->marrayNPCs.InsertLast(raw);
-    mActors.push_back(std::move(npc));
     return raw;
 }
 
 OWElementActorSoldier* DutyLevel::Guard(const ZEGeoPoint2D& at, const OWSoldierProfile* profile)
 {
     auto npc = std::make_unique<OWElementActorSoldier>(false, profile);
-    OWSprite& sprite = npc->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*npc, at, Yard());
-    OWElementActorSoldier* raw = npc.get();
-    mpEngine->marrayElements.InsertLast(raw);
+    Stand(*npc, at);
+    OWElementActorSoldier* raw = Keep(std::move(npc));
     mpEngine->marrayNPCs.InsertLast(raw);
-    mActors.push_back(std::move(npc));
     return raw;
 }
 

@@ -28,9 +28,9 @@ TEST_F(Duty, AReturningWalkerHeadsForTheNearestWaypointUnlessItIsPastIt)
     const uint16_t path = AddPath(points);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D at;
-        uint8_t heading;
+        uint8_t heading{};
     } cases[] = {
         {"on the middle waypoint: on to the next", {103, 200}, 2},
         {"short of it: to it", {100, 180}, 1},
@@ -92,12 +92,12 @@ TEST_F(Duty, AMemberWalksHurriesOrRunsToItsPlaceBehindTheChief)
     OWElementActorNPC* chief = OnDuty(OWelementKind::Civilian, {200, 100});
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D at;
         ZEGeoPoint2D place;
-        Sub substate;
-        uint16_t flags;
-        float speed;
+        Sub substate{};
+        uint16_t flags{};
+        float speed{};
     } cases[] = {
         {"45 behind: a hurried walk", {200, 300}, {200, 255}, Sub::DefaultPatrolEnroute, 0x2400, 1.8f},
         {"60 behind: a run", {200, 300}, {200, 240}, Sub::DefaultPatrolEnrouteRunning, 0x2401, 1.0f},

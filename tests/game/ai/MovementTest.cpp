@@ -23,6 +23,7 @@ class Walks : public DutyLevel
 std::vector<OWcommand> Commands(const std::vector<OWSequenceElement*>& elements)
 {
     std::vector<OWcommand> commands;
+    commands.reserve(elements.size());
     for (const OWSequenceElement* element : elements)
         commands.push_back(element->mCommand);
     return commands;
@@ -150,11 +151,11 @@ TEST_F(Walks, WhatGoToFindsAtOnceComesAfterTheThought)
     PlainBrain& brain = Brain(npc);
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition target;
-        uint16_t flags;
-        bool result;
-        OWstimulusType followUp;
+        uint16_t flags{};
+        bool result{};
+        OWstimulusType followUp{};
     } cases[] = {
         {"4 pixels off: there already", InYard(104, 250), 0, true, OWstimulusType::EventReachpoint},
         {"near enough in near mode", InYard(130, 250), Bits({F::Near}), true,
@@ -231,17 +232,17 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition target;
-        int16_t steps;
-        bool run;
+        int16_t steps{};
+        bool run{};
         ZEGeoPoint2D goal;
-        uint16_t flags;
+        uint16_t flags{};
     } steps[] = {
         {"toward, walking", InYard(120, 250), 10, false, {110, 250}, kStepIn},
         {"toward, running", InYard(100, 350), 30, true, {100, 280}, static_cast<uint16_t>(kStepIn | 1)},
         {"away", InYard(140, 250), -20, true, {80, 250}, kStepBack},
-        // The vector is scaled by the steps, then shared by the distance.
+        // The vector is scaled by the steps{}, then shared by the distance.
         {"away from an uneven distance", InYard(120.375f, 250), -32, false, {67.4f, 250}, kStepBack},
     };
     for (const auto& c : steps) {
@@ -253,10 +254,10 @@ TEST_F(Walks, StepsAndRingsWorkOutTheirTargets)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition centre;
         ZEGeoPoint2D goal;
-        uint16_t flags;
+        uint16_t flags{};
     } rings[] = {
         {"on the centre", InYard(100, 250), {100, 280}, kStepBack},
         {"too far", InYard(200, 250), {150, 250}, kStepIn},

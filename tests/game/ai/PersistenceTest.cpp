@@ -429,7 +429,7 @@ TEST_F(Saving, ABrainCutShortFailsAsItsBlockSays)
             if (at == bytes.end() || found == nth)
                 break;
         }
-        const std::string cutPath = File("cutshort");
+        std::string cutPath = File("cutshort");
         ZEFile out(cutPath, ZEfileMode::Write);
         const auto length = static_cast<int>(at - bytes.begin()) + 16 + 3;
         EXPECT_EQ(out.Serialize(bytes.data(), length), ZEFile::kNoError);

@@ -9,6 +9,7 @@
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
 #include "game/sight/OWSightObstacle.h"
+#include "support/PlaneGround.h"
 
 #include <cmath>
 
@@ -19,28 +20,6 @@ class Places : public DutyLevel
 
 class PlacesOfOthers : public SoldierMindLevel
 {};
-
-// A ground whose top is the plane z = a x + b y + c over the whole map.
-struct Ground
-{
-    Ground(float a, float b, float c)
-    {
-        obstacle.mBox2D = ZEGeoBoundingBox2D(-1000, -1000, 1000, 1000);
-        for (const ZEGeoPoint2D& p : {ZEGeoPoint2D(-1000, -1000), ZEGeoPoint2D(1000, -1000),
-                                      ZEGeoPoint2D(1000, 1000), ZEGeoPoint2D(-1000, 1000)})
-            plane.AddLast(p);
-        plane.UpdateSpeciesOfPolygon();
-        obstacle.mpSectorPlane = &plane;
-        obstacle.mTopPlane.a = a;
-        obstacle.mTopPlane.b = b;
-        obstacle.mTopPlane.c = c;
-        area.mlistProjectionAreas.InsertLast(&obstacle);
-    }
-
-    OWSightObstacle obstacle;
-    OWSectorPlane plane;
-    OWSectorMotionArea area;
-};
 
 }   // namespace
 
@@ -97,9 +76,9 @@ TEST_F(PlacesOfOthers, OneGoingThroughADoorIsWhereHeComesOutAndACarriedHeroWhere
     const OWArtificialIntelligence& brain = Mind();
     const struct
     {
-        const char* what;
-        uint16_t side;
-        bool doorExit;
+        const char* what{};
+        uint16_t side{};
+        bool doorExit{};
         OWposition position;
     } cases[] = {
         {"into the house", 1, true, {door.mPointB.x, door.mPointB.y, &inside, 0x8001}},
@@ -131,9 +110,9 @@ TEST_F(PlacesOfOthers, OneGoingThroughADoorIsWhereHeComesOutAndACarriedHeroWhere
 TEST(GroundUnderAPlace, HeightsOfAreasSlopesAndBuildings)
 {
     OWSector script(OWsectorType::Script);
-    Ground level(0, 0, 10);
-    Ground slope(0, 0.5f, 0);
-    Ground vertical(0, 1, 40);
+    PlaneGround level(0, 0, 10);
+    PlaneGround slope(0, 0.5f, 0);
+    PlaneGround vertical(0, 1, 40);
     // A building whose door's inside is at (100, 200) and whose outside stands on the slope.
     OWSectorBuilding building;
     OWDoor door;
@@ -145,7 +124,7 @@ TEST(GroundUnderAPlace, HeightsOfAreasSlopesAndBuildings)
     building.mlistGates.InsertLast(&door);
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition position;
         ZEGeoPoint3D point;
     } cases[] = {

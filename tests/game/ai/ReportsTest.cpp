@@ -159,10 +159,10 @@ TEST_F(Reports, TheCharlysPathIsSearchedFromTheWaypointNearestTheSearcher)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D searcher;
-        uint8_t nearest;
-        uint8_t start;
+        uint8_t nearest{};
+        uint8_t start{};
     } cases[] = {
         // The path runs east along y = 250 and back.
         {"before the nearest waypoint", {190, 250}, 1, 1},
@@ -374,11 +374,11 @@ TEST_F(Reports, ACheckOfAPostOutOfSightOrOfAPathlessPartnerIsFatal)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D post;
-        uint16_t checkTime;
-        uint16_t waypoint;
-        const char* message;
+        uint16_t checkTime{};
+        uint16_t waypoint{};
+        const char* message{};
     } cases[] = {
         {"a post behind the wall", {400, 250}, 100, OWArtificialMalignity::kNoSyncWaypoint, "post at"},
         // The post is looked for before the path the synchronisation needs.

@@ -45,30 +45,6 @@ protected:
     }
 };
 
-std::vector<uint16_t> Said(OWElementActorSoldier* soldier)
-{
-    std::vector<uint16_t> said;
-    for (const OWlogLine& line : soldier->GetMalignity().mlistLog)
-        if (line.mLineType == OWlogLineType::Said)
-            said.push_back(line.muwLineValue);
-    return said;
-}
-
-// The direction of the first turn among the sequences of the actor that the manager still holds; -1
-// without one.
-int Turning(const OWElementActor* actor)
-{
-    for (const OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences) {
-        if (!sequence->HasOwner(actor))
-            continue;
-        for (const OWSequenceElement* element : sequence->mlistElements)
-            if (element->mCommand == OWcommand::Turn)
-                return static_cast<const OWSequenceElementGeneric*>(element)->GetPropertyAsInteger(
-                    OWfield::Direction);
-    }
-    return -1;
-}
-
 TEST_F(SoldierAlerts, AnOfficerCallsOnlyTheSoldiersWithinReach)
 {
     const struct

@@ -31,6 +31,15 @@ OWElementActorSoldier* SoldierCallsLevel::Add(const ZEGeoPoint2D& at, const OWSo
     return soldier;
 }
 
+std::vector<uint16_t> SoldierCallsLevel::Said(OWElementActorSoldier* soldier)
+{
+    std::vector<uint16_t> said;
+    for (const OWlogLine& line : soldier->GetMalignity().mlistLog)
+        if (line.mLineType == OWlogLineType::Said)
+            said.push_back(line.muwLineValue);
+    return said;
+}
+
 void SoldierCallsLevel::Holds(OWElementActorSoldier* soldier)
 {
     soldier->GetMalignity().mbScriptLocked = true;

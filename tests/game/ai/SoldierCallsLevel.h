@@ -29,6 +29,8 @@ protected:
     // Whether any sequence of the actor still held by the manager carries the command.
     static bool Launched(const OWElementActor* actor, OWcommand command);
     static void ForgetLog(OWElementActorSoldier* soldier) { soldier->GetMalignity().mlistLog.Destroy(); }
+    // The remarks the soldier asked to say, in their order.
+    static std::vector<uint16_t> Said(OWElementActorSoldier* soldier);
 
     OWSoldierProfile mSoldierProfile;
     OWSoldierProfile mOfficerProfile;

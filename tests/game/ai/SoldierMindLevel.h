@@ -109,18 +109,7 @@ protected:
     std::vector<uint16_t> Timers() const { return Logged(Mind(), OWlogLineType::Timer); }
     std::vector<uint16_t> Said() const { return Logged(Mind(), OWlogLineType::Said); }
     // The direction of the soldier's queued turn, -1 without one.
-    int Turning() const
-    {
-        for (const OWSequence* sequence : OWSequenceManager::mpInstance->mlistSequences) {
-            if (!sequence->HasOwner(mpSoldier))
-                continue;
-            for (const OWSequenceElement* element : sequence->mlistElements)
-                if (element->mCommand == OWcommand::Turn)
-                    return static_cast<const OWSequenceElementGeneric*>(element)->GetPropertyAsInteger(
-                        OWfield::Direction);
-        }
-        return -1;
-    }
+    int Turning() const { return ActorLevel::Turning(mpSoldier); }
 
     OWElementActorSoldier* mpSoldier = nullptr;
     OWPlayerProfile* mpKeptPlayer = nullptr;

@@ -14,14 +14,6 @@ using R = OWreportType;
 class SoldierOfficers : public SoldierCallsLevel
 {
 protected:
-    static std::vector<uint16_t> Said(OWElementActorSoldier* soldier)
-    {
-        std::vector<uint16_t> said;
-        for (const OWlogLine& line : soldier->GetMalignity().mlistLog)
-            if (line.mLineType == OWlogLineType::Said)
-                said.push_back(line.muwLineValue);
-        return said;
-    }
     void OnPath(OWElementActorNPC* npc, const std::vector<ZEGeoPoint2D>& points)
     {
         OWArtificialIntelligence& brain = npc->GetBrain();

@@ -43,7 +43,7 @@ protected:
 
     std::string Save(Mal& brain, uint32_t version)
     {
-        const std::string path = (spFolder->Path() / ("soldier" + std::to_string(++mulFiles))).string();
+        std::string path = (spFolder->Path() / ("soldier" + std::to_string(++mulFiles))).string();
         ZEFile out(path, ZEfileMode::Write);
         out.SetVersion(version);
         EXPECT_TRUE(brain.SerializeExactlyThisAI(out));
@@ -72,7 +72,7 @@ protected:
         if (patchAt != 0)
             for (size_t i = 0; i < 4; ++i)
                 bytes[patchAt + i] = static_cast<char>((patch >> (8 * i)) & 0xFF);
-        const std::string altered = path + "altered";
+        std::string altered = path + "altered";
         ZEFile out(altered, ZEfileMode::Write);
         EXPECT_EQ(out.Serialize(bytes.data(), static_cast<int>(bytes.size())), ZEFile::kNoError);
         return altered;

@@ -34,15 +34,6 @@ protected:
         return mSeekPoints.back().get();
     }
 
-    static std::vector<uint16_t> Said(OWElementActorSoldier* soldier)
-    {
-        std::vector<uint16_t> said;
-        for (const OWlogLine& line : soldier->GetMalignity().mlistLog)
-            if (line.mLineType == OWlogLineType::Said)
-                said.push_back(line.muwLineValue);
-        return said;
-    }
-
     std::vector<std::unique_ptr<OWSeekPoint>> mSeekPoints;
 };
 

@@ -33,16 +33,6 @@ protected:
         return mObjects.back().get();
     }
 
-    // The remarks the soldier asked to say, in their order.
-    static std::vector<uint16_t> Said(OWElementActorSoldier* soldier)
-    {
-        std::vector<uint16_t> said;
-        for (const OWlogLine& line : soldier->GetMalignity().mlistLog)
-            if (line.mLineType == OWlogLineType::Said)
-                said.push_back(line.muwLineValue);
-        return said;
-    }
-
     std::vector<std::unique_ptr<OWElementObject>> mObjects;
 };
 

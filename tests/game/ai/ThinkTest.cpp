@@ -290,9 +290,9 @@ TEST(Stimuli, EqualityLooksAtWhatTheKindMeans)
     using Kind = OWStimulus::InfoKind;
     const struct
     {
-        const char* what;
+        const char* what{};
         OWStimulus x, y;
-        bool equal;
+        bool equal{};
     } cases[] = {
         {"no info", make(Kind::None, here, a, 1), make(Kind::None, elsewhere, b, 2), true},
         {"a place, on another floor", make(Kind::Position, here, a, 0),

@@ -33,7 +33,7 @@ protected:
 
     // A sector bound with its value, as the hideout script binds it, with workers.
     OWSectorProduction Sector(OWSectorProductionType type, uint16_t value,
-                              std::vector<OWPCDescription*> workers)
+                              const std::vector<OWPCDescription*>& workers)
     {
         OWSectorProduction sector(type);
         sector.AttachToScriptSector(nullptr, value);
@@ -113,9 +113,9 @@ TEST(TextFormat, ConversionsAreOnlyCarriedOutForTheirArguments)
 {
     const struct
     {
-        const wchar_t* format;
+        const wchar_t* format{};
         std::initializer_list<OWTextArgument> arguments;
-        const wchar_t* text;
+        const wchar_t* text{};
     } cases[] = {
         {L"%d coins", {int32_t{12}}, L"12 coins"},
         {L"%s joins, %i%%", {std::wstring(L"Odo"), int32_t{5}}, L"Odo joins, 5%"},

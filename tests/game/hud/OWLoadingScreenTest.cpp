@@ -116,7 +116,7 @@ TEST_F(LoadingScreen, AUniformSandGivesHeightZero)
     WritePak("Data/Interface/Loading.pak", [](uint16_t, uint16_t) { return kBright; });
     gLoadingScreen.Initialize(&mMission, 3, 80.0f);
     ASSERT_NE(gpHeightField, nullptr);
-    for (size_t i = 0; i < 640u * 480u; i += 997)
+    for (size_t i = 0; i < size_t{640} * 480; i += 997)
         ASSERT_EQ(gpHeightField[i], 0) << i;
 }
 

@@ -81,9 +81,9 @@ TEST_F(Minimap, TheMapStaysWhereItsInnerAreaMeetsTheScreen)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D at;
-        bool placed;
+        bool placed{};
         ZEGeoPoint2D expected;
     } cases[] = {
         {"on the screen", {100, 80}, true, {100, 80}},

@@ -46,6 +46,14 @@ protected:
         }
         return ticks;
     }
+    // Titbits that draw on the screen through the frame holder, their picture loaded.
+    static void LoadToDraw(OWFrameHolder& holder, OWTitbits& titbits)
+    {
+        holder.mpDrawManager = ZEDrawManager::mpDrawManager;
+        titbits.mpFrameHolder = &holder;
+        titbits.mpSprite->mpFrameHolder = &holder;
+        titbits.LoadFromResource();
+    }
     bool SaveAndLoad(OWTitbits& into, const std::string& cut = {})
     {
         const std::string path = mFolder / "titbits.sav";
@@ -248,11 +256,8 @@ TEST_F(Titbits, ASavedSetComesBackAsItWasAndDropsWhatItCannotShow)
 TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
 {
     OWFrameHolder holder;
-    holder.mpDrawManager = ZEDrawManager::mpDrawManager;
     OWTitbits titbits;
-    titbits.mpFrameHolder = &holder;
-    titbits.mpSprite->mpFrameHolder = &holder;
-    titbits.LoadFromResource();
+    LoadToDraw(holder, titbits);
     ASSERT_NE(titbits.mulSurface, kNone);
     OWElementActorPC& pc = AddCharacter();
     pc.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 135, 0);
@@ -288,11 +293,8 @@ TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
 {
     mProfile.GetGraphicConfig().SetShowsTitbits(true);
     OWFrameHolder holder;
-    holder.mpDrawManager = ZEDrawManager::mpDrawManager;
     OWTitbits titbits;
-    titbits.mpFrameHolder = &holder;
-    titbits.mpSprite->mpFrameHolder = &holder;
-    titbits.LoadFromResource();
+    LoadToDraw(holder, titbits);
     ASSERT_NE(titbits.mulSurface, kNone);
     const uint16_t splashFrames = titbits.mpSprite->GetNumberOfFrameForSprite(9);
     const uint16_t markers = titbits.mpSprite->GetNumberOfFrameForSprite(25);
@@ -356,11 +358,8 @@ TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
 TEST_F(Titbits, AWorkerShowsTheIconOfTheProductionOfItsSector)
 {
     OWFrameHolder holder;
-    holder.mpDrawManager = ZEDrawManager::mpDrawManager;
     OWTitbits titbits;
-    titbits.mpFrameHolder = &holder;
-    titbits.mpSprite->mpFrameHolder = &holder;
-    titbits.LoadFromResource();
+    LoadToDraw(holder, titbits);
     ASSERT_NE(titbits.mulSurface, kNone);
     OWElementActorPC& pc = AddCharacter();
     pc.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 135, 0);

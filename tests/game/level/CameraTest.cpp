@@ -11,9 +11,9 @@ TEST_F(Camera, CenteringKeepsTheViewOnTheMap)
 {
     const struct
     {
-        const char* what;
-        uint16_t mapWidth, mapHeight;
-        float zoom;
+        const char* what{};
+        uint16_t mapWidth{}, mapHeight{};
+        float zoom{};
         ZEGeoPoint2D point, origin;
     } cases[] = {
         {"middle", 2000, 1500, 1.0f, {1000, 700}, {680, 460}},
@@ -43,10 +43,10 @@ TEST_F(Camera, ClippingAnOrigin)
 {
     const struct
     {
-        const char* what;
-        uint16_t mapWidth, mapHeight;
+        const char* what{};
+        uint16_t mapWidth{}, mapHeight{};
         ZEGeoPoint2D origin, clipped;
-        bool low;
+        bool low{};
     } cases[] = {
         {"inside", 2000, 1500, {100, 100}, {100, 100}, false},
         {"past the far edges", 2000, 1500, {1900, 1400}, {1360, 1100}, false},
@@ -243,10 +243,10 @@ TEST_F(CameraMove, EndsWhenTheTruncatedStepMakesNoProgress)
     MakeMap(4000, 3000);
     const struct
     {
-        const char* what;
-        float zoom;
+        const char* what{};
+        float zoom{};
         ZEGeoPoint2D target, reached;
-        uint16_t steps;
+        uint16_t steps{};
     } cases[] = {
         {"fixed step 1 on a diagonal", 1.0f, {40, 40}, {40, 40}, 1},
         {"fixed step 1 at half zoom", 0.5f, {20, 0}, {20, 0}, 1},

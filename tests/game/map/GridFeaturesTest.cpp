@@ -111,9 +111,9 @@ TEST_F(Level, FaultsOfArcheryRecordsAreFatal)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         MapRecord record;
-        const char* message;
+        const char* message{};
     } cases[] = {
         {"shooting at the start", ArcheryZone(0, {ArcheryPoint(1, 1, 0, true), ArcheryPoint(2, 2, 0, false)}),
          "shooting point at end"},

@@ -96,9 +96,9 @@ TEST_F(JumpPicking, AJumpZoneOverWalkableGroundWinsByItsFirstLinesNearness)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D reference;
-        int answer;   // the jump zone, or -1 for the area
+        int answer{};   // the jump zone, or -1 for the area
     } cases[] = {
         {"nearer the first zone's line", {0, 0}, 0},
         {"nearer the second zone's line", {100, 200}, 1},
@@ -246,9 +246,9 @@ TEST_F(GridTest, MaskQueriesKeepTheMasksThatHideWhatIsAsked)
     const ZEGeoBoundingBox2D sprite(140, 90, 160, 140);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D foot;
-        bool hidden;
+        bool hidden{};
     } cases[] = {
         {"behind the wall", {150, 140}, true},
         {"on its outline", {150, 150}, false},

@@ -170,7 +170,7 @@ protected:
     {
         SDChunkWriter out;
         write(mMap, out);
-        const std::string path = mFolder / name;
+        std::string path = mFolder / name;
         EXPECT_TRUE(out.Write(path));
         return path;
     }

@@ -94,10 +94,10 @@ TEST_F(GridTest, AWalkableAreaAndAnObstacleZoneGetTheirCornersOnOppositeSides)
     Size(4, 4, 1);
     const struct
     {
-        const char* what;
+        const char* what{};
         OWsectorTypes kind;
-        uint32_t lineKind;
-        unsigned int corners;
+        uint32_t lineKind{};
+        unsigned int corners{};
     } cases[] = {
         {"walkable", OWsectorTypes::FromBits(0x43), 0x83, 0},
         {"obstacle", OWsectorTypes::FromBits(0x42), 0x82, 4},

@@ -50,9 +50,9 @@ TEST(ProjectionArea, TheHighestGroundUnderThePointWins)
         area.mlistProjectionAreas.InsertLast(&g->obstacle);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        const OWSightObstacle* ground;
+        const OWSightObstacle* ground{};
     } cases[] = {
         {"on the slope, the highest", {20, 5}, &slope.obstacle},
         {"off the slope: the earlier of two equal tops", {60, 5}, &high.obstacle},

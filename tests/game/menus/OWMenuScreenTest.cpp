@@ -167,7 +167,7 @@ TEST_F(MenuScreen, CentringPutsTheWindowInTheMiddleEvenWhenLargerThanTheScreen)
 {
     const struct
     {
-        float width, height;
+        float width{}, height{};
         ZEGeoPoint2D corner;
     } cases[] = {
         {200, 100, {220, 190}},

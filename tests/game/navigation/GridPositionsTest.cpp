@@ -76,9 +76,9 @@ TEST_F(Yard, WaysAreFreeOnlyWhereNoMotionLineIsCrossed)
     const ZEGeoVector2D half(8, 5);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D from, to;
-        bool thin, thick;
+        bool thin{}, thick{};
     } cases[] = {
         {"in the open", {100, 100}, {250, 200}, true, true},
         {"through the wall", {100, 100}, {500, 100}, false, false},

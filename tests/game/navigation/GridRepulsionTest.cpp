@@ -83,7 +83,7 @@ TEST_F(StaticPoints, APointActsOnTheMoversItWasGivenOnItsLayerInTheBox)
 }
 
 // A cart's zone, as the mission gives it.
-std::unique_ptr<OWSector> Zone(std::vector<ZEGeoPoint2D> points)
+std::unique_ptr<OWSector> Zone(const std::vector<ZEGeoPoint2D>& points)
 {
     auto zone = std::make_unique<OWSector>(OWsectorTypes{OWsectorType::Motion, OWsectorType::Pickable});
     for (const ZEGeoPoint2D& point : points)

@@ -21,7 +21,7 @@ protected:
 
     std::string Save(const char* name)
     {
-        const std::string path = mFolder / name;
+        std::string path = mFolder / name;
         ZEFile file(path, ZEfileMode::Write);
         EXPECT_TRUE(mpPathFinder->Serialize(file));
         return path;

@@ -66,8 +66,8 @@ TEST_F(Corner, DockingPointsAndTheirGoodSides)
     const struct
     {
         ZEGeoPoint2D point;
-        uint8_t place;
-        bool first, good;
+        uint8_t place{};
+        bool first{}, good{};
     } cases[] = {
         {{80, 120}, 1, true, true},    // below the up-left place
         {{120, 80}, 1, false, true},   // to its right

@@ -79,6 +79,24 @@ TEST_F(PlayerProfiles, AFirstStartMakesTheDefaultProfile)
     EXPECT_EQ(archive.substr(archive.size() - 4), I32(0));
 }
 
+// A second load replaces what the first one read: without an archive, or with a damaged one, there is
+// one default profile again, not one more.
+TEST_F(PlayerProfiles, ALoadReplacesTheProfilesHeldBefore)
+{
+    for (const char* archive : {"", "damaged"}) {
+        OWPlayerProfileManager manager;
+        ASSERT_TRUE(manager.Load());
+        manager.AddProfile(L"Bob", OWdifficulty::Normal);
+        fs::remove(Archive());
+        if (*archive != '\0')
+            Write(Archive(), archive);
+        manager.Load();
+        ASSERT_EQ(manager.GetProfileCount(), 1u) << archive;
+        EXPECT_EQ(Deref(manager.GetActiveProfile()).GetName(), L"Tarlen") << archive;
+        Clean();
+    }
+}
+
 TEST_F(PlayerProfiles, TheArchiveKeepsEveryProfileAndTheActiveOne)
 {
     {

@@ -237,7 +237,7 @@ TEST_F(ScriptYard, DistancesAndPointsBetweenPoints)
     EXPECT_EQ(Ops::GetDistance(a, b), 5);
     const struct
     {
-        float t;
+        float t{};
         ZEGeoPoint2D expected;
     } cases[] = {{0.5f, {11.5f, 22.0f}}, {2.0f, {16.0f, 28.0f}}, {0.0f, {10.0f, 20.0f}}};
     for (const auto& c : cases) {

@@ -175,6 +175,7 @@ TEST_F(ScriptQueries, PersistentPropertiesByKindAndWidth)
 TEST_F(ScriptQueries, IdsOfTheTableAndOfTheLevelsObjects)
 {
     std::vector<OWElement*> listed;
+    listed.reserve(5);
     for (int i = 0; i < 5; ++i)
         listed.push_back(AddNPC<OWElementActorCivilian>(ZEGeoPoint2D(100.0f + 20.0f * i, 300.0f)));
     const int first = OWScript::GetActorIndex(HandleOf(listed[0]));

@@ -56,10 +56,10 @@ TEST_F(ScriptYard, TheCameraIsCentredOnTheMapAndASmallMapIsShownFromItsCorner)
     mpEngine->mViewSize = ZEGeoVector2D(640, 480);
     const struct
     {
-        const char* what;
-        float mapWidth, mapHeight, zoom;
+        const char* what{};
+        float mapWidth{}, mapHeight{}, zoom{};
         ZEGeoPoint2D point, origin;
-        float zoomAfter;
+        float zoomAfter{};
     } cases[] = {
         {"middle", 2000, 1500, 1.0f, {1000, 700}, {680, 460}, 1.0f},
         {"far corner", 2000, 1500, 1.0f, {2000, 1500}, {1360, 1100}, 1.0f},

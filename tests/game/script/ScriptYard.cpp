@@ -28,18 +28,7 @@ OWElementActorPC* ScriptYard::Hero(const ZEGeoPoint2D& at)
     profile.key = "Tester";
     profile.name = "Bramlet";
     mDescriptions.emplace_back(&profile, false, OWdifficulty::Normal);
-    auto pc = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-    OWSprite& sprite = pc->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*pc, at, Yard());
-    OWElementActorPC* raw = pc.get();
-    mpEngine->marrayElements.InsertLast(raw);
-    mpEngine->marrayPCs.InsertLast(raw);
-    mActors.push_back(std::move(pc));
-    return raw;
+    return AddPC(mDescriptions.back(), at);
 }
 
 OWscriptHandle ScriptYard::PointAt(const ZEGeoPoint2D& at, bool onYard)

@@ -2,34 +2,12 @@
 
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorMotionArea.h"
+#include "support/PlaneGround.h"
 #include "zelibng/geometry/ZEGeoPlane3D.h"
 
 namespace {
 
 constexpr OWsightObstacleType kGround = OWsightObstacleType::Ground;
-
-// A ground whose top is the plane z = a X + b Y + c over the square, as the position of someone
-// standing on it finds it through its motion area.
-struct Walkway
-{
-    Walkway(float a, float b, float c)
-    {
-        obstacle.mBox2D = ZEGeoBoundingBox2D(-1000, -1000, 1000, 1000);
-        for (const ZEGeoPoint2D& p : {ZEGeoPoint2D(-1000, -1000), ZEGeoPoint2D(1000, -1000),
-                                      ZEGeoPoint2D(1000, 1000), ZEGeoPoint2D(-1000, 1000)})
-            plane.AddLast(p);
-        plane.UpdateSpeciesOfPolygon();
-        obstacle.mpSectorPlane = &plane;
-        obstacle.mTopPlane.a = a;
-        obstacle.mTopPlane.b = b;
-        obstacle.mTopPlane.c = c;
-        area.mlistProjectionAreas.InsertLast(&obstacle);
-    }
-
-    OWSightObstacle obstacle;
-    OWSectorPlane plane;
-    OWSectorMotionArea area;
-};
 
 // A ground block standing on the map, with the zone of its drawn top filed in the grid, as the
 // level reader makes one.
@@ -53,13 +31,13 @@ TEST(GroundHeight, APositionStandsOnTheGroundOfItsMotionArea)
 {
     OWSector script(OWsectorType::Script);
     OWSectorMotionArea bare;
-    Walkway level(0, 0, 10);
-    Walkway slope(0, 0.5f, 0);
-    Walkway edgeOn(0, 1, 40);
+    PlaneGround level(0, 0, 10);
+    PlaneGround slope(0, 0.5f, 0);
+    PlaneGround edgeOn(0, 1, 40);
     const OWFastFindGrid grid;
     const struct
     {
-        const char* what;
+        const char* what{};
         OWposition position;
         ZEGeoPoint3D point;
     } cases[] = {
@@ -82,7 +60,7 @@ TEST_F(GroundBlocks, APointOfTheViewIsFoundInSpace)
     Finalize();
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D view;
         ZEGeoPoint3D point;
     } cases[] = {
@@ -118,10 +96,10 @@ TEST_F(GroundBlocks, TheHighestGroundPlaneDrawnOverAPoint)
     edgeOn->mTopPlane.c = 0;
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        const ZEGeoPlane3D* plane;
-        float height;
+        const ZEGeoPlane3D* plane{};
+        float height{};
     } cases[] = {
         {"two stacked: the higher", {150, 140}, &high->mTopPlane, 30},
         {"the lower shows further down", {150, 185}, &low->mTopPlane, 10},

@@ -78,7 +78,7 @@ TEST_F(Impact, RoundOneBlock)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
         std::optional<Entry> entry;
     } cases[] = {
@@ -126,7 +126,7 @@ TEST_F(Impact, VerticalSegmentsFallOrRise)
     OWSightObstacle* high = mpHigh;
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
         std::optional<Entry> entry;
     } cases[] = {
@@ -223,10 +223,10 @@ TEST_F(Impact, ABounceTellsTheFaceHitAndItsNormal)
     const ZEGeoVector3D up(0, 0, 1);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
-        OWimpactType kind;
-        const OWSightObstacle* obstacle;
+        OWimpactType kind{};
+        const OWSightObstacle* obstacle{};
         ZEGeoVector3D normal;
     } cases[] = {
         {"straight down onto the top", {150, 150, 90}, {150, 150, 0}, OWimpactType::Ground, mpBlock, up},

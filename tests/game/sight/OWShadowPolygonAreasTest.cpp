@@ -17,11 +17,11 @@ TEST_F(ViewFieldTest, TheConeHoldsTheEyeAndOneVectorFor90UnitsOfRim)
     Start();
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoVector2D direction;
-        float halfAngle;
-        uint16_t radius;
-        unsigned int points;
+        float halfAngle{};
+        uint16_t radius{};
+        unsigned int points{};
     } cases[] = {
         {"no direction looks along x", {0, 0}, 0.5f, 100, 4},
         {"aperture 1 at radius 100: one vector between the edges", {2, 0}, 0.5f, 100, 4},

@@ -66,7 +66,7 @@ struct Layout
 {
     ZEGeoPoint3D eye;
     ZEGeoVector2D direction;
-    float halfAngle;
+    float halfAngle{};
     std::vector<Prism> prisms;
 };
 

@@ -128,7 +128,7 @@ TEST_F(PainterTest, ResizingClearsTheWholeStencil)
     // Groups of four, but never past the row: width 10 is no multiple of four.
     std::fill_n(mpField->mpStencilBuffer.get(), 70, 0);
     mpField->ClearStencilBuffer(ZEGeoBoundingBox2D(5, 0, 10, 2));
-    const auto row = [this](int y) {
+    const auto row = [this](std::ptrdiff_t y) {
         return std::vector<uint8_t>(mpField->mpStencilBuffer.get() + y * 10,
                                     mpField->mpStencilBuffer.get() + y * 10 + 10);
     };

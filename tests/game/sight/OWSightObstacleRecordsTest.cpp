@@ -38,7 +38,7 @@ MapRecord& F32(MapRecord& record, float value)
 }
 
 MapRecord LevelRecord(const std::vector<Corner>& corners, const Flags& flags,
-                      std::vector<uint16_t> zones = {})
+                      const std::vector<uint16_t>& zones = {})
 {
     MapRecord record;
     record.U16(static_cast<uint16_t>(corners.size()));
@@ -174,10 +174,10 @@ TEST_F(SightObstacleRecord, TheFlagsSetTheKind)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         Flags flags;
-        uint32_t kind;
-        uint16_t layer;
+        uint32_t kind{};
+        uint16_t layer{};
     } cases[] = {
         {"neither ground nor picking", {}, 0x3, OWSightObstacle::kNone},
         {"picked", {.projectiles = 1, .picking = 1}, 0xB, OWSightObstacle::kNone},

@@ -32,11 +32,11 @@ TEST(SoundGeometry, EffectsFadeWithGroundDistance)
 {
     const struct
     {
-        const char* what;
-        float zoom;
+        const char* what{};
+        float zoom{};
         ZEGeoPoint2D point;
-        float volume;
-        bool audible;
+        float volume{};
+        bool audible{};
     } cases[] = {
         {"at the listener, zoom 1", 1.0f, {0, 0}, 0.5f, true},
         {"at the near distance, zoom 1", 1.0f, {240, 0}, 0.5f, true},

@@ -55,8 +55,8 @@ TEST_F(PositionInterface, ThreeFormsOfOnePlace)
     SetPlane(wall, 0.0f, 1.0f, 10.0f);
     const struct
     {
-        const char* what;
-        OWSightObstacle* ground;
+        const char* what{};
+        OWSightObstacle* ground{};
         ZEGeoPoint2D map;
         ZEGeoPoint3D expected;
     } cases[] = {{"plain map", nullptr, {5, 7}, {5, 7, 0}},
@@ -221,11 +221,11 @@ TEST_F(PositionInterface, GoalTests)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D position, goal;
-        float tolerance;
-        bool screen;
-        bool reached;
+        float tolerance{};
+        bool screen{};
+        bool reached{};
     } cases[] = {{"ahead", {5, 0}, {10, 0}, 0, false, false},
                  {"passed", {12, 0}, {10, 0}, 0, false, true},
                  {"within tolerance", {7, 0}, {10, 0}, 3, false, true},
@@ -274,10 +274,10 @@ TEST_F(PositionInterface, MaterialFromTheZonesOfTheCellAndDefaultOffTheGrid)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        uint16_t layer;
-        OWmaterial material;
+        uint16_t layer{};
+        OWmaterial material{};
     } cases[] = {{"inside the zone", {20, 20}, 0, OWmaterial::Water},
                  {"beside it", {50, 20}, 0, OWmaterial::Grass},
                  {"left of the map", {-20, 20}, 0, OWmaterial::Grass},

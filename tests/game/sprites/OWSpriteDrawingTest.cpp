@@ -207,7 +207,7 @@ TEST_F(SpriteDrawing, MasksEraseWhatTheyHideAndMayLeaveItsEdges)
     mask.maubPixels = {2, 0x01, 0xFF, 2, 0x82, 0xFF};
     const ZEGeoPoint2D corner(8, 19);
     const auto frame = [] { return Picture({Row(12, {{2, 9}}), Row(12, {{2, 9}}), Row(12, {{3, 9}})}); };
-    const auto rowOf = [](const Picture& picture, int y) {
+    const auto rowOf = [](const Picture& picture, std::ptrdiff_t y) {
         return std::vector<uint16_t>(picture.pixels.begin() + y * 12, picture.pixels.begin() + (y + 1) * 12);
     };
     mSprite.muwMaxWidth = 12;

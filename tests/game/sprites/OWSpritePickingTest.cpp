@@ -64,10 +64,10 @@ TEST_F(SpritePicking, RendersItsFrameAndIsPickedByItsVisiblePixels)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        bool acceptShadow;
-        bool picked;
+        bool acceptShadow{};
+        bool picked{};
     } cases[] = {{"a pixel of the body", {102.5f, 50.2f}, false, true},
                  {"a transparent pixel", {101, 50}, false, false},
                  {"its shadow", {103, 50}, false, false},

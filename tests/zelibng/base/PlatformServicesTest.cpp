@@ -57,10 +57,10 @@ TEST(Hardware, DescribesTheProcessorFeatures)
     using Family = ZEHardware::Family;
     const struct
     {
-        const char* machine;
+        const char* machine{};
         ZEHardware::Features features;
-        const char* text;
-        Family family;
+        const char* text{};
+        Family family{};
     } cases[] = {
         {"i686", {true, false, false, true, false}, "i686 MMX SSE", Family::X86WithSSE},
         {"", {true, true, true, false, false}, "Generic x86 MMX 3DNow 3DNow2", Family::X86WithExtended3DNow},

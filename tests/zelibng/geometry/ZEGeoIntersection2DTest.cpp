@@ -14,8 +14,7 @@ TEST(Intersection2D, OwnsItsShapeAndCopiesIt)
     EXPECT_EQ(empty.GetType(), Kind::None);
     EXPECT_EQ(empty.GetFirstIndex(), 0);
     EXPECT_EQ(empty.GetSecondIndex(), 0);
-    ZEGeoIntersection2D copyOfEmpty(empty);
-    EXPECT_EQ(copyOfEmpty.GetType(), Kind::None);
+    EXPECT_EQ(ZEGeoIntersection2D(empty).GetType(), Kind::None);
 
     ZEGeoIntersection2D source(ZEGeoSegment2D({0, 0}, {1, 0}));
     source.SetFirstIndex(3).SetSecondIndex(4);

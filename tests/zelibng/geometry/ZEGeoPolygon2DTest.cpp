@@ -125,7 +125,7 @@ TYPED_TEST(Polygon2D, PointsInside)
     const struct
     {
         ZEGeoPoint2D p;
-        bool inside;
+        bool inside{};
     } squareCases[] = {{{2, 2}, true}, {{5, 2}, false}, {{4, 2}, true},
                        {{2, 0}, true}, {{0, 0}, true},  {{-1, 4}, false}};
     for (const auto& c : squareCases)
@@ -155,9 +155,9 @@ TYPED_TEST(Polygon2D, SegmentsAndPolygonsInside)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoSegment2D segment;
-        bool inside;
+        bool inside{};
     } cases[] = {
         {"along the bottom inside", {{0.5f, 0.5f}, {4.5f, 0.5f}}, true},
         {"across the notch", {{0.5f, 2}, {4.5f, 2}}, false},

@@ -49,7 +49,7 @@ TEST(Segment2D, IntersectionsOfSegments)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoSegment2D a, b;
         Answer expected;
     } cases[] = {
@@ -89,7 +89,7 @@ TEST(Segment2D, IntersectionsWithLinesAndHalfLines)
     const ZEGeoHalfLine2D ray({0, 0}, {1, 0});
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoSegment2D segment;
         Answer expected;
     } cases[] = {
@@ -118,9 +118,9 @@ TEST(Segment2D, MeetingTests)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoSegment2D a, b;
-        bool meet;
+        bool meet{};
     } cases[] = {
         {"crossing", {{0, 0}, {2, 2}}, {{0, 2}, {2, 0}}, true},
         {"touching ends", {{0, 0}, {1, 0}}, {{1, 0}, {2, 5}}, true},
@@ -166,9 +166,9 @@ TEST(Segment2D, NearestPointAndDistance)
     const struct
     {
         ZEGeoPoint2D q;
-        float t;
+        float t{};
         ZEGeoPoint2D nearest;
-        float distance;
+        float distance{};
     } cases[] = {
         {{5, 3}, 0.5f, {5, 0}, 3},
         {{-2, 1}, 0, {0, 0}, 2.236068f},

@@ -213,7 +213,7 @@ TEST_P(DrawManager, FlipCopiesTheShownConsoleOverTheScreen)
     EXPECT_EQ(Pixel(0, 10, 10), White()) << "a hidden console is not copied";
     mpManager->DisplayConsole(true);
     ASSERT_TRUE(mpManager->Flip());
-    EXPECT_EQ(Pixels(0), std::vector<std::uint16_t>(kScreenWidth * kScreenHeight, 0));
+    EXPECT_EQ(Pixels(0), std::vector<std::uint16_t>(std::size_t{kScreenWidth} * kScreenHeight, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, DrawManager,

@@ -152,9 +152,9 @@ TEST(SimpleTextRenderer, PointRenderPlacesOneLine)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZETextLayoutFlags flags;
-        float x;
+        float x{};
     } cases[] = {
         {"left end", ZETextLayout::Left, 100 + kMargin},
         {"centre", ZETextLayout::Centred, 100 - 12 - kMargin + kMargin},

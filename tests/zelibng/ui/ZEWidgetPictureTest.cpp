@@ -54,7 +54,7 @@ TEST_F(Pictures, APictureAnswersOnItsVisiblePixelsOnly)
     Make(picture, kPicture);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEUIInput input;
         std::optional<ZEUIMsg> kind;
     } cases[] = {

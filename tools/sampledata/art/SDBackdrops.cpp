@@ -232,8 +232,7 @@ ZEPictureSixteen SDBackdrops::Credits()
             return std::clamp(std::min(across, along), 0.0f, 1.0f);
         },
         [](SDPoint) { return SDPalette::kBlack; });
-    const ZEPictureSixteen picture = text.ToPicture(ZEPictureCompression::Zlib, SDPalette::kWoodDeep, band);
-    return picture;
+    return text.ToPicture(ZEPictureCompression::Zlib, SDPalette::kWoodDeep, band);
 }
 
 SDCanvas SDBackdrops::Start()

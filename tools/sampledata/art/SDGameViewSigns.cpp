@@ -76,6 +76,7 @@ public:
     void Collection(int32_t id, const std::vector<SDCanvas>& frames)
     {
         std::vector<ZEPictureSixteen> pictures;
+        pictures.reserve(frames.size());
         for (const SDCanvas& frame : frames)
             pictures.push_back(frame.ToPicture(ZEPictureCompression::Raw, kMatte));
         Pictures(id, pictures);
@@ -98,6 +99,7 @@ public:
     {
         std::vector<SDResourceWriter::Slot> slots;
         std::vector<ZEPictureSixteen> pictures;
+        pictures.reserve(states.size());
         for (const SDCanvas& state : states)
             pictures.push_back(state.ToPicture(ZEPictureCompression::Raw, kMatte));
         slots.assign(pictures.begin(), pictures.end());
@@ -627,6 +629,7 @@ void SDGameViewSigns::Add(SDResourceWriter& resources, SDContactSheet* sheet)
         button.push_back(MinimapButton(state));
     out.Button(kMinimapButton, button);
     std::vector<SDCanvas> symbols;
+    symbols.reserve(kSymbolCount);
     for (int symbol = 0; symbol < kSymbolCount; ++symbol)
         symbols.push_back(Symbol(symbol));
     out.Collection(kMinimapSymbols, symbols);
@@ -638,6 +641,7 @@ void SDGameViewSigns::Add(SDResourceWriter& resources, SDContactSheet* sheet)
     } places[] = {{kRequiredCharacters, 7}, {kRequiredActions, 11}, {kOptionalPlaces, 10}};
     for (const auto& set : places) {
         std::vector<SDCanvas> pictures;
+        pictures.reserve(static_cast<size_t>(set.count));
         for (int index = 0; index < set.count; ++index)
             pictures.push_back(Medallion(index, set.count, set.id));
         out.Collection(set.id, pictures);
@@ -660,6 +664,7 @@ void SDGameViewSigns::Add(SDResourceWriter& resources, SDContactSheet* sheet)
     for (int level = 0; level < 5; ++level)
         out.Collection(stars[level], Stars(level + 1));
     std::vector<SDCanvas> icons;
+    icons.reserve(kActionIconCount);
     for (int icon = 0; icon < kActionIconCount; ++icon)
         icons.push_back(ActionIcon(icon));
     out.Collection(kActionIcons, icons);
@@ -680,6 +685,7 @@ void SDGameViewSigns::Add(SDResourceWriter& resources, SDContactSheet* sheet)
     for (const int32_t id : {kAppleSmell, kCarriedScroll, kShieldPosition})
         out.Collection(id, SmallSign(id));
     std::vector<SDCanvas> hidden;
+    hidden.reserve(kHiddenCount);
     for (int member = 0; member < kHiddenCount; ++member)
         hidden.push_back(HiddenMember(member));
     out.Collection(kHiddenCharacters, hidden);

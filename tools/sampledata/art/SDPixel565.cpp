@@ -15,8 +15,8 @@ constexpr uint16_t kLowestBlue = 0x0001;
 constexpr uint16_t kLowestGreen = 0x0020;
 
 constexpr int kDitherSize = 4;
-constexpr std::array<int, kDitherSize* kDitherSize> kBayer = {0, 8,  2, 10, 12, 4, 14, 6,
-                                                              3, 11, 1, 9,  15, 7, 13, 5};
+constexpr std::array<int, std::size_t{kDitherSize}* kDitherSize> kBayer = {0, 8,  2, 10, 12, 4, 14, 6,
+                                                                           3, 11, 1, 9,  15, 7, 13, 5};
 
 uint16_t Quantise(float channel, float levels, float dither)
 {

@@ -49,7 +49,10 @@ std::vector<std::string> SDTextPainter::Wrap(const std::string& utf8, int width)
         std::string word;
         std::string line;
         while (words >> word) {
-            const std::string longer = line.empty() ? word : line + " " + word;
+            std::string longer = line;
+            if (!longer.empty())
+                longer += ' ';
+            longer += word;
             if (!line.empty() && mFace.Measure(longer) > width) {
                 lines.push_back(line);
                 line = word;

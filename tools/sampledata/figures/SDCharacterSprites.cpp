@@ -39,7 +39,8 @@ int DrawingsPerLook()
 
 size_t DrawingOf(SDPoseKind kind, int sample, int facing)
 {
-    return static_cast<size_t>((FirstSampleOf(kind) + sample) * SDFigure::kFacings + facing);
+    return static_cast<size_t>(FirstSampleOf(kind) + sample) * SDFigure::kFacings +
+           static_cast<size_t>(facing);
 }
 
 // The drawings of the look's own poses; the others stay empty.
@@ -122,6 +123,7 @@ void Show(SDContactSheet& sheet, const SDFigureLook& look)
         int miFacing;
     };
     std::vector<Shown> cells;
+    cells.reserve(SDFigure::kFacings * 2);
     for (int facing = 0; facing < SDFigure::kFacings; ++facing)
         cells.push_back({SDPoseKind::Stand, 0, facing});
     for (int facing = 0; facing < SDFigure::kFacings; facing += 2)

@@ -115,9 +115,9 @@ void Garrison(SDMissionFile& file, uint16_t yard, uint16_t street)
     // at the ends of their path.
     const struct
     {
-        uint32_t mulProfile;
+        uint32_t mulProfile{};
         SDMapPoint mAt;
-        uint16_t muwFacing;
+        uint16_t muwFacing{};
     } garrison[] = {
         {kGuard, {1900, 300}, kLeft},
         {kOfficer, {700, 400}, kDown},

@@ -46,8 +46,8 @@ void SDLevelMap::SetFloorCount(uint16_t floors)
 uint16_t SDLevelMap::SerialOfArea(uint16_t floor, uint16_t area) const
 {
     uint32_t serial = 0;
-    for (uint16_t f = 0; f <= floor && f < mFloors.size(); ++f)
-        for (uint16_t a = 0; a < mFloors[f].size(); ++a) {
+    for (size_t f = 0; f <= floor && f < mFloors.size(); ++f)
+        for (size_t a = 0; a < mFloors[f].size(); ++a) {
             if (f == floor && a == area)
                 return static_cast<uint16_t>(serial);
             serial += 1 + static_cast<uint32_t>(mFloors[f][a].mObstacles.size());

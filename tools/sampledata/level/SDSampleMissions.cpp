@@ -53,6 +53,9 @@ constexpr uint32_t kDrunk = 80;
 constexpr size_t kCheckingCorner = 1;
 constexpr size_t kGuardOnPost = 0;
 constexpr uint16_t kCheckTime = 100;
+// Where the rescue's opening looks while the captives call: west of the stocks, so that on the wider
+// screens the stocks show beside the dialogue's scroll in the middle of the screen, not under it.
+constexpr SDMapPoint kOpeningCamera = {static_cast<int16_t>(SDSampleMaps::kGreymarchStocks.x - 330), 400};
 // Of the seven relics, the rescue holds the first three.
 constexpr size_t kRescueRelics = 3;
 // The ambush: the pit by the road and the barrel, a little way off, whose rope holds up its cover; a player
@@ -231,10 +234,10 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     places.mScrollCarrier = file.CivilianElement(kHostileManRow);
     const struct
     {
-        SDBonusKind mKind;
-        uint16_t muwQuantity;
+        SDBonusKind mKind{};
+        uint16_t muwQuantity{};
         SDMapPoint mAt;
-        uint16_t muwArea;
+        uint16_t muwArea{};
     } bonuses[] = {
         {SDBonusKind::Ale, 6, {700, 1460}, street},        {SDBonusKind::Arrows, 12, {760, 1460}, street},
         {SDBonusKind::Apples, 6, {820, 1460}, street},     {SDBonusKind::Nets, 6, {880, 1460}, street},
@@ -255,7 +258,7 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     auto& points = mission.mMap.mScriptPoints;
     auto& zones = mission.mMap.mScriptZones;
     places.mStocksPoint = Id(points.size());
-    points.push_back({SDSampleMaps::kGreymarchStocks.x, 400, yard, SDLevel::kGroundFloor});
+    points.push_back({kOpeningCamera.x, kOpeningCamera.y, yard, SDLevel::kGroundFloor});
     places.mStartPoint = Id(points.size());
     points.push_back(
         {SDSampleMaps::kGreymarchStreet.x, SDSampleMaps::kGreymarchStreet.y, street, SDLevel::kGroundFloor});
@@ -305,10 +308,10 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     // on the branches over the pit, the officer stands back and a rider holds the far bank.
     const struct
     {
-        uint32_t mulProfile;
+        uint32_t mulProfile{};
         SDMapPoint mAt;
-        uint16_t muwFacing;
-        uint32_t mulMoney;
+        uint16_t muwFacing{};
+        uint32_t mulMoney{};
     } escort[] = {
         {kGuard, kPit, kDown, kGuardsPurse},
         {kGuard, {1330, 690}, kLeft, kGuardsPurse},
@@ -366,6 +369,8 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     map.mAmbushPoints.push_back({{1300, 840}, ground, SDLevel::kGroundFloor});
     map.mSearchDirections.push_back({{1000, 700}, ground, SDLevel::kGroundFloor, kDown});
 
+    places.mPitPoint = Id(map.mScriptPoints.size());
+    map.mScriptPoints.push_back({kPit.x, kPit.y, ground, SDLevel::kGroundFloor});
     const auto zone = [&map, ground](const SDOutline& outline, const char* scriptClass) {
         const int32_t id = Id(map.mScriptPoints.size() + map.mScriptZones.size());
         map.mScriptZones.push_back({outline, ground, SDLevel::kGroundFloor, scriptClass});
@@ -402,7 +407,7 @@ bool SDSampleMissions::Write(const std::filesystem::path& levels, const SDLevel&
 {
     const struct
     {
-        const char* mpName;
+        const char* mpName{};
         Mission mMission;
     } missions[] = {{"Hideout", Hideout(brackfell)},
                     {"Rescue", Rescue(greymarch)},

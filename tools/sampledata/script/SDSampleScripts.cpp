@@ -175,6 +175,8 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
     const SDLabel sprung = spring.NewLabel();
     spring.IfNotZeroGoto(spring.Native("IsPatchApplied", {patch}), sprung);
     spring.Native("ApplyPatch", {patch});
+    // The cover comes down with a crash that the escort hears and turns to.
+    spring.Native("MakeNoise", {Location(spring, places.mPitPoint), spring.Constant(0)});
     // The barrel rocks with the blow.
     spring.Native("Start");
     spring.Native("RecordPlayAnimFreeze", {spring.Native("ThisActor"), spring.Constant(kBarrelKnockedOver)});
@@ -204,7 +206,7 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
         activated.ReturnVal(activated.Constant(0));
     }
 
-    // Only scripts win blazons: the first of the gang to come to it.
+    // Only scripts win blazons: the first of the gang to come to it, who is told so.
     SDScriptClass& blazon = script.AddClass(kBlazonZoneClass);
     SDScriptFunction& enter = blazon.AddFunction("EnterZone", 1);
     const SDLabel done = enter.NewLabel();
@@ -212,6 +214,7 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
     const SDValue held = enter.Native("GetActorScript", {enter.Constant(places.mBlazon)});
     enter.IfNotZeroGoto(enter.Native("IsBlazonWon", {held}), done);
     enter.Native("WinBlazon", {held});
+    enter.Native("DisplayPopupText", {enter.Constant(kBlazonWonPopup)});
     enter.Mark(done);
     enter.Return();
     return script;

@@ -46,6 +46,7 @@ struct AmbushPlaces
 {
     int32_t mWholeMap = 0;   // location ids
     int32_t mPitZone = 0;
+    int32_t mPitPoint = 0;   // where the cover crashes down, heard by the escort
     int32_t mPitPatch = 0;   // a patch id
     int32_t mBlazon = 0;     // an actor id
 };
@@ -55,6 +56,8 @@ inline constexpr const char* kBlazonZoneClass = "BlazonZone";
 // The global that tells the cart has stopped, and the popup that says so.
 inline constexpr int32_t kCartStoppedGlobal = 0;
 inline constexpr int32_t kCartStoppedPopup = 0;
+// The popup that tells the gang it has won the blazon.
+inline constexpr int32_t kBlazonWonPopup = 1;
 // The barrel's animation as it is hit: it rocks, and its last frame is held.
 inline constexpr int32_t kBarrelKnockedOver = 1;
 // The harm of a fall into the pit.

@@ -17,24 +17,9 @@ constexpr double kBar = kBeat * kBeatsPerBar;
 constexpr int kBars = 12;
 constexpr double kLoop = kBar * kBars;
 constexpr double kPeak = 0.5;
-// Notes by name in MIDI numbering, from the octave below middle C upward; the tune runs past the loop's end
-// and comes back in at its start.
-enum Note : int
-{
-    F3 = 53,
-    G3 = 55,
-    A3 = 57,
-    Bb3 = 58,
-    C4 = 60,
-    Cs4 = 61,
-    D4 = 62,
-    E4 = 64,
-    F4 = 65,
-    G4 = 67,
-    A4 = 69,
-    C5 = 72,
-    D5 = 74,
-};
+// Notes from the octave below middle C upward; the tune runs past the loop's end and comes back in at its
+// start.
+using namespace SDNotes;
 
 // The chord of each bar: root, third and fifth.
 constexpr std::array<std::array<int, 3>, kBars> kChords = {{

@@ -17,32 +17,8 @@ constexpr double kLoopPeak = 0.5;
 constexpr double kJinglePeak = 0.7;
 constexpr double kJingleFade = 0.02;
 
-// Notes of D minor, by name in MIDI numbering.
-enum Note : int
-{
-    D2 = 38,
-    A2 = 45,
-    Bb2 = 46,
-    C3 = 48,
-    D3 = 50,
-    E3 = 52,
-    F3 = 53,
-    G3 = 55,
-    A3 = 57,
-    Bb3 = 58,
-    C4 = 60,
-    Cs4 = 61,
-    D4 = 62,
-    E4 = 64,
-    F4 = 65,
-    G4 = 67,
-    A4 = 69,
-    Bb4 = 70,
-    C5 = 72,
-    D5 = 74,
-    F5 = 77,
-    A5 = 81,
-};
+// Notes of D minor.
+using namespace SDNotes;
 
 void MixBoth(SDStereo& music, const SDWaveform& sound, double at, double gain, double pan, bool wrapped)
 {

@@ -93,6 +93,7 @@ std::vector<std::string> HandToHandHeadings(bool groups)
 std::vector<std::string> HandToHandRow(const Weapon& weapon)
 {
     std::vector<std::string> cells;
+    cells.reserve(std::size(kSharedRanges) + std::size(weapon.mRanges));
     for (const long range : kSharedRanges)
         cells.push_back(SDCell(range));
     for (const long range : weapon.mRanges)

@@ -90,7 +90,7 @@ const std::vector<SDInterfaceText> kTexts = {
     {81, OneInteger, L"Soldiers spared: %d percent."},
     {83, OneString, L"Time in the greenwood: %s."},
     {84, OneInteger, L"Allies killed: %d."},
-    {85, ThreeIntegers, L"Coin found: %d crowns, %d lying about and %d taken from purses."},
+    {85, ThreeIntegers, L"Coin to be had here: %d crowns, %d lying about and %d in purses."},
     {86, Plain, L"with"},
     {87, OneString, L" (led by %s)"},
     {89, OneInteger, L"%d arrows fletched"},

@@ -83,6 +83,8 @@ void OWElementActorCivilian::InitializeFromMissionStream(ZEFile& file)
     const bool forest = OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mbForestLevel;
     mSprite.LoadFrameInfo(forest ? OWframeKind::Character : OWframeKind::CharacterWithBlip,
                           mpCivilianProfile->key, mpCivilianProfile->name, false);
+    // Away from the greenwood the NPC shows as a blip until a player character sees him.
+    mbBlip = !forest;
     OWNPCMissionRecord::SetSizeClass(*this, 0, kRecord);
     if (ZEDrawManager* drawManager = mSprite.mpDrawManager) {
         const uint16_t width = mSprite.GetMaxWidth();

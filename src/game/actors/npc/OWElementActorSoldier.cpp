@@ -122,6 +122,8 @@ void OWElementActorSoldier::InitializeFromMissionStream(ZEFile& file)
     const bool forest = OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mbForestLevel;
     mSprite.LoadFrameInfo(forest ? OWframeKind::Character : OWframeKind::CharacterWithBlip, profile->key,
                           profile->name, false);
+    // Away from the greenwood the NPC shows as a blip until a player character sees him.
+    mbBlip = !forest;
     OWNPCMissionRecord::SetSizeClass(*this, profile->sizeClass, kRecord);
     if (ZEDrawManager* drawManager = mSprite.mpDrawManager) {
         const uint16_t width = mSprite.GetMaxWidth();

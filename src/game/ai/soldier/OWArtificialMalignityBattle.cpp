@@ -303,15 +303,13 @@ void OWArtificialMalignity::BattleDecisions()
                 decision = Decision::DecisionArcherStepBack;
             } else if (mpShieldBearerBeforeMe == nullptr) {
                 // Without a target there is no point to choose nor a bearer to seek: he shoots, or
-                // watches when there is nobody to shoot.
-                if (target == nullptr || mpShootingPoint != nullptr) {
-                    decision = Decision::DecisionShoot;
-                } else if (ChooseGoodShootingPoint(Position(target, false))) {
-                    decision = Decision::DecisionRunToArcheryPoint;
-                } else if ((stock.mpShieldBearer = GetNearestFreeShieldBearer()) != nullptr) {
-                    decision = Decision::DecisionCoverBehindShieldBearer;
-                } else {
-                    decision = Decision::DecisionShoot;
+                // watches when there is nobody to shoot. So does he when he has neither.
+                decision = Decision::DecisionShoot;
+                if (target != nullptr && mpShootingPoint == nullptr) {
+                    if (ChooseGoodShootingPoint(Position(target, false)))
+                        decision = Decision::DecisionRunToArcheryPoint;
+                    else if ((stock.mpShieldBearer = GetNearestFreeShieldBearer()) != nullptr)
+                        decision = Decision::DecisionCoverBehindShieldBearer;
                 }
             } else {
                 OWposition place;

@@ -102,7 +102,7 @@ std::array<uint8_t, 7> StepBackSectors(uint8_t awaySector)
 {
     std::array<uint8_t, 7> sectors{};
     sectors[0] = awaySector & 15u;
-    for (int turn = 1; turn <= 3; ++turn) {
+    for (size_t turn = 1; turn <= 3; ++turn) {
         sectors[2 * turn - 1] = static_cast<uint8_t>((awaySector + turn) & 15u);
         sectors[2 * turn] = static_cast<uint8_t>((awaySector + 16 - turn) & 15u);
     }

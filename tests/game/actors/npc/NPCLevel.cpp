@@ -22,18 +22,7 @@ OWElementActorNPC* NPCLevel::Guard(const ZEGeoPoint2D& at, uint16_t facing)
 OWElementActorPC* NPCLevel::Hero(const ZEGeoPoint2D& at)
 {
     mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
-    auto pc = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-    OWSprite& sprite = pc->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*pc, at, Yard());
-    OWElementActorPC* raw = pc.get();
-    mpEngine->marrayElements.InsertLast(raw);
-    mpEngine->marrayPCs.InsertLast(raw);
-    mActors.push_back(std::move(pc));
-    return raw;
+    return AddPC(mDescriptions.back(), at);
 }
 
 std::vector<OWStimulus>& NPCLevel::Heard(OWElementActorNPC* npc)

@@ -64,33 +64,19 @@ void NPCYard::TearDown()
 OWElementActorCivilian* NPCYard::Civilian(const OWCivilianProfile& profile, const ZEGeoPoint2D& at)
 {
     auto civilian = std::make_unique<OWElementActorCivilian>(false, &profile);
-    OWSprite& sprite = civilian->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*civilian, at, Yard());
-    OWElementActorCivilian* raw = civilian.get();
-    mpEngine->marrayElements.InsertLast(raw);
+    Stand(*civilian, at);
+    OWElementActorCivilian* raw = Keep(std::move(civilian));
     mpEngine->marrayNPCs.InsertLast(raw);
-    mActors.push_back(std::move(civilian));
     return raw;
 }
 
 OWElementActorSoldier* NPCYard::Soldier(const OWSoldierProfile& profile, const ZEGeoPoint2D& at)
 {
     auto soldier = std::make_unique<OWElementActorSoldier>(false, &profile);
-    OWSprite& sprite = soldier->mSprite;
-    sprite.mpMainScript = &mRows;
-    sprite.mpMainConversion = &mTable;
-    sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-    sprite.muwPathFinderIndex = 0;
-    Place(*soldier, at, Yard());
-    OWElementActorSoldier* raw = soldier.get();
-    mpEngine->marrayElements.InsertLast(raw);
+    Stand(*soldier, at);
+    OWElementActorSoldier* raw = Keep(std::move(soldier));
     mpEngine->marrayNPCs.InsertLast(raw);
     mpEngine->marraySoldiersByCamp[raw->GetCamp()].InsertLast(raw);
-    mActors.push_back(std::move(soldier));
     return raw;
 }
 

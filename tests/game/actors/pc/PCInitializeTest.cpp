@@ -160,7 +160,8 @@ TEST_F(PCInitialize, ThePortraitShowsTheSlotsAsTheyStand)
         ASSERT_NE(pc->GetPortrait(), nullptr);
         OWWidgetPortrait& portrait = *pc->GetPortrait();
         EXPECT_EQ(portrait.mbTwoButtons, c.twoButtons) << c.key;
-        for (uint16_t slot = 0; slot < (c.twoButtons ? 2 : 3); ++slot) {
+        const uint16_t slots = c.twoButtons ? 2 : 3;
+        for (uint16_t slot = 0; slot < slots; ++slot) {
             EXPECT_EQ(pc->IsActionSlotEnabled(slot), c.enabled[slot]) << c.key << " slot " << slot;
             EXPECT_EQ(portrait.IsActionWidgetEnabled(slot), c.enabled[slot]) << c.key << " slot " << slot;
             const auto& button = portrait.mActionButtons[slot];

@@ -53,10 +53,10 @@ TEST_F(Seeking, AWalkIsBuiltWhenTheTargetIsFarOrInAnotherArea)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D victim;
-        bool otherArea;
-        bool walk;
+        bool otherArea{};
+        bool walk{};
     } cases[] = {
         {"within reach", {130, 100}, false, false},
         {"beyond reach", {150, 100}, false, true},

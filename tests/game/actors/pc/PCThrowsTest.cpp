@@ -15,11 +15,11 @@ TEST_F(PCTest, ThrowingRangesGrowWithTheHeightOfTheThrower)
     Put(*pc, 0, 0);
     const struct
     {
-        const char* what;
-        OWobjectType type;
+        const char* what{};
+        OWobjectType type{};
         ZEGeoPoint3D target;
-        float handHeight;
-        bool inRange;
+        float handHeight{};
+        bool inRange{};
     } cases[] = {
         {"an apple just short", OWobjectType::Apple, {345.0f, 0.0f, 0.0f}, 0.0f, true},
         {"an apple too far", OWobjectType::Apple, {346.0f, 0.0f, 0.0f}, 0.0f, false},

@@ -1,0 +1,195 @@
+// The first mission as a new player meets it. Away from the greenwood everybody shows as a grey blip
+// until one of the gang has seen him, and the guard inside the gate takes his own colours once the hero
+// walks up behind him; in the greenwood nobody is a blip. With the eye pointer of the view cones a click
+// on a guard only looks at him: the hero fights him only once the pointer is a sword again. The hero
+// taken after the friends are out, while the player stays on in the town, loses the mission.
+#include "play/CampaignKept.h"
+#include "play/PopupCloser.h"
+#include "play/Scenario.h"
+
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
+#include "game/hud/OWWindowHUD.h"
+#include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
+#include "support/MenuInput.h"
+
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The guard sitting inside the gate, who looks west, away from the yard.
+const ZEGeoPoint2D kSittingGuard(700, 400);
+// The guard on his post at the far east end of the yard.
+const ZEGeoPoint2D kFarGuard(1900, 300);
+// In the yard, a little south-east of the sitting guard: behind his back.
+const ZEGeoPoint2D kBehindTheSittingGuard(780, 470);
+// The key that chooses the first portrait of the bar.
+constexpr SDLKey kFirstPortrait = SDLK_1;
+// More than anyone's life.
+constexpr uint32_t kDeadlyBlow = 1000;
+
+ZEGeoPoint2D Centre(const ZEGeoBoundingBox2D& box)
+{
+    return box.GetCenter();
+}
+
+}   // namespace
+
+class RescueAsPlayed : public Scenario
+{
+protected:
+    OWElementActorPC* Hero()
+    {
+        for (OWElementActorPC* pc : Engine().marrayPCs)
+            if (pc->mbPlayable)
+                return pc;
+        return nullptr;
+    }
+
+    OWElementActorSoldier* SoldierAt(const ZEGeoPoint2D& point)
+    {
+        for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+            if ((soldier->mSprite.mpointMapPosition - point).MaxNorm() < 5.0f)
+                return soldier;
+        return nullptr;
+    }
+
+    // The view brought onto the map point, the pointer onto it.
+    void PointAt(const ZEGeoPoint2D& map)
+    {
+        Engine().CenterOn(map);
+        Run(120ms);
+        ZEGeoPoint2D screen;
+        ASSERT_TRUE(Engine().MapToScreen(map, screen));
+        Input().MoveTo(screen + ZEGeoVector2D(3, 3));
+        Run(80ms);
+        Input().MoveTo(screen);
+        Run(200ms);
+    }
+
+    // A point of the NPC's figure, where the pointer picks him out.
+    ZEGeoPoint2D OnFigure(const OWElementActorNPC* npc, OWElementActorPC* pc)
+    {
+        const ZEGeoBoundingBox2D box = npc->GetBoundingBox();
+        std::vector<ZEGeoPoint2D> hits;
+        for (float y = box.GetMin().y; y <= box.GetMax().y; y += 2.0f)
+            for (float x = box.GetMin().x; x <= box.GetMax().x; x += 2.0f)
+                if (npc->IsFocusable({x, y}, pc, OWfocus::Sword))
+                    hits.emplace_back(x, y);
+        EXPECT_FALSE(hits.empty()) << "no sword for the NPC";
+        return hits.empty() ? box.GetCenter() : hits[hits.size() / 2];
+    }
+};
+
+TEST_F(RescueAsPlayed, AreGreyUntilTheHeroSeesThemAndNobodyIsOneInTheGreenwood)
+{
+    {
+        const PopupCloser closer(Input());
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    OWElementActorSoldier* sitting = SoldierAt(kSittingGuard);
+    OWElementActorSoldier* far = SoldierAt(kFarGuard);
+    ASSERT_TRUE(sitting != nullptr && far != nullptr);
+    // From the street the hero sees nobody of the yard.
+    for (const OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        EXPECT_TRUE(soldier->mbBlip && soldier->mSprite.mbAlternateProfile)
+            << "the soldier at " << soldier->mSprite.mpointMapPosition.x << ", "
+            << soldier->mSprite.mpointMapPosition.y << " shows himself";
+
+    // Sent through the gate to the guard's back, the hero sees him take his colours; the guard at the
+    // far end of the yard stays a blip.
+    {
+        const PopupCloser closer(Input());
+        Tap(kFirstPortrait);
+        Run(200ms);
+        PointAt(kBehindTheSittingGuard);
+        Input().Click();
+        ASSERT_TRUE(RunUntil([&] { return !sitting->mbBlip; }, 2min)) << "the hero never saw the guard";
+    }
+    EXPECT_FALSE(sitting->mSprite.mbAlternateProfile) << "the guard still wears the blip";
+    EXPECT_TRUE(far->mbBlip);
+    EXPECT_EQ(Result(), 0);
+    Stop();
+
+    // In the greenwood the soldiers show themselves from the start.
+    ASSERT_EQ(Play("Ambush"), 0);
+    ASSERT_NE(Engine().marrayNPCs.Size(), 0u);
+    for (const OWElementActorNPC* npc : Engine().marrayNPCs)
+        EXPECT_TRUE(!npc->mbBlip && !npc->mSprite.mbAlternateProfile);
+    Stop();
+}
+
+TEST_F(RescueAsPlayed, TheEyePointerLooksAtAGuardAndTheSwordFightsHim)
+{
+    {
+        const PopupCloser closer(Input());
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    OWElementActorPC* hero = Hero();
+    OWElementActorSoldier* guard = SoldierAt(kSittingGuard);
+    ASSERT_TRUE(hero != nullptr && guard != nullptr);
+    // The hero stands behind the sitting guard, who sits on, his back to him.
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    const ZEGeoPoint2D behind(kSittingGuard.x + 50, kSittingGuard.y + 15);
+    hero->mSprite.SetPositionMap(behind);
+    hero->mSprite.ComputePositionAll();
+    Tap(kFirstPortrait);
+    ASSERT_TRUE(RunUntil([&] { return !guard->mbBlip; }, 3s));
+    ASSERT_TRUE(Engine().IsSelected(hero));
+
+    // The eye of the bar's view-cone button: the pointer on the guard shows his view cone, and a click
+    // on him starts no fight.
+    Input().MoveTo(Centre(Game().mpHUD->mViewCone.GetBox()));
+    Run(200ms);
+    Input().Click();
+    Run(200ms);
+    ASSERT_TRUE(OWMessenger::GetInstance()->IsChoosingView());
+    const ZEGeoPoint2D onGuard = OnFigure(guard, hero);
+    PointAt(onGuard);
+    EXPECT_EQ(Engine().mpViewElement, guard);
+    std::this_thread::sleep_for(600ms);   // no double click with the button's
+    Input().Click();
+    Run(2s);
+    EXPECT_EQ(hero->mlistOpponents.Size(), 0u) << "the hero went for the guard";
+    EXPECT_LT((hero->mSprite.mpointMapPosition - behind).Norm(), 2.0f);
+
+    // A right click puts the eye away; the sword then fights him.
+    Input().Click(SDL_BUTTON_RIGHT);
+    Run(200ms);
+    ASSERT_FALSE(OWMessenger::GetInstance()->IsChoosingView());
+    std::this_thread::sleep_for(600ms);
+    PointAt(OnFigure(guard, hero));
+    Input().Click();
+    EXPECT_TRUE(RunUntil([&] { return hero->mlistOpponents.Size() != 0; }, 5s)) << "the sword did nothing";
+    Stop();
+}
+
+TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
+{
+    const CampaignKept kept;
+    {
+        const PopupCloser closer(Input());
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    // The friends are out and everybody stands in the street; the player stays on.
+    Engine().Win(false);
+    Run(200ms);
+    OWElementActorPC* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 0);
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    hero->GetWounded(kDeadlyBlow, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEndedAlternate)) << "told of a win";
+    EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+    Stop();
+}
