@@ -491,7 +491,7 @@ const ZEGeoPoint2D kRestartButton(70, 404);
 
 ZEGeoPoint2D Middle(const ZEWidget* widget)
 {
-    const ZEGeoBoundingBox2D box = widget->GetBox();
+    const ZEGeoBoundingBox2D& box = widget->GetBox();
     return box.GetMin() + (box.GetMax() - box.GetMin()) * 0.5f;
 }
 
