@@ -200,16 +200,28 @@ public:
         std::this_thread::sleep_for(kApart);
     }
 
-    // The arrow keys held until the map point lies well inside the view; false when no mission runs.
+    // The pointer rests on a map point, brought into sight first.
+    void PointToMap(const ZEGeoPoint2D& map)
+    {
+        if (BringIntoSight(map))
+            PointTo(OnScreen(map));
+    }
+
+    // The arrow keys held until the map point lies well inside the view, or the view stops at the edge of
+    // the map; false when no mission runs.
     bool BringIntoSight(const ZEGeoPoint2D& map)
     {
-        for (int step = 0; step < 400; ++step) {
+        ZEGeoPoint2D shown = OnScreen(map);
+        for (int step = 0, stopped = 0; step < 400 && stopped < 3; ++step) {
             const OWEngine* engine = OWEngine::mpEngine;
             if (engine == nullptr)
                 return false;
             const std::vector<SDLKey> keys = KeysTowards(*engine, map);
             if (keys.empty())
                 break;
+            const ZEGeoPoint2D now = OnScreen(map);
+            stopped = step > 0 && now.x == shown.x && now.y == shown.y ? stopped + 1 : 0;
+            shown = now;
             for (const SDLKey key : keys)
                 mInput.KeyDown(key);
             std::this_thread::sleep_for(80ms);
@@ -354,14 +366,16 @@ size_t CollectedRelics()
     return OWCampaign::mpCampaign->GetCollectedRelics().size();
 }
 
-// Where the player's eye falls on the first relic still lying in the running mission, on the map's
-// picture: of the points of its picture that it covers, the one nearest the picture's middle; while it has
-// not been drawn yet, far out of sight, the middle itself. None when every one is taken.
-bool NextRelic(ZEGeoPoint2D& point, bool& drawn)
+// Where the player's eye falls on each relic still lying in the running mission, on the map's picture:
+// of the points of its picture that it covers, the one nearest the picture's middle. A relic far out of
+// sight has not been drawn yet: it is given by the middle of its picture, and drawn is false.
+std::vector<ZEGeoPoint2D> RelicsOnTheMap(bool& drawn)
 {
+    std::vector<ZEGeoPoint2D> relics;
+    drawn = true;
     const OWEngine* engine = OWEngine::mpEngine;
     if (engine == nullptr)
-        return false;
+        return relics;
     for (const OWElement* element : engine->marrayElements) {
         const auto* bonus = dynamic_cast<const OWElementBonus*>(element);
         if (bonus == nullptr || !bonus->IsRelic() || !bonus->IsActive() || bonus->mbTaken)
@@ -371,6 +385,7 @@ bool NextRelic(ZEGeoPoint2D& point, bool& drawn)
         const float width = sprite.GetCurrentSpriteWidth();
         const float height = sprite.GetCurrentSpriteHeight();
         const ZEGeoPoint2D middle = corner + ZEGeoVector2D(width / 2, height / 2);
+        ZEGeoPoint2D point = middle;
         float nearest = -1;
         for (float y = 0; y < height; ++y)
             for (float x = 0; x < width; ++x) {
@@ -381,61 +396,61 @@ bool NextRelic(ZEGeoPoint2D& point, bool& drawn)
                     point = at;
                 }
             }
-        drawn = nearest >= 0;
-        if (!drawn)
-            point = middle;
-        return true;
+        drawn = drawn && nearest >= 0;
+        relics.push_back(point);
     }
-    return false;
+    return relics;
 }
 
-// The hero chosen with his key and sent with a click on each relic of the mission in turn, until the
-// campaign holds that many.
+// Gang members chosen one by one with the keys of their portraits, each sent with a click to a relic of
+// his own, until the campaign holds that many. The relics are brought into sight first; while the gang
+// walks the player watches, and sends it again when it stands still with relics left.
 void PickUpTheRelics(Player& player, size_t wanted)
 {
-    while (CollectedRelics() < wanted) {
-        const size_t held = CollectedRelics();
-        for (int attempt = 0; attempt < 4 && CollectedRelics() == held; ++attempt) {
-            ZEGeoPoint2D relic;
-            bool drawn = false;
-            if (!NextRelic(relic, drawn))
-                break;
-            // A relic far out of sight is looked at before it is clicked on.
-            if (!drawn) {
-                player.BringIntoSight(relic);
-                std::this_thread::sleep_for(kSettle);
-                if (!NextRelic(relic, drawn))
-                    break;
-            }
-            Lap("to the relic at " + std::to_string(relic.x) + ", " + std::to_string(relic.y));
-            player.Tap(kFirstPortrait);
-            player.ClickOnMap(relic);
-            // He is watched while he walks; when the gang stands still, the click went astray.
-            const auto end = std::chrono::steady_clock::now() + 90s;
-            std::vector<ZEGeoPoint2D> places = GangPlaces();
-            int still = 0;
-            while (CollectedRelics() == held && std::chrono::steady_clock::now() < end && still < 6) {
-                if (!GameRuns() && RunningGame() != nullptr) {
-                    player.Tap(SDLK_RETURN);
-                    continue;
-                }
-                const std::vector<ZEGeoPoint2D> now = GangPlaces();
-                still = now == places ? still + 1 : 0;
-                places = now;
-            }
+    for (int round = 0; round < 6 && CollectedRelics() < wanted; ++round) {
+        bool drawn = false;
+        std::vector<ZEGeoPoint2D> relics = RelicsOnTheMap(drawn);
+        if (relics.empty())
+            break;
+        if (!drawn) {
+            player.BringIntoSight(relics.front());
+            std::this_thread::sleep_for(kSettle);
+            relics = RelicsOnTheMap(drawn);
         }
-        player.WaitFor(
-            "relic " + std::to_string(held + 1), [held] { return CollectedRelics() > held; }, 1s);
+        Lap("to " + std::to_string(relics.size()) + " relics");
+        for (size_t member = 0; member < relics.size() && member < std::size(Scenario::kPortraitKeys);
+             ++member) {
+            player.Tap(Scenario::kPortraitKeys[member]);
+            player.ClickOnMap(relics[member]);
+        }
+        const auto end = std::chrono::steady_clock::now() + 90s;
+        std::vector<ZEGeoPoint2D> places = GangPlaces();
+        int still = 0;
+        while (CollectedRelics() < wanted && std::chrono::steady_clock::now() < end && still < 6) {
+            if (!GameRuns() && RunningGame() != nullptr) {
+                player.Tap(SDLK_RETURN);
+                continue;
+            }
+            const std::vector<ZEGeoPoint2D> now = GangPlaces();
+            still = now == places ? still + 1 : 0;
+            places = now;
+        }
     }
+    player.WaitFor(
+        std::to_string(wanted) + " relics", [wanted] { return CollectedRelics() >= wanted; }, 1s);
 }
 
-// The rescue's three relics, in the castle yard's far corner.
+// The rescue's three relics lie in the open yard, the attack's four in its far corner.
 constexpr size_t kRescueRelics = 3;
 constexpr size_t kRelics = 7;
+// The attack's four relics lie in the castle yard's far corner; the gang is put down in a row just west of
+// them with the developer's teleport key.
+const ZEGeoPoint2D kBesideTheRelics(1780, 200);
+constexpr SDLKey kTeleportKey = SDLK_F12;
 
-// The first mission, by mouse and keys alone: the hero to the stocks and to the yard's relics, the freed
-// gang back to the street. The question whether to leave, the debriefing's pages and the hideout's report
-// are each answered with Return.
+// The first mission, by mouse and keys alone: the hero to the stocks, the freed friends to the yard's
+// relics, the gang back to the street. The question whether to leave, the debriefing's pages and the
+// hideout's report are each answered with Return.
 void WinTheRescue(Player& player)
 {
     player.WaitFor("the first mission", [] { return RunningMission() == "Rescue"; });
@@ -682,9 +697,13 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             CloseWhatShowsUntil(
                 p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);
             // The attack on Greymarch: the console's developer commands put its garrison out of action, the
-            // hero walks to the four relics kept in the castle yard, and the night is won with the code.
+            // gang picks up the four relics kept in the castle yard, and the night is won with the console.
             PlayFromTheMap(p, kGreymarch, "Assault");
             ConsoleLines(p, {kUnlockWord, "nuke"});
+            // The developer's key that the unlocked console binds puts the gang beside the relics.
+            p.Tap(kWholeGang);
+            p.PointToMap(kBesideTheRelics);
+            p.Tap(kTeleportKey);
             PickUpTheRelics(p, kRelics);
             relics = CollectedRelics();
             // The console knows its developer commands now: the code's own command wins.
