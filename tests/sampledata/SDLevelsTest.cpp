@@ -359,7 +359,7 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
 {
     const struct
     {
-        const SDLevel* mpLevel;
+        const SDLevel* mpLevel{};
         SDSampleMissions::Mission mMission;
     } cases[] = {{spBrackfell.get(), SDSampleMissions::Hideout(*spBrackfell)},
                  {spGreymarch.get(), SDSampleMissions::Rescue(*spGreymarch)},
