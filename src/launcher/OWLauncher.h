@@ -12,6 +12,7 @@
 
 class OWCampaign;
 class OWFrameHolder;
+class OWMenuScreen;
 class OWMission;
 class OWSaveGame;
 class OWSound;
@@ -70,7 +71,8 @@ public:
     bool PrepareLoad(OWSaveGame* save);
     // Reads the pending saved game into the campaign before its mission is played. The load makes the
     // campaign's missions anew, so the next mission is found again by its number; false, with nothing
-    // pending, when the saved campaign lacks it.
+    // pending and the campaign as it was, when the saved campaign does not read or lacks that mission.
+    // A refused load is told to the player when the main menu shows next.
     bool LoadPendingSave();
     const OWGameOperation& GetPendingOperation() const { return mOperation; }
     OWMission* GetNextMission() const { return mpNextMission; }
@@ -79,6 +81,8 @@ private:
     // What the player chose in the main menu: false to leave the game.
     bool RunMainMenu();
     void ClearPendingLoad();
+    void RefuseLoad();
+    void ReportRefusedLoad(OWMenuScreen& screen);
     // Missions one after the other until the chain goes back to the main menu.
     void RunMissionChain();
     // Plays one mission; false when the chain goes back to the main menu.
@@ -100,4 +104,5 @@ private:
     std::string msSoundFailure;
     OWGameOperation mOperation;   // a saved game to load into the next mission
     OWMission* mpNextMission = nullptr;
+    bool mbLoadRefused = false;   // a saved game was not loaded: the main menu says so
 };

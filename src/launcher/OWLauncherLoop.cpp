@@ -12,6 +12,7 @@
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/menus/OWFrontMenuIds.h"
 #include "game/menus/OWMenuIntro.h"
+#include "game/menus/OWMenuPopupScroll.h"
 #include "game/menus/OWMenuScreen.h"
 #include "game/menus/OWMenuYesNo.h"
 #include "game/profiles/OWMissionProfile.h"
@@ -65,7 +66,7 @@ bool OWLauncher::PrepareLoad(OWSaveGame* save)
     OWMission* mission = mpCampaign->GetMission(static_cast<uint32_t>(save->GetMissionID()));
     if (mission == nullptr) {
         // A save of a mission this campaign lacks would be loaded into another one.
-        ClearPendingLoad();
+        RefuseLoad();
         return false;
     }
     mpNextMission = mission;
@@ -81,12 +82,30 @@ bool OWLauncher::LoadPendingSave()
         mpNextMission == nullptr)
         return true;
     const uint32_t missionId = mpNextMission->GetID();
-    mpCampaign->LoadFromSaveGame(*mOperation.mpSaveGame);
-    mpNextMission = mpCampaign->GetMission(missionId);
-    if (mpNextMission != nullptr)
-        return true;
-    ClearPendingLoad();
+    // A save whose campaign does not read leaves the campaign as it was, and no mission is played from
+    // it: the player is told in the main menu.
+    if (mpCampaign->LoadFromSaveGame(*mOperation.mpSaveGame)) {
+        mpNextMission = mpCampaign->GetMission(missionId);
+        if (mpNextMission != nullptr)
+            return true;
+    }
+    RefuseLoad();
     return false;
+}
+
+void OWLauncher::RefuseLoad()
+{
+    ClearPendingLoad();
+    mbLoadRefused = true;
+}
+
+void OWLauncher::ReportRefusedLoad(OWMenuScreen& screen)
+{
+    if (!mbLoadRefused)
+        return;
+    mbLoadRefused = false;
+    OWMenuPopupScroll::DisplaySingle(&screen, Toolbox::GetMenuText(OWFrontMenuText::kLoadRefused), "",
+                                     ZETextLayout::Centred);
 }
 
 void OWLauncher::RunOuterLoop()
@@ -109,6 +128,7 @@ bool OWLauncher::RunMainMenu()
         OWMenuScreen screen(kDisplaySurface, OWFrontMenuPicture::kMainBackdrop, kBlackFill, nullptr);
         OWMenuIntro menu(&screen);
         menu.Create();
+        ReportRefusedLoad(screen);
         menu.Show(true, true);
         OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile();
         switch (menu.GetOperation()) {

@@ -157,6 +157,17 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
                 << soldier->mSprite.mpointMapPosition.y << " never turns to the pit";
         }
     }
+    // They come to look for him where he lies.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+                if (soldier != watch && soldier->GetBrain().mState == OWaIState::Seeking)
+                    return true;
+            }
+            return false;
+        },
+        3s))
+        << "nobody comes to look for the fallen guard";
     EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
     Engine().CenterOn(kPit);
     Run(1s);

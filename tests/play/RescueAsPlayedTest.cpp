@@ -2,7 +2,8 @@
 // until one of the gang has seen him, and the guard inside the gate takes his own colours once the hero
 // walks up behind him; in the greenwood nobody is a blip. With the eye pointer of the view cones a click
 // on a guard only looks at him: the hero fights him only once the pointer is a sword again. The hero
-// taken after the friends are out, while the player stays on in the town, loses the mission.
+// taken after the friends are out, while the player stays on in the town, loses the mission. The dead
+// man who lies in the yard from the start is no soldier the gang killed.
 #include "play/CampaignKept.h"
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
@@ -12,6 +13,7 @@
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
+#include "game/campaign/OWMissionStat.h"
 #include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
@@ -191,5 +193,29 @@ TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
     ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEndedAlternate)) << "told of a win";
     EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+    Stop();
+}
+
+TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)
+{
+    const CampaignKept kept;
+    {
+        const PopupCloser closer(Input());
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    Run(1s);
+    uint32_t deadFromStart = 0;
+    for (const OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        deadFromStart += soldier->mbDeadFromStart ? 1 : 0;
+    ASSERT_EQ(deadFromStart, 1u);
+    const int32_t soldiers = static_cast<int32_t>(Engine().marraySoldiers.Size());
+    const int32_t killedBefore = OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead);
+    // Everybody is out without a blow struck, and the mission is over.
+    Engine().Win(false);
+    Engine().QuitMission();
+    const OWMissionStat& stat = Engine().GetMissionStat();
+    EXPECT_EQ(stat.mlSoldiers, soldiers - 1);
+    EXPECT_EQ(stat.mlSoldiersSpared, soldiers - 1) << "the gang is told it killed one";
+    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore);
     Stop();
 }

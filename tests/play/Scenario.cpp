@@ -238,8 +238,13 @@ void Scenario::TearDownTestSuite()
 
 const std::filesystem::path& Scenario::FreshHome()
 {
-    // Read once, as the game reads it: the private home that the test program's main gave it.
-    static const std::filesystem::path home = std::getenv("HOME");
+    // Read once, as the game reads it: the private home that the test program's main gave it. A program
+    // with a main of its own, as the benchmarks, gets a folder of its own: the user's real home is never
+    // the one emptied.
+    static const char* const given = std::getenv(kTestProgramHomeVariable);
+    static const std::unique_ptr<TemporaryFolder> own =
+        given == nullptr || *given == '\0' ? std::make_unique<TemporaryFolder>() : nullptr;
+    static const std::filesystem::path home = own != nullptr ? own->Path() : std::filesystem::path(given);
     for (const auto& entry : std::filesystem::directory_iterator(home))
         std::filesystem::remove_all(entry.path());
     return home;

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <string>
 
+// The environment variable by which the tests' main names the home it made for the test program, the
+// only home that the tests may empty.
+inline constexpr const char* kTestProgramHomeVariable = "TK_TEST_PROGRAM_HOME";
+
 class TemporaryFolder
 {
 public:

@@ -6,6 +6,7 @@
 // remove its folders itself.
 
 #include "game/core/OWFontManager.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         return 1;
     setenv("TMPDIR", folder.c_str(), 1);
     setenv("HOME", home.c_str(), 1);
+    setenv(kTestProgramHomeVariable, home.c_str(), 1);
     unsetenv("XDG_CACHE_HOME");
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");

@@ -184,6 +184,8 @@ public:
     static std::string GetBackupPath();
     bool CreateBackup();
     bool CopyBackupTo(ZEFile& file);
+    // The campaign as it stood when the save's mission began; a save that does not read leaves the
+    // campaign as it was.
     bool LoadFromSaveGame(OWSaveGame& saveGame);
     std::string GetReport() const;
     void LogReport() const;

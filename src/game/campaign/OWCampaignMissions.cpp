@@ -42,7 +42,8 @@ uint16_t OWCampaign::GetMaxNumberOfBlazons() const
     if (mpBlazonMission != nullptr && mpBlazonMission != mpCurrentMission)
         return static_cast<uint16_t>(mpBlazonMission->mpProfile->blazonsRequired -
                                      mpBlazonMission->mpProfile->blazonsDeducted);
-    return mpCurrentMission->mpProfile->blazonsRequired;
+    // Without any mission there are none to gather.
+    return mpCurrentMission != nullptr ? mpCurrentMission->mpProfile->blazonsRequired : 0;
 }
 
 bool OWCampaign::CanConvertMissionToBlazons(const OWMission& mission) const

@@ -12,6 +12,8 @@
 #include "zelibng/files/ZERecord.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -31,6 +33,22 @@ constexpr int kObjectTypeBytes = 4;
 constexpr int kNameBytes = 2;
 
 constexpr int kCopyBlockSize = 512;
+
+// The campaign's record written into a scratch stream, at the version it is read back with.
+bool KeepRecord(OWCampaign& campaign, std::FILE* stream)
+{
+    ZEFile file(stream, false);
+    file.SetVersion(OWCampaign::kVersion);
+    return campaign.Serialize(file) && std::fflush(stream) == 0 && std::ferror(stream) == 0;
+}
+
+bool RestoreRecord(OWCampaign& campaign, std::FILE* stream)
+{
+    std::rewind(stream);
+    ZEFile file(stream, true);
+    file.SetVersion(OWCampaign::kVersion);
+    return campaign.Serialize(file);
+}
 
 }   // namespace
 
@@ -279,5 +297,18 @@ bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
     OWSaveGame::Header header;
     if (!OWSaveGame::SerializeHeader(file, header))
         return false;
-    return Serialize(file);
+    // A record that breaks off half-way would leave a campaign of two games, without a current mission to
+    // play: the campaign in memory is kept aside first and comes back when the save's does not read.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> kept(std::tmpfile(), &std::fclose);
+    if (kept == nullptr || !KeepRecord(*this, kept.get())) {
+        ZEError(false, __FILE__, __LINE__, "Unable to keep the campaign aside to load the savegame '%s'.",
+                path.c_str());
+        return false;
+    }
+    if (Serialize(file))
+        return true;
+    if (!RestoreRecord(*this, kept.get()))
+        ZEError(true, __FILE__, __LINE__, "Unable to restore the campaign after the savegame '%s' failed.",
+                path.c_str());
+    return false;
 }

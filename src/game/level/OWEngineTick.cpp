@@ -303,6 +303,13 @@ void OWEngine::QuitMission()
     for (OWElementActorNPC* npc : marrayNPCs) {
         if (!IsSoldier(npc->GetKind()) || npc->GetCamp() != static_cast<uint32_t>(OWcamp::Enemy))
             continue;
+        // One who lay dead from the start is none of the gang's doing: neither spared nor killed, and no
+        // soldier of the mission's tally.
+        if (npc->mbDeadFromStart) {
+            if (mpMissionStat && mpMissionStat->mlSoldiers > 0)
+                --mpMissionStat->mlSoldiers;
+            continue;
+        }
         if (npc->GetLifePoints() <= 0) {
             ++dead;
             continue;

@@ -80,6 +80,7 @@ inline constexpr unsigned kProgression = 66;
 inline constexpr unsigned kDifficulty = 67;   // also the new player's difficulty prompt
 inline constexpr unsigned kAskDeletePlayer = 254;
 inline constexpr unsigned kPlayingTime = 258;
+inline constexpr unsigned kLoadRefused = 262;
 inline constexpr unsigned kAskExit = 263;
 inline constexpr unsigned kYesTooltip = 330;
 inline constexpr unsigned kNoTooltip = 331;

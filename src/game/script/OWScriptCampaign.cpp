@@ -413,6 +413,8 @@ void OWScriptOperations::LoseBlazon(OWscriptHandle handle)
 bool OWScriptOperations::AreAllBlazonsWon()
 {
     const OWCampaign* campaign = Campaign();
+    // Without a mission to gather them for, no blazon is owed and none is won.
     return campaign != nullptr &&
+           (campaign->GetCurrentMission() != nullptr || campaign->GetBlazonMission() != nullptr) &&
            campaign->GetValue(OWCampaignValue::Blazons) >= campaign->GetMaxNumberOfBlazons();
 }

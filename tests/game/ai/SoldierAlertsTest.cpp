@@ -49,9 +49,9 @@ TEST_F(SoldierAlerts, AnOfficerCallsOnlyTheSoldiersWithinReach)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D offset;
-        bool called;
+        bool called{};
     } cases[] = {
         {"499 along x", {499, 0}, true},
         {"500 along x", {500, 0}, false},

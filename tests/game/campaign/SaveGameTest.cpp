@@ -136,6 +136,41 @@ TEST_F(SaveGames, AWriteThatFailsHalfWayLeavesTheOldSaveReadable)
     EXPECT_EQ(campaign.GetValue(OWCampaignValue::Score), 1);
 }
 
+TEST_F(SaveGames, ASaveWhoseCampaignBreaksOffLeavesTheCampaignAsItWas)
+{
+    OWCampaign& campaign = fixture.Campaign();
+    auto& missions = const_cast<std::deque<OWMission>&>(campaign.GetMissions());
+    campaign.ForceNextMission(&missions[1]);
+    ASSERT_EQ(campaign.DetermineNextMission(), &missions[1]);
+    campaign.SetValue(OWCampaignValue::Score, 40);
+    OWSaveGame& save = *profile.GetSaveGame(profile.CreateSaveGame(L"mine"));
+    ASSERT_TRUE(save.WriteFile(missions[1].GetID(), campaign, nullptr));
+    const std::string whole = fixture.Bytes("Savegame_000");
+
+    // The campaign in memory has moved on from the save's.
+    campaign.SetValue(OWCampaignValue::Score, 90);
+    campaign.SetARES(3);
+    const size_t gang = campaign.GetGang().size();
+    // The save holds its header, then the campaign twice: cut inside the values, inside the lists, and
+    // among the pointers at the end of the first copy that name the current mission.
+    const size_t header = 16;
+    const size_t record = (whole.size() - header) / 2;
+    for (const size_t kept : {header + 40, header + record / 2, header + record - 6}) {
+        fixture.Folder().Write("Savegame_000", whole.substr(0, kept));
+        EXPECT_FALSE(campaign.LoadFromSaveGame(save)) << kept;
+        EXPECT_EQ(campaign.GetValue(OWCampaignValue::Score), 90) << kept;
+        EXPECT_EQ(campaign.GetARES(), 3) << kept;
+        EXPECT_EQ(campaign.GetGang().size(), gang) << kept;
+        ASSERT_NE(campaign.GetCurrentMission(), nullptr) << kept;
+        EXPECT_EQ(campaign.GetCurrentMission()->GetID(), missions[1].GetID()) << kept;
+        EXPECT_EQ(campaign.GetMaxNumberOfBlazons(), missions[1].mpProfile->blazonsRequired) << kept;
+    }
+    // Whole again, it reads.
+    fixture.Folder().Write("Savegame_000", whole);
+    ASSERT_TRUE(campaign.LoadFromSaveGame(save));
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Score), 40);
+}
+
 TEST_F(SaveGames, ADamagedSaveDoesNotKeepTheOthersFromBeingListed)
 {
     OWCampaign& campaign = fixture.Campaign();

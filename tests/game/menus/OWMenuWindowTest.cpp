@@ -55,6 +55,7 @@ struct Placed
 std::vector<Placed> Corners(const std::vector<std::unique_ptr<InertWidget>>& blocks)
 {
     std::vector<Placed> corners;
+    corners.reserve(blocks.size());
     for (const auto& block : blocks)
         corners.push_back({block->GetBox().GetMin().x, block->GetBox().GetMin().y});
     return corners;

@@ -192,6 +192,25 @@ TEST_F(ScriptYard, TheScriptsCampaignValuesAndTheRansom)
     EXPECT_EQ(guard->mulMoney, 0u);
 }
 
+TEST_F(ScriptYard, TheBlazonsAreWonOnlyForAMission)
+{
+    CampaignFixture fixture(StandardCharacters(), {Hub(), Hub()});
+    OWCampaign& campaign = fixture.Campaign();
+    // A campaign that names no mission owes no blazon: none are won, however few are required.
+    ASSERT_EQ(campaign.GetCurrentMission(), nullptr);
+    ASSERT_EQ(campaign.GetBlazonMission(), nullptr);
+    EXPECT_FALSE(Ops::AreAllBlazonsWon());
+    EXPECT_EQ(campaign.GetMaxNumberOfBlazons(), 0);
+
+    auto& missions = const_cast<std::deque<OWMission>&>(campaign.GetMissions());
+    campaign.ForceNextMission(&missions[1]);
+    campaign.DetermineNextMission();
+    const uint16_t required = missions[1].mpProfile->blazonsRequired;
+    EXPECT_EQ(campaign.GetMaxNumberOfBlazons(), required);
+    campaign.SetValue(OWCampaignValue::Blazons, required);
+    EXPECT_TRUE(Ops::AreAllBlazonsWon());
+}
+
 TEST_F(ScriptYard, TheHideoutsStartSlotsAndTheNextMissionsCharacters)
 {
     MissionRow raid;

@@ -37,7 +37,7 @@ public:
 
 private:
     std::FILE* mpFile;
-    ogg_stream_state mStream;
+    ogg_stream_state mStream{};
 };
 
 }   // namespace

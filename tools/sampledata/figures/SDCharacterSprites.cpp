@@ -123,7 +123,7 @@ void Show(SDContactSheet& sheet, const SDFigureLook& look)
         int miFacing;
     };
     std::vector<Shown> cells;
-    cells.reserve(SDFigure::kFacings * 2);
+    cells.reserve(size_t{SDFigure::kFacings} * 2);
     for (int facing = 0; facing < SDFigure::kFacings; ++facing)
         cells.push_back({SDPoseKind::Stand, 0, facing});
     for (int facing = 0; facing < SDFigure::kFacings; facing += 2)

@@ -83,10 +83,10 @@ public:
     }
 
 private:
-    vorbis_info mInfo;
-    vorbis_comment mComment;
-    vorbis_dsp_state mState;
-    vorbis_block mBlock;
+    vorbis_info mInfo{};
+    vorbis_comment mComment{};
+    vorbis_dsp_state mState{};
+    vorbis_block mBlock{};
     bool mbReady = false;
 };
 

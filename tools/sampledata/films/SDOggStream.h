@@ -22,6 +22,6 @@ public:
 
 private:
     std::FILE* mpFile;
-    ogg_stream_state mStream;
+    ogg_stream_state mStream{};
     ogg_int64_t mllLastGranule = -1;
 };

@@ -260,6 +260,7 @@ const std::vector<SDInterfaceText> kTexts = {
     {259, Plain, L"The blazons were not gathered in time."},
     {260, Plain, L"The blazons are gathered."},
     {261, Plain, L"This saved game belongs to another mission. Load it all the same?"},
+    {262, Plain, L"This saved game could not be loaded."},
     {263, Plain, L"Leave the game?"},
     {286, Plain, L"Quick action"},
     {301, Plain, L"This companion must take part"},
