@@ -30,7 +30,7 @@ void Put(std::ofstream& file, std::uint32_t value, int bytes)
 // Two cursors of one raw 55 x 55 frame: a lens (pure blue) ringed by white.
 std::string WriteCursorResource()
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "input-bench.res").string();
+    std::string path = (std::filesystem::temp_directory_path() / "input-bench.res").string();
     std::ofstream file(path, std::ios::binary);
     file.write("SRES", 4);
     Put(file, 256, 4);

@@ -31,6 +31,7 @@ std::vector<ZEGeoSegment2D> Steps()
 void LinesCrossedByAStep(benchmark::State& state)
 {
     std::vector<std::unique_ptr<OWLine>> lines;
+    lines.reserve(kObjects);
     for (int i = 0; i < kObjects; ++i)
         lines.push_back(std::make_unique<OWLine>(ZEGeoPoint2D(4.0f * static_cast<float>(i), 0.0f),
                                                  ZEGeoPoint2D(4.0f * static_cast<float>(i) + 10.0f, 64.0f),

@@ -69,7 +69,7 @@ void BM_AttachResourceFile(benchmark::State& state)
         out.write("SRES", 4);
         Put32(out, 256);
         Put32(out, 64);
-        const std::string pixels(128 * 128 * 2, '\x11');
+        const std::string pixels(size_t{128} * 128 * 2, '\x11');
         for (uint32_t id = 1; id <= 64; ++id) {
             out.write("PIC ", 4);
             Put32(out, id);

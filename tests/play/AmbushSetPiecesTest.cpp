@@ -164,6 +164,18 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardsOnIt)
         }
     }
     EXPECT_EQ(hearers, 1u) << "one guard, alone, is drawn to the pit";
+    // He comes to look for them where they lie.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
+                if (std::find(onTheCover.begin(), onTheCover.end(), soldier) == onTheCover.end() &&
+                    soldier->GetBrain().mState == OWaIState::Seeking)
+                    return true;
+            }
+            return false;
+        },
+        3s))
+        << "nobody comes to look for the fallen guards";
     EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
     Engine().CenterOn(kPit);
     Run(1s);

@@ -1,12 +1,15 @@
 // The sample campaign played through the launcher's own outer loop, as a new player plays it. The main
-// menu asks for his name; Play starts the first mission, which is won with the mouse and the keys alone.
-// In the hideout the campaign map sells a blazon for the pseudo mission and offers the ambush; the team
-// is picked from the gang's portraits; the ambush is given up, restarted from its debriefing and won.
-// The player quits to the menu and leaves the game. Started again, the game continues the saved
-// campaign: the pseudo mission's blazons are bought in full, its last chance and the attack on
-// Greymarch are played, and the campaign is won. Missions after the first are won through the console's
-// code. The outer loop holds the test's thread; the player sits on a thread of his own and waits for what
-// he would see before he gives the next input.
+// menu asks for his name; Play starts the first mission, which is won with the mouse and the keys alone:
+// the hero frees his friends at the stocks and picks up the three relics of the castle yard. In the
+// hideout the campaign map sells a blazon for the pseudo mission and offers the ambush; the team is
+// picked from the gang's portraits; the ambush is given up, restarted from its debriefing and won. The
+// player quits to the menu and leaves the game. Started again, the game continues the saved campaign:
+// the pseudo mission's blazons are bought in full, its last chance is played, and in the attack on
+// Greymarch the hero walks to the yard's four relics once the console has put the garrison out of
+// action. The campaign is won: the outro film shows, and the seven relics bring the epilogue, after
+// which the game goes back to the main menu. Missions after the first are won through the console. The
+// outer loop holds the test's thread; the player sits on a thread of his own and waits for what he
+// would see before he gives the next input.
 #include "play/Scenario.h"
 #include "play/ViewScroll.h"
 
@@ -14,6 +17,7 @@
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/elements/OWElementBonus.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
@@ -21,6 +25,7 @@
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "launcher/OWLauncher.h"
+#include "zelibng/files/ToolboxSignatures.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
@@ -28,8 +33,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -86,6 +93,15 @@ ZEGeoPoint2D YesButton()
     return Centre() + ZEGeoVector2D(-30, 50);
 }
 
+// The time each step of the play was reached, told on the way so that a slow step shows.
+const auto gPlayStart = std::chrono::steady_clock::now();
+void Lap(const std::string& step)
+{
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - gPlayStart);
+    std::fprintf(stderr, "%6.1f s  %s\n", seconds.count() / 1000.0, step.c_str());
+}
+
 // The player: his hands on the keys and the mouse, and his eyes on the screen. A step that never comes
 // ends the process with a failure, since the outer loop would wait for him for ever.
 class Player
@@ -114,8 +130,10 @@ public:
         const auto end = std::chrono::steady_clock::now() + time;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) {
-                std::fprintf(stderr, "The campaign stuck in %s: %s never came.\n", RunningMission().c_str(),
-                             what.c_str());
+                const OWCampaign* campaign = OWCampaign::mpCampaign;
+                std::fprintf(stderr, "The campaign stuck in %s: %s never came (ARES %d, %zu relics).\n",
+                             RunningMission().c_str(), what.c_str(), campaign->GetARES(),
+                             campaign->GetCollectedRelics().size());
                 // What the player saw then, kept in the build folder.
                 ZEPictureTarga picture;
                 if (picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
@@ -125,6 +143,7 @@ public:
             }
             std::this_thread::sleep_for(20ms);
         }
+        Lap(what);
         std::this_thread::sleep_for(kSettle);
     }
 
@@ -168,10 +187,26 @@ public:
     // the pointer rests on it and double clicks.
     void ClickOnMap(const ZEGeoPoint2D& map)
     {
+        if (!BringIntoSight(map))
+            return;
+        // Two clicks in quick succession: the gang runs there.
+        PointTo(OnScreen(map));
+        for (int click = 0; click < 2; ++click) {
+            mInput.Press(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(kHeld);
+            mInput.Release(SDL_BUTTON_LEFT);
+            std::this_thread::sleep_for(kHeld);
+        }
+        std::this_thread::sleep_for(kApart);
+    }
+
+    // The arrow keys held until the map point lies well inside the view; false when no mission runs.
+    bool BringIntoSight(const ZEGeoPoint2D& map)
+    {
         for (int step = 0; step < 400; ++step) {
             const OWEngine* engine = OWEngine::mpEngine;
             if (engine == nullptr)
-                return;
+                return false;
             const std::vector<SDLKey> keys = KeysTowards(*engine, map);
             if (keys.empty())
                 break;
@@ -182,15 +217,7 @@ public:
                 mInput.KeyUp(key);
             std::this_thread::sleep_for(40ms);
         }
-        // Two clicks in quick succession: the gang runs there.
-        PointTo(OnScreen(map));
-        for (int click = 0; click < 2; ++click) {
-            mInput.Press(SDL_BUTTON_LEFT);
-            std::this_thread::sleep_for(kHeld);
-            mInput.Release(SDL_BUTTON_LEFT);
-            std::this_thread::sleep_for(kHeld);
-        }
-        std::this_thread::sleep_for(kApart);
+        return true;
     }
 
 private:
@@ -216,10 +243,26 @@ size_t Gang()
     return playable;
 }
 
+// The word that opens the console's developer commands on this machine.
+constexpr const char* kUnlockWord = "open";
+
 class CampaignThrough : public Scenario
 {
 protected:
-    void SetUp() override { gGlobalOptions.bScriptsEnabled = true; }
+    void SetUp() override
+    {
+        gGlobalOptions.bScriptsEnabled = true;
+        std::string word = kUnlockWord;
+        std::transform(word.begin(), word.end(), word.begin(), ::toupper);
+        setenv("TARLENKESTROW_CONSOLE_DIGEST",
+               Toolbox::MD5_string(reinterpret_cast<const unsigned char*>(word.c_str())).hex_digest().c_str(),
+               1);
+    }
+    void TearDown() override
+    {
+        Scenario::TearDown();
+        unsetenv("TARLENKESTROW_CONSOLE_DIGEST");
+    }
 };
 
 // Where the gang members at the player's orders stand now.
@@ -290,9 +333,109 @@ void SendUntil(Player& player, SDLKey choose, const ZEGeoPoint2D& place, const s
     player.WaitFor(what, condition, 1s);
 }
 
-// The first mission, by mouse and keys alone: the hero to the stocks, the freed gang back to the street.
-// The question whether to leave, the debriefing's pages and the hideout's report are each answered with
-// Return.
+// What the screen shows, kept in the build folder to be looked at; how many of its pixels are not black.
+size_t Shoot(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(TK_SAMPLE_DATA_ROOT) / "campaign-pictures";
+    std::filesystem::create_directories(folder);
+    ZEPictureTarga picture;
+    if (!picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen))
+        return 0;
+    picture.SaveToFile((folder / (name + ".tga")).string());
+    size_t lit = 0;
+    for (uint32_t y = 0; y < picture.GetHeight(); ++y)
+        for (uint32_t x = 0; x < picture.GetWidth(); ++x)
+            lit += picture.GetPixel16(static_cast<uint16_t>(x), static_cast<uint16_t>(y)) != 0 ? 1 : 0;
+    return lit;
+}
+
+size_t CollectedRelics()
+{
+    return OWCampaign::mpCampaign->GetCollectedRelics().size();
+}
+
+// Where the player's eye falls on the first relic still lying in the running mission, on the map's
+// picture: of the points of its picture that it covers, the one nearest the picture's middle; while it has
+// not been drawn yet, far out of sight, the middle itself. None when every one is taken.
+bool NextRelic(ZEGeoPoint2D& point, bool& drawn)
+{
+    const OWEngine* engine = OWEngine::mpEngine;
+    if (engine == nullptr)
+        return false;
+    for (const OWElement* element : engine->marrayElements) {
+        const auto* bonus = dynamic_cast<const OWElementBonus*>(element);
+        if (bonus == nullptr || !bonus->IsRelic() || !bonus->IsActive() || bonus->mbTaken)
+            continue;
+        const OWSprite& sprite = bonus->mSprite;
+        const ZEGeoPoint2D corner = sprite.mpointSpritePosition + sprite.GetCurrentOffset();
+        const float width = sprite.GetCurrentSpriteWidth();
+        const float height = sprite.GetCurrentSpriteHeight();
+        const ZEGeoPoint2D middle = corner + ZEGeoVector2D(width / 2, height / 2);
+        float nearest = -1;
+        for (float y = 0; y < height; ++y)
+            for (float x = 0; x < width; ++x) {
+                const ZEGeoPoint2D at = corner + ZEGeoVector2D(x, y);
+                const float distance = std::hypot(at.x - middle.x, at.y - middle.y);
+                if ((nearest < 0 || distance < nearest) && bonus->IsPixelOfElement(at)) {
+                    nearest = distance;
+                    point = at;
+                }
+            }
+        drawn = nearest >= 0;
+        if (!drawn)
+            point = middle;
+        return true;
+    }
+    return false;
+}
+
+// The hero chosen with his key and sent with a click on each relic of the mission in turn, until the
+// campaign holds that many.
+void PickUpTheRelics(Player& player, size_t wanted)
+{
+    while (CollectedRelics() < wanted) {
+        const size_t held = CollectedRelics();
+        for (int attempt = 0; attempt < 4 && CollectedRelics() == held; ++attempt) {
+            ZEGeoPoint2D relic;
+            bool drawn = false;
+            if (!NextRelic(relic, drawn))
+                break;
+            // A relic far out of sight is looked at before it is clicked on.
+            if (!drawn) {
+                player.BringIntoSight(relic);
+                std::this_thread::sleep_for(kSettle);
+                if (!NextRelic(relic, drawn))
+                    break;
+            }
+            Lap("to the relic at " + std::to_string(relic.x) + ", " + std::to_string(relic.y));
+            player.Tap(kFirstPortrait);
+            player.ClickOnMap(relic);
+            // He is watched while he walks; when the gang stands still, the click went astray.
+            const auto end = std::chrono::steady_clock::now() + 90s;
+            std::vector<ZEGeoPoint2D> places = GangPlaces();
+            int still = 0;
+            while (CollectedRelics() == held && std::chrono::steady_clock::now() < end && still < 6) {
+                if (!GameRuns() && RunningGame() != nullptr) {
+                    player.Tap(SDLK_RETURN);
+                    continue;
+                }
+                const std::vector<ZEGeoPoint2D> now = GangPlaces();
+                still = now == places ? still + 1 : 0;
+                places = now;
+            }
+        }
+        player.WaitFor(
+            "relic " + std::to_string(held + 1), [held] { return CollectedRelics() > held; }, 1s);
+    }
+}
+
+// The rescue's three relics, in the castle yard's far corner.
+constexpr size_t kRescueRelics = 3;
+constexpr size_t kRelics = 7;
+
+// The first mission, by mouse and keys alone: the hero to the stocks and to the yard's relics, the freed
+// gang back to the street. The question whether to leave, the debriefing's pages and the hideout's report
+// are each answered with Return.
 void WinTheRescue(Player& player)
 {
     player.WaitFor("the first mission", [] { return RunningMission() == "Rescue"; });
@@ -300,6 +443,7 @@ void WinTheRescue(Player& player)
         player, "the first mission's play", [] { return Playing("Rescue"); }, 30s);
     SendUntil(player, kFirstPortrait, kStocks, "the captives freed", [] { return Gang() >= kGangWhenFreed; });
     CloseWhatShowsUntil(player, "the freed gang at play", GameRuns, 10s);
+    PickUpTheRelics(player, kRescueRelics);
     SendUntil(player, kWholeGang, kWayOut, "the hideout", [] { return Playing("Hideout"); });
 }
 
@@ -332,7 +476,7 @@ const ZEGeoPoint2D kRestartButton(70, 404);
 
 ZEGeoPoint2D Middle(const ZEWidget* widget)
 {
-    const ZEGeoBoundingBox2D box = widget->GetBox();
+    const ZEGeoBoundingBox2D& box = widget->GetBox();
     return box.GetMin() + (box.GetMax() - box.GetMin()) * 0.5f;
 }
 
@@ -390,7 +534,19 @@ OWMission* MissionOfType(OWmissionType type)
     return nullptr;
 }
 
-// A mission chosen on the hideout's map, its team picked, and started; then won with the console's code.
+// The console opened once, its lines typed one after the other, and closed with an empty line.
+void ConsoleLines(Player& player, std::initializer_list<std::string> lines)
+{
+    player.WaitFor("the game view", GameRuns);
+    player.Tap(SDLK_F1);
+    for (const std::string& line : lines) {
+        player.Type(line);
+        player.Tap(SDLK_RETURN, '\r');
+    }
+    player.Tap(SDLK_RETURN, '\r');
+}
+
+// A mission chosen on the hideout's map, its team picked, and started.
 void PlayFromTheMap(Player& player, const ZEGeoPoint2D& place, const std::string& mission)
 {
     AskWithButton(player, false, "the campaign map", MapShown);
@@ -400,12 +556,19 @@ void PlayFromTheMap(Player& player, const ZEGeoPoint2D& place, const std::string
     PickTheTeam(player);
     AskWithButton(player, true, mission, [mission] { return RunningMission() == mission; });
     CloseWhatShowsUntil(player, mission + " at play", GameRuns, 20s);
-    Console(player, "laurus", true);
+}
+
+// Films play on a screen of their own size.
+bool FilmShows()
+{
+    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    return screen.GetScreenWidth() == OWLauncher::kFilmWidth &&
+           screen.GetScreenHeight() == OWLauncher::kFilmHeight;
 }
 
 }   // namespace
 
-TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
+TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
 {
     std::wstring player;
     int32_t blazons = 0;
@@ -416,6 +579,11 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
     int32_t continuedBlazons = -2;
     OWmissionStatus pseudo = OWmissionStatus::NotPlayed;
     int8_t ares = 0;
+    int8_t endedARES = 0;
+    size_t epilogueTeam = 0;
+    size_t rescueRelics = 0;
+    size_t relics = 0;
+    size_t outroLit = 0;
     bool backInTheMenu = false;
     const auto start = std::chrono::steady_clock::now();
     {
@@ -431,6 +599,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
             p.Tap(SDLK_RETURN);
             WinTheRescue(p);
             p.WaitFor("the hideout", [] { return Playing("Hideout"); });
+            rescueRelics = CollectedRelics();
             // The hideout's map, a blazon bought there for the pseudo mission, then the ambush chosen.
             AskWithButton(p, false, "the campaign map", MapShown);
             p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
@@ -512,11 +681,27 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);
+            // The attack on Greymarch: the console's developer commands put its garrison out of action, the
+            // hero walks to the four relics kept in the castle yard, and the night is won with the code.
             PlayFromTheMap(p, kGreymarch, "Assault");
-            // The campaign is won: the debriefing, then the main menu.
-            CloseWhatShowsUntil(
-                p, "the main menu after the campaign", [] { return RunningGame() == nullptr; }, 60s);
+            ConsoleLines(p, {kUnlockWord, "nuke"});
+            PickUpTheRelics(p, kRelics);
+            relics = CollectedRelics();
+            // The console knows its developer commands now: the code's own command wins.
+            Console(p, "win", true);
+            // The campaign is won: the debriefing, the outro film on its own screen, then the epilogue
+            // with the whole gang.
+            CloseWhatShowsUntil(p, "the outro film", FilmShows, 60s);
+            std::this_thread::sleep_for(2s);
+            outroLit = FilmShows() ? Shoot("outro") : 0;
+            p.WaitFor(
+                "the epilogue", [] { return RunningMission() == OWLauncher::kEpilogueMission; }, 30s);
             ares = OWCampaign::mpCampaign->GetARES();
+            epilogueTeam = OWCampaign::mpCampaign->GetMissionTeam().size();
+            // Its dialogue told to the end wins it; its debriefing leads back to the main menu.
+            CloseWhatShowsUntil(
+                p, "the main menu after the epilogue", [] { return RunningGame() == nullptr; }, 120s);
+            endedARES = OWCampaign::mpCampaign->GetARES();
             backInTheMenu = true;
             p.Tap(SDLK_UP);
             p.Tap(SDLK_RETURN);
@@ -535,7 +720,12 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignUntilItIsWon)
     EXPECT_TRUE(restarted) << "the lost ambush is played again";
     EXPECT_EQ(continuedBlazons, leftBlazons) << "the continued campaign is the one saved";
     EXPECT_EQ(pseudo, OWmissionStatus::Won) << "the blazons bought in full win the pseudo mission";
-    EXPECT_EQ(ares, 10) << "the attack on Greymarch wins the campaign";
+    EXPECT_EQ(rescueRelics, kRescueRelics) << "the rescue's relics picked up by the hero";
+    EXPECT_EQ(relics, kRelics) << "the relics picked up in the rescue and in the attack";
+    EXPECT_GT(outroLit, 0u) << "the outro film shows on its own screen";
+    EXPECT_EQ(ares, 11) << "the attack on Greymarch wins the campaign, and the relics bring the epilogue";
+    EXPECT_GE(epilogueTeam, kGangWhenFreed) << "the whole gang plays the epilogue";
+    EXPECT_EQ(endedARES, 11) << "the epilogue ends the campaign";
     EXPECT_TRUE(backInTheMenu);
     EXPECT_TRUE(gGlobalOptions.bQuitRequested) << "the main menu's exit ends the game";
 }

@@ -231,8 +231,8 @@ TEST_F(ConsolePlay, AGameWithTheEngineConsoleLaysItOverTheWholeScreen)
     screen.DisplayConsole(false);
     SDL_LockSurface(shown);
     const auto* bytes = static_cast<const uint8_t*>(shown->pixels);
-    const uint8_t* last =
-        bytes + (shown->h - 1) * shown->pitch + (shown->w - 1) * shown->format->BytesPerPixel;
+    const uint8_t* last = bytes + static_cast<std::ptrdiff_t>(shown->h - 1) * shown->pitch +
+                          static_cast<std::ptrdiff_t>(shown->w - 1) * shown->format->BytesPerPixel;
     EXPECT_EQ(bytes[0], 0);
     EXPECT_EQ(last[0], 0);
     SDL_UnlockSurface(shown);

@@ -210,7 +210,11 @@ TEST_F(HudPlay, TheMinimapsButtonStaysOverTheOpenMapAndClosesIt)
         EXPECT_EQ(Engine().mViewOrigin, view);
 
         ClickAt(CentreOf(button));
-        EXPECT_TRUE(RunUntil([&] { return minimap.mbShown; }, 1s)) << "and opens it again";
+        ASSERT_TRUE(RunUntil([&] { return minimap.mbShown && minimap.mfTransition == 0.0f; }, 1s))
+            << "and opens it again";
+        Input().Click(SDL_BUTTON_RIGHT);
+        EXPECT_TRUE(RunUntil([&] { return !minimap.mbShown; }, 1s))
+            << "a right click on it closes the map too";
         Stop();
     }
 }

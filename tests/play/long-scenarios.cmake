@@ -1,2 +1,2 @@
 # Read by CTest after the scenarios are discovered.
-set_tests_properties(CampaignThrough.ANewPlayerPlaysTheCampaignUntilItIsWon PROPERTIES TIMEOUT 900 COST 100000)
+set_tests_properties(CampaignThrough.ANewPlayerPlaysTheCampaignToItsEpilogue PROPERTIES TIMEOUT 900 COST 100000)

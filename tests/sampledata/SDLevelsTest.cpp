@@ -219,7 +219,8 @@ protected:
         constexpr int kPairs = 40;
         std::srand(7);
         for (uint16_t layer = 0; layer < SDLevel::kLiftFloor; ++layer)
-            for (uint16_t a = 0; a < level.mMap.mFloors[layer].size(); ++a) {
+            for (size_t index = 0; index < level.mMap.mFloors[layer].size(); ++index) {
+                const auto a = static_cast<uint16_t>(index);
                 const SDMotionArea& area = level.mMap.mFloors[layer][a];
                 int16_t left = 32767, top = 32767, right = -32768, bottom = -32768;
                 for (const auto& point : area.mOutline.mPoints) {
@@ -399,8 +400,9 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
                 // Walkers go straight from one waypoint to the next.
                 if (w > 0) {
                     const auto& floor = c.mpLevel->mMap.mFloors[path[w].muwLayer];
-                    for (uint16_t a = 0; a < floor.size(); ++a)
-                        if (c.mpLevel->mMap.SerialOfArea(path[w].muwLayer, a) == path[w].muwArea)
+                    for (size_t a = 0; a < floor.size(); ++a)
+                        if (c.mpLevel->mMap.SerialOfArea(path[w].muwLayer, static_cast<uint16_t>(a)) ==
+                            path[w].muwArea)
                             Aim(path[w].muwLayer, a, 0);
                     EXPECT_TRUE(OWPathFinder::IsReachableGrid(ZEGeoPoint2D(path[w - 1].x, path[w - 1].y),
                                                               ZEGeoPoint2D(path[w].x, path[w].y)))
@@ -411,10 +413,11 @@ TEST_F(SampleLevels, EverybodyStandsOnAFreePlaceOfTheAreaTheyName)
         for (const SDPlacement& place : places) {
             bool found = false;
             const auto& floor = c.mpLevel->mMap.mFloors[place.muwLayer];
-            for (uint16_t a = 0; a < floor.size(); ++a)
-                if (c.mpLevel->mMap.SerialOfArea(place.muwLayer, a) == place.muwArea) {
+            for (size_t a = 0; a < floor.size(); ++a)
+                if (c.mpLevel->mMap.SerialOfArea(place.muwLayer, static_cast<uint16_t>(a)) == place.muwArea) {
                     found = true;
-                    EXPECT_TRUE(IsFree(floor[a], place.muwLayer, a, 0, ZEGeoPoint2D(place.x, place.y)))
+                    EXPECT_TRUE(IsFree(floor[a], place.muwLayer, static_cast<uint16_t>(a), 0,
+                                       ZEGeoPoint2D(place.x, place.y)))
                         << c.mpLevel->GetName() << " " << place.x << "," << place.y;
                 }
             EXPECT_TRUE(found) << c.mpLevel->GetName() << " " << place.x << "," << place.y << " area "

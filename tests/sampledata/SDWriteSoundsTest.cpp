@@ -241,7 +241,7 @@ TEST(SoundBankFile, RefusesWhatTheGameWouldStopOn)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         SDSoundGroup group;
     } cases[] = {
         {"an id beyond 65535", {SDSoundGroupKind::Single, 65536, 0, {"a.wav"}}},

@@ -50,12 +50,9 @@ bool OWElementActor::Hourglass()
         // Idling starts here rather than when an element ends, so that no idle frame comes between two
         // steps of a sequence.
         const OWSequenceElement* current = mpCurrentElement;
-        if (!current) {
+        if (!current || (IsIdleWait(current) && current->mlistOrders.Size() == 1 &&
+                         (current->mPosture != mSprite.mPosture || current->mActionState != mActionState)))
             Wait(OWpriority::Wait);
-        } else if (IsIdleWait(current) && current->mlistOrders.Size() == 1 &&
-                   (current->mPosture != mSprite.mPosture || current->mActionState != mActionState)) {
-            Wait(OWpriority::Wait);
-        }
 
         OWSequenceElement* element = mpCurrentElement;
         OWOrder* order = GetCurrentOrder();

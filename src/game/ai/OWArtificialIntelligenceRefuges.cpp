@@ -276,13 +276,12 @@ void OWArtificialIntelligence::EnemyInHouseAlert()
         auto* human = static_cast<OWElementActorHuman*>(tenant);
         if (human->IsDead() || human->mbUnconscious)
             continue;
-        if (IsPC(human))
-            heroes.InsertLast(human);
-        else if (IsCivilian(human))
+        // The heroes' side: the PCs and the soldiers of every camp but the enemy's.
+        if (!IsPC(human) && IsCivilian(human))
             civilians.InsertLast(static_cast<OWElementActorNPC*>(human));
-        else if (IsSoldier(human) && human->GetCamp() == 1)
+        else if (!IsPC(human) && IsSoldier(human) && human->GetCamp() == 1)
             enemies.InsertLast(human);
-        else if (IsSoldier(human))
+        else if (IsPC(human) || IsSoldier(human))
             heroes.InsertLast(human);
     }
     if (heroes.Size() == 0 || enemies.Size() == 0)

@@ -9,7 +9,8 @@ OWElementFXMasked::~OWElementFXMasked() = default;
 
 bool OWElementFXMasked::Hourglass()
 {
-    return OWElement::Hourglass();
+    // The cart plays its parts: an element's tick only, without the animation's own play.
+    return OWElement::Hourglass();   // NOLINT(bugprone-parent-virtual-call)
 }
 
 OWrenderingMaskKind OWElementFXMasked::GetMaskKind() const

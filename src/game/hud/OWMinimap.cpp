@@ -347,8 +347,8 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
     return nullptr;
 }
 
-// Over the button of the open map: a click closes the map as the minimap key does; a click that ends
-// a drag of the map only ends it.
+// Over the button of the open map: a click closes the map as the minimap key does, a right click as
+// one on the map does; a click that ends a drag of the map only ends it.
 void OWMinimap::ManageButtonOfOpenMap(const ZEUIInput& input)
 {
     if (OWGame::mpInstance != nullptr)
@@ -356,6 +356,10 @@ void OWMinimap::ManageButtonOfOpenMap(const ZEUIInput& input)
     mbPointerOver = true;
     mbPointerOverButton = true;
     mbDragArmed = false;
+    if (input.mButtons.Has(ZEUIMouseButton::RightClick)) {
+        StartClosing();
+        mvectorHighlighted.clear();
+    }
     if (!input.mButtons.Has(ZEUIMouseButton::LeftClick) &&
         !input.mButtons.Has(ZEUIMouseButton::LeftDoubleClick))
         return;

@@ -44,8 +44,8 @@ void ForPCOrSelection(const ZEList<OWElementActorPC*>& selection, OWElementActor
         return;
     }
     // A copy: what a character is told may change the selection being walked.
-    const ZEList<OWElementActorPC*> selected =
-        selection;   // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const ZEList<OWElementActorPC*> selected = selection;
     for (OWElementActorPC* each : selected)
         visit(each);
 }

@@ -120,14 +120,13 @@ void OWGame::UpdateMissionTeam()
     if (mbHideout && OWCampaign::mpCampaign != nullptr) {
         const OWCampaign& campaign = *OWCampaign::mpCampaign;
         const OWMission* next = campaign.GetNextMission();
-        if (next == nullptr || next->mpProfile == nullptr)
-            mbStartButtonEnabled = false;
-        else if (mbMenToBlazon)
-            mbStartButtonEnabled = campaign.GetNumberOfPeasantsToConvertToBlazons() > 0;
-        else if (mpRequirementsWindow != nullptr && MissionToRequire(mbHideout) != nullptr)
-            mbStartButtonEnabled = mpRequirementsWindow->RefreshRequirements(campaign.GetMissionTeam());
-        else
-            mbStartButtonEnabled = false;
+        mbStartButtonEnabled = false;
+        if (next != nullptr && next->mpProfile != nullptr) {
+            if (mbMenToBlazon)
+                mbStartButtonEnabled = campaign.GetNumberOfPeasantsToConvertToBlazons() > 0;
+            else if (mpRequirementsWindow != nullptr && MissionToRequire(mbHideout) != nullptr)
+                mbStartButtonEnabled = mpRequirementsWindow->RefreshRequirements(campaign.GetMissionTeam());
+        }
     }
     EnableWidgetStartMission(mbStartButtonEnabled);
     EnableWidgetQuitMission(mbQuitButtonEnabled);

@@ -24,6 +24,15 @@ OWSectorMotionArea* LookUp(uint16_t serial, const char* record)
 
 namespace OWLevelReferences {
 
+ZEGeoPoint2D ReadPoint(ZEFile& file)
+{
+    int16_t x = 0;
+    int16_t y = 0;
+    file.Serialize(x);
+    file.Serialize(y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 void ReportTruncated(const char* record)
 {
     ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level file ends inside %s !", record);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zelibng/files/ZEFile.h"
+#include "zelibng/geometry/ZEGeoPoint2D.h"
 
 #include <cstdint>
 
@@ -31,6 +32,10 @@ template <typename T> T ReadChunkField(ZEFile& file, const char* tag)
         ReportTruncatedChunk(tag);
     return value;
 }
+
+// A point of a record: two signed 16-bit coordinates in map units. A coordinate the stream no longer
+// holds reads as 0.
+ZEGeoPoint2D ReadPoint(ZEFile& file);
 
 // 0xFFFF gives the default motion area; anything else must be a motion area of the sector table.
 OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record);

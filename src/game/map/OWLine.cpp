@@ -1,5 +1,6 @@
 #include "game/map/OWLine.h"
 
+#include "game/map/OWLevelReferences.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/geometry/ZEGeoIntersection2D.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
@@ -9,14 +10,7 @@ namespace {
 
 constexpr uint32_t kScreenSurface = 0;
 
-ZEGeoPoint2D ReadPoint(ZEFile& file)
-{
-    int16_t x = 0;
-    int16_t y = 0;
-    file.Serialize(x);
-    file.Serialize(y);
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
+using OWLevelReferences::ReadPoint;
 
 }   // namespace
 

@@ -29,14 +29,7 @@ uint32_t Now()
     return OWEngine::mpEngine ? OWEngine::mpEngine->mulFrame : 0;
 }
 
-ZEGeoPoint2D ReadPoint(ZEFile& file)
-{
-    int16_t x = 0;
-    int16_t y = 0;
-    file.Serialize(x);
-    file.Serialize(y);
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
+using OWLevelReferences::ReadPoint;
 
 }   // namespace
 

@@ -21,14 +21,7 @@ constexpr uint16_t kHideTurn = 3;
 constexpr int kFlankNear = 2;
 constexpr int kFlankFar = 6;
 
-ZEGeoPoint2D ReadPoint(ZEFile& file)
-{
-    int16_t x = 0;
-    int16_t y = 0;
-    file.Serialize(x);
-    file.Serialize(y);
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
+using OWLevelReferences::ReadPoint;
 
 OWSector* ReadSectorReference(ZEFile& file)
 {

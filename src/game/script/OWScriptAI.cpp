@@ -9,6 +9,7 @@
 #include "game/map/OWPointScript.h"
 #include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
+#include "game/script/OWScriptPlacing.h"
 #include "zelibng/base/ZEError.h"
 
 #include <algorithm>
@@ -99,15 +100,7 @@ OWElementActorSoldier* FindSoldier(OWscriptHandle handle, const char* invalid, c
     return soldier;
 }
 
-OWposition PositionOf(const OWPointScript& point)
-{
-    OWposition position;
-    position.x = point.x;
-    position.y = point.y;
-    position.mpSector = point.mpMotionArea;
-    position.muwLayer = point.muwLayer;
-    return position;
-}
+using OWScriptPlacing::PositionOf;
 
 OWalert OverallAlert(bool soldiers)
 {

@@ -10,6 +10,7 @@
 #include "game/map/OWposition.h"
 #include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
+#include "game/script/OWScriptPlacing.h"
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceElementMovement.h"
@@ -37,15 +38,7 @@ constexpr int32_t kOwnDirection = -1;
 constexpr uint16_t kDirectionMask = 15;
 constexpr int32_t kHalfTurn = 8;
 
-OWposition PositionOf(const OWPointScript& point)
-{
-    OWposition position;
-    position.x = point.x;
-    position.y = point.y;
-    position.mpSector = point.mpMotionArea;
-    position.muwLayer = point.muwLayer;
-    return position;
-}
+using OWScriptPlacing::PositionOf;
 
 OWposition PositionOf(const OWElement& element)
 {

@@ -81,7 +81,8 @@ template <bool Sixteen, Zoom Z, bool Pattern> struct OWSpan
         } else if constexpr (Z == Zoom::Double) {
             stencil = field.mpStencilBuffer.get() + static_cast<ptrdiff_t>(y0) * stencilPitch + x;
             stencilStep = stencilPitch * rows;
-            target = field.mpTarget + 2 * static_cast<ptrdiff_t>(y0) * targetPitch + 2 * x;
+            target =
+                field.mpTarget + 2 * static_cast<ptrdiff_t>(y0) * targetPitch + 2 * static_cast<ptrdiff_t>(x);
             targetStep = 2 * targetPitch * rows;
             background = field.mpBackground + (y0 + field.mlViewY) * backgroundPitch + x + field.mlViewX;
         } else {

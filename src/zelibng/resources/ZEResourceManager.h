@@ -115,7 +115,7 @@ private:
     bool ReadPictures(ZEFile& file, const std::vector<bool>& present, bool keep,
                       std::vector<uint32_t>& surfaces);
     bool ReadPicture(ZEFile& file, bool keep, uint32_t& surface);
-    void StoreSurfaces(int32_t id, std::vector<uint32_t> surfaces);
+    void StoreSurfaces(int32_t id, std::vector<uint32_t>&& surfaces);
     void DeleteSurfaces(const std::vector<uint32_t>& surfaces);
     void DeleteSurfaceOfPictureResource(int32_t id);
     bool IsInMemory(int32_t id, ZEResourceType type) const;

@@ -134,7 +134,7 @@ bool ZEResourceManager::ReadPictures(ZEFile& file, const std::vector<bool>& pres
     return true;
 }
 
-void ZEResourceManager::StoreSurfaces(int32_t id, std::vector<uint32_t> surfaces)
+void ZEResourceManager::StoreSurfaces(int32_t id, std::vector<uint32_t>&& surfaces)
 {
     mSurfaces.try_emplace(id, std::move(surfaces));
 }

@@ -44,11 +44,11 @@ TEST_F(ActorLevel, AHumanPushesWalkersAwayByHowItStands)
     OWElementActorHuman* mover = Walker({130, 250});
     const struct
     {
-        const char* what;
-        OWposture posture;
-        bool onCorpse;
-        bool pushes;
-        float strength, reach;
+        const char* what{};
+        OWposture posture{};
+        bool onCorpse{};
+        bool pushes{};
+        float strength{}, reach{};
         ZEGeoPoint2D at;
     } cases[] = {
         {"standing", OWposture::Upright, false, true, 4.0f, 12.0f, {100, 250}},

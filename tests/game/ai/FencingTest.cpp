@@ -237,9 +237,9 @@ TEST_F(Fencing, ASoldierWhoCannotTakeOverTheEnemyOfAFriendInNeedFightsOn)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoVector2D second;   // where the friend's other enemy stands, from the soldier
-        bool secondIsHis;
+        bool secondIsHis{};
     } cases[] = {
         // The friend's enemy nearest to him is his own, and of that enemy's fighters he is the nearest:
         // there is nobody to take over.

@@ -119,7 +119,7 @@ TEST_F(Fleeing, AForestSoldierRunsToTheNearestReinforcementDoor)
     OWDoor farther;
     const struct
     {
-        OWDoor* door;
+        OWDoor* door{};
         ZEGeoPoint2D onMap;
     } doors[] = {{&farther, {100, 100}}, {&first, {200, 250}}, {&second, {100, 350}}};
     auto& reinforcements = OWFastFindGrid::mpFastFindGrid->marrayReinforcementDoors;

@@ -171,10 +171,10 @@ TEST_F(Seeking, APointGoesWhereItCostsTheLeastDetour)
     OWSeekPoint* far = AddSeekPoint(100, 250);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D at;
-        uint16_t layerShift;
-        size_t place;
+        uint16_t layerShift{};
+        size_t place{};
     } cases[] = {
         {"on the way from the centre", {50, 250}, 0, 0},
         {"beyond the last point", {200, 250}, 0, 1},

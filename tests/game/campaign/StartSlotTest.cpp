@@ -51,9 +51,9 @@ TEST_F(StartSlots, AbilitiesThatASlotAsksFor)
 {
     const struct
     {
-        const char* name;
+        const char* name{};
         ZEFlags<Ability> abilities;
-        bool fits;
+        bool fits{};
     } cases[] = {
         {"Tarlen des bois", {Ability::Climb, Ability::Bow}, true},
         {"Tarlen des villes", {Ability::Climb, Ability::Bow}, false},   // climbs, has no bow
@@ -99,6 +99,7 @@ TEST_F(StartSlots, AtMostFiveBeyondTheHeroesOutsideTheHideout)
 {
     std::vector<OWbeamMe> slots(8);
     std::vector<OWPCDescription*> team;
+    team.reserve(7);
     for (int i = 0; i < 7; ++i)
         team.push_back(Member("Paysan B"));
     OWStartSlotFilling outside(slots, team, false);

@@ -12,9 +12,9 @@ TEST(Chroma, ColoursInTheRangeTurnAndGreysStay)
     const struct
     {
         OWChroma chroma;
-        uint16_t colour;
-        bool patched;
-        uint16_t result;
+        uint16_t colour{};
+        bool patched{};
+        uint16_t result{};
     } cases[] = {
         {all, 0xF800, true, 0xF800},        // the brightest red comes back unchanged
         {brighter, 0xF800, true, 0xF800},   // made brighter than full, it stays full, not black

@@ -19,7 +19,7 @@ class Listener : public OWReceiverInterface
 {
 public:
     Listener() { OWMessenger::GetInstance()->Subscribe(this); }
-    ~Listener() { OWMessenger::GetInstance()->Unsubscribe(this); }
+    ~Listener() override { OWMessenger::GetInstance()->Unsubscribe(this); }
     void ReceiveMessage(const OWMessage& message) override
     {
         if (message.GetType() == OWtypeMessage::Simple)

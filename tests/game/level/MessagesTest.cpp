@@ -148,7 +148,7 @@ TEST_F(Messages, ADragActsOnceOnEachTargetItCrosses)
     const struct
     {
         ZEGeoPoint2D at;
-        OWElement* given;
+        OWElement* given{};
     } steps[] = {
         {onFirst, first},    {onFirst, nullptr},   {onSecond, second},
         {onSecond, nullptr}, {onNothing, nullptr}, {onSecond, second},

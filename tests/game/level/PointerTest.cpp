@@ -106,10 +106,10 @@ TEST_F(Pointer, WithoutAnActionTheMapOrAnElementChooses)
     engine.mbTrajectoryShown = true;
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D at;
-        bool key;
-        OWcursor cursor;
+        bool key{};
+        OWcursor cursor{};
     } cases[] = {
         {"the PC's own ground", inYard, false, OWcursor::Default},
         {"the PC's own ground, key held", inYard, true, OWcursor::HiddenGo},

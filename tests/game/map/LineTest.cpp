@@ -12,9 +12,9 @@ TEST(Line, CrossingsOfAMove)
     const OWLine line({10, 0}, {10, 20}, OWlineType::MaterialA);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoSegment2D move;
-        bool crossed;
+        bool crossed{};
     } cases[] = {
         {"across", {{0, 10}, {20, 10}}, true},
         {"starting on the line", {{10, 10}, {20, 10}}, false},

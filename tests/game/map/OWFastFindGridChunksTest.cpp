@@ -50,7 +50,7 @@ protected:
         mMap.WriteElevationLines(out);
         mMap.WriteBuildings(out);
         mMap.WriteScriptStuff(out);
-        const std::string path = mFolder / "proto";
+        std::string path = mFolder / "proto";
         EXPECT_TRUE(out.Write(path));
         return path;
     }

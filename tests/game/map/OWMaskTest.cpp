@@ -27,9 +27,9 @@ TEST(Mask, ACharacterIsHiddenStrictlyAboveTheBase)
     const OWMask wall = Wall();
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D p;
-        bool hidden;
+        bool hidden{};
     } cases[] = {
         {"above the slope", {50, 70}, true},      {"exactly on the slope", {50, 75}, false},
         {"below the slope", {50, 80}, false},     {"on the first point's x", {0, 99}, true},

@@ -21,6 +21,7 @@ std::optional<WidgetPicture> Box(std::uint16_t width, std::uint16_t height, std:
 std::vector<std::optional<WidgetPicture>> States(int count, std::uint16_t width, std::uint16_t height)
 {
     std::vector<std::optional<WidgetPicture>> states;
+    states.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         states.push_back(Box(width, height, static_cast<std::uint16_t>(kRed565 + i * 0x0841)));
     return states;

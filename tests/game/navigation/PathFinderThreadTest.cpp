@@ -1,5 +1,7 @@
 #include "PathGraphFixture.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -10,7 +12,8 @@ const ZEGeoBoundingBox2D kView(0, 0, 320, 240);
 OWElementActor* Actor(uintptr_t n)
 {
     // Only compared, never followed: the queue tests run without a grid.
-    return reinterpret_cast<OWElementActor*>(n * 64);
+    static std::array<std::max_align_t, 8> sPlaces;
+    return reinterpret_cast<OWElementActor*>(&sPlaces.at(n));
 }
 
 OWpathRequest* Request(OWElementActor* actor, uint8_t priority, ZEGeoPoint2D start = {100, 100},

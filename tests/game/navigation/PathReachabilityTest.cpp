@@ -32,9 +32,9 @@ TEST_F(Sweeps, ABoxMustLieOnTheGridsBlocksAndOffEveryActiveLine)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        bool authorised;
+        bool authorised{};
     } cases[] = {
         {"half a unit off the left edge", {6.5f, 100}, true},
         {"a unit off the left edge", {6, 100}, false},
@@ -65,9 +65,9 @@ TEST_F(Sweeps, ASweepReachesOneUnitFurtherBehindThanAhead)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D from, to;
-        bool free;
+        bool free{};
     } cases[] = {
         {"up to 7 short of the pillar", {200, 150}, {293, 150}, true},
         {"up to 6 short of the pillar", {200, 150}, {294, 150}, false},

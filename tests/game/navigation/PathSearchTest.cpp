@@ -75,7 +75,8 @@ protected:
             return false;
         std::vector<bool> seen(static_cast<size_t>(columns * rows), false);
         std::deque<std::pair<int, int>> open{{startColumn, startRow}};
-        seen[static_cast<size_t>(startRow * columns + startColumn)] = true;
+        seen[static_cast<size_t>(startRow) * static_cast<size_t>(columns) +
+             static_cast<size_t>(startColumn)] = true;
         while (!open.empty()) {
             const auto [c, r] = open.front();
             open.pop_front();
@@ -87,7 +88,8 @@ protected:
                 const int nr = r + step[1];
                 if (nc < 0 || nr < 0 || nc >= columns || nr >= rows)
                     continue;
-                const auto index = static_cast<size_t>(nr * columns + nc);
+                const auto index =
+                    static_cast<size_t>(nr) * static_cast<size_t>(columns) + static_cast<size_t>(nc);
                 if (seen[index] || !free(nc, nr))
                     continue;
                 seen[index] = true;

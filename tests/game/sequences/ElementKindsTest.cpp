@@ -116,7 +116,7 @@ TEST(MovementElement, PostponingAndStoppingGiveTheWalkUp)
     walker.mSprite.mpoint3DPosition = {0, 40, 40};
     const struct
     {
-        float distance;
+        float distance{};
         ZEGeoPoint2D goal;
     } cases[] = {{25, {10, 0}}, {8, {100, 100}}};
     for (const auto& c : cases) {

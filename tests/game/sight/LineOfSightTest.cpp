@@ -34,9 +34,9 @@ TEST_F(LineOfSight, RoundOneBlock)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
-        bool sees;
+        bool sees{};
     } cases[] = {
         {"over the top", {50, 150, 60}, {250, 150, 60}, true},
         {"through the block", {50, 150, 10}, {250, 150, 10}, false},
@@ -105,9 +105,9 @@ TEST_F(LineOfSight, TheKeyAndSlotOfAPair)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
-        uint32_t key;
+        uint32_t key{};
     } cases[] = {
         {"small sums", {1, 2, 0}, {3, 4, 0}, 256},
         {"below the ground", {1, 2, -1}, {3, 4, -1}, 232},
@@ -149,7 +149,7 @@ TEST_F(LineOfSight, AnInfiniteOrUndefinedCoordinateIsAnsweredWithoutTheCache)
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
     } cases[] = {
         {"infinite x", {kInfinity, 150, 10}, {50, 150, 10}},
@@ -166,10 +166,10 @@ TEST_F(LineOfSight, TheRayEquationRunsAlongTheLongerAxis)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D from, to;
-        bool alongX;
-        float slope, intercept;
+        bool alongX{};
+        float slope{}, intercept{};
     } cases[] = {
         {"mostly along x", {0, 0, 0}, {10, 5, 20}, true, 2, 0},
         {"a tie goes to y", {10, 0, 5}, {20, 10, 15}, false, 1, 5},

@@ -74,9 +74,9 @@ TEST_F(BoundaryTest, BoundariesWhollyOutsideAnEdgeOfTheConeAreDropped)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoVector2D direction;
-        size_t kept;
+        size_t kept{};
     } cases[] = {
         {"looking at the face", {1, 0}, 1},
         {"looking up: the face lies beyond the right edge", {0, -1}, 0},

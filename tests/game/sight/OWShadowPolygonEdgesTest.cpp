@@ -52,11 +52,11 @@ TEST_F(SliceTest, PointsProjectFromTheEyeOntoTheReference)
 {
     const struct
     {
-        const char* what;
-        float eyeHeight;
-        bool down;
+        const char* what{};
+        float eyeHeight{};
+        bool down{};
         ZEGeoPoint3D point;
-        Projection code;
+        Projection code{};
         ZEGeoPoint2D at;
     } cases[] = {
         {"on the reference", 100, true, {310, 300, 0}, Projection::Finite, {310, 300}},
@@ -84,8 +84,8 @@ TEST_F(SliceTest, FarPointsLieBeyondTheSliceOnTheSideTheyRunTo)
     const struct
     {
         ZEGeoVector2D d;
-        uint8_t byPoint;
-        uint8_t byAxis;
+        uint8_t byPoint{};
+        uint8_t byAxis{};
     } sides[] = {
         {{1, 0.5f}, Side::kSideRight, Side::kSideRight}, {{-1, 2}, Side::kSideLeft, Side::kSideBottom},
         {{0, 1}, Side::kSideBottom, Side::kSideBottom},  {{0, -1}, Side::kSideTop, Side::kSideTop},
@@ -98,10 +98,10 @@ TEST_F(SliceTest, FarPointsLieBeyondTheSliceOnTheSideTheyRunTo)
 
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D base;
         ZEGeoVector2D d;
-        uint8_t side;
+        uint8_t side{};
         ZEGeoPoint2D at;
     } cases[] = {
         {"to the right, 10000 beyond the eye", {320, 300}, {1, 1}, Side::kSideRight, {10300, 10280}},
@@ -146,10 +146,10 @@ TEST_F(SliceTest, EdgesStartAtTruncatedColumnsOrBecomeCoverEvents)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D a, b;
-        size_t iterators, events;
-        int countAtLeft;
+        size_t iterators{}, events{};
+        int countAtLeft{};
     } cases[] = {
         {"an edge inside the slice: start and end events", {2.9f, 15}, {10.2f, 30}, 1, 2, 1},
         {"one column: nothing", {5.1f, 20}, {5.9f, 60}, 0, 0, 1},
@@ -234,12 +234,12 @@ TEST_F(SliceTest, FarPointsAreJoinedAlongTheTopOfTheSlice)
     const ZEGeoPoint2D left(20, -100), right(60, -100);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D a;
-        uint8_t sideA;
+        uint8_t sideA{};
         ZEGeoPoint2D b;
-        uint8_t sideB;
-        int at10, at40, at80;
+        uint8_t sideB{};
+        int at10{}, at40{}, at80{};
     } cases[] = {
         {"top to top, left to right", left, Side::kSideTop, right, Side::kSideTop, 1, 2, 1},
         {"top to top, right to left: round the box", right, Side::kSideTop, left, Side::kSideTop, 2, 1, 2},

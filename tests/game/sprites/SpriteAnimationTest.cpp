@@ -16,7 +16,8 @@ using P = OWframeProgression;
 // A profile of our own: each animation is given its rows, one per facing direction.
 struct Profile
 {
-    Profile& Add(OWanimation animation, std::vector<std::vector<uint16_t>> rowsWaits, uint16_t action = 0)
+    Profile& Add(OWanimation animation, const std::vector<std::vector<uint16_t>>& rowsWaits,
+                 uint16_t action = 0)
     {
         table[static_cast<size_t>(animation)] = static_cast<uint16_t>(rows.size());
         for (const auto& waits : rowsWaits) {
@@ -217,6 +218,7 @@ TEST_F(SpriteAnimation, StepResultsOfAPlainAnimation)
     Use(profile);
     mSprite.MaybeInitializeFrame(kWalk, P::PROGRESSION_LOOP);
     std::vector<OWorderResult> results;
+    results.reserve(4);
     for (int tick = 0; tick < 4; ++tick)
         results.push_back(mSprite.PerformVirginIncrement(P::PROGRESSION_LOOP));
     EXPECT_EQ(results, (std::vector<OWorderResult>{OWorderResult::Running, OWorderResult::ActionFrame,

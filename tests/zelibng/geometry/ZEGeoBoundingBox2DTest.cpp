@@ -42,7 +42,7 @@ TEST(BoundingBox2D, PointTestsAtTheEdges)
     const struct
     {
         ZEGeoPoint2D p;
-        bool inside, boxed, onBoundary;
+        bool inside{}, boxed{}, onBoundary{};
     } cases[] = {
         {{10, 10}, true, false, true}, {{0, 0}, true, true, true},        {{10, 5}, true, false, true},
         {{5, 5}, true, true, false},   {{10.5f, 5}, false, false, false}, {{5, 0}, true, true, true},
@@ -73,9 +73,9 @@ TEST(BoundingBox2D, StraightShapesRejectedAndMet)
 {
     const struct
     {
-        const char* what;
-        bool rejected, meets;
-        int shape;   // 0 line, 1 half-line, 2 segment
+        const char* what{};
+        bool rejected{}, meets{};
+        int shape{};   // 0 line, 1 half-line, 2 segment
         ZEGeoPoint2D a, b;
     } cases[] = {
         {"vertical line beyond", true, false, 0, {12, 0}, {12, 1}},

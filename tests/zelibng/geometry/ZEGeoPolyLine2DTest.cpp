@@ -78,9 +78,9 @@ TYPED_TEST(PolyLine2D, SelfIntersection)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         Points points;
-        bool crosses;
+        bool crosses{};
     } cases[] = {
         {"empty", {}, false},
         {"three points back on the first segment", {{0, 0}, {4, 0}, {2, 0}}, false},

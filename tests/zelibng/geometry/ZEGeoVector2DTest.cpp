@@ -14,8 +14,8 @@ TEST(Vector2D, SectorsOfDirections)
     const struct
     {
         ZEGeoVector2D v;
-        float k;
-        int sector;
+        float k{};
+        int sector{};
     } cases[] = {
         {{0, -1}, 1, 0}, {{1, 0}, 1, 4},          {{0, 1}, 1, 8},      {{-1, 0}, 1, 12},
         {{0, 0}, 1, 0},  {{1, -kView}, kView, 2}, {{1, -1}, kView, 1}, {{1, -kView}, 1, 3},
@@ -74,7 +74,7 @@ TEST(Vector2D, SignedAngles)
     const struct
     {
         ZEGeoVector2D from, to;
-        float angle;
+        float angle{};
     } cases[] = {
         {{1, 0}, {0, 1}, kPi / 2},
         {{1, 0}, {0, -1}, -kPi / 2},

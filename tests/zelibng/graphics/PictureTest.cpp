@@ -76,10 +76,10 @@ TEST(Picture, NiceResizeAveragesBoxes)
     std::vector<std::uint16_t> pixels(32, 0);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            pixels[static_cast<std::size_t>(y * 8 + x)] =
+            pixels[static_cast<std::size_t>(y) * 8 + static_cast<std::size_t>(x)] =
                 static_cast<std::uint16_t>((x * 4) << 11 | 0x07E0 | y);
     for (int i = 0; i < 4; ++i)
-        pixels[static_cast<std::size_t>(i * 8 + 4 + i)] = 0x1F << 11;
+        pixels[static_cast<std::size_t>(i) * 9 + 4] = 0x1F << 11;
     TestPicture picture(8, 4, ZEPicturePixel::RGB16, pixels);
     ASSERT_TRUE(picture.OperatorSetSize(ZEGeoVector2D(2, 1), ZEPictureReSizeHint::Nice));
     ASSERT_EQ(picture.GetWidth(), 2);

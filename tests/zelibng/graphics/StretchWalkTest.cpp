@@ -23,11 +23,11 @@ struct Picture
     std::vector<std::uint16_t> pixels;
 
     Picture(int w, int h, std::uint16_t fill)
-        : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill)
     {}
     std::uint16_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     std::uint16_t* Data() { return pixels.data(); }
-    Skip Pitch() const { return 2 * width; }
+    Skip Pitch() const { return Skip{2} * width; }
 };
 
 TEST(FloatWalk, OneAndAHalfAlternatesOneAndTwoPixels)

@@ -16,7 +16,7 @@ TEST_P(Console, ScreenPrintingDrawsNothing)
     EXPECT_FALSE(mpManager->Print(0x00FF00, 1, 2, "%s", std::string(2000, 'x').c_str()));
     EXPECT_FALSE(mpManager->Print(1, 2, "plain"));
     EXPECT_EQ(Pixels(ZEDrawManager::kScreen),
-              std::vector<std::uint16_t>(kScreenWidth * kScreenHeight, kPaint));
+              std::vector<std::uint16_t>(std::size_t{kScreenWidth} * kScreenHeight, kPaint));
 }
 
 TEST_P(Console, ConsolePrintingWaitsForAReadinessThatNeverComes)

@@ -109,7 +109,7 @@ TEST_F(Resources, RefusesFilesThatAreNotResourceFiles)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         Bytes bytes;
     } cases[] = {
         {"wrong magic", Bytes::File(1, "SREZ").Append(Pic(5, 0))},

@@ -39,7 +39,7 @@ std::string WriteTestResources(const TemporaryFolder& folder)
                    {WidgetPicture::Solid(10, 4, kRed565), std::nullopt, WidgetPicture::Solid(10, 4, kRed565),
                     WidgetPicture::Solid(8, 2, kWhite565), WidgetPicture::Solid(8, 2, kWhite565),
                     WidgetPicture::Solid(8, 2, kWhite565)});
-    const std::string path = folder / "widgets.res";
+    std::string path = folder / "widgets.res";
     file.Write(path);
     return path;
 }

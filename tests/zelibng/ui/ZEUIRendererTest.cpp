@@ -68,9 +68,9 @@ TEST_F(Renderers, TheHitTestReadsOnlyThePicture)
     renderer.SetPosition(ZEGeoBoundingBox2D(0, 0, 100, 100));
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint2D point;
-        bool hit;
+        bool hit{};
     } cases[] = {
         {"opaque", {10, 5}, true},
         {"transparent", {2, 5}, false},

@@ -47,11 +47,11 @@ TEST_F(Buttons, APlainButtonFollowsThePointerAndTheMouseButtons)
     EXPECT_EQ(ZEWidthOf(button.GetBox()), 20);
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEUIInput input;
         std::optional<ZEUIMsg> kind;
-        ZEUIState state;
-        ZEResourceWidgetID picture;
+        ZEUIState state{};
+        ZEResourceWidgetID picture{};
     } cases[] = {
         {"hovered", Pass(kOnX, kOnY), ZEUIMsg::Focused, Button::kFocused, ZEResourceWidgetID::Focused},
         {"pushed", Pass(kOnX, kOnY, {B::LeftDown}), ZEUIMsg::Focused, Button::kPushed,

@@ -125,8 +125,8 @@ void AddWidgets(Collector& out)
     out.AddStates(kTextButton, ZEResourceType::Button, ButtonStates(&SDWidgetArt::TextButton));
     const struct
     {
-        int32_t id;
-        SDIcon icon;
+        int32_t id{};
+        SDIcon icon{};
         SDColour field;
     } roundButtons[] = {
         {kYesButton, SDIcon::Tick, kYesField},
@@ -193,6 +193,7 @@ void AddPortraits(Collector& out)
 {
     for (int speaker = 0; speaker < SDPortraits::kSpeakers; ++speaker) {
         std::vector<ZEPictureSixteen> mouths;
+        mouths.reserve(SDPortraits::kMouths);
         for (int mouth = 0; mouth < SDPortraits::kMouths; ++mouth)
             mouths.push_back(Collector::Picture(SDPortraits::Portrait(speaker, mouth)));
         out.AddCollection(SDInterfaceId::kPortraits[size_t(speaker)], mouths);
@@ -226,6 +227,7 @@ void AddCampaign(Collector& out)
     }
     out.AddPicture(SDInterfaceId::kShortDescription, Collector::Picture(SDCampaignArt::Summary()));
     std::vector<ZEPictureSixteen> turns;
+    turns.reserve(SDCampaignArt::kTurnsShown);
     for (int left = 0; left < SDCampaignArt::kTurnsShown; ++left)
         turns.push_back(Collector::Picture(SDCampaignArt::TurnsLeft(left), map));
     out.AddCollection(SDInterfaceId::kTurnsLeft, turns);

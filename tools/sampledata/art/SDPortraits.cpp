@@ -24,15 +24,15 @@ enum class Headwear
 
 struct Speaker
 {
-    const char* mstrName;
+    const char* mstrName{};
     SDColour mSkin;
     SDColour mHair;
     SDColour mClothes;
-    Headwear mHeadwear;
+    Headwear mHeadwear{};
     SDColour mHeadwearColour;
-    bool mbBeard;
-    bool mbLongHair;
-    float mfBuild;   // width of the shoulders and the face; 1 is average
+    bool mbBeard{};
+    bool mbLongHair{};
+    float mfBuild{};   // width of the shoulders and the face; 1 is average
 };
 
 constexpr SDColour kFair = SDColour::FromBytes(232, 190, 150);

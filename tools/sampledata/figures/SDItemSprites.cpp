@@ -184,7 +184,7 @@ void Net(SDCanvas& c, float spread, float lift)
     }
     c.Polyline(rim, 1.4f, kRope.Shade(0.8f));
     for (int i = 0; i < kKnots / 2; ++i)
-        c.Line(rim[size_t(i)], rim[size_t(i + kKnots / 2)], 0.8f, kRope);
+        c.Line(rim[size_t(i)], rim[size_t(i) + size_t{kKnots / 2}], 0.8f, kRope);
     for (const float k : {0.35f, 0.7f}) {
         std::vector<SDPoint> ring;
         for (int i = 0; i <= kKnots; ++i) {

@@ -192,6 +192,7 @@ SDScriptProfile Patch(SDSpriteBank& bank, const SDLevelSprite& sprite, int width
     };
     profile.AddRow(kFirstState, {profile.Frame(at(0), kHeld)});
     std::vector<SDScriptFrame> change;
+    change.reserve(kChangeFrames);
     for (int f = 0; f < kChangeFrames; ++f)
         change.push_back(profile.Frame(at(float(f + 1) / float(kChangeFrames + 1)), kChangeWait));
     profile.AddRow(kChange, change, 1);

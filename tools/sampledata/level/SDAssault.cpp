@@ -150,13 +150,14 @@ void Tactics(SDLevelMap& map, uint16_t yard)
     map.mAmbushPoints.push_back({{1000, 650}, yard, SDLevel::kGroundFloor});
     map.mSearchDirections.push_back({{1400, 650}, yard, SDLevel::kGroundFloor, kUp});
     // The archers walk their path, with two shooting points between its ends, and shoot at whoever
-    // stands between it and the town wall.
+    // stands between it and the town wall. Each shooting point lies a few steps from an archer's post, so
+    // that whoever he saw from there is still in his sight when he shoots.
     SDArcheryZone& archery = map.mArcheryZones.emplace_back();
     archery.muwArea = yard;
     archery.mOutline = SDOutline::Box(400, kArcheryGroundTop, 2000, kArcheryGroundBottom);
     for (const auto& [x, shooting] : {std::pair<int16_t, bool>{kArcheryPathWest, false},
-                                      {1260, true},
-                                      {1400, true},
+                                      {1220, true},
+                                      {1440, true},
                                       {kArcheryPathEast, false}})
         archery.mPoints.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(kArcheryPathY), yard,
                                    shooting, kShootingDirection});

@@ -211,8 +211,9 @@ SDLevel SDSampleMaps::Greymarch()
         level.mMap.mOutsideDoors.push_back(gate);
     }
 
-    // The patches: the first gate of the wall swings open as it is passed; a trap in the yard springs and
-    // resets when someone steps on it; the wooden gate opens for good, which changes the ways.
+    // The patches: the first gate of the wall swings open as it is passed, and so does the locked one; a trap
+    // in the yard springs and resets when someone steps on it; the wooden gate opens for good, which changes
+    // the ways.
     const auto gateTable = [&level] {
         size_t doors = 0;
         for (const SDLiftSettings& lift : level.mMap.mLifts)
@@ -221,16 +222,21 @@ SDLevel SDSampleMaps::Greymarch()
             doors += building.mDoors.size();
         return static_cast<uint16_t>(doors);
     }();
-    SDPatch door;
-    door.maubEffect = SDLevel::AnimationRecord(
-        SDMapAnimation::Standing(SDLevelSprites::kDoor, kGates[0], kWallBottom,
-                                 SDOutline::Box(kGates[0] - kGateHalfWidth, kWallTop - kWallHeight,
-                                                kGates[0] + kGateHalfWidth, kWallBottom)));
-    door.mbFirstStateAnimation = door.mbTransitionAnimation = door.mbSecondStateAnimation = true;
-    door.mPoint = {kGates[0], kWallBottom};
-    door.mbDoorMode = true;
-    door.mDoors = {gateTable};   // the first door of no building
-    level.mMap.mPatches.push_back(door);
+    // The gates of no building come after the doors of the lifts and buildings.
+    const auto doorPatch = [&level, gateTable](size_t g) {
+        const int16_t x = kGates[g];
+        SDPatch door;
+        door.maubEffect = SDLevel::AnimationRecord(SDMapAnimation::Standing(
+            SDLevelSprites::kDoor, x, kWallBottom,
+            SDOutline::Box(static_cast<int16_t>(x - kGateHalfWidth), kWallTop - kWallHeight,
+                           static_cast<int16_t>(x + kGateHalfWidth), kWallBottom)));
+        door.mbFirstStateAnimation = door.mbTransitionAnimation = door.mbSecondStateAnimation = true;
+        door.mPoint = {x, kWallBottom};
+        door.mbDoorMode = true;
+        door.mDoors = {static_cast<uint16_t>(gateTable + g)};
+        level.mMap.mPatches.push_back(door);
+    };
+    doorPatch(0);
 
     SDPatch trap;
     trap.maubEffect = SDLevel::AnimationRecord(
@@ -256,6 +262,8 @@ SDLevel SDSampleMaps::Greymarch()
     gate.mbBackground = true;
     gate.mFirst.mObstacleZone = kYardGate;
     level.mMap.mPatches.push_back(gate);
+    // The locked gate shows its door shut; once its lock is picked, the door swings as it is passed.
+    doorPatch(kLockedGate);
 
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(8, 860, 2040, 960), kFogAndNight});
     level.mMap.mShadows.push_back({SDLevel::kGroundFloor, SDOutline::Box(150, 220, 1050, 320), kFogAndNight});

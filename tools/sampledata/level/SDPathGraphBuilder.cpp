@@ -136,9 +136,9 @@ public:
     {
         mGraph = SDPathGraphBuilder::Empty(mMap);
         mGraph.mConfigurations.push_back({true, 0, {}, {}});
-        for (uint16_t layer = 0; layer < mMap.mFloors.size(); ++layer)
-            for (uint16_t area = 0; area < mMap.mFloors[layer].size(); ++area)
-                BuildArea(layer, area);
+        for (size_t layer = 0; layer < mMap.mFloors.size(); ++layer)
+            for (size_t area = 0; area < mMap.mFloors[layer].size(); ++area)
+                BuildArea(static_cast<uint16_t>(layer), static_cast<uint16_t>(area));
         return mGraph;
     }
 

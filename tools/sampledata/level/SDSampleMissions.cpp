@@ -249,9 +249,11 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     for (const auto& bonus : bonuses)
         file.mBonuses.push_back({static_cast<uint16_t>(bonus.mKind), bonus.muwQuantity,
                                  At(bonus.mAt.x, bonus.mAt.y, kUp, bonus.muwArea)});
+    // The relics lie in the open yard on the way to the stocks, out of the posted guard's sight: beside
+    // him a player could take none of them without a fight that the hero alone loses.
     for (size_t r = 0; r < kRescueRelics; ++r)
         file.mBonuses.push_back({static_cast<uint16_t>(static_cast<uint16_t>(SDBonusKind::FirstRelic) + r), 1,
-                                 At(static_cast<int16_t>(1900 + 50 * r), 150, kUp, yard)});
+                                 At(static_cast<int16_t>(1050 + 50 * r), 560, kUp, yard)});
 
     auto& points = mission.mMap.mScriptPoints;
     auto& zones = mission.mMap.mScriptZones;

@@ -194,6 +194,8 @@ SDScriptAssembler SDSampleScripts::Ambush(const AmbushPlaces& places)
     const SDValue fallen = spring.Local();
     spring.Set(fallen, spring.Native("GetActorInSector", {pit, index}));
     spring.IfZeroGoto(spring.Native("IsActorSoldier", {fallen}), notASoldier);
+    // He is struck down where his comrades can see him lie, and the fall is deadly.
+    spring.Native("SetActorPosture", {fallen, spring.Constant(kKnockedOut)});
     spring.Native("InflictPain", {fallen, spring.Constant(kPitFall), spring.Constant(1)});
     spring.Mark(notASoldier);
     spring.ApplyTo(index, VMopcode::Affect2IntegerAdd, index, spring.Constant(1));

@@ -39,9 +39,10 @@ inline constexpr const char* kFreeZoneClass = "FreeZone";
 SDScriptAssembler Rescue(const RescuePlaces& places);
 
 // The ambush: the tithe cart stops at the ford, where its waypoint shows a popup; the barrel that holds up
-// the pit's cover, knocked away by an arrow or a blade, drops the cover and every soldier on it; the
-// blazon is won by the first of the gang who comes to it. The ambush is won when no able enemy is left in
-// the zone that covers the whole map.
+// the pit's cover, knocked away by an arrow or a blade, drops the cover and every soldier on it, with a
+// crash the escort hears, and they come to look for their fallen; the blazon is won by the first of the
+// gang who comes to it, and a popup says so. The ambush is won when no able enemy is left in the zone that
+// covers the whole map.
 struct AmbushPlaces
 {
     int32_t mWholeMap = 0;   // location ids
@@ -62,6 +63,8 @@ inline constexpr int32_t kBlazonWonPopup = 1;
 inline constexpr int32_t kBarrelKnockedOver = 1;
 // The harm of a fall into the pit.
 inline constexpr int32_t kPitFall = 100;
+// The script posture of one knocked out, whom his comrades come to see.
+inline constexpr int32_t kKnockedOut = 17;
 SDScriptAssembler Ambush(const AmbushPlaces& places);
 // The storming of Greymarch is won with every blazon: each is won by a player character who walks into
 // its zone. The yard's targets answer what sets them off: the lever opens the wooden gate, the bell rings

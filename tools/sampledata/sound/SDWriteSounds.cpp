@@ -81,6 +81,7 @@ bool WriteMenuBank(const std::filesystem::path& sounds)
 std::vector<std::string> MaterialNames(const std::string& prefix)
 {
     std::vector<std::string> names;
+    names.reserve(kMaterialNames.size());
     for (const char* material : kMaterialNames)
         names.push_back("Effects/" + prefix + material + ".wav");
     return names;

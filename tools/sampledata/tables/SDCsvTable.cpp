@@ -11,9 +11,9 @@ void SDCsvTable::AddRow(const std::vector<std::string>& cells)
         Fault(row + " has more cells than the table has columns");
     for (const std::string& cell : cells) {
         if (cell.find_first_of(",;\r\n") != std::string::npos)
-            Fault(row + " has a cell that the reader would split: " + cell);
+            Fault(std::string(row).append(" has a cell that the reader would split: ").append(cell));
         if (cell.size() > kLongestCell)
-            Fault(row + " has a cell longer than the reader keeps: " + cell);
+            Fault(std::string(row).append(" has a cell longer than the reader keeps: ").append(cell));
     }
     mRows.push_back(cells);
 }

@@ -30,18 +30,18 @@ struct Blazons
 
 struct Mission
 {
-    const char* mpId;
-    const char* mpLevel;
-    const char* mpFile;
-    const char* mpName;
-    const char* mpType;
-    const char* mpLocation;
-    bool mbViaHideout;
-    long mlMaxAge;
-    const char* mpRequires;
-    const char* mpExcludes;
-    long mlAresWhenWon;
-    long mlAresWhenLost;
+    const char* mpId{};
+    const char* mpLevel{};
+    const char* mpFile{};
+    const char* mpName{};
+    const char* mpType{};
+    const char* mpLocation{};
+    bool mbViaHideout{};
+    long mlMaxAge{};
+    const char* mpRequires{};
+    const char* mpExcludes{};
+    long mlAresWhenWon{};
+    long mlAresWhenLost{};
     long mlMinNewPeasants = 0;
     long mlMaxNewPeasants = 0;
     Blazons mBlazons = {};

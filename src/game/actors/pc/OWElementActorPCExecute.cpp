@@ -275,7 +275,8 @@ OWorderResult OWElementActorPC::ExecuteRemark(OWOrder* order, bool& handled)
     const bool drawForTarget =
         mpCurrentElement != nullptr && mpCurrentElement->mCommand == OWcommand::StrikeTarget;
     const R result = OWElementActorHuman::Execute(order);
-    if (hurt && result == R::ActionFrame)
+    // The animations are of one kind each, so no two of these hold at once.
+    if ((hurt && result == R::ActionFrame) || (animation == A::Provoke && result == R::Started))
         Speak(OWheroSpeech::Taunt);
     else if (animation == A::DrawSword && !drawForTarget && result == R::Started)
         Speak(OWheroSpeech::DrawSword);
@@ -285,8 +286,7 @@ OWorderResult OWElementActorPC::ExecuteRemark(OWOrder* order, bool& handled)
         const int16_t slot = GetActionIndex(OWaction::Bow);
         if (slot >= 0)
             DisableAction(static_cast<uint16_t>(slot));
-    } else if (animation == A::Provoke && result == R::Started)
-        Speak(OWheroSpeech::Taunt);
+    }
     return result;
 }
 

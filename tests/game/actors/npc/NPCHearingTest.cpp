@@ -38,9 +38,9 @@ TEST_F(Hearing, LoudnessFallsWithGroundDistance)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         OWnoise noise;
-        uint16_t heard;
+        uint16_t heard{};
     } cases[] = {
         {"beside", Noise(OWnoiseType::Arrow, {300, 250}, 300), 200},
         {"at the fading distance", Noise(OWnoiseType::Arrow, {500, 250}, 300), 0},

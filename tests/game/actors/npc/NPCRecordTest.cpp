@@ -101,9 +101,9 @@ TEST_F(NPCRecord, AProjectionAreaThatDoesNotHoldTheNPCIsFatalNamingItsKind)
     // A wall is no ground to stand on; a ground whose screen box lies elsewhere does not hold him.
     OWSightObstacle wall;
     wall.mScreenBox = ZEGeoBoundingBox2D(100, 200, 200, 300);
-    OWSightObstacle ground(OWsightObstacleTypes(OWsightObstacleType::Ground));
+    OWSightObstacle ground{OWsightObstacleTypes(OWsightObstacleType::Ground)};
     ground.mScreenBox = ZEGeoBoundingBox2D(0, 0, 50, 50);
-    OWSightObstacle under(OWsightObstacleTypes(OWsightObstacleType::Ground));
+    OWSightObstacle under{OWsightObstacleTypes(OWsightObstacleType::Ground)};
     under.mScreenBox = ZEGeoBoundingBox2D(100, 200, 200, 300);
     ZEArray<OWSightObstacle*>& areas = OWFastFindGrid::mpFastFindGrid->marrayProjectionAreas;
     const auto first = static_cast<uint16_t>(areas.Size());

@@ -138,11 +138,11 @@ TEST_F(PCLevel, AShieldAlreadyUpSendsTheBearerToItsProtege)
 {
     const struct
     {
-        const char* what;
+        const char* what{};
         ZEGeoPoint3D danger;
-        OWanimation walk;
-        float distance;
-        bool seekShield;
+        OWanimation walk{};
+        float distance{};
+        bool seekShield{};
     } cases[] = {
         {"no danger point", ZEGeoPoint3D(), A::Walk, 50.0f, false},
         {"a danger point", ZEGeoPoint3D(300, 200, 0), A::Walk, 0.0f, true},
