@@ -1,6 +1,6 @@
 // The set pieces of the ambush at the first crossing, played in the real game: the tithe cart rolls along
 // the road to the ford, where its waypoint stops it and says so; the barrel under the pit's cover, shot
-// away by the hero's arrow, drops the cover and the guard who stands on it; the blazon by the rock is won
+// away by the hero's arrow, drops the cover and the guards who stand on it; the blazon by the rock is won
 // by walking up to it, and a scroll says so. The gang, its slots and the escort are what the mission file
 // says.
 #include "play/PopupCloser.h"
@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -39,6 +40,8 @@ const ZEGeoPoint2D kBlazon(500, 480);
 // Where the hero shoots from: within a bow's aimed range of the barrel, beyond the escort's sight in the fog.
 const ZEGeoPoint2D kShootFrom(1000, 610);
 constexpr int kShots = 8;
+// How near the pit's middle a guard stands on its cover.
+constexpr float kOnTheCover = 20.0f;
 // How near the pit the escort stands that must hear its cover come down.
 constexpr float kHearsTheCrash = 200.0f;
 // The key of the sample key preset for the first action slot, the hero's bow.
@@ -106,7 +109,7 @@ TEST_F(Ambush, TheCartRollsAlongTheRoadToTheFordWhereItsWaypointStopsIt)
     KeepScenePicture("ambush-cart-at-the-ford");
 }
 
-TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
+TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardsOnIt)
 {
     const PopupCloser closer(Input());
     ASSERT_EQ(Play("Ambush"), 0);
@@ -120,12 +123,12 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
     ASSERT_EQ(OWFastFindGrid::mpFastFindGrid->marrayPatches.Size(), 1u) << "the pit is the mission's patch";
     const OWPatch& pit = *OWFastFindGrid::mpFastFindGrid->marrayPatches.Get(0);
     EXPECT_FALSE(pit.mbApplied);
-    OWElementActorSoldier* watch = nullptr;
+    // The guards who stand on the pit's cover, and those who stand on the bank.
+    std::vector<OWElementActorSoldier*> onTheCover;
     for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
-        if (Distance(soldier->mSprite.mpointMapPosition, kPit) < 1)
-            watch = soldier;
-    ASSERT_NE(watch, nullptr) << "a guard keeps watch on the pit's cover";
-    const int16_t life = watch->GetLifePoints();
+        if (Distance(soldier->mSprite.mpointMapPosition, kPit) < kOnTheCover)
+            onTheCover.push_back(soldier);
+    ASSERT_EQ(onTheCover.size(), 2u) << "two guards keep watch on the pit's cover";
 
     Engine().CenterOn(kPit);
     Run(200ms);
@@ -146,28 +149,33 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardOnIt)
     }
     ASSERT_TRUE(pit.mbApplied);
     EXPECT_LT(hero->GetAmmoAmount(OWaction::Bow), arrows) << "knocked away by an arrow";
-    EXPECT_TRUE(RunUntil([&] { return watch->GetLifePoints() < life || watch->IsDead(); }, 5s))
-        << "the guard on the cover falls into the pit";
-    EXPECT_TRUE(watch->IsDead()) << "out of the fight";
-    // The crash of the cover is heard: his comrades on the bank turn from their watch to it.
+    for (OWElementActorSoldier* watch : onTheCover)
+        EXPECT_TRUE(RunUntil([&] { return watch->IsDead(); }, 5s))
+            << "the guard on the cover falls into the pit, out of the fight";
+    // The crash of the cover is heard: their comrade on the bank turns from his watch to it.
+    size_t hearers = 0;
     for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
-        if (soldier != watch && Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash) {
+        if (std::find(onTheCover.begin(), onTheCover.end(), soldier) == onTheCover.end() &&
+            Distance(soldier->mSprite.mpointMapPosition, kPit) < kHearsTheCrash) {
+            ++hearers;
             EXPECT_TRUE(RunUntil([&] { return soldier->GetBrain().mState != OWaIState::Default; }, 3s))
                 << "the guard at " << soldier->mSprite.mpointMapPosition.x << ", "
                 << soldier->mSprite.mpointMapPosition.y << " never turns to the pit";
         }
     }
-    // They come to look for him where he lies.
+    EXPECT_EQ(hearers, 1u) << "one guard, alone, is drawn to the pit";
+    // He comes to look for them where they lie.
     EXPECT_TRUE(RunUntil(
         [&] {
             for (OWElementActorSoldier* soldier : Engine().marraySoldiers) {
-                if (soldier != watch && soldier->GetBrain().mState == OWaIState::Seeking)
+                if (std::find(onTheCover.begin(), onTheCover.end(), soldier) == onTheCover.end() &&
+                    soldier->GetBrain().mState == OWaIState::Seeking)
                     return true;
             }
             return false;
         },
         3s))
-        << "nobody comes to look for the fallen guard";
+        << "nobody comes to look for the fallen guards";
     EXPECT_EQ(barrel->mSprite.manimCurrent, static_cast<OWanimation>(SDSampleScripts::kBarrelKnockedOver));
     Engine().CenterOn(kPit);
     Run(1s);

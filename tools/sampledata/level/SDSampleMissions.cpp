@@ -304,8 +304,10 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
     file.mSlots[1].mbAsks[kAsksBow] = true;
     file.mSlots[2].mulAnimation = kStartsHidden;
 
-    // The cart's escort waits for it at the ford with the tithe's money on them: one guard keeps watch
-    // on the branches over the pit, the officer stands back and a rider holds the far bank.
+    // The cart's escort waits for it at the ford with the tithe's money on them, each on his own so that a
+    // purse or a noise draws one at a time: two guards keep watch on the branches over the pit, a third
+    // stands on the south bank within earshot of it, the officer keeps back beyond the ford and a rider
+    // holds the far bank.
     const struct
     {
         uint32_t mulProfile{};
@@ -313,12 +315,11 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
         uint16_t muwFacing{};
         uint32_t mulMoney{};
     } escort[] = {
-        {kGuard, kPit, kDown, kGuardsPurse},
-        {kGuard, {1330, 690}, kLeft, kGuardsPurse},
-        {kGuard, {1360, 800}, kLeft, kGuardsPurse},
-        {kGuard, {1420, 690}, kLeft, kGuardsPurse},
-        {kOfficer, {1340, 620}, kLeft, kOfficersPurse},
-        {kRider, {1600, 740}, kLeft, kGuardsPurse},
+        {kGuard, kPit, kDown, kGuardsPurse},              // on the cover
+        {kGuard, {1266, 700}, kLeft, kGuardsPurse},       // on the cover
+        {kGuard, {1400, 800}, kLeft, kGuardsPurse},       // the south bank
+        {kOfficer, {1560, 620}, kLeft, kOfficersPurse},   // beyond the ford
+        {kRider, {1700, 760}, kLeft, kGuardsPurse},       // the far bank
     };
     for (const auto& e : escort) {
         SDSoldier& soldier = file.mSoldiers.emplace_back();
