@@ -1,8 +1,9 @@
 // The hideout's campaign map played as a player plays it: the map opens over the hideout, the pointer
 // over a town shows its short description, a click opens the mission description, money buys a blazon,
-// and a mission chosen there starts once the team is picked.
+// and a mission chosen there starts once the team is picked. No marker or flag covers a town's name.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
+#include "sampledata/art/SDCampaignArt.h"
 
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
@@ -18,7 +19,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -58,6 +61,13 @@ ZEGeoPoint2D OnDescription(float x, float y)
     const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
     return ZEGeoPoint2D((screen.GetScreenWidth() - 496) / 2.0f + x,
                         (screen.GetScreenHeight() - 463) / 2.0f + y);
+}
+
+// Boxes of pixels, their far edges out, share a pixel.
+bool Overlap(const ZEGeoBoundingBox2D& a, const ZEGeoBoundingBox2D& b)
+{
+    return a.GetMin().x < b.GetMax().x && b.GetMin().x < a.GetMax().x && a.GetMin().y < b.GetMax().y &&
+           b.GetMin().y < a.GetMax().y;
 }
 
 class CampaignMap : public Scenario
@@ -104,8 +114,8 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
     std::wstring shortText;
     {
         MenuInput input(Input());
-        // Over Caldwick: the short description follows the pointer.
-        input.MoveTo(OnMap(440, 370)).Then([&] {
+        // Over Caldwick's name: the short description follows the pointer.
+        input.MoveTo(OnMap(458, 358)).Then([&] {
             map = Game().mpCampaignMap;
             if (map != nullptr) {
                 shortShown = map->GetMenuScreen()->IsWindowDisplayed(&map->GetShortDescription());
@@ -114,7 +124,7 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
             Shoot("map-short-description");
         });
         // Its description, then money for a blazon: Buy is Return.
-        input.ClickAt(OnMap(440, 370)).Then([] { Shoot("mission-description"); });
+        input.ClickAt(OnMap(458, 358)).Then([] { Shoot("mission-description"); });
         input.ClickAt(OnDescription(223, 404)).Then([] { Shoot("buy-blazons"); });
         input.Tap(SDLK_RETURN).Then([] { Shoot("after-purchase"); });
         // Cancel leaves the map as it was; then the ambush at the first crossing is started.
@@ -141,6 +151,68 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
     EXPECT_FALSE(SavePath("Brackfell").empty());
 }
 
+TEST_F(CampaignMap, TownNamesStayClearOfTheirMarkersAndFlags)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    // The last ARES state flags all five towns.
+    OWCampaign::mpCampaign->SetARES(9);
+    struct Town
+    {
+        size_t location;
+        const char* name;
+    };
+    const Town towns[] = {{4, "Ostmere"}, {5, "Caldwick"}, {6, "Thornholt"}, {7, "Greymarch"}, {9, "Wyke"}};
+    const size_t placesWithMarkers[] = {1, 2, 3, 4, 5, 6, 7, 9};
+    struct Seen
+    {
+        std::string name;
+        ZEGeoBoundingBox2D picture;
+        ZEGeoBoundingBox2D nameBoard;
+        bool flagShown = false;
+        bool nameTakesClicks = false;
+    };
+    std::vector<Seen> seen;
+    // Every marker and flag, shown now or not: each shows in some state of the campaign.
+    std::vector<std::pair<std::string, ZEGeoBoundingBox2D>> laidOver;
+    {
+        MenuInput input(Input());
+        input.Then([&] {
+            OWMenuCampaignMap* map = Game().mpCampaignMap;
+            if (map == nullptr)
+                return;
+            for (const Town& town : towns) {
+                OWMenuCampaignMap::Location& location = map->GetLocation(town.location);
+                const ZEGeoBoundingBox2D& picture = location.mButton.GetBox();
+                const SDRect& board = SDCampaignArt::kNameBoard;
+                const ZEGeoPoint2D corner = picture.GetMin();
+                const ZEGeoBoundingBox2D nameBoard(ZEGeoPoint2D(corner.x + board.x0, corner.y + board.y0),
+                                                   ZEGeoPoint2D(corner.x + board.x1, corner.y + board.y1));
+                seen.push_back({town.name, picture, nameBoard, map->IsShown(location.mFlag),
+                                location.mButton.IsInsideButton(nameBoard.GetCenter())});
+                laidOver.emplace_back(std::string("the flag of ") + town.name, location.mFlag.GetBox());
+            }
+            for (const size_t place : placesWithMarkers)
+                laidOver.emplace_back("the marker of place " + std::to_string(place),
+                                      map->GetLocation(place).mBlazon.GetBox());
+            Shoot("town-names");
+        });
+        input.ClickAt(OnMap(230, 160)).Tap(SDLK_RETURN);
+        input.Play();
+        OpenMap();
+        Frame();
+    }
+    ASSERT_EQ(seen.size(), std::size(towns));
+    for (const Seen& town : seen) {
+        EXPECT_EQ(town.picture.GetMax().x - town.picture.GetMin().x, SDCampaignArt::kTownWidth) << town.name;
+        EXPECT_EQ(town.picture.GetMax().y - town.picture.GetMin().y, SDCampaignArt::kTownHeight) << town.name;
+        EXPECT_TRUE(town.flagShown) << town.name;
+        EXPECT_TRUE(town.nameTakesClicks) << town.name << ": a click on the name chooses the town";
+        for (const auto& [what, box] : laidOver)
+            EXPECT_FALSE(Overlap(town.nameBoard, box)) << what << " covers the name of " << town.name;
+    }
+}
+
 TEST_F(CampaignMap, BlazonsBoughtInFullWinThePseudoMissionAndItIsDebriefed)
 {
     CampaignKept kept;
@@ -154,7 +226,7 @@ TEST_F(CampaignMap, BlazonsBoughtInFullWinThePseudoMissionAndItIsDebriefed)
     bool debriefed = false;
     {
         MenuInput input(Input());
-        input.ClickAt(OnMap(440, 370));
+        input.ClickAt(OnMap(458, 358));
         for (uint16_t i = 0; i < needed; ++i)
             input.ClickAt(OnDescription(223, 404)).Tap(SDLK_RETURN);
         // The last blazon closes the description; half a second later the debriefing shows.

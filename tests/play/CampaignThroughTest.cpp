@@ -478,9 +478,9 @@ ZEGeoPoint2D OnDescription(float x, float y)
                         (screen.GetScreenHeight() - 463) / 2.0f + y);
 }
 
-// Places on the map: Caldwick, where the pseudo mission asks for blazons, the first and third
+// Places on the map: Caldwick's name, where the pseudo mission asks for blazons, the first and third
 // crossings, and Greymarch, which the last mission attacks.
-const ZEGeoPoint2D kCaldwick(440, 370);
+const ZEGeoPoint2D kCaldwick(458, 358);
 const ZEGeoPoint2D kFirstCrossing(230, 160);
 const ZEGeoPoint2D kThirdCrossing(366, 154);
 const ZEGeoPoint2D kGreymarch(352, 278);

@@ -56,9 +56,9 @@ inline ZEGeoPoint2D OnDescription(const ZEGeoPoint2D& place)
                         (screen.GetScreenHeight() - 463) / 2.0f + place.y);
 }
 
-// Places on the campaign map: Caldwick, where the pseudo mission asks for blazons, and the first
+// Places on the campaign map: Caldwick's name, where the pseudo mission asks for blazons, and the first
 // crossing, where the ambush waits.
-inline const ZEGeoPoint2D kCaldwick(440, 370);
+inline const ZEGeoPoint2D kCaldwick(458, 358);
 inline const ZEGeoPoint2D kFirstCrossing(230, 160);
 // The peasants button of a pseudo mission's description, the first of its row of four round buttons.
 inline const ZEGeoPoint2D kPeasantsButton(175, 404);

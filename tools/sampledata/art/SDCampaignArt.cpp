@@ -16,13 +16,15 @@ constexpr float kStatusStrip = 24.0f;   // the map's foot, where the campaign's 
 constexpr SDPoint kHideout{150, 372};
 constexpr SDColour kRoad = SDColour::FromBytes(150, 110, 70);
 
+// Where the roads meet a place and the arrows aim at it: a crossing's middle, a town's houses below
+// its name.
 SDPoint CentreOf(const SDMapPlace& place)
 {
-    const float size = place.mbTown ? 0.0f : float(SDCampaignArt::kCrossingSize) * 0.5f;
     if (place.mbTown)
         return {place.mCorner.x + float(SDCampaignArt::kTownWidth) * 0.5f,
-                place.mCorner.y + float(SDCampaignArt::kTownHeight) * 0.4f};
-    return {place.mCorner.x + size, place.mCorner.y + size};
+                place.mCorner.y + float(SDCampaignArt::kTownHeight) * 0.65f};
+    const float half = float(SDCampaignArt::kCrossingSize) * 0.5f;
+    return {place.mCorner.x + half, place.mCorner.y + half};
 }
 
 // A road that wanders a little between two places, as drawn by hand.
@@ -159,29 +161,29 @@ SDCanvas SDCampaignArt::Town(const SDMapPlace& place, SDButtonState state)
     const SDColour roof = (dull ? SDPalette::kStoneDark : SDPalette::kBlood).Shade(light);
     const SDColour stone = (dull ? SDPalette::kGrey : SDPalette::kStone).Shade(light);
     if (state == SDButtonState::Focused)
-        canvas.FillEllipse({45, 36}, 42, 30, SDPalette::kGoldLight.WithAlpha(0.55f));
-    canvas.FillEllipse({45, 50}, 38, 10, SDPalette::kForestDark.WithAlpha(dull ? 0.3f : 0.6f));
+        canvas.FillEllipse({45, 42}, 44, 37, SDPalette::kGoldLight.WithAlpha(0.55f));
+    canvas.FillEllipse({45, 72}, 40, 8, SDPalette::kForestDark.WithAlpha(dull ? 0.3f : 0.6f));
+    // The roofs of the tallest buildings rise above the name board, which hangs in front of the town.
     if (place.mstrName == "Greymarch") {
-        // The castle: curtain wall between two towers, and the keep behind.
-        canvas.FillRect({30, 14, 60, 52}, stone.Shade(0.85f));
-        canvas.FillRect({14, 26, 76, 54}, stone);
+        // The castle: the keep behind a curtain wall between two towers.
+        canvas.FillRect({30, 30, 60, 74}, stone.Shade(0.85f));
+        canvas.FillRect({14, 46, 76, 76}, stone);
         for (const float x : {14.0f, 64.0f}) {
-            canvas.FillRect({x, 18, x + 12, 54}, stone.Shade(0.9f));
-            canvas.FillPolygon({{x - 2, 19}, {x + 6, 6}, {x + 14, 19}}, roof);
+            canvas.FillRect({x, 8, x + 12, 76}, stone.Shade(0.9f));
+            canvas.FillPolygon({{x - 2, 10}, {x + 6, 0}, {x + 14, 10}}, roof);
         }
-        canvas.FillRoundedBox({39, 38, 51, 54}, 5, SDPalette::kWoodDeep);
+        canvas.FillRoundedBox({39, 60, 51, 76}, 5, SDPalette::kWoodDeep);
     } else {
-        House(canvas, {28, 52}, 22, wall, roof);
-        House(canvas, {60, 54}, 20, wall.Shade(0.93f), roof.Shade(0.9f));
-        canvas.FillRect({41, 18, 49, 50}, stone);
-        canvas.FillPolygon({{39, 20}, {45, 6}, {51, 20}}, roof.Shade(0.8f));
+        canvas.FillRect({41, 8, 49, 70}, stone);
+        canvas.FillPolygon({{39, 10}, {45, 0}, {51, 10}}, roof.Shade(0.8f));
+        House(canvas, {24, 72}, 30, wall, roof);
+        House(canvas, {66, 75}, 27, wall.Shade(0.93f), roof.Shade(0.9f));
     }
-    const SDRect label{3, 58, 87, 77};
-    SDOrnaments::ParchmentPanel(canvas, label, 3, SDValueNoise(kMapSeed + 3));
+    SDOrnaments::ParchmentPanel(canvas, kNameBoard, 3, SDValueNoise(kMapSeed + 3));
     if (state == SDButtonState::Focused || state == SDButtonState::Pushed)
-        canvas.StrokeRoundedBox(label, 3, 1.5f, SDPalette::kGold);
+        canvas.StrokeRoundedBox(kNameBoard, 3, 1.5f, SDPalette::kGold);
     const SDTrueTypeFace face(SDTypeface::SerifBold, 11);
-    SDTextPainter(face).PaintCentred(canvas, place.mstrName, label.Centre(),
+    SDTextPainter(face).PaintCentred(canvas, place.mstrName, kNameBoard.Centre(),
                                      dull ? SDPalette::kInkFaded : SDPalette::kInk);
     return canvas;
 }

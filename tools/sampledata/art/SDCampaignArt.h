@@ -30,6 +30,9 @@ public:
     static constexpr int kMapHeight = 480;
     static constexpr int kTownWidth = 90;
     static constexpr int kTownHeight = 80;
+    // Where a town's name is written on its picture: along the top, clear of the blazon marker that the
+    // map lays over the houses and of the flag that it plants above the picture.
+    static constexpr SDRect kNameBoard{3, 10, 87, 29};
     static constexpr int kCrossingSize = 35;
     static constexpr int kMarkerWidth = 20;
     static constexpr int kMarkerHeight = 24;
