@@ -136,6 +136,18 @@ void PlayAll(SDCanvas& canvas, const Grid& g, const SDColour& c)
     canvas.FillPolygon({g(48, 14), g(92, 50), g(48, 86)}, c);
 }
 
+// An arrow that leaves through a doorway: the frame stands open on its right, where the arrow goes out,
+// and the dark of the room shows behind it.
+void Leave(SDCanvas& canvas, const Grid& g, const SDColour& c, bool face)
+{
+    if (face)
+        canvas.FillRect({g(4, 2).x, g(4, 2).y, g(48, 98).x, g(48, 98).y},
+                        SDPalette::kWoodDeep.WithAlpha(0.8f));
+    canvas.Polyline({g(48, 16), g(48, 2), g(4, 2), g(4, 98), g(48, 98), g(48, 84)}, g.Size(11), c);
+    canvas.Line(g(30, 50), g(66, 50), g.Size(18), c);
+    canvas.FillPolygon({g(60, 22), g(100, 50), g(60, 78)}, c);
+}
+
 void Sign(SDCanvas& canvas, SDHudSign sign, const TileLook& look)
 {
     const float offset = look.sunken ? 1.0f : 0.0f;
@@ -164,10 +176,7 @@ void Sign(SDCanvas& canvas, SDHudSign sign, const TileLook& look)
             SDIcons::Draw(canvas, SDIcon::Pennant, g.box,
                           face && !look.grey ? SDPalette::kForestLight.Shade(1.3f) : c);
             break;
-        case SDHudSign::QuitMission:
-            SDIcons::Draw(canvas, SDIcon::Cross, g.box,
-                          face && !look.grey ? SDPalette::kBlood.Shade(1.6f) : c);
-            break;
+        case SDHudSign::QuitMission: Leave(canvas, g, c, face); break;
         }
     }
 }
