@@ -514,7 +514,7 @@ std::vector<OWPCDescription*> TheTeam()
 // What the hideout shows of its workers' work: the goods laid out at the healing workshop's and the
 // kitchen's points, what the trainee has learnt of fighting, and whether each worker stands in his
 // sector again.
-struct Production
+struct WorkDone
 {
     HideoutSteps::Laid mHealing;
     HideoutSteps::Laid mFood;
@@ -522,9 +522,9 @@ struct Production
     bool mbAtWork = false;
 };
 
-Production ProductionShown()
+WorkDone TheWorkDone()
 {
-    Production shown;
+    WorkDone shown;
     shown.mHealing = HideoutSteps::LaidOut(OWaction::Heal);
     shown.mFood = HideoutSteps::LaidOut(OWaction::Eat);
     if (const OWPCDescription* trainee = HideoutSteps::GangMember(kWorkers[kTrainee].key))
@@ -591,9 +591,9 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
     size_t rescueRelics = 0;
     size_t workersInTheTeam = 0;
     uint32_t fightingBefore = 0;
-    Production afterTheAmbush;
-    Production continued;
-    Production afterTheLastChance;
+    WorkDone afterTheAmbush;
+    WorkDone continued;
+    WorkDone afterTheLastChance;
     size_t relics = 0;
     size_t outroLit = 0;
     bool backInTheMenu = false;
@@ -618,7 +618,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
                           [&worker] { return HideoutSteps::GangMember(worker.key) != nullptr; });
                 HideoutSteps::PutToWork(p, HideoutSteps::GangMember(worker.key), worker.sector, 0);
             }
-            fightingBefore = ProductionShown().mulFighting;
+            fightingBefore = TheWorkDone().mulFighting;
             // The hideout's map, a blazon bought there for the pseudo mission, then the ambush chosen.
             HideoutSteps::OpenTheMap(p);
             p.ClickAt(OnMap(kCaldwick));
@@ -648,7 +648,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
-            afterTheAmbush = ProductionShown();
+            afterTheAmbush = TheWorkDone();
             leftBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
             // Out of it, agreed, and back in the main menu.
             p.Tap(SDLK_ESCAPE);
@@ -678,7 +678,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             p.Tap(SDLK_RETURN);
             CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, 20s);
             continuedBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
-            continued = ProductionShown();
+            continued = TheWorkDone();
             // The pseudo mission's other blazons bought with money given through the console.
             Console(p, "dubs 500", false);
             HideoutSteps::OpenTheMap(p);
@@ -700,7 +700,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);
-            afterTheLastChance = ProductionShown();
+            afterTheLastChance = TheWorkDone();
             // The attack on Greymarch: the console's developer commands put its garrison out of action, the
             // gang picks up the four relics kept in the castle yard, and the night is won with the console.
             PlayFromTheMap(p, kGreymarch, "Assault");
