@@ -138,6 +138,9 @@ void OWLauncher::PlayIntro()
 
 void OWLauncher::ShutDown()
 {
+    // The question about a missing file is a menu on the screen that goes now: a file opened after the
+    // services, or while they start again, must not ask it.
+    ZEFile::SetFileNotFoundCallback(nullptr);
     ZEThreadedInput::SetMouseEnabled(false);
     mpThreadedInput.reset();
     mpResourceManager.reset();

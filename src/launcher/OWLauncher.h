@@ -58,6 +58,7 @@ public:
     void PlayIntro();
     // Returns when the player has chosen to leave.
     void RunOuterLoop();
+    // Ends the services in the reverse order; a missing file asks no question afterwards.
     void ShutDown();
 
     // The active player's screen size, or the default one when no player is active.

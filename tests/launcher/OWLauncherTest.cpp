@@ -160,3 +160,24 @@ TEST(Launcher, ALoadedSavePlaysTheMissionOfTheCampaignItRead)
     EXPECT_EQ(launcher.GetPendingOperation().mType, OWGameOperationType::Load);
     launcher.ShutDown();
 }
+
+// The outer loop asks about a missing file with a menu on its screen; once the services are gone, a file
+// opened later, as when the services start again in the same process, is simply not found.
+TEST(Launcher, AMissingFileAsksNoQuestionOnceTheServicesAreShutDown)
+{
+    static int asked = 0;
+    ZEFile::SetFileNotFoundCallback([](const std::string&) {
+        ++asked;
+        return false;
+    });
+    TemporaryFolder folder;
+    ZEFile missing;
+    EXPECT_EQ(missing.Open((folder.Path() / "missing").string(), ZEfileMode::Read), ZEFile::kFileNotFound);
+    EXPECT_EQ(asked, 1) << "the question is asked while the services run";
+
+    OWFrameHolder frameHolder;
+    OWLauncher launcher(frameHolder);
+    launcher.ShutDown();
+    EXPECT_EQ(missing.Open((folder.Path() / "missing").string(), ZEfileMode::Read), ZEFile::kFileNotFound);
+    EXPECT_EQ(asked, 1);
+}

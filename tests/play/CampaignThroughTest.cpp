@@ -1,15 +1,18 @@
 // The sample campaign played through the launcher's own outer loop, as a new player plays it. The main
 // menu asks for his name; Play starts the first mission, which is won with the mouse and the keys alone:
 // the hero frees his friends at the stocks and picks up the three relics of the castle yard. In the
-// hideout the campaign map sells a blazon for the pseudo mission and offers the ambush; the team is
-// picked from the gang's portraits; the ambush is given up, restarted from its debriefing and won. The
-// player quits to the menu and leaves the game. Started again, the game continues the saved campaign:
-// the pseudo mission's blazons are bought in full, its last chance is played, and in the attack on
+// hideout three of the gang are sent to work in the workshops and on the fighting ground, the campaign
+// map sells a blazon for the pseudo mission and offers the ambush, and the team is picked from the
+// gang's portraits; the ambush is given up, restarted from its debriefing and won, and the workers have
+// made their goods once. The player quits to the menu and leaves the game. Started again, the game
+// continues the saved campaign, goods and all: the pseudo mission's blazons are bought in full, its
+// last chance is played, after which the workers have made as much again, and in the attack on
 // Greymarch the hero walks to the yard's four relics once the console has put the garrison out of
 // action. The campaign is won: the outro film shows, and the seven relics bring the epilogue, after
 // which the game goes back to the main menu. Missions after the first are won through the console. The
 // outer loop holds the test's thread; the player sits on a thread of his own and waits for what he
 // would see before he gives the next input.
+#include "play/HideoutSteps.h"
 #include "play/Scenario.h"
 #include "play/ViewScroll.h"
 
@@ -19,7 +22,6 @@
 #include "game/core/OWGlobalOptions.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/hud/OWPortraitBar.h"
-#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
@@ -29,7 +31,6 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 #include "zelibng/input/ZEThreadedInput.h"
-#include "zelibng/ui/ZEWidget.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,11 +39,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
+using HideoutSteps::GameRuns;
+using HideoutSteps::kCaldwick;
+using HideoutSteps::kFirstCrossing;
+using HideoutSteps::MapShown;
+using HideoutSteps::Middle;
+using HideoutSteps::OnDescription;
+using HideoutSteps::OnMap;
 
 namespace {
 
@@ -190,7 +199,7 @@ public:
         if (!BringIntoSight(map))
             return;
         // Two clicks in quick succession: the gang runs there.
-        PointTo(OnScreen(map));
+        PointTo(OnScreenOnceTheViewStands(map));
         for (int click = 0; click < 2; ++click) {
             mInput.Press(SDL_BUTTON_LEFT);
             std::this_thread::sleep_for(kHeld);
@@ -204,7 +213,7 @@ public:
     void PointToMap(const ZEGeoPoint2D& map)
     {
         if (BringIntoSight(map))
-            PointTo(OnScreen(map));
+            PointTo(OnScreenOnceTheViewStands(map));
     }
 
     // The arrow keys held until the map point lies well inside the view, or the view stops at the edge of
@@ -233,14 +242,6 @@ public:
     }
 
 private:
-    static ZEGeoPoint2D OnScreen(const ZEGeoPoint2D& map)
-    {
-        ZEGeoPoint2D screen;
-        if (const OWEngine* engine = OWEngine::mpEngine)
-            engine->MapToScreen(map, screen);
-        return screen;
-    }
-
     ZEEventDriver& mInput;
     SDLKey mLastKey = SDLK_UNKNOWN;
     std::thread mThread;
@@ -303,17 +304,6 @@ void Send(Player& player, SDLKey choose, const ZEGeoPoint2D& map)
             std::this_thread::sleep_for(40ms);
         }
     }
-}
-
-// Whether the game's own frames go on, which they do not while a popup, a dialogue or a menu holds it.
-bool GameRuns()
-{
-    const OWGame* game = RunningGame();
-    if (game == nullptr)
-        return false;
-    const uint32_t frames = game->mulPlayedFrames;
-    std::this_thread::sleep_for(250ms);
-    return RunningGame() == game && game->mulPlayedFrames != frames;
 }
 
 // Every popup, sentence and debriefing page that holds the game, closed with Return as soon as it shows,
@@ -462,26 +452,8 @@ void WinTheRescue(Player& player)
     SendUntil(player, kWholeGang, kWayOut, "the hideout", [] { return Playing("Hideout"); });
 }
 
-// The campaign map stands in the middle of the screen, 629 by 480; a point of its picture on the screen.
-ZEGeoPoint2D OnMap(float x, float y)
-{
-    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
-    return ZEGeoPoint2D((screen.GetScreenWidth() - 629) / 2.0f + x,
-                        (screen.GetScreenHeight() - 480) / 2.0f + y);
-}
-
-// The mission description, 496 by 463, is centred too; its row of buttons stands at 384.
-ZEGeoPoint2D OnDescription(float x, float y)
-{
-    const ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
-    return ZEGeoPoint2D((screen.GetScreenWidth() - 496) / 2.0f + x,
-                        (screen.GetScreenHeight() - 463) / 2.0f + y);
-}
-
-// Places on the map: Caldwick's name, where the pseudo mission asks for blazons, the first and third
-// crossings, and Greymarch, which the last mission attacks.
-const ZEGeoPoint2D kCaldwick(458, 358);
-const ZEGeoPoint2D kFirstCrossing(230, 160);
+// Places on the campaign map besides the hideout's own: the third crossing, and Greymarch, which the
+// last mission attacks.
 const ZEGeoPoint2D kThirdCrossing(366, 154);
 const ZEGeoPoint2D kGreymarch(352, 278);
 // The money button of a pseudo mission's description; the restart button of a debriefing, which is
@@ -489,26 +461,12 @@ const ZEGeoPoint2D kGreymarch(352, 278);
 const ZEGeoPoint2D kMoneyButton(223, 404);
 const ZEGeoPoint2D kRestartButton(70, 404);
 
-ZEGeoPoint2D Middle(const ZEWidget* widget)
-{
-    const ZEGeoBoundingBox2D& box = widget->GetBox();
-    return box.GetMin() + (box.GetMax() - box.GetMin()) * 0.5f;
-}
-
-bool MapShown()
-{
-    const OWGame* game = RunningGame();
-    return game != nullptr && game->mpCampaignMap != nullptr;
-}
-
-// One of the game view's two mission buttons clicked, and its question agreed with Return, until the
+// The mission given up with the game view's quit button, its question agreed with Return, until the
 // condition holds.
-void AskWithButton(Player& player, bool startButton, const std::string& what,
-                   const std::function<bool()>& condition)
+void GiveUp(Player& player, const std::string& what, const std::function<bool()>& condition)
 {
-    const OWGame* game = RunningGame();
     player.WaitFor("the game view", GameRuns);
-    player.ClickAt(Middle(startButton ? game->mpStartMissionButton : game->mpQuitMissionButton));
+    player.ClickAt(Middle(*RunningGame()->mpQuitMissionButton));
     CloseWhatShowsUntil(player, what, condition, 20s);
 }
 
@@ -524,21 +482,58 @@ void Console(Player& player, const std::string& line, bool closesItself)
         player.Tap(SDLK_RETURN, '\r');
 }
 
-// The whole gang chosen with its key shows its portraits in the hideout; a click on a face in the bar
-// puts that character into the next mission's team and chooses him alone, so the gang is chosen again
-// before the next face.
-void PickTheTeam(Player& player)
+// Who stays in the hideout to work while the team is away, and where: Ysmere in the healing workshop,
+// whose specialist she is, one peasant in the kitchen and another on the fighting ground.
+const struct
 {
-    for (uint32_t place = 0; place < OWPortraitBar::kPlaceCount; ++place) {
-        player.Tap(kWholeGang);
-        player.WaitFor("the gang's portraits", [] {
-            const OWGame* game = RunningGame();
-            return game != nullptr && game->mpPortraitBar != nullptr &&
-                   game->mpPortraitBar->mShown.size() > OWPortraitBar::kPlaceCount;
-        });
-        const OWPortraitBar& bar = *RunningGame()->mpPortraitBar;
-        player.ClickAt(Middle(&bar.mShown[bar.mulFirstShown + place]->mFace));
-    }
+    const char* key;
+    OWSectorProductionType sector;
+} kWorkers[] = {
+    {"Ysmere", OWSectorProductionType::Healing},
+    {"FellhandA", OWSectorProductionType::Food},
+    {"FellhandB", OWSectorProductionType::FightingTraining},
+};
+constexpr size_t kTrainee = 2;
+
+bool StaysAtWork(const OWPCDescription* member)
+{
+    return std::any_of(std::begin(kWorkers), std::end(kWorkers),
+                       [member](const auto& worker) { return member->mpProfile->key == worker.key; });
+}
+
+// The team for every mission: the gang's first members in its order, those left at work apart.
+std::vector<OWPCDescription*> TheTeam()
+{
+    std::vector<OWPCDescription*> team;
+    for (OWPCDescription* member : OWCampaign::mpCampaign->GetGang())
+        if (!StaysAtWork(member) && team.size() < OWPortraitBar::kPlaceCount)
+            team.push_back(member);
+    return team;
+}
+
+// What the hideout shows of its workers' work: the goods laid out at the healing workshop's and the
+// kitchen's points, what the trainee has learnt of fighting, and whether each worker stands in his
+// sector again.
+struct WorkDone
+{
+    HideoutSteps::Laid mHealing;
+    HideoutSteps::Laid mFood;
+    uint32_t mulFighting = 0;
+    bool mbAtWork = false;
+};
+
+WorkDone TheWorkDone()
+{
+    WorkDone shown;
+    shown.mHealing = HideoutSteps::LaidOut(OWaction::Heal);
+    shown.mFood = HideoutSteps::LaidOut(OWaction::Eat);
+    if (const OWPCDescription* trainee = HideoutSteps::GangMember(kWorkers[kTrainee].key))
+        shown.mulFighting = HideoutSteps::Fighting(*trainee);
+    shown.mbAtWork = std::all_of(std::begin(kWorkers), std::end(kWorkers), [](const auto& worker) {
+        OWPCDescription* member = HideoutSteps::GangMember(worker.key);
+        return member != nullptr && HideoutSteps::AtWork(member, worker.sector);
+    });
+    return shown;
 }
 
 OWMission* MissionOfType(OWmissionType type)
@@ -564,12 +559,9 @@ void ConsoleLines(Player& player, std::initializer_list<std::string> lines)
 // A mission chosen on the hideout's map, its team picked, and started.
 void PlayFromTheMap(Player& player, const ZEGeoPoint2D& place, const std::string& mission)
 {
-    AskWithButton(player, false, "the campaign map", MapShown);
-    player.ClickAt(OnMap(place.x, place.y));
-    player.Tap(SDLK_RETURN);
-    player.WaitFor("the map closed for " + mission, [] { return !MapShown(); });
-    PickTheTeam(player);
-    AskWithButton(player, true, mission, [mission] { return RunningMission() == mission; });
+    HideoutSteps::ChooseOnTheMap(player, place);
+    HideoutSteps::PickTheTeam(player, TheTeam());
+    HideoutSteps::SetOut(player, mission, [mission] { return RunningMission() == mission; });
     CloseWhatShowsUntil(player, mission + " at play", GameRuns, 20s);
 }
 
@@ -597,6 +589,11 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
     int8_t endedARES = 0;
     size_t epilogueTeam = 0;
     size_t rescueRelics = 0;
+    size_t workersInTheTeam = 0;
+    uint32_t fightingBefore = 0;
+    WorkDone afterTheAmbush;
+    WorkDone continued;
+    WorkDone afterTheLastChance;
     size_t relics = 0;
     size_t outroLit = 0;
     bool backInTheMenu = false;
@@ -615,28 +612,35 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             WinTheRescue(p);
             p.WaitFor("the hideout", [] { return Playing("Hideout"); });
             rescueRelics = CollectedRelics();
+            // Those who stay behind sent to work, each to his sector.
+            for (const auto& worker : kWorkers) {
+                p.WaitFor(std::string(worker.key) + " in the gang",
+                          [&worker] { return HideoutSteps::GangMember(worker.key) != nullptr; });
+                HideoutSteps::PutToWork(p, HideoutSteps::GangMember(worker.key), worker.sector, 0);
+            }
+            fightingBefore = TheWorkDone().mulFighting;
             // The hideout's map, a blazon bought there for the pseudo mission, then the ambush chosen.
-            AskWithButton(p, false, "the campaign map", MapShown);
-            p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
-            p.ClickAt(OnDescription(kMoneyButton.x, kMoneyButton.y));
+            HideoutSteps::OpenTheMap(p);
+            p.ClickAt(OnMap(kCaldwick));
+            p.ClickAt(OnDescription(kMoneyButton));
             p.Tap(SDLK_RETURN);
             p.Tap(SDLK_ESCAPE);
-            p.ClickAt(OnMap(kFirstCrossing.x, kFirstCrossing.y));
-            p.Tap(SDLK_RETURN);
-            p.WaitFor("the map closed", [] { return !MapShown(); });
+            HideoutSteps::ChooseOnTheOpenMap(p, kFirstCrossing);
             blazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
             const OWMission* next = OWCampaign::mpCampaign->GetNextMission();
             nextMission = next != nullptr ? next->mpProfile->missionFile : std::string();
             // Its team picked from the gang's portraits, and sent.
-            PickTheTeam(p);
-            team = OWCampaign::mpCampaign->GetMissionTeam().size();
-            AskWithButton(p, true, "the ambush", [] { return RunningMission() == "Ambush"; });
+            HideoutSteps::PickTheTeam(p, TheTeam());
+            const std::vector<OWPCDescription*>& picked = OWCampaign::mpCampaign->GetMissionTeam();
+            team = picked.size();
+            workersInTheTeam = std::count_if(picked.begin(), picked.end(), StaysAtWork);
+            HideoutSteps::SetOut(p, "the ambush", [] { return RunningMission() == "Ambush"; });
             // Given up, and started again from the lost debriefing.
-            AskWithButton(p, false, "the lost debriefing", [] {
+            GiveUp(p, "the lost debriefing", [] {
                 const OWGame* game = RunningGame();
                 return game != nullptr && game->mbEnding && !GameRuns();
             });
-            p.ClickAt(OnDescription(kRestartButton.x, kRestartButton.y));
+            p.ClickAt(OnDescription(kRestartButton));
             p.WaitFor("the ambush again", [] { return RunningMission() == "Ambush" && GameRuns(); });
             restarted = OWCampaign::mpCampaign->GetCurrentMission() != nullptr &&
                         OWCampaign::mpCampaign->GetCurrentMission()->mpProfile->missionFile == "Ambush";
@@ -644,6 +648,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
+            afterTheAmbush = TheWorkDone();
             leftBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
             // Out of it, agreed, and back in the main menu.
             p.Tap(SDLK_ESCAPE);
@@ -673,12 +678,13 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             p.Tap(SDLK_RETURN);
             CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, 20s);
             continuedBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
+            continued = TheWorkDone();
             // The pseudo mission's other blazons bought with money given through the console.
             Console(p, "dubs 500", false);
-            AskWithButton(p, false, "the campaign map", MapShown);
-            p.ClickAt(OnMap(kCaldwick.x, kCaldwick.y));
+            HideoutSteps::OpenTheMap(p);
+            p.ClickAt(OnMap(kCaldwick));
             for (int32_t held = continuedBlazons; held < 3; ++held) {
-                p.ClickAt(OnDescription(kMoneyButton.x, kMoneyButton.y));
+                p.ClickAt(OnDescription(kMoneyButton));
                 p.Tap(SDLK_RETURN);
             }
             // Its debriefing shows half a second after the last blazon.
@@ -687,15 +693,14 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
                 pseudo = mission->mlStatus;
             p.Tap(SDLK_RETURN);
             // The last chance at the third crossing, offered alone, leads to the attack on Greymarch.
-            p.ClickAt(OnMap(kThirdCrossing.x, kThirdCrossing.y));
-            p.Tap(SDLK_RETURN);
-            p.WaitFor("the map closed", [] { return !MapShown(); });
-            PickTheTeam(p);
-            AskWithButton(p, true, "the last chance", [] { return RunningMission() == "Ambush"; });
+            HideoutSteps::ChooseOnTheOpenMap(p, kThirdCrossing);
+            HideoutSteps::PickTheTeam(p, TheTeam());
+            HideoutSteps::SetOut(p, "the last chance", [] { return RunningMission() == "Ambush"; });
             CloseWhatShowsUntil(p, "the last chance at play", GameRuns, 20s);
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);
+            afterTheLastChance = TheWorkDone();
             // The attack on Greymarch: the console's developer commands put its garrison out of action, the
             // gang picks up the four relics kept in the castle yard, and the night is won with the console.
             PlayFromTheMap(p, kGreymarch, "Assault");
@@ -736,6 +741,25 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
     EXPECT_EQ(blazons, 1) << "one blazon bought with money";
     EXPECT_EQ(nextMission, "Ambush") << "the mission chosen on the map";
     EXPECT_EQ(team, OWPortraitBar::kPlaceCount) << "the team picked from the portraits";
+    EXPECT_EQ(workersInTheTeam, 0u) << "the workers stay in the hideout";
+    // The workshops worked once for the ambush, lost and won: value 100 in thousandths of an item per
+    // worker, times the production value of 20, half as much again for the healing's specialist. The
+    // fighting ground trained its worker by 100 hundredths of a point times 20.
+    EXPECT_EQ(afterTheAmbush.mHealing.mulTotal, 3u) << "the healing workshop, with its specialist";
+    EXPECT_EQ(afterTheAmbush.mHealing.mPiles, 1u);
+    EXPECT_EQ(afterTheAmbush.mFood.mulTotal, 2u) << "the kitchen, with a peasant";
+    EXPECT_EQ(afterTheAmbush.mulFighting, fightingBefore + 20);
+    EXPECT_TRUE(afterTheAmbush.mbAtWork) << "the workers stand where they stood";
+    // The continued hideout is the one saved: nobody worked again.
+    EXPECT_EQ(continued.mHealing.mulTotal, afterTheAmbush.mHealing.mulTotal);
+    EXPECT_EQ(continued.mFood.mulTotal, afterTheAmbush.mFood.mulTotal);
+    EXPECT_EQ(continued.mulFighting, afterTheAmbush.mulFighting);
+    // The workers stayed at work through the last chance: as much again, five at most on each point.
+    EXPECT_EQ(afterTheLastChance.mHealing.mulTotal, 6u);
+    EXPECT_EQ(afterTheLastChance.mHealing.mPiles, 2u);
+    EXPECT_EQ(afterTheLastChance.mFood.mulTotal, 4u);
+    EXPECT_EQ(afterTheLastChance.mulFighting, fightingBefore + 40);
+    EXPECT_TRUE(afterTheLastChance.mbAtWork);
     EXPECT_TRUE(restarted) << "the lost ambush is played again";
     EXPECT_EQ(continuedBlazons, leftBlazons) << "the continued campaign is the one saved";
     EXPECT_EQ(pseudo, OWmissionStatus::Won) << "the blazons bought in full win the pseudo mission";

@@ -7,12 +7,10 @@
 #include "play/Scenario.h"
 #include "play/ViewScroll.h"
 
-#include "game/actors/OWHumanStatus.h"
 #include "game/campaign/OWBrackfellStat.h"
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/elements/OWElementBonus.h"
-#include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "support/MenuInput.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
@@ -25,6 +23,8 @@
 #include <thread>
 
 using namespace std::chrono_literals;
+using HideoutSteps::GangMember;
+using HideoutSteps::LaidOut;
 using HideoutSteps::Sector;
 using Type = OWSectorProductionType;
 
@@ -98,17 +98,8 @@ public:
                 mInput.KeyUp(key);
             std::this_thread::sleep_for(40ms);
         }
-        // The view glides on a little after the keys are released: the click waits until it stands.
-        ZEGeoPoint2D screen = OnScreen(map);
-        for (int settle = 0; settle < 50; ++settle) {
-            std::this_thread::sleep_for(100ms);
-            const ZEGeoPoint2D now = OnScreen(map);
-            if (now.IsNear(screen, 0.5f))
-                break;
-            screen = now;
-        }
         // Two clicks in quick succession: the one chosen runs there.
-        PointTo(screen);
+        PointTo(OnScreenOnceTheViewStands(map));
         for (int click = 0; click < 2; ++click) {
             mInput.Press(SDL_BUTTON_LEFT);
             std::this_thread::sleep_for(40ms);
@@ -133,14 +124,6 @@ public:
     }
 
 private:
-    static ZEGeoPoint2D OnScreen(const ZEGeoPoint2D& map)
-    {
-        ZEGeoPoint2D screen;
-        if (const OWEngine* engine = OWEngine::mpEngine)
-            engine->MapToScreen(map, screen);
-        return screen;
-    }
-
     ZEEventDriver& mInput;
     SDLKey mLastKey = SDLK_UNKNOWN;
 };
@@ -151,37 +134,6 @@ OWMission* MissionOfFile(const std::string& file, OWmissionType type)
         if (mission.mpProfile->missionFile == file && mission.mpProfile->type == type)
             return const_cast<OWMission*>(&mission);
     return nullptr;
-}
-
-OWPCDescription* GangMember(const std::string& key)
-{
-    for (OWPCDescription* member : OWCampaign::mpCampaign->GetGang())
-        if (member->mpProfile->key == key)
-            return member;
-    return nullptr;
-}
-
-// The items of a kind lying in the running level: how many in all, and in how many piles.
-struct Laid
-{
-    uint32_t mulTotal = 0;
-    size_t mPiles = 0;
-};
-
-Laid LaidOut(OWaction action)
-{
-    Laid laid;
-    for (OWElement* element : OWEngine::mpEngine->marrayElements) {
-        const uint32_t kind = static_cast<uint32_t>(element->GetKind()) & 0xF;
-        if (!element->IsActive() || kind != static_cast<uint32_t>(OWelementKind::Object))
-            continue;
-        const auto* object = static_cast<const OWElementObject*>(element);
-        if (object->mAction != action)
-            continue;
-        laid.mulTotal += object->muwQuantity;
-        ++laid.mPiles;
-    }
-    return laid;
 }
 
 // The relics lying on show in the relic place's zone, in the order of the level's elements.
@@ -299,12 +251,7 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     // A peasant hurt in the rescue goes to the infirmary.
     OWPCDescription* hurt = mPeasants[1];
     hurt->mStatus.mwLifePoints = 50;
-    const auto fighting = [bramlet] {
-        const OWHumanStatus& status = bramlet->mStatus;
-        return status.GetCapacity(OWSkillName::Fighting) * OWHumanStatus::kExperiencePerCapacity +
-               status.GetExperience(OWSkillName::Fighting);
-    };
-    const uint32_t fightingBefore = fighting();
+    const uint32_t fightingBefore = HideoutSteps::Fighting(*bramlet);
     EnterTheHideout("hideout-first-report");
     // The hideout's script has bound every sector to its zone and given the workshops their points.
     for (const OWSectorProduction& sector : OWCampaign::mpCampaign->GetProductionSectors()) {
@@ -364,8 +311,8 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     EXPECT_EQ(stones.GetProducedAmount(), 4);
     EXPECT_EQ(Sector(Type::Arrows).GetProducedAmount(), 0) << "nobody worked there";
     // What they made lies at their points, five at most on each.
-    const Laid laidApples = LaidOut(OWaction::Apple);
-    const Laid laidStones = LaidOut(OWaction::Stone);
+    const HideoutSteps::Laid laidApples = LaidOut(OWaction::Apple);
+    const HideoutSteps::Laid laidStones = LaidOut(OWaction::Stone);
     EXPECT_EQ(laidApples.mulTotal, 3u);
     EXPECT_EQ(laidApples.mPiles, 1u);
     EXPECT_EQ(laidStones.mulTotal, 4u);
@@ -377,7 +324,7 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
     EXPECT_EQ(back->mulProductionKind, static_cast<uint32_t>(Type::Apples));
     // The fighting master trained himself, twice as hard as another would: value 100 in hundredths of a
     // point, times 20, times 2. The infirmary healed its patient by 100 hundredths times 20.
-    EXPECT_EQ(fighting(), fightingBefore + 40);
+    EXPECT_EQ(HideoutSteps::Fighting(*bramlet), fightingBefore + 40);
     EXPECT_EQ(hurt->mStatus.mwLifePoints, 70);
     // The relics are on show, one at each of the relic place's points.
     EXPECT_EQ(RelicsOnShow(), OWCampaign::mpCampaign->GetCollectedRelics());

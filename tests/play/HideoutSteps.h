@@ -1,6 +1,7 @@
 // What a player does in the hideout between missions, with his hands on the keys and the mouse: gang
 // members sent to work in the production sectors, the campaign map opened and a mission chosen on it,
-// peasants given up for the blazons of a mission, the team picked from the portraits and sent out.
+// peasants given up for the blazons of a mission, the team picked from the portraits and sent out; and
+// what he finds when the gang comes back: the goods laid out, the training done.
 //
 // The steps run on the player's own thread while the game holds another, and take any hands that can
 //   Tap (key)                      press and release a key,
@@ -10,15 +11,19 @@
 //                                  does is theirs to say (stop the script, or end the test).
 #pragma once
 
+#include "game/actors/OWHumanStatus.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWPCDescription.h"
 #include "game/campaign/OWSectorProduction.h"
+#include "game/elements/OWElementObject.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGame.h"
 #include "game/map/OWSectorScript.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/ui/ZEWidget.h"
 
@@ -28,6 +33,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace HideoutSteps {
 
@@ -100,6 +106,46 @@ inline ZEGeoPoint2D Middle(const ZEWidget& widget)
 inline OWSectorProduction& Sector(OWSectorProductionType type)
 {
     return OWCampaign::mpCampaign->GetProductionSector(type);
+}
+
+// The gang member with that profile key, null when the gang has none.
+inline OWPCDescription* GangMember(const std::string& key)
+{
+    for (OWPCDescription* member : OWCampaign::mpCampaign->GetGang())
+        if (member->mpProfile->key == key)
+            return member;
+    return nullptr;
+}
+
+// The items of a kind lying in the running level: how many in all, and in how many piles.
+struct Laid
+{
+    uint32_t mulTotal = 0;
+    size_t mPiles = 0;
+};
+
+inline Laid LaidOut(OWaction action)
+{
+    Laid laid;
+    for (OWElement* element : OWEngine::mpEngine->marrayElements) {
+        const uint32_t kind = static_cast<uint32_t>(element->GetKind()) & 0xF;
+        if (!element->IsActive() || kind != static_cast<uint32_t>(OWelementKind::Object))
+            continue;
+        const auto* object = static_cast<const OWElementObject*>(element);
+        if (object->mAction != action)
+            continue;
+        laid.mulTotal += object->muwQuantity;
+        ++laid.mPiles;
+    }
+    return laid;
+}
+
+// What the member has learnt of fighting, in experience points: his capacity counted in.
+inline uint32_t Fighting(const OWPCDescription& member)
+{
+    const OWHumanStatus& status = member.mStatus;
+    return status.GetCapacity(OWSkillName::Fighting) * OWHumanStatus::kExperiencePerCapacity +
+           status.GetExperience(OWSkillName::Fighting);
 }
 
 // Where the i-th worker of a sector stands: in a row inside the sector's zone in the running hideout.
@@ -235,7 +281,8 @@ template <class Hands> void OfferPeasantsFor(Hands& hands, const ZEGeoPoint2D& p
 
 // The whole gang chosen, and each face of the bar clicked in turn: once a mission is chosen, a click on a
 // face puts that member into its team. The gang is chosen again before each face, since the click
-// chooses him alone. In the conversion only the peasants can be chosen.
+// chooses him alone. A bar of more faces than places shows them round a circle from its first shown.
+// In the conversion only the peasants can be chosen.
 template <class Hands> void PickTheTeam(Hands& hands)
 {
     hands.WaitFor("the hideout", GameRuns);
@@ -246,11 +293,18 @@ template <class Hands> void PickTheTeam(Hands& hands)
             return game != nullptr && game->mpPortraitBar != nullptr && !game->mpPortraitBar->mShown.empty();
         });
         const OWPortraitBar& bar = *Game()->mpPortraitBar;
-        const size_t index = bar.mulFirstShown + place;
-        if (index >= bar.mShown.size())
+        if (place >= bar.mShown.size())
             break;
-        hands.ClickAt(Middle(bar.mShown[index]->mFace));
+        hands.ClickAt(Middle(bar.mShown[(bar.mulFirstShown + place) % bar.mShown.size()]->mFace));
     }
+}
+
+// The team picked by name: each member chosen alone, which puts him into the chosen mission's team.
+template <class Hands> void PickTheTeam(Hands& hands, const std::vector<OWPCDescription*>& team)
+{
+    hands.WaitFor("the hideout", GameRuns);
+    for (OWPCDescription* member : team)
+        ChooseAlone(hands, member);
 }
 
 // The hideout's start button, its question agreed, until the condition holds: the next mission starts,
