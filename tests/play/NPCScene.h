@@ -18,7 +18,7 @@ class OWElementActorCivilian;
 class OWElementActorNPC;
 class OWElementActorPC;
 class OWElementActorSoldier;
-class OWPCDescription;
+struct OWPCDescription;
 class SDLevel;
 
 class NPCScene : public Scenario

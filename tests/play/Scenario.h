@@ -23,7 +23,7 @@ class OWElementActorPC;
 class OWEngine;
 class OWFrameHolder;
 class OWLauncher;
-class OWPCDescription;
+struct OWPCDescription;
 
 class Scenario : public ::testing::Test
 {

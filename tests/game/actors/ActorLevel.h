@@ -22,7 +22,7 @@
 #include <memory>
 
 class OWElementActorPC;
-class OWPCDescription;
+struct OWPCDescription;
 
 class ActorLevel : public ::testing::Test
 {
