@@ -1,8 +1,8 @@
-// The garrison's yard at night, and the gang slipped in behind the soldiers' backs: a purse thrown
-// before a knight and a shield bearer sets them brawling over it, an apple on the helmet makes a soldier
-// look for the thrower, a net over the knight draws a comrade to free him, and wasps keep a guard busy in
-// his armour. Each character is chosen with its portrait's key and given its action with the slot's key
-// and a click.
+// The garrison's yard at night, and the gang slipped in behind the soldiers' backs: a purse thrown before a
+// knight and a shield bearer sets them brawling over it, one thrown before a shield bearer ends in the
+// soldiers' pockets with every coin it spilled, an apple on the helmet makes a soldier look for the thrower,
+// a net over the knight draws a comrade to free him, and wasps keep a guard busy in his armour. Each
+// character is chosen with its portrait's key and given its action with the slot's key and a click.
 #include "play/Scenario.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
@@ -10,6 +10,8 @@
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWPCDescription.h"
+#include "game/elements/OWElementCoin.h"
+#include "game/elements/OWElementPurse.h"
 #include "game/hud/OWPortraitBar.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
@@ -17,6 +19,7 @@
 #include "game/profiles/OWProfileManager.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,28 @@ OWElementActorSoldier* SoldierAt(OWEngine& engine, const ZEGeoPoint2D& point)
         if ((soldier->mSprite.mpointMapPosition - point).MaxNorm() < 5.0f)
             return soldier;
     return nullptr;
+}
+
+// The purse that has landed and spilled its coins; none while it flies.
+OWElementPurse* LandedPurse(OWEngine& engine)
+{
+    for (OWElement* element : engine.marrayElements)
+        if (IsObject(element->GetKind()) &&
+            static_cast<OWElementObject*>(element)->GetObjectType() == OWobjectType::Purse) {
+            auto* purse = static_cast<OWElementPurse*>(element);
+            if (!purse->mCoins.empty())
+                return purse;
+        }
+    return nullptr;
+}
+
+// The purse and those of its coins that still lie on the ground.
+size_t MoneyLying(const OWElementPurse& purse)
+{
+    size_t lying = purse.IsActive() ? 1 : 0;
+    for (const OWElementCoin* coin : purse.mCoins)
+        lying += coin->IsActive() ? 1 : 0;
+    return lying;
 }
 
 bool InBrawl(OWsubstate substate)
@@ -178,6 +203,28 @@ TEST_F(Distractions, APurseThrownBeforeTwoSoldiersSetsThemBrawling)
         << static_cast<int>(first.mSubstate) << " " << static_cast<int>(second.mSubstate);
     EXPECT_TRUE(RunUntil([&] { return InBrawl(first.mSubstate) || InBrawl(second.mSubstate); }, 20s))
         << static_cast<int>(first.mSubstate) << " " << static_cast<int>(second.mSubstate);
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Distractions, APurseAndEveryCoinItSpillsEndInTheSoldiersPockets)
+{
+    ASSERT_NO_FATAL_FAILURE(SlipIn());
+    const auto pockets = [&] {
+        uint32_t money = 0;
+        for (const OWElementActorSoldier* soldier : {mpGuard, mpBearer, mpSecondBearer, mpKnight})
+            money += soldier->mulMoney;
+        return money;
+    };
+    const uint32_t before = pockets();
+    // The purse lands south-west of the first shield bearer; he goes for it, and the second may join him.
+    Act(mpHero, kPurseSlot, [] { return ZEGeoPoint2D(1750, 600); });
+    const OWElementPurse* purse = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (purse = LandedPurse(Engine())) != nullptr; }, 10s));
+    ASSERT_EQ(purse->mCoins.size(), std::size(OWElementPurse::kSpillDirections));
+    EXPECT_TRUE(RunUntil([&] { return MoneyLying(*purse) == 0; }, 30s))
+        << MoneyLying(*purse) << " left lying; " << static_cast<int>(Mind(mpBearer).mSubstate);
+    EXPECT_EQ(pockets(), before + OWElementPurse::kStartingCoins * OWElementPurse::kCoinWorth)
+        << "the whole purse went to the soldiers";
     EXPECT_EQ(Result(), 0);
 }
 

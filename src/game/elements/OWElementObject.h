@@ -67,7 +67,7 @@ public:
     OWaction mAction;
     uint16_t muwQuantity = 1;
     bool mbTaken = false;
-    bool mbHiddenFromNPCs = false;   // a coin thrown to a beggar, or thrown at all
+    bool mbHiddenFromNPCs = false;   // a coin thrown to a beggar, or lying where one begs
     bool mbColourVariant = false;
     // Numbered when the item is made, so that saving and loading leave the level's count of points alone;
     // placed again whenever asked for.

@@ -53,7 +53,6 @@ void OWElementPurse::SpillCoin(uint16_t direction)
     auto* coin = new OWElementCoin(mpThrower);
     coin->Create(true);
     coin->SetQuantity(1);
-    coin->mbHiddenFromNPCs = true;
     const ZEGeoVector3D velocity =
         ComputeInitialThrowVelocity(ZEGeoVector3D(start, aim), kCoinRise, kCoinGravity, 0, nullptr);
     coin->ComputeTrajectory(start, velocity);
