@@ -53,6 +53,17 @@ protected:
         return false;
     }
 
+    static bool Same(const ZEPicture& a, const ZEPicture& b)
+    {
+        if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+            return false;
+        for (uint16_t y = 0; y < a.GetHeight(); ++y)
+            for (uint16_t x = 0; x < a.GetWidth(); ++x)
+                if (a.GetPixel16(x, y) != b.GetPixel16(x, y))
+                    return false;
+        return true;
+    }
+
     static inline TemporaryFolder* mpFolder = nullptr;
     static inline SDResourceWriter* mpWriter = nullptr;
     static inline ZEResourceManager* mpManager = nullptr;
@@ -273,29 +284,39 @@ TEST_F(InterfaceResources, AllStatesOfAWidgetShareOneSize)
 
 TEST_F(InterfaceResources, EveryStateLooksDifferentAndEverySignIsItsOwn)
 {
-    const auto same = [](const ZEPicture& a, const ZEPicture& b) {
-        if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-            return false;
-        for (uint16_t y = 0; y < a.GetHeight(); ++y)
-            for (uint16_t x = 0; x < a.GetWidth(); ++x)
-                if (a.GetPixel16(x, y) != b.GetPixel16(x, y))
-                    return false;
-        return true;
-    };
     const int32_t widgets[] = {190, 145, 146, 277, 278, 157, 158, 159, 160, 297, 298, 191,
                                211, 210, 125, 126, 127, 128, 129, 130, 124, 258, 279};
     for (const int32_t id : widgets) {
         const uint32_t count = mpManager->GetNumberOfPictureOfCollection(id);
         for (uint32_t a = 0; a < count; ++a)
             for (uint32_t b = a + 1; b < count; ++b)
-                EXPECT_FALSE(same(Slot(id, a), Slot(id, b))) << id << ": " << a << " and " << b;
+                EXPECT_FALSE(Same(Slot(id, a), Slot(id, b))) << id << ": " << a << " and " << b;
     }
     const int32_t signs[] = {145, 146, 277, 278, 157, 158, 159, 160};
     for (const int32_t a : signs)
         for (const int32_t b : signs)
             if (a < b) {
-                EXPECT_FALSE(same(Slot(a, 1), Slot(b, 1))) << a << " and " << b;
+                EXPECT_FALSE(Same(Slot(a, 1), Slot(b, 1))) << a << " and " << b;
             }
+}
+
+// The requirements strip shows a member by his face, whether the mission asks for him (242) or he fills
+// a free place of the team (244), though the two sets number the gang in different orders; every member
+// has a face of his own, and only an unknown place stays blank.
+TEST_F(InterfaceResources, TheRequirementsShowEveryMemberByHisOwnFace)
+{
+    const struct
+    {
+        const char* member;
+        uint32_t required, optional;
+    } members[] = {{"Tarlen", 1, 6},  {"Quellin", 2, 8}, {"Penwick", 3, 7},
+                   {"Bramlet", 4, 1}, {"Dunmolt", 5, 9}, {"Ysmere", 6, 2}};
+    for (const auto& m : members)
+        EXPECT_TRUE(Same(Slot(242, m.required), Slot(244, m.optional))) << m.member;
+    for (uint32_t a = 0; a < 10; ++a)
+        for (uint32_t b = a + 1; b < 10; ++b)
+            EXPECT_FALSE(Same(Slot(244, a), Slot(244, b))) << a << " and " << b;
+    EXPECT_TRUE(Same(Slot(242, 0), Slot(244, 0)));
 }
 
 TEST_F(InterfaceResources, TheInputFieldIsOpaqueAllOverAndItsStatesDiffer)

@@ -10,7 +10,9 @@
 #include "sampledata/resources/SDResourceWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace {
@@ -42,6 +44,7 @@ constexpr int kSymbolSize = 5;
 constexpr int kSymbolCount = 21;
 constexpr int kRequirementWidth = 40;
 constexpr int kRequirementHeight = 45;
+constexpr int kRequiredActionCount = 11;
 constexpr int kMarkerWidth = 42;
 constexpr int kSelectionWidth = 40;
 constexpr int kSelectionHeight = 24;
@@ -208,33 +211,44 @@ SDCanvas Symbol(int symbol)
     return canvas;
 }
 
-// A place of the requirements window: a framed medallion with the sign of the action it asks for, or
-// coloured for the character; the first picture of each set is the unknown one.
-SDCanvas Medallion(int index, int count, int32_t set)
+// The speaker of the dialogue portraits whose head a character's place shows, by its picture index:
+// the required characters and the free places of the team number the gang in two different orders.
+constexpr std::array<int, 7> kRequiredSpeakers = {-1, 0, 4, 5, 1, 2, 3};
+constexpr std::array<int, 10> kOptionalSpeakers = {-1, 1, 3, 6, 7, 8, 0, 5, 4, 2};
+constexpr int kHeadInset = 4;
+
+// A place of the requirements window: a framed medallion with the head of the character it asks for or
+// holds, or with the sign of the action it asks for; the first picture of each set is the unknown one.
+SDCanvas Medallion(int index, int32_t set)
 {
     SDCanvas canvas(kRequirementWidth, kRequirementHeight);
     const SDRect box = Box(canvas, 1);
     canvas.FillRoundedBox(box, 5, SDPalette::kWoodDark);
+    if (index != 0 && set != kRequiredActions) {
+        const auto& speakers = set == kRequiredCharacters ? std::span<const int>(kRequiredSpeakers)
+                                                          : std::span<const int>(kOptionalSpeakers);
+        canvas.Draw(SDPortraitWindowArt::Head(speakers[size_t(index)], kRequirementWidth - 2 * kHeadInset,
+                                              kRequirementHeight - 2 * kHeadInset),
+                    kHeadInset, kHeadInset);
+    }
     canvas.StrokeRoundedBox(box, 5, 2, SDPalette::kGold);
-    if (index == 0)
+    if (index == 0 || set != kRequiredActions)
         return canvas;
     const SDPoint centre = box.Centre();
-    canvas.FillCircle(centre, 14, Hue(index, count).Shade(set == kRequiredActions ? 0.5f : 1.0f));
-    if (set == kRequiredActions) {
-        const struct
-        {
-            int index;
-            SDActionSign sign;
-        } signs[] = {{1, SDActionSign::Bow},
-                     {5, SDActionSign::Lever},
-                     {7, SDActionSign::Hit},
-                     {9, SDActionSign::Eat},
-                     {3, SDActionSign::HelpToClimb}};
-        for (const auto& s : signs)
-            if (s.index == index)
-                SDPortraitWindowArt::DrawSign(canvas, s.sign,
-                                              {centre.x - 10, centre.y - 10, centre.x + 10, centre.y + 10});
-    }
+    canvas.FillCircle(centre, 14, Hue(index, kRequiredActionCount).Shade(0.5f));
+    const struct
+    {
+        int index;
+        SDActionSign sign;
+    } signs[] = {{1, SDActionSign::Bow},
+                 {5, SDActionSign::Lever},
+                 {7, SDActionSign::Hit},
+                 {9, SDActionSign::Eat},
+                 {3, SDActionSign::HelpToClimb}};
+    for (const auto& s : signs)
+        if (s.index == index)
+            SDPortraitWindowArt::DrawSign(canvas, s.sign,
+                                          {centre.x - 10, centre.y - 10, centre.x + 10, centre.y + 10});
     return canvas;
 }
 
@@ -638,12 +652,14 @@ void SDGameViewSigns::Add(SDResourceWriter& resources, SDContactSheet* sheet)
     {
         int32_t id;
         int count;
-    } places[] = {{kRequiredCharacters, 7}, {kRequiredActions, 11}, {kOptionalPlaces, 10}};
+    } places[] = {{kRequiredCharacters, static_cast<int>(kRequiredSpeakers.size())},
+                  {kRequiredActions, kRequiredActionCount},
+                  {kOptionalPlaces, static_cast<int>(kOptionalSpeakers.size())}};
     for (const auto& set : places) {
         std::vector<SDCanvas> pictures;
         pictures.reserve(static_cast<size_t>(set.count));
         for (int index = 0; index < set.count; ++index)
-            pictures.push_back(Medallion(index, set.count, set.id));
+            pictures.push_back(Medallion(index, set.id));
         out.Collection(set.id, pictures);
     }
     SDCanvas marker(kMarkerWidth, kRequirementHeight);

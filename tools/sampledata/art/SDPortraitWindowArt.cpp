@@ -264,6 +264,11 @@ SDCanvas SDPortraitWindowArt::Strip(SDButtonState state)
     return canvas;
 }
 
+SDCanvas SDPortraitWindowArt::Head(int speaker, int width, int height)
+{
+    return Resampled(SDPortraits::Portrait(speaker, 0), kHeadBox, width, height);
+}
+
 SDCanvas SDPortraitWindowArt::Face(int speaker, SDButtonState state)
 {
     SDCanvas canvas(kWidth, kFaceHeight);
@@ -272,7 +277,7 @@ SDCanvas SDPortraitWindowArt::Face(int speaker, SDButtonState state)
     // The head of the dialogue portrait, framed in wood at the left.
     const SDRect frame{1, 1, float(kFaceWidth) - 1, float(kFaceHeight) - 1};
     canvas.FillRoundedBox(frame, 3, SDPalette::kWoodDark);
-    SDCanvas head = Resampled(SDPortraits::Portrait(speaker, 0), kHeadBox, kFaceWidth - 6, kFaceHeight - 6);
+    SDCanvas head = Head(speaker, kFaceWidth - 6, kFaceHeight - 6);
     head.Shade([&](SDPoint) { return look.light; });
     if (look.grey)
         for (int y = 0; y < head.GetHeight(); ++y)

@@ -46,6 +46,8 @@ public:
     static SDCanvas Strip(SDButtonState state);
     // The speaker of the dialogue portraits whose head it shows.
     static SDCanvas Face(int speaker, SDButtonState state);
+    // The head of the speaker's dialogue portrait, brought to the size given.
+    static SDCanvas Head(int speaker, int width, int height);
     static SDCanvas Action(SDActionSign sign, int width, SDToggleState state);
     static SDCanvas Sword();
     static SDCanvas Amulet(SDButtonState state);
