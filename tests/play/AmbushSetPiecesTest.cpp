@@ -12,6 +12,8 @@
 #include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWPCStatus.h"
+#include "game/core/OWGameVocabulary.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFXMasked.h"
 #include "game/elements/OWElementMobile.h"
@@ -21,6 +23,7 @@
 #include "game/map/OWPatch.h"
 #include "game/menus/OWMenuPopupScroll.h"
 #include "game/navigation/OWPath.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "sampledata/script/SDSampleScripts.h"
 
 #include <algorithm>
@@ -233,8 +236,8 @@ TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
 
 // The ambush as a new player wins it with the gang of the first mission: the hero springs the pit from the
 // road's bend, and its two watchers fall; then the whole gang, chosen with its key, goes for each of the
-// others in turn, the guard who comes running to the crash first, with click after click on him, until no
-// able man of the escort is left and the mission is won.
+// others in turn, the guard who comes running to the crash first, with click after click on him, until the
+// escort is out of action, down or fled, and the mission is won.
 TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
 {
     Join({"Bramlet", "Dunmolt", "Quellin", "Penwick"});
@@ -243,6 +246,8 @@ TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
     OWElementActorPC* hero = Member("TarlenKestrow");
     ASSERT_NE(hero, nullptr);
     ASSERT_EQ(Engine().marrayPCs.Size(), 5u);
+    // The gang's hero came to it in his town clothes; in the woods he goes by his own name.
+    EXPECT_EQ(hero->mpStatus->mName, L"Tarlen Kestrow");
     // The cart comes to the ford first, and its popup is read.
     ASSERT_TRUE(
         RunUntil([&] { return Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal) == 1; }, 60s));
@@ -263,6 +268,8 @@ TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
                          Distance(b->mSprite.mpointMapPosition, kPit);
               });
     for (OWElementActorSoldier* soldier : escort) {
+        if (Result() != 0)
+            break;
         Tap(kWholeGang);
         Run(200ms);
         for (int click = 0; click < kMostSwordClicks && able(soldier) && Result() == 0; ++click) {
@@ -271,12 +278,14 @@ TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
                 ClickOnMap(soldier->GetBoundingBox().GetCenter());
             Run(300ms);
         }
-        EXPECT_FALSE(able(soldier)) << "the gang never brought down the man at "
-                                    << soldier->mSprite.mpointMapPosition.x << ", "
-                                    << soldier->mSprite.mpointMapPosition.y;
+        // A man who flees the fight is out of it too: the mission may be won before he is down.
+        EXPECT_TRUE(!able(soldier) || Result() != 0)
+            << "the gang never brought down the man at " << soldier->mSprite.mpointMapPosition.x << ", "
+            << soldier->mSprite.mpointMapPosition.y;
     }
     // The question whether to leave is answered with Return, and the mission ends won.
     EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 20s));
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEnded));
     EXPECT_TRUE(Engine().mbEndedWon);
     for (OWElementActorPC* pc : Engine().marrayPCs)
         EXPECT_FALSE(pc->IsDead()) << pc->mpProfile->key << " fell";
