@@ -12,6 +12,8 @@
 #include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWPCStatus.h"
+#include "game/core/OWGameVocabulary.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementFXMasked.h"
 #include "game/elements/OWElementMobile.h"
@@ -21,6 +23,7 @@
 #include "game/map/OWPatch.h"
 #include "game/menus/OWMenuPopupScroll.h"
 #include "game/navigation/OWPath.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "sampledata/script/SDSampleScripts.h"
 
 #include <algorithm>
@@ -44,8 +47,11 @@ constexpr int kShots = 8;
 constexpr float kOnTheCover = 20.0f;
 // How near the pit the escort stands that must hear its cover come down.
 constexpr float kHearsTheCrash = 200.0f;
-// The key of the sample key preset for the first action slot, the hero's bow.
+// The keys of the sample key preset for the first action slot, the hero's bow, and for the whole gang.
 constexpr SDLKey kFirstSlot = SDLK_g;
+constexpr SDLKey kWholeGang = SDLK_q;
+// A sword fight is click after click on the enemy; a man not down after this many has the better of the gang.
+constexpr int kMostSwordClicks = 80;
 
 float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
 {
@@ -70,6 +76,23 @@ protected:
             if (element != nullptr && is(element))
                 return static_cast<Element*>(element);
         return nullptr;
+    }
+
+    // The hero comes within range, takes his bow and shoots at the barrel; an arrow may miss at this range,
+    // and he shoots again, as a player would, until the pit's cover is down.
+    void SpringThePit(OWElementActorPC* hero, const OWPatch& pit)
+    {
+        Choose(hero);
+        ASSERT_TRUE(Engine().IsSelected(hero));
+        ClickOnMap(kShootFrom);
+        ASSERT_TRUE(RunUntil([&] { return Distance(hero->mSprite.mpointMapPosition, kShootFrom) < 2; }, 20s));
+        for (int shot = 0; shot < kShots && !pit.mbApplied; ++shot) {
+            Tap(kFirstSlot);
+            Run(200ms);
+            ClickOnMap(ZEGeoPoint2D(kBarrel.x, kBarrel.y - 12));
+            RunUntil([&] { return pit.mbApplied; }, 4s);
+        }
+        ASSERT_TRUE(pit.mbApplied);
     }
 
     int32_t mKeptBlazons = 0;
@@ -134,20 +157,8 @@ TEST_F(Ambush, AnArrowIntoTheBarrelDropsThePitsCoverAndTheGuardsOnIt)
     Run(200ms);
     KeepScenePicture("ambush-pit-and-barrel");
 
-    // The hero comes within range, takes his bow and shoots at the barrel.
-    Choose(hero);
-    ASSERT_TRUE(Engine().IsSelected(hero));
-    ClickOnMap(kShootFrom);
-    ASSERT_TRUE(RunUntil([&] { return Distance(hero->mSprite.mpointMapPosition, kShootFrom) < 2; }, 20s));
-    // An arrow may miss at this range: he shoots again, as a player would, until the barrel is hit.
     const auto arrows = hero->GetAmmoAmount(OWaction::Bow);
-    for (int shot = 0; shot < kShots && !pit.mbApplied; ++shot) {
-        Tap(kFirstSlot);
-        Run(200ms);
-        ClickOnMap(ZEGeoPoint2D(kBarrel.x, kBarrel.y - 12));
-        RunUntil([&] { return pit.mbApplied; }, 4s);
-    }
-    ASSERT_TRUE(pit.mbApplied);
+    SpringThePit(hero, pit);
     EXPECT_LT(hero->GetAmmoAmount(OWaction::Bow), arrows) << "knocked away by an arrow";
     for (OWElementActorSoldier* watch : onTheCover)
         EXPECT_TRUE(RunUntil([&] { return watch->IsDead(); }, 5s))
@@ -221,4 +232,61 @@ TEST_F(Ambush, TheBlazonIsWonByTheFirstOfTheGangWhoComesToIt)
     ClickOnMap(ZEGeoPoint2D(kBlazon.x, kBlazon.y + 10));
     Run(3s);
     EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons), before + 1);
+}
+
+// The ambush as a new player wins it with the gang of the first mission: the hero springs the pit from the
+// road's bend, and its two watchers fall; then the whole gang, chosen with its key, goes for each of the
+// others in turn, the guard who comes running to the crash first, with click after click on him, until the
+// escort is out of action, down or fled, and the mission is won.
+TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
+{
+    Join({"Bramlet", "Dunmolt", "Quellin", "Penwick"});
+    const PopupCloser closer(Input());
+    ASSERT_EQ(Play("Ambush"), 0);
+    OWElementActorPC* hero = Member("TarlenKestrow");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(Engine().marrayPCs.Size(), 5u);
+    // The gang's hero came to it in his town clothes; in the woods he goes by his own name.
+    EXPECT_EQ(hero->mpStatus->mName, L"Tarlen Kestrow");
+    // The cart comes to the ford first, and its popup is read.
+    ASSERT_TRUE(
+        RunUntil([&] { return Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal) == 1; }, 60s));
+    SpringThePit(hero, *OWFastFindGrid::mpFastFindGrid->marrayPatches.Get(0));
+
+    const auto able = [](const OWElementActorSoldier* soldier) {
+        return !soldier->IsDead() && !soldier->mbUnconscious;
+    };
+    std::vector<OWElementActorSoldier*> escort;
+    for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
+        if (able(soldier))
+            escort.push_back(soldier);
+    ASSERT_EQ(escort.size(), 3u) << "the pit takes its two watchers";
+    // The one who comes running to the crash first, then the officer beyond the ford and the far bank.
+    std::sort(escort.begin(), escort.end(),
+              [](const OWElementActorSoldier* a, const OWElementActorSoldier* b) {
+                  return Distance(a->mSprite.mpointMapPosition, kPit) <
+                         Distance(b->mSprite.mpointMapPosition, kPit);
+              });
+    for (OWElementActorSoldier* soldier : escort) {
+        if (Result() != 0)
+            break;
+        Tap(kWholeGang);
+        Run(200ms);
+        for (int click = 0; click < kMostSwordClicks && able(soldier) && Result() == 0; ++click) {
+            // On the middle of his figure; a man knocked off his feet takes no sword until he is up again.
+            if (!soldier->IsOutOfOrder())
+                ClickOnMap(soldier->GetBoundingBox().GetCenter());
+            Run(300ms);
+        }
+        // A man who flees the fight is out of it too: the mission may be won before he is down.
+        EXPECT_TRUE(!able(soldier) || Result() != 0)
+            << "the gang never brought down the man at " << soldier->mSprite.mpointMapPosition.x << ", "
+            << soldier->mSprite.mpointMapPosition.y;
+    }
+    // The question whether to leave is answered with Return, and the mission ends won.
+    EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 20s));
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEnded));
+    EXPECT_TRUE(Engine().mbEndedWon);
+    for (OWElementActorPC* pc : Engine().marrayPCs)
+        EXPECT_FALSE(pc->IsDead()) << pc->mpProfile->key << " fell";
 }

@@ -16,7 +16,6 @@ namespace {
 constexpr uint32_t kGuard = 0;
 constexpr uint32_t kOfficer = 1;
 constexpr uint32_t kArcher = 2;
-constexpr uint32_t kRider = 5;
 constexpr uint32_t kAlly = 7;
 constexpr std::array<uint32_t, 5> kFriends = {2, 3, 4, 5, 6};   // Bramlet, Dunmolt, Quellin, Penwick, Ysmere
 constexpr uint32_t kCivilianRows = 7;
@@ -306,8 +305,9 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
 
     // The cart's escort waits for it at the ford with the tithe's money on them, each on his own so that a
     // purse or a noise draws one at a time: two guards keep watch on the branches over the pit, a third
-    // stands on the south bank within earshot of it, the officer keeps back beyond the ford and a rider
-    // holds the far bank.
+    // stands on the south bank within earshot of it, the officer keeps back beyond the ford and a fourth
+    // guard holds the far bank. No rider: the gang's swords cannot meet a charge, and a gang that has only
+    // just come together would lose one of its own to it.
     const struct
     {
         uint32_t mulProfile{};
@@ -319,7 +319,7 @@ SDSampleMissions::Mission SDSampleMissions::Ambush(const SDLevel& brackfell)
         {kGuard, {1266, 700}, kLeft, kGuardsPurse},       // on the cover
         {kGuard, {1400, 800}, kLeft, kGuardsPurse},       // the south bank
         {kOfficer, {1560, 620}, kLeft, kOfficersPurse},   // beyond the ford
-        {kRider, {1700, 760}, kLeft, kGuardsPurse},       // the far bank
+        {kGuard, {1700, 760}, kLeft, kGuardsPurse},       // the far bank
     };
     for (const auto& e : escort) {
         SDSoldier& soldier = file.mSoldiers.emplace_back();

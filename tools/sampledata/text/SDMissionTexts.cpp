@@ -99,7 +99,7 @@ const std::vector<MissionTexts>& Missions()
          L"The tithe of the valley rolls to Greymarch under guard. Wait for it at the first crossing and put "
          L"its escort out of action.",
          {L"The tithe is back in the hands of those who grew it."},
-         {L"The cart got through."},
+         {L"The gang lost one of its own or fell back, and the cart rolled on to Greymarch."},
          {L"The tithe cart has stopped at the ford, where its escort waits. Strike now, before it rolls "
           L"on!",
           L"The blazon by the rock is yours. The lords of Caldwick will hear of it."},

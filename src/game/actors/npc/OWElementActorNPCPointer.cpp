@@ -118,8 +118,8 @@ OWChange* OWElementActorNPC::MouseFocus(OWElementActorPC* pc)
         cursor = OWcursor::Search;
     else if (mbUnconscious && pc->HasContextualAction(OWaction::KillOnGround) && mSprite.mPosture == P::Lying)
         cursor = OWcursor::FinishOff;
-    else if (mbUnconscious && pc->HasContextualAction(OWaction::Tie))
-        cursor = OWcursor::Tie;
+    else if (mbUnconscious && mSprite.mPosture == P::Lying && pc->HasContextualAction(OWaction::Tie))
+        cursor = OWcursor::Tie;   // where a click ties him: not one tied already, whom it would lift
     else
         return OWElementActorHuman::MouseFocus(pc);
     SetOutlineOn();

@@ -85,22 +85,26 @@ OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     muwRecordCode = OWrecordCode::PC;
 
     const bool forest = OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mbForestLevel;
+    // The hero in the other outfit: the campaign keeps it, and he goes by its name, on his portrait too.
+    const auto wear = [this, description](const OWCharacterProfile* outfit) {
+        mpProfile = outfit;
+        description->mpProfile = outfit;
+        description->mStatus.mName = OWPCStatus::GenerateName(*outfit);
+    };
     const std::string key = mpProfile != nullptr ? mpProfile->key : std::string();
     if (key == kTownHeroKey) {
         mbIsTarlen = true;
         if (forest) {
-            mpProfile = HeroProfile(OWProfileManager::GetInstance(), kForestHeroPosition, kForestHeroKey, 132,
-                                    "UNGLAUBLICH ABER WAHR : Tarlen Kestrow profile is not at position 0 in "
-                                    "character profiles !");
-            description->mpProfile = mpProfile;
+            wear(HeroProfile(OWProfileManager::GetInstance(), kForestHeroPosition, kForestHeroKey, 132,
+                             "UNGLAUBLICH ABER WAHR : Tarlen Kestrow profile is not at position 0 in "
+                             "character profiles !"));
         }
     } else if (key == kForestHeroKey) {
         mbIsTarlen = true;
         if (!forest) {
-            mpProfile = HeroProfile(OWProfileManager::GetInstance(), kTownHeroPosition, kTownHeroKey, 147,
-                                    "UNGLAUBLICH ABER WAHR : Tarlen Town profile is not at position 1 in "
-                                    "character profiles !");
-            description->mpProfile = mpProfile;
+            wear(HeroProfile(OWProfileManager::GetInstance(), kTownHeroPosition, kTownHeroKey, 147,
+                             "UNGLAUBLICH ABER WAHR : Tarlen Town profile is not at position 1 in "
+                             "character profiles !"));
         }
     } else {
         mbIsTarlen = false;

@@ -5,6 +5,8 @@
 #include "game/actors/combat/OWSword.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
+#include "game/core/OWPointerVocabulary.h"
+#include "game/elements/OWChange.h"
 #include "game/elements/OWElementWasp.h"
 #include "game/elements/OWElementWaspNest.h"
 #include "game/map/OWLineJump.h"
@@ -194,6 +196,31 @@ TEST_F(SoldierYard, AClickOnASoldierAcrossATableSendsTheCharacterToHisOwnSideOfI
 
     manager.TerminateSequence(manager.mlistSequences.Get(before));
     yard->mlistJumpLines.DeleteLast();
+}
+
+// The pointer over a man knocked out promises what a click on him does: the rope while he lies loose, and
+// not once he is tied, when the click would lift him instead.
+TEST_F(SoldierYard, TheRopeShowsOverAManKnockedOutOnlyUntilHeIsTied)
+{
+    static OWCharacterProfile character;   // outlive the character, which the yard ends
+    character.contextualActions[0] = OWaction::Tie;
+    static OWPCDescription description(&character, false, OWdifficulty::Normal);
+    mActors.push_back(std::make_unique<OWElementActorPC>(&description));
+    auto* pc = static_cast<OWElementActorPC*>(mActors.back().get());
+    Sol* guard = Soldier(mGuard, {170, 260});
+    guard->mbUnconscious = true;
+    guard->mulMoney = 0;
+    const struct
+    {
+        OWposture posture;
+        bool rope;
+    } cases[] = {{OWposture::Lying, true}, {OWposture::Tied, false}};
+    for (const auto& c : cases) {
+        guard->mSprite.mPosture = c.posture;
+        const OWChange* change = guard->MouseFocus(pc);
+        EXPECT_EQ(change != nullptr && change->muwValue == static_cast<uint16_t>(OWcursor::Tie), c.rope)
+            << "posture " << static_cast<int>(c.posture);
+    }
 }
 
 TEST_F(SoldierYard, ASoldierInTheStanceClimbsTheLadderInIt)
