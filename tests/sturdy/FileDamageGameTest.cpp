@@ -76,6 +76,7 @@ protected:
                 << file << ", variant " << variant << ": " << damaged.description;
         }
         WriteBytes(path, original);
+        TellEndings(file);
     }
 
     // The mission played for a while and quick saved; the file's original bytes.
@@ -129,6 +130,7 @@ protected:
             EXPECT_EXIT(loadAndPlay(), EndedSoundly, "")
                 << mission << "'s quick save, variant " << variant << ": " << damaged.description;
         }
+        TellEndings(mission + "'s quick save");
     }
 };
 
