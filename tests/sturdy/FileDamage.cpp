@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,8 @@ constexpr uint32_t kHeadBytes = 256;
 constexpr uint32_t kMaxFlips = 8;
 constexpr uint32_t kMaxRun = 16;
 constexpr uint8_t kFills[] = {0x00, 0xFF, 0x7F, 0x80};
+
+Endings sEndings;
 
 uint32_t Place(std::mt19937& random, uint32_t size)
 {
@@ -118,5 +121,22 @@ void GuardReader(unsigned seconds)
 
 bool EndedSoundly(int status)
 {
-    return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        ++sEndings.played;
+        return true;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 1) {
+        ++sEndings.fatal;
+        return true;
+    }
+    ++sEndings.unsound;
+    return false;
+}
+
+void TellEndings(const std::string& name)
+{
+    std::printf("damage: %s: %u variants, %u played on or refused, %u fatal reports, %u unsound\n",
+                name.c_str(), sEndings.played + sEndings.fatal + sEndings.unsound, sEndings.played,
+                sEndings.fatal, sEndings.unsound);
+    sEndings = {};
 }

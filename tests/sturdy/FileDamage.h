@@ -37,3 +37,13 @@ void GuardReader(unsigned seconds);
 
 // Whether the process ended as a damaged file may end it: on its own with status 0 or 1.
 bool EndedSoundly(int status);
+
+// The endings that EndedSoundly has judged in this process, by kind: the figures of a sweep.
+struct Endings
+{
+    uint32_t played = 0;    // status 0: played on, or the file refused
+    uint32_t fatal = 0;     // status 1: the fatal report
+    uint32_t unsound = 0;   // a signal, a hang, a sanitizer report or another status
+};
+// Prints the endings judged since the last call, under that name, and starts the count anew.
+void TellEndings(const std::string& name);

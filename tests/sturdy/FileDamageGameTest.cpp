@@ -21,7 +21,6 @@ namespace {
 constexpr uint32_t kShortVariants = 6;
 constexpr unsigned kGameSeconds = 60;
 constexpr const char* kMission = "Rescue";
-constexpr int kOpeningPages = 6;
 // Long after a loaded save has played its frames, unless something waits for the player.
 constexpr auto kBeforeAnswers = 3s;
 constexpr int kAnswers = 4;
@@ -76,19 +75,16 @@ protected:
                 << file << ", variant " << variant << ": " << damaged.description;
         }
         WriteBytes(path, original);
+        TellEndings(file);
     }
 
     // The mission played for a while and quick saved; the file's original bytes.
     FileBytes QuickSaveOf(const std::string& mission)
     {
-        {
-            // A mission's opening text is read through, page by page, as a player does.
-            MenuInput input(Input());
-            for (int page = 0; mission == kMission && page < kOpeningPages; ++page)
-                input.Tap(SDLK_RETURN);
-            input.Play();
-            EXPECT_EQ(Play(mission), 0);
-        }
+        // Each variant's process plays this anew before it loads its damaged copy. The opening's pages
+        // come only once the mission has loaded, however long that takes under load: Return is pressed
+        // until they are read, lest a page left open hold the process before its guard is set.
+        EXPECT_EQ(PlayReadThrough(mission), 0);
         Run(400ms);
         Tap(SDLK_F5);
         EXPECT_TRUE(RunUntil(
@@ -129,6 +125,7 @@ protected:
             EXPECT_EXIT(loadAndPlay(), EndedSoundly, "")
                 << mission << "'s quick save, variant " << variant << ": " << damaged.description;
         }
+        TellEndings(mission + "'s quick save");
     }
 };
 

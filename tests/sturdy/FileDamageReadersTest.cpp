@@ -286,6 +286,7 @@ TEST_P(FileDamage, EndsInPlayARefusalOrTheFatalReport)
             PlayVariant(kind, path, original, found.variant, sCompiledTables);
     WriteBytes(path, original);
     WriteBytes(kCompiledTables, sCompiledTables);
+    TellEndings(kind.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileDamage, ::testing::Range<size_t>(0, Kinds().size()),
