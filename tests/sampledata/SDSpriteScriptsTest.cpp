@@ -321,3 +321,22 @@ TEST_F(SampleSprites, TheSameBytesOnEveryRun)
                              "Characters/ACCESSORIES_Net.ows", "Animations/Day/MAP_Ripples.ows"})
         EXPECT_TRUE(again.Read(file) == mpFolder->Read(std::string("Data/") + file)) << file;
 }
+
+// A player picks up a bonus or a relic with a click on it: the middle of its picture, where the eye
+// falls, is a pixel of the picture in every frame.
+TEST_F(SampleSprites, EveryBonusAndRelicCoversTheMiddleOfItsPicture)
+{
+    for (const SDItemSprite& item : SDItemSprites()) {
+        const std::string file = item.mpFile;
+        if (file.rfind("BONUS_", 0) != 0 && file.rfind("RELIC_", 0) != 0)
+            continue;
+        const OWSpriteScript& resting = Row(Load(OWframeKind::Object, item.mpFile, item.mpProfile), 0);
+        for (const uint32_t frame : resting.mvBankIDs) {
+            const uint16_t width = mpHolder->GetSpriteWidth(frame);
+            const uint16_t height = mpHolder->GetSpriteHeight(frame);
+            const std::vector<uint16_t> pixels = Decoded(frame);
+            EXPECT_NE(pixels[size_t(height / 2) * width + width / 2], OWpixel::kTransparent)
+                << file << " is " << width << " by " << height;
+        }
+    }
+}

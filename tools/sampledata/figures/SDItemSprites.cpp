@@ -229,7 +229,7 @@ SDPoint Apples(SDCanvas& c)
 SDPoint Arrows(SDCanvas& c)
 {
     for (const float x : {-2.0f, 0.0f, 2.0f})
-        Outlined(c, {At(x * 1.5f, 0), At(x * 2.5f, -14)}, 1, kWoodLight);
+        Outlined(c, {At(x * 1.5f, 0), At(x * 2.5f, -14)}, 2, kWoodLight);
     c.Line(At(-3, -5), At(3, -5), 2, kRope);
     for (const float x : {-2.0f, 0.0f, 2.0f})
         c.FillCircle(At(x * 2.5f, -14), 1.3f, kWhite);
@@ -342,7 +342,7 @@ SDPoint Crown(SDCanvas& c)
 
 SDPoint Seal(SDCanvas& c)
 {
-    c.FillRect({kFootX - 1.5f, kFootY - 10.0f, kFootX + 1.5f, kFootY - 3.0f}, kWoodDark);
+    c.FillRect({kFootX - 2.5f, kFootY - 10.0f, kFootX + 2.5f, kFootY - 3.0f}, kWoodDark);
     Blob(c, At(0, -2), 4, 1.8f, kGold);
     Disc(c, At(0, -11), 2, kWoodDark);
     return At(3, -3);
@@ -350,7 +350,7 @@ SDPoint Seal(SDCanvas& c)
 
 SDPoint Sceptre(SDCanvas& c)
 {
-    Outlined(c, {At(-6, 0), At(4, -13)}, 1.6f, kGold);
+    Outlined(c, {At(-6, 0), At(4, -13)}, 3, kGold);
     Disc(c, At(4.5f, -14), 2.4f, kJewel);
     return At(5, -15);
 }
