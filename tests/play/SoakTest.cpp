@@ -4,9 +4,9 @@
 // play in each mission and TK_SOAK_SEED the seed of the player's hands.
 //
 // Menus, popups, dialogues and the debriefing run loops of their own inside a frame. While the game's
-// frames stand still, a second pair of hands answers them as a player would: Escape, Return, the arrows
-// and clicks here and there, each once the game has read the last, until play goes on. A frame that stands
-// still for five minutes of input is a hang, and the run stops there.
+// frames stand still and its pump goes on reading, a second pair of hands answers them as a player would:
+// Escape, Return, the arrows and clicks here and there, each once the game has read the last, until play
+// goes on. A frame that stands still for five minutes of input is a hang, and the run stops there.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
@@ -149,6 +149,8 @@ private:
                 seen = moves;
                 since = Clock::now();
                 mFruitlessActs = 0;
+                mulProbesTaken = 0;
+                mbProbeSent = false;
                 continue;
             }
             const auto still = Clock::now() - since;
@@ -158,9 +160,29 @@ private:
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(still).count()));
                 std::abort();
             }
-            if (still >= kStillBeforeMenuInput && !InputWaits())
-                Act();
+            if (still < kStillBeforeMenuInput || InputWaits())
+                continue;
+            // A frame of play reads SDL's queue once, at its start; a menu reads it at every pass. Only
+            // once the game has taken two probes without a frame between does a menu hold it: a frame
+            // that is merely slow, on a loaded machine, gets no answers meant for a menu.
+            if (mulProbesTaken < kProbesBeforeMenuInput) {
+                if (mbProbeSent)
+                    ++mulProbesTaken;
+                SendProbe();
+                continue;
+            }
+            Act();
         }
+    }
+
+    // An event of no meaning to the game, which its pump takes and drops.
+    void SendProbe()
+    {
+        SDL_Event probe{};
+        probe.type = SDL_USEREVENT;
+        probe.user.type = SDL_USEREVENT;
+        mDriver.Push(probe);
+        mbProbeSent = true;
     }
 
     // Whether input that the hands gave is still in SDL's queue: the game is loading, saving or thinking
@@ -228,12 +250,15 @@ private:
     // Closer than the smallest button's side, so that each button holds a spot.
     static constexpr int kSpotSpacing = 20;
     static constexpr std::uint64_t kSpotStride = 7919;
+    static constexpr std::uint32_t kProbesBeforeMenuInput = 2;
 
     ZEEventDriver& mDriver;
     std::mt19937 mRandom;
     const int mWidth;
     const int mHeight;
-    int mFruitlessActs = 0;   // the hands' own, since play last went on
+    int mFruitlessActs = 0;             // the hands' own, since play last went on
+    std::uint32_t mulProbesTaken = 0;   // probes the game's pump took since play last went on
+    bool mbProbeSent = false;
     std::uint64_t mulSpot = 0;
     std::atomic<bool> mbStop{false};
     std::atomic<std::uint64_t> mulMoves{0};

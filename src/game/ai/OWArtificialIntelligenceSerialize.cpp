@@ -15,7 +15,6 @@
 #include "zelibng/files/ZERecord.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -144,8 +143,10 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile& file)
     uint16_t red = muwRedAlertSoldiers;
     record.Field(green).Field(yellow).Field(red);
     record.Field(mCurrentOverallAlertStatus).Field(mCurrentOverallVillainAlertStatus);
+    // The game goes on from a fresh seed, kept so that a load goes on as the save did. It is drawn from
+    // the generator, not taken from the clock: the hour a game is saved at does not change its play.
     if (!file.IsReading())
-        mtimeSavedRandomSeedValue = static_cast<uint32_t>(std::time(nullptr));
+        mtimeSavedRandomSeedValue = static_cast<uint32_t>(std::rand());
     record.Field(mtimeSavedRandomSeedValue);
     if (!record.Succeeded())
         return false;

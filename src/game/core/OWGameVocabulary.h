@@ -1,8 +1,12 @@
-// Words of the whole game: what the heroes say, the jingles, the groups of exclamations, the states of
-// the level engine, the operations a mission hands back and the difficulty.
+// Words of the whole game: the length of a frame, what the heroes say, the jingles, the groups of
+// exclamations, the states of the level engine, the operations a mission hands back and the difficulty.
 #pragma once
 
 #include <cstdint>
+
+// A frame of play: the game loop runs one every so many milliseconds, and what follows the game's time
+// rather than the player's clock (the sounds that people say, for one) counts in them.
+inline constexpr uint32_t kFramePeriodMs = 40;
 
 // The kinds of speech of a player character. The other numbers below 26 occur only in the level's
 // table of speeches, which is read by number.

@@ -9,6 +9,7 @@
 #include "game/console/OWConsole.h"
 #include "game/core/OWDrawManager.h"
 #include "game/core/OWFontManager.h"
+#include "game/core/OWGameVocabulary.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/core/Toolbox.h"
@@ -47,7 +48,6 @@ OWGame* OWGame::mpInstance = nullptr;
 namespace {
 
 constexpr uint32_t kDisplaySurface = 0;
-constexpr uint32_t kFramePeriodMs = 40;
 constexpr uint32_t kSlowMotionPeriodMs = 400;
 constexpr uint32_t kSleepStepMs = 10;
 // Campaign value 6 counts the seconds played: one for every 25 frames of play.

@@ -10,11 +10,10 @@
 #include "game/menus/OWWidgetList.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sound/OWSound.h"
+#include "game/sound/OWSoundRandom.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/resources/ZEResourceManager.h"
 #include "zelibng/ui/ZEUI.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -31,7 +30,7 @@ const ZEGeoBoundingBox2D kPortraitBox(330, 50, 450, 210);
 constexpr float kMouthLevels[] = {0.01f, 0.02f, 0.15f, 0.3f};
 // After this many looks in a row with the same picture, the mouth moves at random.
 constexpr int32_t kUnchangedLimit = 3;
-constexpr int kRandomPictures = 2;
+constexpr uint32_t kRandomPictures = 2;
 
 ZEUI* GameUI()
 {
@@ -226,7 +225,7 @@ void OWMenuDialogue::UpdatePortrait()
         ++picture;
     if (picture == mPortrait.GetPicture()) {
         if (++mlUnchanged == kUnchangedLimit) {
-            picture = static_cast<uint32_t>(std::rand() % kRandomPictures);
+            picture = OWSoundChoice(kRandomPictures);
             mlUnchanged = 0;
         }
     } else {

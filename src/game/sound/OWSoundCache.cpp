@@ -2,10 +2,10 @@
 
 #include "game/core/OWGlobalOptions.h"
 #include "game/profiles/OWMissionProfile.h"
+#include "game/sound/OWSoundRandom.h"
 #include "zelibng/base/ZEError.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -158,7 +158,7 @@ OWSoundCacheEntry* OWSoundCache::DrawFromGroup(const OWsoundGroup& group, OWcach
     const uint32_t draws = count + group.muwSilenceWeight;
     if (count == 0 || draws == 0)
         return nullptr;
-    const uint32_t index = static_cast<uint32_t>(std::rand()) % draws;
+    const uint32_t index = OWSoundChoice(draws);
     if (index >= count)
         return nullptr;   // silence
     return Lookup(entries[group.mSamples[index]].get(), load, stats);

@@ -1,8 +1,7 @@
 // Effects at a point of the map, the impacts and strikes of combat, and what the people say.
 #include "game/actors/OWElementActor.h"
 #include "game/sound/OWSound.h"
-
-#include <cstdlib>
+#include "game/sound/OWSoundRandom.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ bool OWSound::PlayStrikeFx(OWStrikeKind kind, OWWeaponMaterial first, OWWeaponMa
 {
     if (!mbGameSoundsEnabled)
         return true;
-    const uint32_t variant = static_cast<uint32_t>(std::rand()) % kStrikeVariants;
+    const uint32_t variant = OWSoundChoice(kStrikeVariants);
     OWSoundSettings settings;
     settings.mType = OWSSType::CombatEffect;
     settings.mPoint = point;

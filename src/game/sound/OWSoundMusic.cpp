@@ -3,13 +3,13 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/sound/OWSound.h"
+#include "game/sound/OWSoundRandom.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <SDL/SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -106,7 +106,7 @@ void OWSound::ChooseMusicLoop()
         mood = OWmusicMode::Fight;
     meMusicMode = mood;
     const unsigned count = GetMusicList(static_cast<uint32_t>(mood)).Size();
-    muwMusicLoop = count == 0 ? 0 : static_cast<uint16_t>(static_cast<unsigned>(std::rand()) % count);
+    muwMusicLoop = count == 0 ? 0 : static_cast<uint16_t>(OWSoundChoice(count));
 }
 
 void OWSound::LoadMusicLoop(uint32_t)

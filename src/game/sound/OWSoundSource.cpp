@@ -1,12 +1,12 @@
 #include "game/sound/OWSoundSource.h"
 
+#include "game/sound/OWSoundRandom.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/files/ZERecord.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -137,7 +137,7 @@ uint16_t OWSoundSource::GetNoiseCoveringVolumeFor(const ZEGeoPoint3D& point) con
 
 void OWSoundSource::DrawNextDelay()
 {
-    const double r = std::rand() / (static_cast<double>(RAND_MAX) + 1.0);
+    const double r = OWSoundRandom();
     const double span = static_cast<double>(muwDelayMaximum) - muwDelayMinimum;
     muwDelayCountdown = static_cast<uint16_t>(static_cast<int>(muwDelayMinimum + span * r));
 }

@@ -4,8 +4,6 @@
 #include "game/core/OWGlobalOptions.h"
 #include "zelibng/resources/ZEResourceManager.h"
 
-#include <cstdlib>
-
 using namespace SoundTestFiles;
 
 namespace {
@@ -95,7 +93,6 @@ TEST_F(SoundBanks, NamesAndGroups)
     EXPECT_FALSE(sound.IsMaterialFX(13));
 
     // Three samples and a silence weight of one: silence about one draw in four.
-    std::srand(3);
     int silent = 0;
     for (int i = 0; i < 4000; ++i)
         silent += sound.GetFXSample(false, 13, OWmaterial::None) == nullptr ? 1 : 0;

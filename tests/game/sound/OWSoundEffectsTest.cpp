@@ -1,5 +1,7 @@
 #include "SoundFixture.h"
 
+#include "game/core/OWGameVocabulary.h"
+
 #include <SDL/SDL.h>
 
 namespace {
@@ -94,7 +96,16 @@ TEST_F(SoundEffects, ALongEffectFollowsTheListenerAShortOneDoesNot)
     sound.Hourglass();
     EXPECT_FALSE(ChannelsOf(OWSSType::Effect).empty());
 
+    // Its time is counted in the frames played since the first that saw it: time on the clock does not
+    // end it, and its length in frames does.
     SDL_Delay(1600);
+    constexpr uint32_t kLengthMs = 1500;
+    constexpr uint32_t kFramesSinceSeen = 3;
+    for (uint32_t frame = kFramesSinceSeen + 1; frame * kFramePeriodMs < kLengthMs; ++frame) {
+        sound.Hourglass();
+        sound.GetCacheStats(stats, pending);
+        ASSERT_EQ(pending, 1) << frame;
+    }
     sound.Hourglass();
     sound.GetCacheStats(stats, pending);
     EXPECT_EQ(pending, 0) << "its time is up";

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using namespace SoundTestFiles;
 
 namespace {
@@ -118,7 +116,6 @@ TEST(SoundSources, ReadFromTheLevelFile)
 
 TEST(SoundSources, RandomDelaysStayWithinTheirBounds)
 {
-    std::srand(7);
     OWSoundSource source;
     source.muwDelayMinimum = 25;
     source.muwDelayMaximum = 75;
