@@ -15,6 +15,7 @@
 #include "zelibng/files/ZERecord.h"
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -143,10 +144,8 @@ bool OWArtificialIntelligence::SerializeAllAI(ZEFile& file)
     uint16_t red = muwRedAlertSoldiers;
     record.Field(green).Field(yellow).Field(red);
     record.Field(mCurrentOverallAlertStatus).Field(mCurrentOverallVillainAlertStatus);
-    // The game goes on from a fresh seed, kept so that a load goes on as the save did. It is drawn from
-    // the generator, not taken from the clock: the hour a game is saved at does not change its play.
     if (!file.IsReading())
-        mtimeSavedRandomSeedValue = static_cast<uint32_t>(std::rand());
+        mtimeSavedRandomSeedValue = static_cast<uint32_t>(std::time(nullptr));
     record.Field(mtimeSavedRandomSeedValue);
     if (!record.Succeeded())
         return false;

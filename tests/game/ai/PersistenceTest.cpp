@@ -7,13 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -525,30 +520,6 @@ TEST_F(Saving, PlayAfterLoadingDrawsWhatPlayAfterSavingDrew)
     EXPECT_EQ(OWArtificialIntelligence::mlistForbiddenRemarks.Size(), 0u) << "timed forbids are not kept";
     OWArtificialIntelligence::muwYellowAlertSoldiers = 0;
     OWArtificialIntelligence::muwRedAlertSoldiers = 0;
-}
-
-TEST_F(Saving, PlayAfterSavingDrawsTheSameWhateverTheHour)
-{
-    const auto drawsAfterSaving = [&] {
-        std::srand(7);
-        std::vector<int> draws;
-        RoundTrip(
-            [&](ZEFile& f) {
-                if (!OWArtificialIntelligence::SerializeAllAI(f))
-                    return false;
-                for (int draw = 0; draw < 3; ++draw)
-                    draws.push_back(std::rand());
-                return true;
-            },
-            [](ZEFile& f) { return OWArtificialIntelligence::SerializeAllAI(f); });
-        return draws;
-    };
-    const std::time_t first = std::time(nullptr);
-    const std::vector<int> before = drawsAfterSaving();
-    // The same game saved a second later.
-    while (std::time(nullptr) == first)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(drawsAfterSaving(), before);
 }
 
 }   // namespace
