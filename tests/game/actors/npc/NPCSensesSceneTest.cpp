@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kGroundStretch = 1.7434468f;
-constexpr int kPatience = 400;
 
 class Senses : public NPCLevel
 {
@@ -34,20 +33,13 @@ protected:
     OWElementActorNPC* Townsman(const ZEGeoPoint2D& at, uint16_t facing, OWElementActorPC* watched)
     {
         auto townsman = std::make_unique<OWElementActorCivilian>(false, &mProfile);
-        OWSprite& sprite = townsman->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        Place(*townsman, at, Yard());
-        sprite.muwDirection = sprite.muwWantedDirection = facing;
+        Stand(*townsman, at);
+        townsman->mSprite.muwDirection = townsman->mSprite.muwWantedDirection = facing;
         townsman->muwLastViewDirection = facing;
         townsman->InitViewRadius();
         townsman->AddDetectable(watched, OWdetectableType::Enemy);
-        OWElementActorNPC* raw = townsman.get();
-        mpEngine->marrayElements.InsertLast(raw);
+        OWElementActorNPC* raw = Keep(std::move(townsman));
         mpEngine->marrayNPCs.InsertLast(raw);
-        mActors.push_back(std::move(townsman));
         return raw;
     }
     static OWDetectable& Watch(OWElementActorNPC* npc) { return *npc->marrayDetectables[0].Get(0); }
