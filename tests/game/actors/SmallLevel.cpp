@@ -68,19 +68,26 @@ void SmallLevel::TearDown()
     gswTotalNumberOfSectors = 0;
 }
 
-void SmallLevel::AddRows(OWanimation animation, uint16_t frames, uint16_t distance, uint16_t actionFrame)
+uint16_t SmallLevel::AddFacingRows(uint16_t frames, uint16_t distance, uint16_t actionFrame, uint16_t wait)
 {
-    mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
+    const auto first = static_cast<uint16_t>(mRows.size());
     for (uint16_t facing = 0; facing < kRowsPerAnimation; ++facing) {
         OWSpriteScript script;
         script.SetFrameCount(frames);
         script.muwActionDone = actionFrame;
         for (uint16_t frame = 0; frame < frames; ++frame) {
-            script.mvWaitTimes[frame] = 0;
+            script.mvWaitTimes[frame] = wait;
             script.mvDistances[frame] = distance;
         }
         mRows.push_back(script);
     }
+    return first;
+}
+
+void SmallLevel::AddRows(OWanimation animation, uint16_t frames, uint16_t distance, uint16_t actionFrame,
+                         uint16_t wait)
+{
+    mTable[static_cast<size_t>(animation)] = AddFacingRows(frames, distance, actionFrame, wait);
 }
 
 OWSector* SmallLevel::Area(uint16_t serial) const

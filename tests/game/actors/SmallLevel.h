@@ -32,8 +32,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Sixteen rows of the animation, of frames that each cover the distance, with the action on its frame.
-    void AddRows(OWanimation animation, uint16_t frames, uint16_t distance, uint16_t actionFrame = 0);
+    // Sixteen rows, one a facing, of frames that each wait so many ticks and cover the distance, with the
+    // action on its frame; the first row's index.
+    uint16_t AddFacingRows(uint16_t frames, uint16_t distance, uint16_t actionFrame = 0, uint16_t wait = 0);
+    // Those rows, played for the animation.
+    void AddRows(OWanimation animation, uint16_t frames, uint16_t distance, uint16_t actionFrame = 0,
+                 uint16_t wait = 0);
     // Places the actor on a floor's area at the point.
     void Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* area);
     // Dresses the actor in the fixture's rows, with the footprint of a human unless told otherwise, and

@@ -26,7 +26,7 @@ protected:
         OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
         mpEngine->mulFrame = mulFrame;
         // What a townsman's day asks of his sprite besides walking.
-        AddAnimation(OWanimation::Bored, 1, 0);
+        AddRows(OWanimation::Bored, 1, 0);
     }
 
     // A townsman hostile to the gang, at the point and facing the direction, who keeps an eye on the PC.
