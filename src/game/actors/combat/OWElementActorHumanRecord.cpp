@@ -29,7 +29,6 @@ using P = OWposture;
 
 // What a saved opponent takes at least: an element reference and a line reference.
 constexpr int64_t kOpponentBytes = 8;
-constexpr uint32_t kCarryInteraction = static_cast<uint32_t>(OWcommand::TakeBody);
 constexpr float kBodyReachSlack = 10.0f;
 constexpr float kBodyReachLimit = 35.0f;
 // The rider runs down whoever stands this close to its way and this far to its right.
