@@ -252,7 +252,7 @@ bool ZEPicture::ResizeRGB1615(const ZEGeoVector2D& size)
     return true;
 }
 
-bool ZEPicture::OperatorCrop(const ZEGeoPoint2D& corner, const ZEGeoVector2D& size)
+bool ZEPicture::CropInto(ZEPicture& target, const ZEGeoPoint2D& corner, const ZEGeoVector2D& size) const
 {
     const std::uint32_t bits = BitsPerPixel(mFormat);
     if (bits == 0) {
@@ -266,37 +266,27 @@ bool ZEPicture::OperatorCrop(const ZEGeoPoint2D& corner, const ZEGeoVector2D& si
                   height, rowBytes);
     if (!cropped)
         return false;
-    mpPixels = std::move(cropped);
-    mulPitch = rowBytes;
-    muwWidth = static_cast<std::uint16_t>(width);
-    muwHeight = static_cast<std::uint16_t>(height);
-    mulByteSize = static_cast<std::uint32_t>(rowBytes * height);
+    target.mpPixels = std::move(cropped);
+    target.mulPitch = rowBytes;
+    target.muwWidth = static_cast<std::uint16_t>(width);
+    target.muwHeight = static_cast<std::uint16_t>(height);
+    target.mulByteSize = static_cast<std::uint32_t>(rowBytes * height);
     return true;
+}
+
+bool ZEPicture::OperatorCrop(const ZEGeoPoint2D& corner, const ZEGeoVector2D& size)
+{
+    return CropInto(*this, corner, size);
 }
 
 std::unique_ptr<ZEPicture> ZEPicture::GetCroppedPicture(const ZEGeoPoint2D& corner,
                                                         const ZEGeoVector2D& size) const
 {
-    const std::uint32_t bits = BitsPerPixel(mFormat);
-    if (bits == 0) {
-        ZEError(false, __FILE__, __LINE__, "Unknown picture format");
-        return nullptr;
-    }
-    std::int64_t width = 0, height = 0;
-    std::uint32_t rowBytes = 0;
-    std::unique_ptr<std::uint8_t[]> cropped =
-        CropBytes(mpPixels.get(), mulByteSize, mulPitch, muwWidth, muwHeight, bits, corner, size, width,
-                  height, rowBytes);
-    if (!cropped)
-        return nullptr;
     auto picture = std::make_unique<ZEPicture>();
     picture->mFormat = mFormat;
     picture->mInfo = mInfo;
-    picture->mpPixels = std::move(cropped);
-    picture->muwWidth = static_cast<std::uint16_t>(width);
-    picture->muwHeight = static_cast<std::uint16_t>(height);
-    picture->mulPitch = rowBytes;
-    picture->mulByteSize = static_cast<std::uint32_t>(rowBytes * height);
+    if (!CropInto(*picture, corner, size))
+        return nullptr;
     return picture;
 }
 
