@@ -103,7 +103,9 @@ public:
     void ReadPlaceFromStream(ZEFile& file, const char* record);
 
     virtual bool Serialize(ZEFile& file);
-    // A saved reference to an element of any kind, through the level's element references.
+    // A saved reference to an element of any kind, through the level's element references; it takes
+    // kReferenceBytes in the file.
+    static constexpr int kReferenceBytes = 4;
     static bool SerializeReference(ZEFile& file, OWElement*& element);
     template <class Element> static bool SerializeReference(ZEFile& file, Element*& element)
     {

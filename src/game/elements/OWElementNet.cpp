@@ -176,7 +176,6 @@ bool OWElementNet::Serialize(ZEFile& file)
             record.With([&victim](ZEFile& stream) { return SerializeReference(stream, victim); });
         return record.Succeeded();
     }
-    constexpr int kReferenceBytes = 4;
     if (!ZEFileHolds(file, count, kReferenceBytes))
         return false;
     mlistVictims.Destroy();

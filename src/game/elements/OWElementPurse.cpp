@@ -88,7 +88,6 @@ bool OWElementPurse::Serialize(ZEFile& file)
     if (!record.Succeeded())
         return false;
     if (file.IsReading()) {
-        constexpr int kReferenceBytes = 4;
         if (!ZEFileHolds(file, count, kReferenceBytes))
             return false;
         mCoins.assign(count, nullptr);

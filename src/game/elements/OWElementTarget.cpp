@@ -227,7 +227,6 @@ bool OWElementTarget::Serialize(ZEFile& file)
     if (!record.Succeeded())
         return false;
     if (file.IsReading()) {
-        constexpr int kReferenceBytes = 4;
         if (!ZEFileHolds(file, count, kReferenceBytes))
             return false;
         mlistLinkedAnimations.Destroy();

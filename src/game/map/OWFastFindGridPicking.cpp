@@ -32,6 +32,22 @@ OWSector* OwnerOf(OWSector* zone)
     return static_cast<OWSectorAssociated*>(zone)->mpLift;
 }
 
+// The answer for a zone picked on the floor: a zone of a lift answers the lift, on the lift's own layer.
+int Picked(int result, uint16_t floor, OWSector*& zone, uint16_t& layer)
+{
+    if (result > 0) {
+        if (OWSector* owner = OwnerOf(zone)) {
+            zone = owner;
+            if (owner->HasKind(OWsectorType::Lift)) {
+                layer = owner->GetLayer();
+                return owner->GetSerial();
+            }
+        }
+    }
+    layer = floor;
+    return result;
+}
+
 }   // namespace
 
 int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D& reference, uint16_t layer,
@@ -80,19 +96,8 @@ int OWFastFindGrid::GetSectorScreen(const ZEGeoPoint2D& point, const ZEGeoPoint2
 {
     for (int floor = muwLayerCount - 1; floor >= 0; --floor) {
         const int result = GetSector(point, reference, static_cast<uint16_t>(floor), zone);
-        if (result == kNoZone)
-            continue;
-        if (result > 0) {
-            if (OWSector* owner = OwnerOf(zone)) {
-                zone = owner;
-                if (owner->HasKind(OWsectorType::Lift)) {
-                    layer = owner->GetLayer();
-                    return owner->GetSerial();
-                }
-            }
-        }
-        layer = static_cast<uint16_t>(floor);
-        return result;
+        if (result != kNoZone)
+            return Picked(result, static_cast<uint16_t>(floor), zone, layer);
     }
     layer = OWSector::kNoLayer;
     return kObstacleZone;
@@ -116,17 +121,7 @@ int OWFastFindGrid::GetSectorScreenHidden(const ZEGeoPoint2D& point, const ZEGeo
             continue;
         }
         zone = found;
-        if (result > 0) {
-            if (OWSector* owner = OwnerOf(zone)) {
-                zone = owner;
-                if (owner->HasKind(OWsectorType::Lift)) {
-                    layer = owner->GetLayer();
-                    return owner->GetSerial();
-                }
-            }
-        }
-        layer = static_cast<uint16_t>(floor);
-        return result;
+        return Picked(result, static_cast<uint16_t>(floor), zone, layer);
     }
     zone = firstZone;
     return first;

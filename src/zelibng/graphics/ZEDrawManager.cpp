@@ -268,20 +268,7 @@ bool ZEDrawManager::DeleteSurface(std::uint32_t id)
 
 bool ZEDrawManager::DeleteSurface(ZEDrawViewport& viewport)
 {
-    const std::uint32_t id = viewport.mulSurface;
-    const CreationLock lock(mpCreationSemaphore.get());
-    if (id == kScreen)
-        ZEError(true, __FILE__, __LINE__, "You tried to delete the main surface and this is WRONG !");
-    const auto found = mSurfaces.find(id);
-    if (found == mSurfaces.end()) {
-        ZEError(false, __FILE__, __LINE__, "The surface you try to delete does not exist (%d)!",
-                static_cast<int>(id));
-        return false;
-    }
-    if (id != kScreenAlias)
-        SDL_FreeSurface(found->second.mpSurface);
-    mSurfaces.erase(found);
-    return true;
+    return DeleteSurface(viewport.mulSurface);
 }
 
 SDL_Surface* ZEDrawManager::GetSurface(std::uint32_t id)

@@ -113,9 +113,12 @@ protected:
     std::uint32_t mulPitch = 0;   // bytes; wide enough for any width of any format
 
 private:
-    bool ResizeRGB15Nice(const ZEGeoVector2D& size);
-    bool ResizeRGB16Nice(const ZEGeoVector2D& size);
+    bool ResizeNice16(const ZEGeoVector2D& size);
     bool ResizeRGB1615(const ZEGeoVector2D& size);
+    // The size of the 16-bit pixels that have just replaced the old ones.
+    void TakeSize16(std::int64_t width, std::int64_t height);
+    // Gives the target the pixels of the part of this picture; the target may be this picture.
+    bool CropInto(ZEPicture& target, const ZEGeoPoint2D& corner, const ZEGeoVector2D& size) const;
     bool FilterMedianRGB15(std::uint16_t windowWidth, std::uint16_t windowHeight);
     bool FilterMedianRGB16(std::uint16_t windowWidth, std::uint16_t windowHeight);
     // Whether the picture holds the whole of its width x height in a 16-bit format.

@@ -196,34 +196,29 @@ bool ZEPicture::OperatorSetSize(const ZEGeoVector2D& size, ZEPictureReSizeHint h
 {
     if (mFormat != ZEPicturePixel::RGB15 && mFormat != ZEPicturePixel::RGB16)
         return false;
-    if (hint == ZEPictureReSizeHint::Nice)
-        return mFormat == ZEPicturePixel::RGB15 ? ResizeRGB15Nice(size) : ResizeRGB16Nice(size);
-    return ResizeRGB1615(size);
+    return hint == ZEPictureReSizeHint::Nice ? ResizeNice16(size) : ResizeRGB1615(size);
 }
 
-bool ZEPicture::ResizeRGB15Nice(const ZEGeoVector2D& size)
+void ZEPicture::TakeSize16(std::int64_t width, std::int64_t height)
 {
-    std::int64_t width = 0, height = 0;
-    if (!HasPixels16() || !TargetSize(size, width, height) ||
-        !ResizeNice<ZEPixel::Format15>(mpPixels, muwWidth, muwHeight, mulPitch, size, width, height))
-        return false;
     muwWidth = static_cast<std::uint16_t>(width);
     muwHeight = static_cast<std::uint16_t>(height);
     mulPitch = static_cast<std::uint32_t>(width) * 2;
     mulByteSize = static_cast<std::uint32_t>(width * height * 2);
-    return true;
 }
 
-bool ZEPicture::ResizeRGB16Nice(const ZEGeoVector2D& size)
+bool ZEPicture::ResizeNice16(const ZEGeoVector2D& size)
 {
     std::int64_t width = 0, height = 0;
-    if (!HasPixels16() || !TargetSize(size, width, height) ||
-        !ResizeNice<ZEPixel::Format16>(mpPixels, muwWidth, muwHeight, mulPitch, size, width, height))
+    if (!HasPixels16() || !TargetSize(size, width, height))
         return false;
-    muwWidth = static_cast<std::uint16_t>(width);
-    muwHeight = static_cast<std::uint16_t>(height);
-    mulPitch = static_cast<std::uint32_t>(width) * 2;
-    mulByteSize = static_cast<std::uint32_t>(width * height * 2);
+    const bool resized =
+        mFormat == ZEPicturePixel::RGB15
+            ? ResizeNice<ZEPixel::Format15>(mpPixels, muwWidth, muwHeight, mulPitch, size, width, height)
+            : ResizeNice<ZEPixel::Format16>(mpPixels, muwWidth, muwHeight, mulPitch, size, width, height);
+    if (!resized)
+        return false;
+    TakeSize16(width, height);
     return true;
 }
 
@@ -253,58 +248,45 @@ bool ZEPicture::ResizeRGB1615(const ZEGeoVector2D& size)
         }
     }
     mpPixels = std::move(resized);
-    muwWidth = static_cast<std::uint16_t>(width);
-    muwHeight = static_cast<std::uint16_t>(height);
-    mulPitch = static_cast<std::uint32_t>(width) * 2;
-    mulByteSize = static_cast<std::uint32_t>(width * height * 2);
+    TakeSize16(width, height);
+    return true;
+}
+
+bool ZEPicture::CropInto(ZEPicture& target, const ZEGeoPoint2D& corner, const ZEGeoVector2D& size) const
+{
+    const std::uint32_t bits = BitsPerPixel(mFormat);
+    if (bits == 0) {
+        ZEError(false, __FILE__, __LINE__, "Unknown picture format");
+        return false;
+    }
+    std::int64_t width = 0, height = 0;
+    std::uint32_t rowBytes = 0;
+    std::unique_ptr<std::uint8_t[]> cropped =
+        CropBytes(mpPixels.get(), mulByteSize, mulPitch, muwWidth, muwHeight, bits, corner, size, width,
+                  height, rowBytes);
+    if (!cropped)
+        return false;
+    target.mpPixels = std::move(cropped);
+    target.mulPitch = rowBytes;
+    target.muwWidth = static_cast<std::uint16_t>(width);
+    target.muwHeight = static_cast<std::uint16_t>(height);
+    target.mulByteSize = static_cast<std::uint32_t>(rowBytes * height);
     return true;
 }
 
 bool ZEPicture::OperatorCrop(const ZEGeoPoint2D& corner, const ZEGeoVector2D& size)
 {
-    const std::uint32_t bits = BitsPerPixel(mFormat);
-    if (bits == 0) {
-        ZEError(false, __FILE__, __LINE__, "Unknown picture format");
-        return false;
-    }
-    std::int64_t width = 0, height = 0;
-    std::uint32_t rowBytes = 0;
-    std::unique_ptr<std::uint8_t[]> cropped =
-        CropBytes(mpPixels.get(), mulByteSize, mulPitch, muwWidth, muwHeight, bits, corner, size, width,
-                  height, rowBytes);
-    if (!cropped)
-        return false;
-    mpPixels = std::move(cropped);
-    mulPitch = rowBytes;
-    muwWidth = static_cast<std::uint16_t>(width);
-    muwHeight = static_cast<std::uint16_t>(height);
-    mulByteSize = static_cast<std::uint32_t>(rowBytes * height);
-    return true;
+    return CropInto(*this, corner, size);
 }
 
 std::unique_ptr<ZEPicture> ZEPicture::GetCroppedPicture(const ZEGeoPoint2D& corner,
                                                         const ZEGeoVector2D& size) const
 {
-    const std::uint32_t bits = BitsPerPixel(mFormat);
-    if (bits == 0) {
-        ZEError(false, __FILE__, __LINE__, "Unknown picture format");
-        return nullptr;
-    }
-    std::int64_t width = 0, height = 0;
-    std::uint32_t rowBytes = 0;
-    std::unique_ptr<std::uint8_t[]> cropped =
-        CropBytes(mpPixels.get(), mulByteSize, mulPitch, muwWidth, muwHeight, bits, corner, size, width,
-                  height, rowBytes);
-    if (!cropped)
-        return nullptr;
     auto picture = std::make_unique<ZEPicture>();
     picture->mFormat = mFormat;
     picture->mInfo = mInfo;
-    picture->mpPixels = std::move(cropped);
-    picture->muwWidth = static_cast<std::uint16_t>(width);
-    picture->muwHeight = static_cast<std::uint16_t>(height);
-    picture->mulPitch = rowBytes;
-    picture->mulByteSize = static_cast<std::uint32_t>(rowBytes * height);
+    if (!CropInto(*picture, corner, size))
+        return nullptr;
     return picture;
 }
 

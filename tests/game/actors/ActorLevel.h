@@ -4,8 +4,9 @@
 // facing, of frames that each cover a few pixels.
 #pragma once
 
+#include "SmallLevel.h"
+
 #include "game/actors/OWElementActorHuman.h"
-#include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
 #include "game/map/OWSectorMotionArea.h"
@@ -13,18 +14,11 @@
 #include "game/sequences/OWSequence.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
-#include "sampledata/level/SDLevel.h"
-#include "support/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 class OWElementActorPC;
 struct OWPCDescription;
 
-class ActorLevel : public ::testing::Test
+class ActorLevel : public SmallLevel
 {
 protected:
     // The yard's features.
@@ -41,52 +35,25 @@ protected:
     static constexpr uint8_t kHutDoorType = 1;
     static constexpr int kPatience = 2000;
 
+    ActorLevel() : SmallLevel(kPatience) {}
+
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
     // A soldier standing at the point of the yard, facing up the map.
     OWElementActorHuman* Walker(const ZEGeoPoint2D& at);
-    // Places the walker on a floor's area at the point.
-    void Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* area);
     // A player character of the description standing at the point of the yard, among the level's PCs.
     OWElementActorPC* AddPC(OWPCDescription& description, const ZEGeoPoint2D& at);
     // The direction of the first turn among the sequences of the actor that the manager still holds; -1
     // without one.
     static int Turning(const OWElementActor* actor);
-    // Dresses the actor in the yard's rows and stands it at the point of the yard.
-    void Stand(OWElementActor& actor, const ZEGeoPoint2D& at);
-    // Hands the actor to the level, among its elements, and keeps it until the test ends.
-    template <class Actor> Actor* Keep(std::unique_ptr<Actor> actor)
-    {
-        Actor* raw = actor.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(actor));
-        return raw;
-    }
 
-    OWSector* Yard() const;
     OWSector* RockTop() const;
     OWSector* Hut() const;
-    OWSector* Area(uint16_t serial) const;
 
     // A walk built as the game builds it, through the gates between the areas, and launched.
     OWSequence* LaunchWalk(OWElementActor& actor, const ZEGeoPoint2D& goal, OWSector* goalArea,
                            OWanimation animation = OWanimation::Walk);
     OWSequenceElementMovement* Move(OWElementActor& actor, const ZEGeoPoint2D& goal,
                                     OWanimation animation = OWanimation::Walk);
-    void Launch(OWSequenceElement* element);
-
-    // One world tick as the level runs it: the path traffic, the elements, then the queued elements.
-    void Tick();
-    bool RunUntil(const std::function<bool()>& done, int ticks = kPatience);
-
-    static std::unique_ptr<TemporaryFolder> spFolder;
-    static std::unique_ptr<SDLevel> spLevel;
-
-    std::unique_ptr<OWEngine> mpEngine;   // with the level's grid, pathfinder and sequence manager
-    std::vector<std::unique_ptr<OWElementActor>> mActors;
-    OWSpriteRows mRows;
-    OWanimationTable mTable{};
 };

@@ -20,18 +20,10 @@ protected:
     Animal* MakeAnimal(OWspecies species, const ZEGeoPoint2D& at)
     {
         auto animal = std::make_unique<Animal>(species);
-        OWSprite& sprite = animal->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-2, -1, 2, 1);
-        sprite.muwPathFinderIndex = 0;
-        Place(*animal, at, Yard());
+        Stand(*animal, at, ZEGeoBoundingBox2D(-2, -1, 2, 1));
         animal->InitAnimal();
         animal->ThisIsYourNewHome();
-        Animal* raw = animal.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(animal));
-        return raw;
+        return Keep(std::move(animal));
     }
 
     // The ticks of the next frames on which the animal has its period.

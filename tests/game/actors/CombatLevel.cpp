@@ -130,19 +130,8 @@ OWBowProfile CombatLevel::SampleBow()
 void CombatLevel::SetUp()
 {
     ActorLevel::SetUp();
-    for (const Row& row : kCombatRows) {
-        mTable[static_cast<size_t>(row.mAnimation)] = static_cast<uint16_t>(mRows.size());
-        for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
-            OWSpriteScript script;
-            script.SetFrameCount(row.muwFrames);
-            for (uint16_t frame = 0; frame < row.muwFrames; ++frame) {
-                script.mvWaitTimes[frame] = row.muwWait;
-                script.mvDistances[frame] = 0;
-            }
-            script.muwActionDone = row.muwAction;
-            mRows.push_back(script);
-        }
-    }
+    for (const Row& row : kCombatRows)
+        AddRows(row.mAnimation, row.muwFrames, 0, row.muwAction, row.muwWait);
 }
 
 void CombatLevel::TearDown()

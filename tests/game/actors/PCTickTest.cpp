@@ -65,16 +65,8 @@ protected:
     }
     OWElementActorPC* Place(std::unique_ptr<OWElementActorPC> actor, const ZEGeoPoint2D& at)
     {
-        OWSprite& sprite = actor->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        ActorLevel::Place(*actor, at, Yard());
-        OWElementActorPC* raw = actor.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(actor));
-        return raw;
+        Stand(*actor, at);
+        return Keep(std::move(actor));
     }
 
     TemporaryFolder mFolder;

@@ -26,20 +26,13 @@ protected:
     {
         mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
         auto hero = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-        OWSprite& sprite = hero->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        Place(*hero, at, Yard());
-        sprite.muwDirection = facing;
-        sprite.muwWantedDirection = facing;
+        Stand(*hero, at);
+        hero->mSprite.muwDirection = facing;
+        hero->mSprite.muwWantedDirection = facing;
         hero->mpSword = std::make_unique<OWSword>(&mSword);
-        OWElementActorPC* raw = hero.get();
-        mpEngine->marrayElements.InsertLast(raw);
+        OWElementActorPC* raw = Keep(std::move(hero));
         mpEngine->marrayActors.InsertLast(raw);
         mpEngine->marrayHumansByCamp[0].InsertLast(raw);
-        mActors.push_back(std::move(hero));
         return raw;
     }
 

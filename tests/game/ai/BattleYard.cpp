@@ -10,26 +10,9 @@ void BattleYard::SetUp()
     mShieldSword.shieldHeight = 40;
     mShieldSword.shieldWidth = 30;
     // A shield bearer raises his shield with a row of his own.
-    mTable[171] = static_cast<uint16_t>(mRows.size());
-    for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
-        OWSpriteScript script;
-        script.SetFrameCount(1);
-        script.mvWaitTimes[0] = 0;
-        script.mvDistances[0] = 0;
-        mRows.push_back(script);
-    }
+    mTable[171] = AddFacingRows(1, 0);
     // Whatever else a battle plays gets a short row of its own that stays on the spot.
-    const auto plain = static_cast<uint16_t>(mRows.size());
-    for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
-        OWSpriteScript script;
-        script.SetFrameCount(4);
-        for (uint16_t frame = 0; frame < 4; ++frame) {
-            script.mvWaitTimes[frame] = 0;
-            script.mvDistances[frame] = 0;
-        }
-        script.muwActionDone = 2;
-        mRows.push_back(script);
-    }
+    const uint16_t plain = AddFacingRows(4, 0, 2);
     // A charge, on foot or on horseback, runs.
     mTable[static_cast<size_t>(OWanimation::Charge)] = mTable[static_cast<size_t>(OWanimation::Run)];
     for (uint16_t& first : mTable)

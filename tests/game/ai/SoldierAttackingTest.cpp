@@ -25,16 +25,8 @@ protected:
     {
         mDescriptions.emplace_back(&mHeroProfile, false, OWdifficulty::Normal);
         auto hero = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-        OWSprite& sprite = hero->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        Place(*hero, at, Yard());
-        OWElementActorPC* raw = hero.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(hero));
-        return raw;
+        Stand(*hero, at);
+        return Keep(std::move(hero));
     }
     static std::vector<uint16_t> Said(OWElementActorSoldier* soldier)
     {

@@ -26,17 +26,10 @@ protected:
     OWElementActorSoldier* AddSoldier(const ZEGeoPoint2D& at)
     {
         auto soldier = std::make_unique<OWElementActorSoldier>(false, nullptr);
-        OWSprite& sprite = soldier->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        Place(*soldier, at, Yard());
+        Stand(*soldier, at);
         soldier->StoreInitialPositionParameters();   // his post is where he stands
-        OWElementActorSoldier* raw = soldier.get();
-        mpEngine->marrayElements.InsertLast(raw);
+        OWElementActorSoldier* raw = Keep(std::move(soldier));
         mpEngine->marrayNPCs.InsertLast(raw);
-        mActors.push_back(std::move(soldier));
         return raw;
     }
 

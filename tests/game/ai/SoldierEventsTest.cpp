@@ -34,15 +34,9 @@ protected:
     OWElementActorNPC* Villager(const ZEGeoPoint2D& at)
     {
         auto villager = std::make_unique<OWElementActorCivilian>(false, nullptr);
-        OWSprite& sprite = villager->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        Place(*villager, at, Yard());
-        OWElementActorNPC* raw = villager.get();
-        mpEngine->marrayElements.InsertLast(raw);
+        Stand(*villager, at);
+        OWElementActorNPC* raw = Keep(std::move(villager));
         mpEngine->marrayNPCs.InsertLast(raw);
-        mActors.push_back(std::move(villager));
         return raw;
     }
 };

@@ -46,15 +46,8 @@ protected:
     {
         mDescriptions.emplace_back(&mCharacter, false, OWdifficulty::Normal);
         auto hero = std::make_unique<OWElementActorPC>(&mDescriptions.back());
-        OWSprite& sprite = hero->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        Place(*hero, at, Yard());
-        OWElementActorPC* raw = hero.get();
-        mpEngine->marrayElements.InsertLast(raw);
-        mActors.push_back(std::move(hero));
-        return raw;
+        Stand(*hero, at);
+        return Keep(std::move(hero));
     }
     OWElementObject* Object(const ZEGeoPoint2D& at, OWobjectType type)
     {

@@ -54,6 +54,22 @@ protected:
         titbits.mpSprite->mpFrameHolder = &holder;
         titbits.LoadFromResource();
     }
+    // The colour a drawing test fills its surface with first.
+    static constexpr uint16_t kGround = 0x1111;
+
+    // The pixels of the square of the surface that no longer hold the ground's colour.
+    static int Changed(uint32_t surface, uint16_t left, uint16_t top, uint16_t size)
+    {
+        ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+        ZEDrawViewport viewport;
+        screen.GetSurfaceViewport(surface, viewport, 0);
+        int count = 0;
+        for (uint16_t y = top; y < top + size; ++y)
+            for (uint16_t x = left; x < left + size; ++x)
+                count += viewport.GetPixel(x, y) != kGround ? 1 : 0;
+        screen.ReleaseSurfaceViewport(viewport);
+        return count;
+    }
     bool SaveAndLoad(OWTitbits& into, const std::string& cut = {})
     {
         const std::string path = mFolder / "titbits.sav";
@@ -265,23 +281,12 @@ TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
 
     ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
     const uint32_t target = screen.CreateSurface(200, 200, 0, false);
-    constexpr uint16_t kGround = 0x1111;
     screen.Fill(target, nullptr, kGround, ZEBlitFlags());
     titbits.PrepareRefresh();
     titbits.Refresh(target, 1.0f, ZEGeoBoundingBox2D(0, 0, 200, 200), OWTitbits::kFrontmostDepth);
-    ZEDrawViewport viewport;
-    screen.GetSurfaceViewport(target, viewport, 0);
     // The marker's 20 pixels square stands centred 35 above him, at (100, 100).
-    auto changed = [&](uint16_t left, uint16_t top, uint16_t size) {
-        int count = 0;
-        for (uint16_t y = top; y < top + size; ++y)
-            for (uint16_t x = left; x < left + size; ++x)
-                count += viewport.GetPixel(x, y) != kGround ? 1 : 0;
-        return count;
-    };
-    const int inside = changed(94, 94, 12);
-    const int outside = changed(0, 130, 60) + changed(130, 0, 60);
-    screen.ReleaseSurfaceViewport(viewport);
+    const int inside = Changed(target, 94, 94, 12);
+    const int outside = Changed(target, 0, 130, 60) + Changed(target, 130, 0, 60);
     screen.DeleteSurface(target);
     EXPECT_GT(inside, 12 * 12 * 9 / 10);
     EXPECT_EQ(outside, 0);
@@ -309,7 +314,6 @@ TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
 
     ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
     const uint32_t target = screen.CreateSurface(200, 200, 0, false);
-    constexpr uint16_t kGround = 0x1111;
     const ZEGeoBoundingBox2D view(0, 0, 200, 200);
     const struct
     {
@@ -342,14 +346,7 @@ TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
             EXPECT_LT(titbits.mlistTitbits.Get(0).muwFrame, stars) << c.what;
         }
         if (c.kind == Kind::HiddenPC) {
-            ZEDrawViewport viewport;
-            screen.GetSurfaceViewport(target, viewport, 0);
-            int changed = 0;
-            for (uint16_t y = 0; y < 200; ++y)
-                for (uint16_t x = 0; x < 200; ++x)
-                    changed += viewport.GetPixel(x, y) != kGround ? 1 : 0;
-            screen.ReleaseSurfaceViewport(viewport);
-            EXPECT_EQ(changed > 0, c.drawn) << c.what;
+            EXPECT_EQ(Changed(target, 0, 0, 200) > 0, c.drawn) << c.what;
         }
     }
     screen.DeleteSurface(target);
@@ -366,7 +363,6 @@ TEST_F(Titbits, AWorkerShowsTheIconOfTheProductionOfItsSector)
     titbits.AddTitbit({}, 0, Kind::ZoneIcon, &pc, 0, nullptr, false);
     ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
     const uint32_t target = screen.CreateSurface(200, 200, 0, false);
-    constexpr uint16_t kGround = 0x1111;
     const struct
     {
         uint32_t production;
@@ -382,14 +378,7 @@ TEST_F(Titbits, AWorkerShowsTheIconOfTheProductionOfItsSector)
         screen.Fill(target, nullptr, kGround, ZEBlitFlags());
         titbits.PrepareRefresh();
         titbits.Refresh(target, 1.0f, ZEGeoBoundingBox2D(0, 0, 200, 200), OWTitbits::kFrontmostDepth);
-        ZEDrawViewport viewport;
-        screen.GetSurfaceViewport(target, viewport, 0);
-        int changed = 0;
-        for (uint16_t y = 0; y < 200; ++y)
-            for (uint16_t x = 0; x < 200; ++x)
-                changed += viewport.GetPixel(x, y) != kGround ? 1 : 0;
-        screen.ReleaseSurfaceViewport(viewport);
-        EXPECT_EQ(changed > 0, c.shown) << "production " << c.production;
+        EXPECT_EQ(Changed(target, 0, 0, 200) > 0, c.shown) << "production " << c.production;
     }
     screen.DeleteSurface(target);
 }

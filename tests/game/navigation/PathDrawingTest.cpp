@@ -112,17 +112,7 @@ protected:
         SDMotionArea& yard = mMap.AddArea(0, SDOutline::Box(0, 0, 630, 470));
         for (const SDOutline& wall : walls)
             yard.mObstacles.push_back({0, wall});
-        mGraph.mLayers = {{{}}};
-        Load();
-        mGraph = SDPathGraphBuilder::Make(mMap);
-        Load();
-    }
-
-    void TearDown() override
-    {
-        if (mpPathFinder)
-            mpPathFinder->TurnOff();
-        PathGraphTest::TearDown();
+        LoadWithMadeGraph();
     }
 };
 

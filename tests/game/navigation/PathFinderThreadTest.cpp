@@ -158,17 +158,7 @@ protected:
         SDMotionArea& yard = mMap.AddArea(0, SDOutline::Box(0, 0, 630, 470));
         yard.mObstacles.push_back({0, SDOutline::Box(300, 0, 340, 380)});
         yard.mObstacles.push_back({0x2, SDOutline::Box(100, 400, 140, 470)});   // a gate, open at first
-        mGraph.mLayers = {{{}}};
-        Load();
-        mGraph = SDPathGraphBuilder::Make(mMap);
-        Load();
-    }
-
-    void TearDown() override
-    {
-        if (mpPathFinder)
-            mpPathFinder->TurnOff();
-        PathGraphTest::TearDown();
+        LoadWithMadeGraph();
     }
 
     // One tick's collection; the collected request passes to the caller.

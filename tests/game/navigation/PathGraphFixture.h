@@ -25,6 +25,9 @@ protected:
 
     void TearDown() override
     {
+        // A test that set the worker going leaves it running; it is stopped before it goes.
+        if (mpPathFinder)
+            mpPathFinder->TurnOff();
         mpPathFinder.reset();
         mpGrid.reset();
     }
@@ -55,6 +58,16 @@ protected:
         mpGrid->Finalize();
         if (initialize)
             OWPathFinder::Initialize();
+    }
+
+    // Loads the map, makes its graph from what was loaded, as the sample data's writer does, and loads the
+    // map with that graph.
+    void LoadWithMadeGraph()
+    {
+        mGraph.mLayers = {{{}}};
+        Load();
+        mGraph = SDPathGraphBuilder::Make(mMap);
+        Load();
     }
 
     // The search state of a request for size class s on area 0 of layer 0, without searching.

@@ -144,9 +144,24 @@ protected:
                 expected[static_cast<size_t>(sy) * kWidth + sx] = value;
             }
 
-        int mismatches = 0;
+        const Agreement agreement = Agree(expected, painted, zoom, name + "_mismatches.png");
+        EXPECT_GT(agreement.decided, kWidth * kHeight / 4) << name;
+        EXPECT_GT(agreement.seen, 1000) << name;
+        return agreement.mismatches;
+    }
+
+    struct Agreement
+    {
         int decided = 0;
         int seen = 0;
+        int mismatches = 0;
+    };
+    // Compares the painted pixels with the expected ones (1 seen, 0 hidden, -1 undecided) wherever all
+    // around expect the same; writes the picture with the mismatches marked when there are any.
+    static Agreement Agree(const std::vector<int8_t>& expected, const std::vector<uint16_t>& painted,
+                           float zoom, const std::string& picture)
+    {
+        Agreement agreement;
         // Spans include the rows of the edges that end them: away from an edge means a few map units.
         const int margin = zoom > 1.0f ? 5 : 3;
         std::vector<uint16_t> marked = painted;
@@ -159,19 +174,17 @@ protected:
                         settled = expected[static_cast<size_t>(sy + dy) * kWidth + sx + dx] == value;
                 if (!settled)
                     continue;
-                ++decided;
-                seen += value;
+                ++agreement.decided;
+                agreement.seen += value;
                 const size_t i = static_cast<size_t>(sy) * kWidth + sx;
                 if ((painted[i] != kUnpainted) != (value == 1)) {
-                    ++mismatches;
+                    ++agreement.mismatches;
                     marked[i] = value == 1 ? 0x07E0 : 0xF800;
                 }
             }
-        EXPECT_GT(decided, kWidth * kHeight / 4) << name;
-        EXPECT_GT(seen, 1000) << name;
-        if (mismatches > 0)
-            WritePicture(name + "_mismatches.png", marked, kWidth, kHeight);
-        return mismatches;
+        if (agreement.mismatches > 0)
+            WritePicture(picture, marked, kWidth, kHeight);
+        return agreement;
     }
 };
 
@@ -355,30 +368,10 @@ TEST_F(FieldAgreement, ARaisedGroundIsPaintedWhereItIsSeen)
                                 : 0;
                 expected[static_cast<size_t>(sy) * kWidth + sx] = value;
             }
-        const int margin = zoom > 1.0f ? 5 : 3;
-        int mismatches = 0, seen = 0;
-        std::vector<uint16_t> marked = painted;
-        for (int sy = margin; sy < kHeight - margin; ++sy)
-            for (int sx = margin; sx < kWidth - margin; ++sx) {
-                const int8_t value = expected[static_cast<size_t>(sy) * kWidth + sx];
-                bool settled = value >= 0;
-                for (int dy = -margin; dy <= margin && settled; ++dy)
-                    for (int dx = -margin; dx <= margin && settled; ++dx)
-                        settled = expected[static_cast<size_t>(sy + dy) * kWidth + sx + dx] == value;
-                if (!settled)
-                    continue;
-                seen += value;
-                const size_t i = static_cast<size_t>(sy) * kWidth + sx;
-                if ((painted[i] != kUnpainted) != (value == 1)) {
-                    ++mismatches;
-                    marked[i] = value == 1 ? 0x07E0 : 0xF800;
-                }
-            }
-        EXPECT_GT(seen, 500);
-        EXPECT_EQ(mismatches, 0) << "zoom " << zoom;
-        if (mismatches > 0)
-            WritePicture("viewfield_raised" + std::to_string(seed) + "_mismatches.png", marked, kWidth,
-                         kHeight);
+        const Agreement agreement =
+            Agree(expected, painted, zoom, "viewfield_raised" + std::to_string(seed) + "_mismatches.png");
+        EXPECT_GT(agreement.seen, 500);
+        EXPECT_EQ(agreement.mismatches, 0) << "zoom " << zoom;
         if (zoom != 1.0f)
             continue;
         // The whole field over a grey ground, with the outlines drawn, to look at.

@@ -1,8 +1,8 @@
 #include "CursorResourceFile.h"
+#include "SurfacePixels.h"
 #include "support/TemporaryFolder.h"
 #include "support/ZEEventDriver.h"
 #include "zelibng/graphics/ZEDrawManager.h"
-#include "zelibng/graphics/ZEDrawViewport.h"
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/resources/ZEResourceManager.h"
 
@@ -94,23 +94,10 @@ protected:
     }
     void TearDown() override { mpCursor.reset(); }
 
-    static void PaintScreen()
-    {
-        ZEDrawViewport view;
-        ASSERT_TRUE(spDraw->GetSurfaceViewport(ZEDrawManager::kScreen, view, 0));
-        for (int y = 0; y < view.muwHeight; ++y)
-            for (int x = 0; x < view.muwWidth; ++x)
-                view.mpPixels[y * (view.mulPitch / 2) + x] = Pattern(x, y);
-        spDraw->ReleaseSurfaceViewport(view);
-    }
+    static void PaintScreen() { PaintSurface(*spDraw, ZEDrawManager::kScreen, Pattern); }
     static std::uint16_t Pixel(std::uint32_t surface, int x, int y)
     {
-        ZEDrawViewport view;
-        EXPECT_TRUE(spDraw->GetSurfaceViewport(surface, view, 0));
-        const std::uint16_t pixel =
-            view.GetPixel(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
-        spDraw->ReleaseSurfaceViewport(view);
-        return pixel;
+        return SurfacePixel(*spDraw, surface, x, y);
     }
     static std::uint16_t ScreenPixel(int x, int y) { return Pixel(ZEDrawManager::kScreen, x, y); }
     // The number of screen pixels that differ from the pattern.

@@ -1,5 +1,5 @@
-#include "zelibng/graphics/ZEDrawManager.h"
-#include "zelibng/graphics/ZEDrawViewport.h"
+#include "SurfacePixels.h"
+
 #include "zelibng/input/ZEThreadedInput.h"
 
 #include <gtest/gtest.h>
@@ -48,21 +48,11 @@ protected:
 
     static void Paint(std::uint32_t surface, const std::function<std::uint16_t(int, int)>& colour)
     {
-        ZEDrawViewport view;
-        ASSERT_TRUE(spDraw->GetSurfaceViewport(surface, view, 0));
-        for (int y = 0; y < view.muwHeight; ++y)
-            for (int x = 0; x < view.muwWidth; ++x)
-                view.mpPixels[y * (view.mulPitch / 2) + x] = colour(x, y);
-        spDraw->ReleaseSurfaceViewport(view);
+        PaintSurface(*spDraw, surface, colour);
     }
     static std::uint16_t Pixel(std::uint32_t surface, int x, int y)
     {
-        ZEDrawViewport view;
-        EXPECT_TRUE(spDraw->GetSurfaceViewport(surface, view, 0));
-        const std::uint16_t pixel =
-            view.GetPixel(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
-        spDraw->ReleaseSurfaceViewport(view);
-        return pixel;
+        return SurfacePixel(*spDraw, surface, x, y);
     }
 
     static inline std::unique_ptr<ZEDrawManager> spDraw;

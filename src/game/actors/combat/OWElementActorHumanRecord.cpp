@@ -27,24 +27,14 @@ namespace {
 using A = OWanimation;
 using P = OWposture;
 
-// What a saved list entry takes at least: an element reference, and a line reference for opponents.
-constexpr int64_t kReferenceBytes = 4;
+// What a saved opponent takes at least: an element reference and a line reference.
 constexpr int64_t kOpponentBytes = 8;
-constexpr uint32_t kCarryInteraction = static_cast<uint32_t>(OWcommand::TakeBody);
 constexpr float kBodyReachSlack = 10.0f;
 constexpr float kBodyReachLimit = 35.0f;
 // The rider runs down whoever stands this close to its way and this far to its right.
 constexpr float kChargeHalfWidth = 20.0f;
 constexpr float kChargeReach = 65.0f;
 constexpr float kGroundScale = 1.7434468f;
-
-bool CountFits(ZEFile& file, uint32_t count, int64_t entryBytes)
-{
-    if (!file.IsReading())
-        return true;
-    const int64_t left = static_cast<int64_t>(file.GetSize()) - file.Tell();
-    return static_cast<int64_t>(count) * entryBytes <= left;
-}
 
 }   // namespace
 
@@ -107,7 +97,7 @@ void OWElementActorHuman::InitializeWeapons(int32_t swordRow, int32_t bowRow)
 bool OWElementActorHuman::SerializeOpponents(ZEFile& file)
 {
     uint32_t count = mlistOpponents.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kOpponentBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kOpponentBytes))
         return false;
     if (file.IsReading())
         mlistOpponents.Destroy();
@@ -136,7 +126,7 @@ bool OWElementActorHuman::SerializeOpponents(ZEFile& file)
 bool OWElementActorHuman::SerializeShots(ZEFile& file)
 {
     uint32_t count = mlistShots.Size();
-    if (file.Serialize(count) != ZEFile::kNoError || !CountFits(file, count, kReferenceBytes))
+    if (file.Serialize(count) != ZEFile::kNoError || !ZEFileHolds(file, count, kReferenceBytes))
         return false;
     if (file.IsReading())
         mlistShots.Destroy();

@@ -46,18 +46,3 @@ void NPCLevel::Sense(OWElementActorNPC* npc, int ticks)
         npc->RefreshDetection();
     }
 }
-
-void NPCLevel::AddAnimation(OWanimation animation, uint16_t frames, uint16_t actionFrame)
-{
-    mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
-    for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
-        OWSpriteScript script;
-        script.SetFrameCount(frames);
-        for (uint16_t frame = 0; frame < frames; ++frame) {
-            script.mvWaitTimes[frame] = 0;
-            script.mvDistances[frame] = 0;
-        }
-        script.muwActionDone = actionFrame;
-        mRows.push_back(script);
-    }
-}

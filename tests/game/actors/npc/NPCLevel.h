@@ -25,8 +25,6 @@ protected:
     // Every stimulus the NPC's brain thinks about from now on.
     std::vector<OWStimulus>& Heard(OWElementActorNPC* npc);
     std::vector<OWstimulusType> Types(OWElementActorNPC* npc);
-    // Gives every sprite of the yard an animation of that many frames, with its action on one of them.
-    void AddAnimation(OWanimation animation, uint16_t frames, uint16_t actionFrame);
     // The world tick's counter moves on and the NPC's senses run once.
     void Sense(OWElementActorNPC* npc, int ticks = 1);
 

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kGroundStretch = 1.7434468f;
-constexpr int kPatience = 400;
 
 class Senses : public NPCLevel
 {
@@ -27,27 +26,20 @@ protected:
         OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
         mpEngine->mulFrame = mulFrame;
         // What a townsman's day asks of his sprite besides walking.
-        AddAnimation(OWanimation::Bored, 1, 0);
+        AddRows(OWanimation::Bored, 1, 0);
     }
 
     // A townsman hostile to the gang, at the point and facing the direction, who keeps an eye on the PC.
     OWElementActorNPC* Townsman(const ZEGeoPoint2D& at, uint16_t facing, OWElementActorPC* watched)
     {
         auto townsman = std::make_unique<OWElementActorCivilian>(false, &mProfile);
-        OWSprite& sprite = townsman->mSprite;
-        sprite.mpMainScript = &mRows;
-        sprite.mpMainConversion = &mTable;
-        sprite.mboxMove = ZEGeoBoundingBox2D(-4, -2, 4, 2);
-        sprite.muwPathFinderIndex = 0;
-        Place(*townsman, at, Yard());
-        sprite.muwDirection = sprite.muwWantedDirection = facing;
+        Stand(*townsman, at);
+        townsman->mSprite.muwDirection = townsman->mSprite.muwWantedDirection = facing;
         townsman->muwLastViewDirection = facing;
         townsman->InitViewRadius();
         townsman->AddDetectable(watched, OWdetectableType::Enemy);
-        OWElementActorNPC* raw = townsman.get();
-        mpEngine->marrayElements.InsertLast(raw);
+        OWElementActorNPC* raw = Keep(std::move(townsman));
         mpEngine->marrayNPCs.InsertLast(raw);
-        mActors.push_back(std::move(townsman));
         return raw;
     }
     static OWDetectable& Watch(OWElementActorNPC* npc) { return *npc->marrayDetectables[0].Get(0); }

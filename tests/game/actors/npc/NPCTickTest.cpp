@@ -256,7 +256,7 @@ TEST_F(Tick, TheNPCsOwnCommandsBecomeTheirOrders)
 
 TEST_F(Tick, AGuardTakesACiviliansMoneyOnTheActionFrame)
 {
-    AddAnimation(OWanimation::Search, 4, 2);
+    AddRows(OWanimation::Search, 4, 0, 2);
     OWElementActorNPC* civilian = Guard({230, 250}, 12);
     civilian->mulMoney = 35;
     OWOrder order;
@@ -274,7 +274,7 @@ TEST_F(Tick, AGuardTakesACiviliansMoneyOnTheActionFrame)
 
 TEST_F(Tick, ASpriteWithoutTheFaceToShowPlaysTheOtherOne)
 {
-    AddAnimation(OWanimation::ShowFaceFallback, 3, 1);
+    AddRows(OWanimation::ShowFaceFallback, 3, 0, 1);
     OWOrder order;
     order.mAnimation = OWanimation::ShowFace;
     order.mbFlag2 = false;

@@ -31,25 +31,19 @@ void NPCYard::SetUp()
     ActorLevel::SetUp();
     // An NPC's idle orders play the first row, a beggar's revelation three rows of its own, and a
     // soldier drinks.
-    for (OWanimation animation : {OWanimation::Bored, OWanimation::RevealStart, OWanimation::Reveal,
-                                  OWanimation::RevealEnd, OWanimation::DrinkAle}) {
-        mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
-        for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
-            OWSpriteScript script;
-            script.SetFrameCount(3);
-            script.muwActionDone = 1;
-            for (uint16_t frame = 0; frame < 3; ++frame) {
-                script.mvWaitTimes[frame] = 0;
-                script.mvDistances[frame] = 0;
-            }
-            mRows.push_back(script);
-        }
-    }
+    AddOrderRows({OWanimation::Bored, OWanimation::RevealStart, OWanimation::Reveal, OWanimation::RevealEnd,
+                  OWanimation::DrinkAle});
     // The brains walk only inside the map.
     mpEngine->mMapSize = ZEGeoVector2D(640, 512);
     OWArtificialIntelligence::mpUniversalFrameCounter = &mpEngine->mulFrame;
     OWArtificialIntelligence::mubThinkMethodRecursionDepth = 0;
     mpEngine->mulFrame = 1000;
+}
+
+void NPCYard::AddOrderRows(std::initializer_list<OWanimation> animations)
+{
+    for (OWanimation animation : animations)
+        AddRows(animation, 3, 0, 1);
 }
 
 void NPCYard::TearDown()

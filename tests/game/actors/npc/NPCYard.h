@@ -10,6 +10,7 @@
 #include "game/profiles/OWCivilianProfile.h"
 #include "game/profiles/OWSoldierProfile.h"
 
+#include <initializer_list>
 #include <vector>
 
 class NPCYard : public ActorLevel
@@ -17,6 +18,9 @@ class NPCYard : public ActorLevel
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Rows of three frames, the middle one the action frame, for the orders of the animations.
+    void AddOrderRows(std::initializer_list<OWanimation> animations);
 
     OWElementActorCivilian* Civilian(const OWCivilianProfile& profile, const ZEGeoPoint2D& at);
     OWElementActorSoldier* Soldier(const OWSoldierProfile& profile, const ZEGeoPoint2D& at);

@@ -33,23 +33,6 @@ std::vector<A> Orders(const OWSequenceElement& element)
 class SoldierOrders : public NPCYard
 {
 protected:
-    // Rows of three frames, the middle one the action frame, for the orders the tests play.
-    void AddRows(std::initializer_list<A> animations)
-    {
-        for (A animation : animations) {
-            mTable[static_cast<size_t>(animation)] = static_cast<uint16_t>(mRows.size());
-            for (uint16_t facing = 0; facing < OWPositionInterface::kDirectionCount; ++facing) {
-                OWSpriteScript script;
-                script.SetFrameCount(3);
-                script.muwActionDone = 1;
-                for (uint16_t frame = 0; frame < 3; ++frame) {
-                    script.mvWaitTimes[frame] = 0;
-                    script.mvDistances[frame] = 0;
-                }
-                mRows.push_back(script);
-            }
-        }
-    }
     // Plays the order until it reaches its action frame or ends; the results, in order.
     static std::vector<OWorderResult> PlayUntilAction(OWElementActorSoldier* soldier, OWOrder& order)
     {
@@ -114,7 +97,7 @@ TEST_F(SoldierOrders, CommandsOfASoldierBecomeHisOrders)
 
 TEST_F(SoldierOrders, AStungSoldierTurnsInTheStancesTurnBeforeHisStings)
 {
-    AddRows({A::StanceTurn, A::Turn, A::StungByWasp});
+    AddOrderRows({A::StanceTurn, A::Turn, A::StungByWasp});
     OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
     OWOrder sting;
     sting.mAnimation = A::StungByWasp;
@@ -243,7 +226,7 @@ TEST_F(SoldierOrders, ADrunksWalkStaggersOncePerPass)
 
 TEST_F(SoldierOrders, AChargeStrikesTheEnemyOnlyWhenHeIsStillThereAndWithinTheSwordsReach)
 {
-    AddRows({A::Charge});
+    AddOrderRows({A::Charge});
     OWHtHWeaponProfile blade;
     blade.strikes[static_cast<int>(OWswordStrike::Charge)].maximalDistance = 30;
     const struct
@@ -284,7 +267,7 @@ TEST_F(SoldierOrders, AChargeStrikesTheEnemyOnlyWhenHeIsStillThereAndWithinTheSw
 
 TEST_F(SoldierOrders, AShotWhileLeaningOutWaitsForTheTurnAndLeavesTheBowAimed)
 {
-    AddRows({A::LeaningShootBow});
+    AddOrderRows({A::LeaningShootBow});
     OWElementActorSoldier* archer = Soldier(mGuard, {100, 250});
     OWElementActorSoldier* target = Soldier(mRoyalist, {100, 150});   // straight up the map
     archer->mSprite.muwDirection = archer->mSprite.muwWantedDirection = 8;
@@ -314,7 +297,7 @@ TEST_F(SoldierOrders, AShotWhileLeaningOutWaitsForTheTurnAndLeavesTheBowAimed)
 
 TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfightUnlessItsEntryIsOnItsWay)
 {
-    AddRows({A::StanceIdle});
+    AddOrderRows({A::StanceIdle});
     OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
     OWElementActorSoldier* foe = Soldier(mRoyalist, {130, 250});
     OWHtHWeaponProfile blade;
@@ -345,7 +328,7 @@ TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfightUnlessItsEntryIsOnItsWay
 
 TEST_F(SoldierOrders, TheSpecialPoseEndsEachCycleAndOnlyTheLateLaugherWaitsForItsFortiethFrame)
 {
-    AddRows({A::SpecialAction});
+    AddOrderRows({A::SpecialAction});
     OWSoldierProfile lateLaugher = mGuard;
     lateLaugher.exclamationId = 0x5344484C;   // "SDHL"
     for (const bool late : {false, true}) {

@@ -4,26 +4,19 @@
 // facing, of four frames with the action on the third.
 #pragma once
 
+#include "game/actors/SmallLevel.h"
+
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWPCDescription.h"
-#include "game/level/OWEngine.h"
 #include "game/profiles/OWCharacterProfile.h"
-#include "game/sprites/OWSpriteScript.h"
-#include "sampledata/level/SDLevel.h"
-#include "support/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <deque>
-#include <functional>
-#include <memory>
-#include <vector>
 
 class OWLineJump;
 class OWSectorJump;
 class OWSequenceElementGeneric;
 
-class PCLevel : public ::testing::Test
+class PCLevel : public SmallLevel
 {
 protected:
     static constexpr size_t kRockBlock = 0;
@@ -34,35 +27,23 @@ protected:
     static constexpr int16_t kRockHeight = 60;
     static constexpr int kPatience = 1000;
 
+    PCLevel() : SmallLevel(kPatience) {}
+
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
     // A PC of its own profile standing at the point of the yard, with the jump among its contextual
     // actions.
     OWElementActorPC* Hero(const ZEGeoPoint2D& at, std::array<OWaction, 3> actions = {});
     // A soldier lying unconscious at the point.
     OWElementActorHuman* Body(const ZEGeoPoint2D& at);
-    void Place(OWElementActor& actor, const ZEGeoPoint2D& at, OWSector* area);
 
-    OWSector* Yard() const;
     OWSector* RockTop() const;
     OWSectorJump* JumpZoneOnRock() const;
     OWLineJump* GroundJumpLine() const;
 
     OWSequenceElementGeneric* Generic(OWElementActor& owner, OWcommand command);
-    void Launch(OWSequenceElement* element);
-    void Tick();
-    bool RunUntil(const std::function<bool()>& done, int ticks = kPatience);
 
-    static std::unique_ptr<TemporaryFolder> spFolder;
-    static std::unique_ptr<SDLevel> spLevel;
-
-    std::unique_ptr<OWEngine> mpEngine;
-    std::vector<std::unique_ptr<OWElementActor>> mActors;
     std::deque<OWCharacterProfile> mProfiles;
     std::deque<OWPCDescription> mDescriptions;
-    OWSpriteRows mRows;
-    OWanimationTable mTable{};
 };
