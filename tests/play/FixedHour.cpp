@@ -4,7 +4,7 @@
 #include <ctime>
 
 namespace {
-constexpr std::time_t kScenarioHour = 1798567200;
+constexpr std::time_t kScenarioHour = 1798570000;
 }
 
 extern "C" std::time_t
