@@ -9,6 +9,8 @@
 #include "game/loop/OWMessenger.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sound/OWSound.h"
+#include "game/sprites/OWFrameHolder.h"
 #include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
@@ -76,6 +78,22 @@ TEST_F(Scenario, AMissionStartsWithItsRestartSaveAndPlaysOn)
     Run(2s);
     EXPECT_EQ(Result(), 0);
     EXPECT_TRUE(Game().mbPostInitialized);
+}
+
+TEST_F(Scenario, ANewGameDropsTheBankFramesThatTheLastMissionPagedIn)
+{
+    const auto framesHeld = [] {
+        OWframeCacheInfo info;
+        OWFrameHolder::mpFrameHolder->GetFrameCacheInformation(info);
+        return info.mulNonPagedFrames - info.mulUnpageableFrames;
+    };
+    ASSERT_EQ(Play(kYardMission), 0);
+    Run(1s);
+    ASSERT_GT(framesHeld(), 0u) << "the yard's characters were drawn from the bank";
+    const OWMissionProfile* mission = Game().mpMissionProfile;
+    Stop();
+    const OWGame next(mission, OWSound::mpSound);
+    EXPECT_EQ(framesHeld(), 0u);
 }
 
 TEST_F(Scenario, ADifficultyForcedAtStartUpHoldsForTheGameThatStarts)
