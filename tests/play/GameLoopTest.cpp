@@ -5,6 +5,7 @@
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "game/profiles/OWPlayerProfile.h"
@@ -160,6 +161,30 @@ TEST_F(Scenario, TheKeysOfTheFirstPresetSendTheirMessages)
     for (const Listener::Heard& h : listener.mHeard)
         EXPECT_NE(h.subType, Simple::MSG_SLOW_MOTION);
     EXPECT_FALSE(Game().mbSlowMotion);
+}
+
+TEST_F(Scenario, TheQuickActionSlotsOfThePortraitFollowRecordingAndDeleting)
+{
+    using PC = OWsubTypePCMessage;
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->GetPortrait(), nullptr);
+    auto& slot = hero->GetPortrait()->mQuickActionSlots[0];
+    const int32_t normal = slot.GetRenderer().GetResource();
+    Choose(hero);
+    OWMessenger& messenger = *OWMessenger::GetInstance();
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_START_RECORDING_MACRO, nullptr));
+    Frame();
+    EXPECT_NE(slot.GetRenderer().GetResource(), normal) << "the slot being recorded shows its other picture";
+    EXPECT_FALSE(slot.mbEnabled);
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_STOP_RECORDING_MACRO, nullptr));
+    Frame();
+    EXPECT_EQ(slot.GetRenderer().GetResource(), normal);
+    EXPECT_FALSE(slot.mbEnabled) << "nothing was recorded into it";
+    slot.mbEnabled = true;
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_DELETE_MACRO, hero, 0));
+    EXPECT_FALSE(slot.mbEnabled);
 }
 
 TEST_F(Scenario, QuickSaveKeepsThePreviousOne)
