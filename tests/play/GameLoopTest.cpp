@@ -5,10 +5,13 @@
 #include "game/core/OWGlobalOptions.h"
 #include "game/core/OWMessage.h"
 #include "game/core/OWReceiverInterface.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sound/OWSound.h"
+#include "game/sprites/OWFrameHolder.h"
 #include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
@@ -78,6 +81,22 @@ TEST_F(Scenario, AMissionStartsWithItsRestartSaveAndPlaysOn)
     EXPECT_TRUE(Game().mbPostInitialized);
 }
 
+TEST_F(Scenario, ANewGameDropsTheBankFramesThatTheLastMissionPagedIn)
+{
+    const auto framesHeld = [] {
+        OWframeCacheInfo info;
+        OWFrameHolder::mpFrameHolder->GetFrameCacheInformation(info);
+        return info.mulNonPagedFrames - info.mulUnpageableFrames;
+    };
+    ASSERT_EQ(Play(kYardMission), 0);
+    Run(1s);
+    ASSERT_GT(framesHeld(), 0u) << "the yard's characters were drawn from the bank";
+    const OWMissionProfile* mission = Game().mpMissionProfile;
+    Stop();
+    const OWGame next(mission, OWSound::mpSound);
+    EXPECT_EQ(framesHeld(), 0u);
+}
+
 TEST_F(Scenario, ADifficultyForcedAtStartUpHoldsForTheGameThatStarts)
 {
     OWPlayerProfile& player = *OWPlayerProfileManager::mInstance.GetActiveProfile();
@@ -142,6 +161,30 @@ TEST_F(Scenario, TheKeysOfTheFirstPresetSendTheirMessages)
     for (const Listener::Heard& h : listener.mHeard)
         EXPECT_NE(h.subType, Simple::MSG_SLOW_MOTION);
     EXPECT_FALSE(Game().mbSlowMotion);
+}
+
+TEST_F(Scenario, TheQuickActionSlotsOfThePortraitFollowRecordingAndDeleting)
+{
+    using PC = OWsubTypePCMessage;
+    ASSERT_EQ(Play(kYardMission), 0);
+    OWElementActorPC* hero = Engine().marrayPCs.Get(0);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->GetPortrait(), nullptr);
+    auto& slot = hero->GetPortrait()->mQuickActionSlots[0];
+    const int32_t normal = slot.GetRenderer().GetResource();
+    Choose(hero);
+    OWMessenger& messenger = *OWMessenger::GetInstance();
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_START_RECORDING_MACRO, nullptr));
+    Frame();
+    EXPECT_NE(slot.GetRenderer().GetResource(), normal) << "the slot being recorded shows its other picture";
+    EXPECT_FALSE(slot.mbEnabled);
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_STOP_RECORDING_MACRO, nullptr));
+    Frame();
+    EXPECT_EQ(slot.GetRenderer().GetResource(), normal);
+    EXPECT_FALSE(slot.mbEnabled) << "nothing was recorded into it";
+    slot.mbEnabled = true;
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_DELETE_MACRO, hero, 0));
+    EXPECT_FALSE(slot.mbEnabled);
 }
 
 TEST_F(Scenario, QuickSaveKeepsThePreviousOne)

@@ -31,6 +31,7 @@
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
+#include "game/sprites/OWFrameHolder.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
 #include "zelibng/base/ToolboxText.h"
@@ -99,6 +100,9 @@ OWGame::OWGame(const OWMissionProfile* mission, OWSound* sound) : mpMissionProfi
             player->SetDifficultyLevel(static_cast<OWdifficulty>(gGlobalOptions.uwForcedDifficulty - 1));
     if (gGlobalOptions.bEngineConsole)
         StartEngineConsole();
+    // Bank frames paged in by the last mission are dropped; this one pages in its own.
+    if (OWFrameHolder* holder = OWFrameHolder::mpFrameHolder)
+        holder->GoToNewMission();
 
     // The script is loaded whether or not scripts run, so that the level's machines can bind.
     const std::string script = gGlobalOptions.strLevelsFolder + "/" + mission->missionFile;

@@ -94,13 +94,56 @@ void OWGame::ReceiveSimple(const OWMessageSimple& message)
 
 void OWGame::ReceivePC(const OWMessagePC& message)
 {
+    const auto slot = static_cast<uint16_t>(message.GetParameter());
+    // The portrait of the PC named, or of every PC when none is.
+    const auto forEachPortrait = [&](const auto& visit) {
+        for (OWElementActorPC* pc : mpEngine->marrayPCs)
+            if (pc != nullptr && (message.GetPC() == nullptr || message.GetPC() == pc))
+                if (OWWidgetPortrait* portrait = pc->GetPortrait())
+                    visit(pc, *portrait);
+    };
     switch (message.GetSubType()) {
-    case PC::MSG_STOP_RECORDING_MACRO: ZEThreadedInput::mbPulseMode = false; return;
-    case PC::MSG_START_RECORDING_MACRO_AT: ZEThreadedInput::mbPulseMode = true; return;
-    case PC::MSG_START_MACRO:
+    case PC::MSG_STOP_RECORDING_MACRO: {
+        ZEThreadedInput::mbPulseMode = false;
+        const uint16_t recorded = mpMessenger->GetRecordedSlot();
+        for (OWElementActorPC* pc : mpEngine->marrayPCs)
+            if (OWWidgetPortrait* portrait = pc != nullptr ? pc->GetPortrait() : nullptr)
+                portrait->StopRecordingQA(recorded, mpEngine->HasQuickAction(pc, recorded));
+        return;
+    }
+    case PC::MSG_START_RECORDING_MACRO_AT:
+        ZEThreadedInput::mbPulseMode = true;
+        for (OWElementActorPC* pc : mpEngine->mlistSelectedPCs)
+            if (OWWidgetPortrait* portrait = pc->GetPortrait())
+                portrait->StartRecordingQA(slot);
+        return;
+    case PC::MSG_START_MACRO: {
+        bool held = false;
+        forEachPortrait([&](OWElementActorPC* pc, OWWidgetPortrait& portrait) {
+            if (!mpEngine->HasQuickAction(pc, slot))
+                portrait.RemoveQA(slot);
+        });
+        for (OWElementActorPC* pc : mpEngine->marrayPCs)
+            held = held || (pc != nullptr && mpEngine->HasQuickAction(pc, slot));
         if (mpSound != nullptr)
             mpSound->PlayJingle(mpEngine->mbQuickActionStarted ? OWjingle::QuickActionStarted
                                                                : OWjingle::NoQuickAction);
+        // The later quick actions of every PC move down into the slot that the start emptied.
+        if (mpEngine->mbQuickActionStarted && !held)
+            mpMessenger->ForwardMessage(OWMessagePC(PC::MSG_DO_TETRIS_ON_MACRO, nullptr, slot));
+        return;
+    }
+    case PC::MSG_FIZZLE_MACRO:
+        forEachPortrait([slot](OWElementActorPC*, OWWidgetPortrait& portrait) { portrait.BlinkQA(slot); });
+        return;
+    case PC::MSG_DELETE_MACRO:
+    case PC::MSG_DELETE_ALL_MACROS:
+        forEachPortrait([slot](OWElementActorPC*, OWWidgetPortrait& portrait) { portrait.RemoveQA(slot); });
+        return;
+    case PC::MSG_DO_TETRIS_ON_MACRO:
+        if (mpPortraitBar != nullptr)
+            for (uint32_t shifted = slot; shifted < OWElementActorPC::kQuickActionSlotCount; ++shifted)
+                mpPortraitBar->DoTetrisQA(shifted);
         return;
     // A character taken into play or out of it shows its portrait in the bar or loses it; a saved game
     // being read puts the portraits back itself.
