@@ -148,10 +148,3 @@ ZEGeoPoint2D OWElementActor::Snap(const ZEGeoPoint2D& point) const
     return box.GetCenter();
 }
 
-bool OWElementActor::IsCurrent(const OWSequenceElement* element, uint32_t orderID) const
-{
-    if (mpCurrentElement != element || !element)
-        return false;
-    const OWOrder* order = element->GetCurrentOrder();
-    return order && order->mulID == orderID;
-}

@@ -144,7 +144,6 @@ protected:
     OWanimation GetIdleAnimation(const OWSequenceElement* element) const;
     void Face(const ZEGeoPoint2D& point);
     ZEGeoPoint2D Snap(const ZEGeoPoint2D& point) const;
-    bool IsCurrent(const OWSequenceElement* element, uint32_t orderID) const;
     // An order that does not move.
     void AppendOrder(OWSequenceElement* element, OWanimation animation);
 

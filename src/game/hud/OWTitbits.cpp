@@ -166,14 +166,6 @@ int OWTitbits::LoadFromResource()
     return 0;
 }
 
-uint16_t OWTitbits::RowFrameCount(uint16_t row) const
-{
-    for (size_t counted = 0; counted < kCountedRows.size(); ++counted)
-        if (kCountedRows[counted] == row)
-            return mauwRowFrameCounts[counted];
-    return mpSprite->GetNumberOfFrameForSprite(row);
-}
-
 uint16_t OWTitbits::GetPCIndex(const OWElement* element, uint16_t given) const
 {
     // Any human may lie hidden; only a player character is given a marker of its own.

@@ -119,7 +119,6 @@ private:
     void UpdateEmoticon(OWtitbitInfo& titbit);
     void DeleteAt(unsigned int index);
     uint16_t GetPCIndex(const OWElement* element, uint16_t given) const;
-    uint16_t RowFrameCount(uint16_t row) const;
 
     // Drawing one titbit: where it goes, then how it is laid over the view.
     bool PlaceTitbit(OWtitbitInfo& titbit);

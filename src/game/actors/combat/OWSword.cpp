@@ -104,11 +104,6 @@ uint16_t OWSword::GetStrikeFinalAngle(OWswordStrike strike) const
     return HasRow(strike) ? mpProfile->GetStrike(strike).finalAngle : 0;
 }
 
-uint16_t OWSword::GetStrikeRotationAngle(OWswordStrike strike) const
-{
-    return HasRow(strike) ? mpProfile->GetStrike(strike).rotationAngle : 0;
-}
-
 uint16_t OWSword::GetStrikeRepulsion(OWswordStrike strike) const
 {
     return HasRow(strike) ? mpProfile->GetStrike(strike).repulsion : 0;

@@ -34,7 +34,6 @@ public:
     // Degrees either side of the facing that a sweeping strike covers.
     uint16_t GetStrikeInitialAngle(OWswordStrike strike) const;
     uint16_t GetStrikeFinalAngle(OWswordStrike strike) const;
-    uint16_t GetStrikeRotationAngle(OWswordStrike strike) const;
     uint16_t GetStrikeRepulsion(OWswordStrike strike) const;
     uint16_t GetStrikeStumbleProbability(OWswordStrike strike) const;
     // What the strike costs its striker in exhaustion.
