@@ -147,4 +147,3 @@ ZEGeoPoint2D OWElementActor::Snap(const ZEGeoPoint2D& point) const
         return point;
     return box.GetCenter();
 }
-
