@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint32_t kMagic = ZEFourCC("SRES");
-constexpr uint32_t kHeaderSize = 12;
 constexpr uint32_t kRecordHeaderSize = 12;   // tag, id, flags
 constexpr int kWord = 4;
 

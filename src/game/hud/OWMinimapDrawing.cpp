@@ -18,9 +18,11 @@ namespace {
 constexpr int32_t kButtonPicture = 61;
 constexpr int32_t kSymbolPicture = 30;
 constexpr uint16_t kOutlineColour = 0;
-constexpr float kViewBottomHidden = 80.0f;   // the interface bar covers the view's last rows
 constexpr uint32_t kHighlightStep = 25;
 constexpr uint32_t kHighlightLast = 50;
+// An opening ends once its transition is below this; a closing ends once its transition has come to this.
+constexpr float kOpenedBelow = 0.05f;
+constexpr float kClosedAt = 0.8f;
 const ZEBlitFlags kKeyed(ZEBlit::Transparent);
 
 using Symbol = OWminimapSymbol;
@@ -152,19 +154,19 @@ void OWMinimap::RefreshTransition()
 {
     if (mbOpening) {
         mfTransition *= 0.5f;
-        if (mfTransition < 0.05f) {
+        if (mfTransition < kOpenedBelow) {
             mfTransition = 0.0f;
             mbShown = true;
         }
     } else {
         mfTransition *= 2.0f;
         if (mfTransition >= 1.0f)
-            mfTransition = 0.8f;
+            mfTransition = kClosedAt;
     }
     const float scale = 1.0f - mfTransition;
     const ZEGeoPoint2D corner = mboxButton.GetMin() + (mboxMap.GetMin() - mboxButton.GetMin()) * scale;
     DrawPicture(mulMapSurface, ZEGeoBoundingBox2D(corner, corner + mMapSize * scale), mulTargetSurface);
-    if (!mbOpening && mfTransition == 0.8f) {
+    if (!mbOpening && mfTransition == kClosedAt) {
         mfTransition = 0.0f;
         mbShown = false;
         if (mbCentredForHighlights) {
@@ -209,7 +211,8 @@ bool OWMinimap::RefreshAllElements()
         ZEGeoPoint2D first;
         ZEGeoPoint2D last;
         RealToMap(origin, first);
-        RealToMap(origin + mpEngine->mViewSize / zoom - ZEGeoVector2D(0.0f, kViewBottomHidden), last);
+        RealToMap(origin + mpEngine->mViewSize / zoom - ZEGeoVector2D(0.0f, OWEngine::kInterfaceBarHeight),
+                  last);
         mpDrawManager->DrawBoundingBox(
             mulTargetSurface, ZEGeoBoundingBox2D(first.GetFloored(), last.GetFloored()), kOutlineColour, 0);
         mpEngine->SortForMinimap();

@@ -57,8 +57,6 @@
 
 namespace {
 
-// The interface bar at the bottom of the screen hides this much of the view.
-constexpr float kInterfaceBarHeight = 80.0f;
 // The off-screen view surface is made with this surface flag.
 constexpr uint32_t kViewSurfaceFlags = 2;
 // The working folder is remembered in a buffer of this size while a description is read.

@@ -14,7 +14,7 @@
 class OWFastFindGrid;
 class OWSightObstacle;
 class ZEFile;
-struct ZEGeoPoint3D;
+class ZEGeoPoint3D;
 
 using OWmaskTypes = ZEFlags<OWmaskType>;
 

@@ -192,7 +192,11 @@ bool Refuse(const char* format, ...)
     char text[512];
     va_list arguments;
     va_start(arguments, format);
+    // The format is the caller's, as with printf; most callers pass texts kept in variables.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::vsnprintf(text, sizeof text, format, arguments);
+#pragma GCC diagnostic pop
     va_end(arguments);
     return false;
 }

@@ -13,7 +13,7 @@ bool ZEVitalTransfer(const ZEFile& file, bool ok)
     return ok;
 }
 
-ZERecord::ZERecord(ZEFile& file, const char* name) : mFile(file), mpName(name)
+ZERecord::ZERecord(ZEFile& file, const char* name) : mFile(file)
 {
     Check(Toolbox::ValidateStream(mFile, name));
 }

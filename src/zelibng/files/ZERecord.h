@@ -86,7 +86,6 @@ private:
     void Fail();
 
     ZEFile& mFile;
-    const char* mpName = "record";
     std::uint32_t mulSince = 0;
     bool mbSucceeded = true;
 };

@@ -20,7 +20,6 @@ constexpr SDColour kMail = SDColour::FromBytes(150, 154, 160);
 constexpr SDColour kSteel = SDColour::FromBytes(196, 200, 208);
 constexpr SDColour kSteelDark = SDColour::FromBytes(104, 108, 116);
 constexpr SDColour kGold = SDColour::FromBytes(230, 186, 60);
-constexpr SDColour kPlumeBlue = SDColour::FromBytes(60, 110, 220);
 constexpr SDColour kLinen = SDColour::FromBytes(226, 214, 186);
 constexpr SDColour kUndyed = SDColour::FromBytes(170, 150, 118);
 constexpr SDColour kHomespun = SDColour::FromBytes(128, 104, 80);

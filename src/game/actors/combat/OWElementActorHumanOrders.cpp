@@ -31,7 +31,6 @@ constexpr uint16_t kExhaustionAfterWeakness = 50;
 constexpr uint16_t kPunchByNPC = 40;
 constexpr uint16_t kHardPunch = 250;
 constexpr uint16_t kPunch = 150;
-constexpr float kTurningSlowdown = 0.5f;
 
 bool IsReached(OWorderResult result, const OWOrder* order)
 {

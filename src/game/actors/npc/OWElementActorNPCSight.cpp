@@ -116,7 +116,6 @@ float OWElementActorNPC::ComputeViewRadius(const ZEGeoPoint3D& eye, OWSightObsta
         if (ground)
             for (ZEGeoPoint2D& sample : samples)
                 sample.y -= ground->mTopPlane.ComputeZ(sample.x, sample.y);
-        const ZEGeoVector2D reachBox(kLightSearchReach, kLightSearchReach);
         const ZEGeoBoundingBox2D& map = grid->mboxMap;
         const ZEGeoPoint2D low(std::max(samples[0].x - kLightSearchReach, map.GetMin().x),
                                std::max(samples[0].y - kLightSearchReach, map.GetMin().y));

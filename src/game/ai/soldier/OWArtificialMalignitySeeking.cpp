@@ -32,7 +32,6 @@ constexpr uint16_t kSeekThenReport = OWArtificialMalignity::kJobAlertOfficer;
 constexpr uint16_t kSeekThenBackToOfficer = OWArtificialMalignity::kJobGoBack;
 constexpr uint16_t kSeekKeepCharly = 0x0040;
 constexpr uint16_t kSeekBehindDoor = 0x0100;
-constexpr uint16_t kNoDirection = OWArtificialMalignity::kNoDirection;
 
 constexpr uint16_t kSeekPriority = 5;
 constexpr float kFarthestSeekPoint = 1000000.0f;   // within 1000
