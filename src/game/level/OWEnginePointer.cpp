@@ -25,7 +25,6 @@ namespace {
 
 constexpr uint16_t kDefaultShadowLevel = 40;
 constexpr uint16_t kWarningShadowLevel = 50;
-constexpr uint16_t kHoverOutlineThickness = 2;
 
 bool IsOnMovingLift(const OWSector* sector)
 {
@@ -33,9 +32,10 @@ bool IsOnMovingLift(const OWSector* sector)
     return lift != nullptr && (lift->mLiftKind == OWliftKind::Ladder || lift->mLiftKind == OWliftKind::Wall);
 }
 
+// The target of the current action is outlined as its own pointer outlines it.
 void Hover(OWElement* element)
 {
-    element->Mark(OWoutlineColour::Masked, kHoverOutlineThickness);
+    element->Mark();
 }
 
 }   // namespace

@@ -27,10 +27,9 @@ bool IsInGrid(const OWFastFindGrid* grid, const ZEGeoPoint2D& point)
         return false;
     const auto x = static_cast<float>(ZENarrow<int16_t>(point.x));
     const auto y = static_cast<float>(ZENarrow<int16_t>(point.y));
-    // The grid keeps a few rows below the map that hold no ground.
-    const int rows = static_cast<int>(grid->muwHeight) - static_cast<int>(OWFastFindGrid::kExtraRows);
+    // The rows the grid keeps below the map are part of it.
     return x >= 0.0f && y >= 0.0f && x < static_cast<float>(grid->muwWidth) * OWFastFindGrid::kBlockSize &&
-           y < static_cast<float>(rows) * OWFastFindGrid::kBlockSize;
+           y < static_cast<float>(grid->muwHeight) * OWFastFindGrid::kBlockSize;
 }
 
 bool HasNoGates(const OWSector* sector)

@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 #include "PlayerFixture.h"
 
+#include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWPatch.h"
 #include "game/map/OWSector.h"
@@ -95,6 +96,10 @@ TEST_F(Pointer, WithoutAnActionTheMapOrAnElementChooses)
     EXPECT_TRUE(engine.mbMousePointerOnMap);
     EXPECT_EQ(NoAction(beyondMap), OWcursor::Default);
     EXPECT_EQ(NoAction(offGrid), OWcursor::NoGo);
+    // The grid's rows below the map are still the grid: past the map, but not off the grid.
+    const float gridBottom = float(engine.mpFastFindGrid->muwHeight) * OWFastFindGrid::kBlockSize;
+    EXPECT_EQ(NoAction(ZEGeoPoint2D(500.0f, gridBottom - 10.0f)), OWcursor::Default);
+    EXPECT_EQ(NoAction(ZEGeoPoint2D(500.0f, gridBottom)), OWcursor::NoGo);
 
     TestPC* pc = AddPC(ZEGeoPoint2D(200.0f, 200.0f));
     engine.SelectPC(pc, false, false);
@@ -204,5 +209,45 @@ TEST_F(Pointer, TheStatureOfTheSelection)
         first->mSprite.mPosture = c.first;
         second->mSprite.mPosture = c.second;
         EXPECT_EQ(engine.RetrieveStature(nullptr), c.stature);
+    }
+}
+
+TEST_F(Pointer, AnActionMarksItsTargetAsTheTargetsOwnPointerDoes)
+{
+    OWEngine& engine = LoadYard();
+    TestPC* pc = AddPC(ZEGeoPoint2D(200.0f, 200.0f));
+    const ZEGeoPoint2D at(610.0f, 410.0f);
+    const struct
+    {
+        OWaction action;
+        OWfocus focus;
+        OWcursor cursor;
+    } cases[] = {
+        {OWaction::Heal, OWfocus::Heal, OWcursor::Heal},
+        {OWaction::Strangle, OWfocus::Strangle, OWcursor::Strangle},
+    };
+    for (const auto& c : cases) {
+        auto* target =
+            new TestTarget(ZEGeoBoundingBox2D(600.0f, 400.0f, 620.0f, 420.0f), c.focus, OWcursor::Default);
+        engine.AddElement(target, false, true);
+        engine.marrayDisplayElements.InsertLast(target);
+        // A mark of another colour left from before does not stay.
+        target->Mark(OWoutlineColour::Masked, 7);
+        target->mbOutlineRequested = false;
+
+        pc->mulActions[0] = c.action;
+        engine.SelectPC(pc, false, false);
+        engine.GetMessenger().ForwardMessage(
+            OWMessagePC(OWsubTypePCMessage::MSG_SELECT_ACTION, pc, static_cast<uint32_t>(c.action)));
+        ASSERT_EQ(engine.GetMessenger().GetCurrentAction(), c.action);
+        engine.UpdateMouseLocation(at);
+        bool animated = true;
+        uint16_t level = 0, colour = 0;
+        EXPECT_EQ(engine.ChoosePointerForAction(animated, at, level, colour), c.cursor);
+        EXPECT_TRUE(target->mbOutlineRequested);
+        EXPECT_EQ(target->muwOutlineIndex, static_cast<uint16_t>(OWoutlineColour::Focus));
+        EXPECT_EQ(target->muwOutlineThickness, OWElement::kDefaultOutlineThickness);
+        engine.marrayDisplayElements.Delete(engine.marrayDisplayElements.Size() - 1);
+        engine.UnselectPC(pc);
     }
 }
