@@ -1,9 +1,12 @@
 #include "ViewFixture.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWTitbits.h"
 #include "game/level/OWthunder.h"
 #include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
@@ -12,9 +15,13 @@
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/sight/OWShadowPolygon.h"
 #include "game/sight/OWnoise.h"
+#include "sampledata/fonts/SDFontSet.h"
+#include "support/TemporaryFolder.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -234,4 +241,49 @@ TEST_F(Overlays, TheFreeShadowPointShowsItsHeight)
     mpEngine->Draw();
     EXPECT_EQ(ScreenPixel(500, 300), 0xFFFF);
     EXPECT_EQ(ScreenPixel(500, 240), MapPixel(500, 240));
+}
+
+// The soldiers' company numbers and the teleport cheat's warning stand in the middle of their boxes.
+TEST_F(Overlays, CompanyNumbersAndTheCheatWarningAreCentred)
+{
+    // The middle column of what was drawn in a band of the screen, -1 when nothing was.
+    const auto middleOfInk = [this](int top, int bottom, int left, int right) {
+        ZEDrawViewport viewport;
+        mpScreen->GetSurfaceViewport(ZEDrawManager::kScreen, viewport, 0);
+        int first = -1, last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (viewport.mpPixels[static_cast<size_t>(y) * (viewport.mulPitch / 2) + x] != 0) {
+                    first = first < 0 ? x : std::min(first, x);
+                    last = std::max(last, x);
+                }
+        mpScreen->ReleaseSurfaceViewport(viewport);
+        return first < 0 ? -1 : (first + last) / 2;
+    };
+
+    // The titbits write in the game's own fonts.
+    TemporaryFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    ASSERT_TRUE(SDFontSet::Write((folder.Path() / "Data").string()));
+    mpEngine->mpTitbits = std::make_unique<OWTitbits>();
+    std::filesystem::current_path(previous);
+
+    mpScreen->Fill(ZEDrawManager::kScreen, nullptr, 0, ZEBlitFlags());
+    mpEngine->mulCheatFlags = 0x2;
+    mpEngine->DisplayCheatWarnings();
+    const int warning = middleOfInk(0, 30, 0, kScreenWidth);
+    ASSERT_GE(warning, 0) << "the warning is drawn";
+    EXPECT_NEAR(warning, kScreenWidth / 2, 8);
+    mpEngine->mulCheatFlags = 0;
+
+    auto* soldier = new OWElementActorSoldier(false, nullptr);
+    soldier->mSprite.mpointMapPosition = ZEGeoPoint2D(300, 200);
+    soldier->GetMalignity().muwCompanyNumber = 7;
+    mpEngine->AddElement(soldier, true, true);
+    mpScreen->Fill(ZEDrawManager::kScreen, nullptr, 0, ZEBlitFlags());
+    mpEngine->DisplayCompanyNumbers(ZEDrawManager::kScreen, mpEngine->GetVisibleMapBox(), mpEngine->mfZoom);
+    const int number = middleOfInk(200, 220, 270, 330);
+    ASSERT_GE(number, 0) << "the number is drawn";
+    EXPECT_NEAR(number, 300, 3);
 }

@@ -27,6 +27,7 @@
 #include "zelibng/base/ZENarrow.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEDrawViewport.h"
+#include "zelibng/text/ZESimpleTextRenderer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -58,7 +59,7 @@ constexpr float kCompanyBoxHeight = 20.0f;
 constexpr uint32_t kTeleportCheatFlag = 0x2;
 // The warning is written in a band this high across the top of the screen.
 constexpr float kCheatWarningHeight = 30.0f;
-constexpr uint32_t kLeftAligned = 1;   // the text layout's flag
+constexpr auto kCentred = static_cast<uint32_t>(ZETextLayout::Centred);
 constexpr uint16_t kTrajectoryMarkPeriod = 11;
 constexpr uint16_t kLayerTopBit = 0x8000;
 constexpr float kBadPathMargin = 4.0f;
@@ -325,7 +326,7 @@ void OWEngine::DisplayCompanyNumbers(uint32_t, const ZEGeoBoundingBox2D& view, f
         const ZEGeoPoint2D corner = ToScreen(view, zoom, box.GetMin());
         const std::wstring number = std::to_wstring(soldier->GetMalignity().muwCompanyNumber);
         mpTitbits->RenderText(
-            number, ZEGeoBoundingBox2D(corner, corner + (box.GetMax() - box.GetMin()) * zoom), kLeftAligned);
+            number, ZEGeoBoundingBox2D(corner, corner + (box.GetMax() - box.GetMin()) * zoom), kCentred);
     }
 }
 
@@ -335,7 +336,7 @@ void OWEngine::DisplayCheatWarnings()
         return;
     mpTitbits->RenderText(
         L"Warning: The teleport cheat may mess up scripts!",
-        ZEGeoBoundingBox2D(ZEGeoPoint2D(0, 0), ZEGeoPoint2D(mViewSize.x, kCheatWarningHeight)), kLeftAligned);
+        ZEGeoBoundingBox2D(ZEGeoPoint2D(0, 0), ZEGeoPoint2D(mViewSize.x, kCheatWarningHeight)), kCentred);
 }
 
 void OWEngine::DisplayNPCInfo(uint32_t, const ZEGeoBoundingBox2D&, float)
