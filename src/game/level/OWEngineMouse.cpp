@@ -95,8 +95,9 @@ void OWEngine::DispatchLeftClick(const ZEGeoPoint2D& point, bool recording)
     const bool boxReady = mbMultiSelecting && mbMultiBoxDrawn;
     switch (GetMessenger().GetCurrentAction()) {
     case OWaction::None:
-        // While the player chooses whose view cone to see, a click picks nobody to fight or to walk to,
-        // as a double click does not either.
+        // While the player chooses whose view cone to see, the pointer already picks the NPC under it. A
+        // click taken as an order would send the selection at that soldier to draw swords, or walking to
+        // the ground behind him, so it does nothing, as the double click and the boxes do not either.
         if (GetMessenger().IsChoosingView())
             return;
         if (boxReady)

@@ -652,3 +652,25 @@ TEST_F(Commands, ARecordedClickOnACharacterIsStoredWithItsKind)
     EXPECT_EQ(mpEngine->mpFocusElement, target);
     EXPECT_TRUE(Launched().empty());
 }
+
+// While the player points out whose view cone to see, a click sends nobody anywhere: over a soldier
+// it would have the selection walk up to him and draw swords.
+TEST_F(Commands, AClickThatChoosesAViewConeSendsNobody)
+{
+    PC(300, 300);
+    const struct
+    {
+        OWsubTypeSimpleMessage on, off;
+    } ways[] = {
+        {OWsubTypeSimpleMessage::MSG_VIEW_CONE_PRESSED, OWsubTypeSimpleMessage::MSG_VIEW_CONE_RELEASED},
+        {OWsubTypeSimpleMessage::MSG_VIEW_CONE_MODE_ON, OWsubTypeSimpleMessage::MSG_VIEW_CONE_MODE_OFF},
+    };
+    for (const auto& way : ways) {
+        Messenger().ForwardMessage(OWMessageSimple(way.on));
+        mpEngine->DispatchLeftClick({400, 320}, false);
+        Messenger().ForwardMessage(OWMessageSimple(way.off));
+        EXPECT_TRUE(Launched().empty());
+    }
+    mpEngine->DispatchLeftClick({400, 320}, false);
+    EXPECT_FALSE(Launched().empty());
+}
