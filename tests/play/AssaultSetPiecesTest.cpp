@@ -498,9 +498,9 @@ TEST_F(AssaultSetPieces, TheShutGateIsDrawnOverTheBlazonBeyondIt)
     EXPECT_GT(order.Find(hero), gateAt);
 }
 
-// Sent from the street straight to the lever, the hero finds his way through the town wall and pulls it.
-// He goes round by an open gate rather than stop to pick the lock of the middle one.
-TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulledByTheOpenWay)
+// Sent from the street straight to the lever, the hero takes the short way, through the town wall's
+// locked middle gate: he stops there to pick its lock, and a second click takes him on to the lever.
+TEST_F(AssaultSetPieces, FromTheStreetTheHeroPicksTheWallsLockAndThenPullsTheLever)
 {
     ASSERT_EQ(Play("Assault"), 0);
     for (OWElementActorSoldier* soldier : Engine().marraySoldiers)
@@ -517,17 +517,15 @@ TEST_F(AssaultSetPieces, FromTheStreetAClickOnTheLeverGetsItPulledByTheOpenWay)
     const std::vector<const OWDoor*> locked = LockedDoors();
     ASSERT_EQ(locked.size(), 1u);
     const ZEGeoPoint3D picture = lever->mSprite.mpoint3DPosition;
-    ClickOnMap(ZEGeoPoint2D(picture.x, picture.y - picture.z - kOnTheLeversFoot));
-    bool atTheLockedGate = false;
-    const bool pulled = RunUntil(
-        [&] {
-            atTheLockedGate = atTheLockedGate || hero->mSprite.mpGate == locked[0];
-            return gate->mbApplied;
-        },
-        120s);
+    const ZEGeoPoint2D onTheLever(picture.x, picture.y - picture.z - kOnTheLeversFoot);
+    ClickOnMap(onTheLever);
+    ASSERT_TRUE(RunUntil([&] { return !locked[0]->mAccess.mbLockedForPCs; }, 120s))
+        << "the hero stands at " << hero->mSprite.mpointMapPosition.x << ", "
+        << hero->mSprite.mpointMapPosition.y;
+    EXPECT_FALSE(gate->mbApplied) << "his walk ends at the lock he picked";
+    ClickOnMap(onTheLever);
+    const bool pulled = RunUntil([&] { return gate->mbApplied; }, 120s);
     Shoot("lever-from-the-street");
     EXPECT_TRUE(pulled) << "the hero stands at " << hero->mSprite.mpointMapPosition.x << ", "
                         << hero->mSprite.mpointMapPosition.y;
-    EXPECT_FALSE(atTheLockedGate) << "he went through the locked gate";
-    EXPECT_TRUE(locked[0]->mAccess.mbLockedForPCs) << "he picked its lock";
 }

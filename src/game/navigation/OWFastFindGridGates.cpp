@@ -10,9 +10,6 @@ namespace {
 
 // A longer chain of predecessors than this comes from a loop in the search state.
 constexpr int kRouteLimit = 100;
-// Picking a lock takes a while: a door that a player character passes only by picking it counts as this
-// much further, so that an open way round of reasonable length is taken before it.
-constexpr float kLockPickingCost = 400.0f;
 
 float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
 {
@@ -42,16 +39,6 @@ const ZEList<OWlinkGate*>& ExitLinks(const OWGate& gate)
 OWGate* OtherGate(const OWlinkGate& link, const OWGate* gate)
 {
     return link.mpMaker == gate ? link.mpOther : link.mpMaker;
-}
-
-// What crossing the gate costs the walker: a door locked to the gang, which a player character may
-// cross only by picking its lock, costs that besides.
-float CrossingCost(const OWGate& gate, const OWElementActor* actor)
-{
-    if (gate.mKind != OWgateKind::Door || actor == nullptr || actor->GetKind() != OWelementKind::PC)
-        return gate.mfCost;
-    const bool picked = static_cast<const OWDoor&>(gate).mAccess.mbLockedForPCs;
-    return picked ? gate.mfCost + kLockPickingCost : gate.mfCost;
 }
 
 // Both gates of the link lie in one area on the side the gate was entered from: the link leads back.
@@ -121,7 +108,7 @@ void Seed(OWFastFindGrid& grid, OWElementActor* actor, const ZEGeoPoint2D& from,
         search.mbTowardB = towardB;
         search.mfCostSoFar = Distance(from, EntryPoint(*gate));
         search.mfEstimate = Distance(ExitPoint(*gate), goal);
-        search.mfTotal = search.mfCostSoFar + search.mfEstimate + CrossingCost(*gate, actor);
+        search.mfTotal = search.mfCostSoFar + search.mfEstimate + gate->mfCost;
         grid.AddToListOpenGates(gate);
     }
 }
@@ -141,7 +128,7 @@ OWGate* Expand(OWFastFindGrid& grid, OWElementActor* actor, const OWgateGoal& go
             OWGate* next = OtherGate(*link, gate);
             float cost = gate->mSearch.mfCostSoFar + link->mfCost;
             if (goal.CarriesCrossingCost())
-                cost += CrossingCost(*gate, actor);
+                cost += gate->mfCost;
             OWgateSearch& search = next->mSearch;
             if (search.mbVisited && search.mfCostSoFar <= cost)
                 continue;
@@ -150,7 +137,7 @@ OWGate* Expand(OWFastFindGrid& grid, OWElementActor* actor, const OWgateGoal& go
             search.mbTowardB = next->mpAreaB != exitArea;
             if (!search.mbVisited)
                 search.mfEstimate = Distance(ExitPoint(*next), goal.mPoint);
-            search.mfTotal = CrossingCost(*next, actor) + search.mfEstimate + cost;
+            search.mfTotal = next->mfCost + search.mfEstimate + cost;
             search.mbVisited = true;
             if (next->IsActorAutorized(search.mbTowardB, actor, false, false, flag))
                 grid.AddToListOpenGates(next);

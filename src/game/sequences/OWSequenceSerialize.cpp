@@ -70,6 +70,8 @@ bool OWSequence::Serialize(ZEFile& file, bool withLinks)
                 return false;
             std::unique_ptr<OWSequenceElement> element = MakeElementForReading(kind);
             if (!element) {
+                // Nothing tells where the record of an unknown kind ends: reading on from here would take
+                // its bytes for the next element, so the sequence is refused.
                 ZEError(false, __FILE__, __LINE__, "Invalid sequence element code!");
                 return false;
             }

@@ -1,5 +1,9 @@
 #include "GateFixture.h"
 
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWPCDescription.h"
+#include "game/profiles/OWCharacterProfile.h"
+
 namespace {
 
 // A row of areas from west to east: the start, a middle area, the goal, joined by a gate each.
@@ -155,6 +159,23 @@ TEST_F(Fork, TheGateWithTheSmallerTotalIsTakenAndAmongEqualsTheNewest)
     ZEList<OWGate*> tie;
     ASSERT_TRUE(Grid().FindPathGates(tie, nullptr, {0, 0}, mpStart, 0, {20, 5}, mpGoal, 0, false));
     EXPECT_EQ(Gates(tie), (std::vector<OWGate*>{cheap}));
+}
+
+// A door locked to the gang costs a player character what it costs anyone: the way through it is the
+// short one, and he picks its lock on the way.
+TEST_F(Fork, ALockedDoorCostsAPlayerCharacterOnlyItsCrossing)
+{
+    OWCharacterProfile profile;
+    OWPCDescription description(&profile, false, OWdifficulty::Normal);
+    OWElementActorPC pc(&description);
+    auto* locked = AddGate<TestDoor>(mpStart, {10, 0}, mpGoal, {20, 0}, 10);
+    locked->mAccess.mbLockedForPCs = true;
+    AddGate(mpStart, {10, 100}, mpGoal, {20, 100}, 10);
+    Link();
+    ZEList<OWGate*> route;
+    ASSERT_TRUE(Grid().FindPathGates(route, &pc, {0, 0}, mpStart, 0, {20, 0}, mpGoal, 0, false));
+    EXPECT_EQ(Gates(route), (std::vector<OWGate*>{locked}));
+    EXPECT_FLOAT_EQ(locked->mSearch.mfTotal, 20.0f);
 }
 
 TEST_F(Fork, TheOpenListIsSortedNewestFirstAndMeetsAGateOnlyBehindAnother)
