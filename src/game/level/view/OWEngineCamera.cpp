@@ -285,9 +285,9 @@ void OWEngine::SetPointView(const ZEGeoPoint2D& point)
 }
 
 // The whole screen height centres the point, so it ends 40 screen pixels below the middle of the map
-// part of the view. A map smaller than the view keeps its origin at 0 rather than going negative: the
-// scroll's clamp and the snapshot's bring every origin back to 0, so a negative one would make the view
-// jump at the first scroll.
+// part of the view. A map smaller than the view keeps its origin at 0 rather than going negative: a view
+// box that starts below 0 stops the game as soon as a view field is drawn, and the scroll's clamp would
+// make the view jump back to 0 at the first scroll.
 void OWEngine::CenterOn(const ZEGeoPoint2D& point)
 {
     mbMultiSelecting = false;
