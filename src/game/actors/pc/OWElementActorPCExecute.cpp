@@ -332,8 +332,8 @@ OWorderResult OWElementActorPC::ExecuteStep3D(OWOrder* order)
             mSprite.mulPositionFlags = OWpositionFlag::Position3D;
             mSprite.ComputePositionMap();
             // The point fixes where the PC stands on the screen; the height is the far ground's. Taking the
-            // ground under the far line makes the 3D position stale, so the last ComputePositionAll derives it
-            // from the map position on that ground: the point's own height is not kept.
+            // ground under the far line makes the 3D position stale, so the last ComputePositionAll derives
+            // it from the map position on that ground: the point's own height is not kept.
             if (area != nullptr)
                 mSprite.SetObstacleAndMaterial(area->GetProjectionArea(far->GetMiddle()));
             mSprite.mpointMapPositionPrevious = mSprite.mpointMapPosition;
