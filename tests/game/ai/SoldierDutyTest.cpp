@@ -278,3 +278,27 @@ TEST_F(SoldierDuty, ABoredSoldierLooksSidewaysOnlyStandingFreeAtHisPost)
 }
 
 }   // namespace
+
+TEST_F(SoldierDuty, AShadowIsWatchedOnlyWhileTheLastLookStillCatchesSomething)
+{
+    // The detection level falls slowly after a glimpse; what the last look caught is gone at once.
+    const struct
+    {
+        uint16_t caught;
+        uint16_t detection;
+        bool watches;
+    } cases[] = {{3, 0, true}, {0, 500, false}, {0, 0, false}, {1, 1000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "caught " << c.caught << ", detection " << c.detection);
+        In(State::Default, Sub::DefaultLookingShadow);
+        mpSoldier->muwMaxVisibility = c.caught;
+        mpSoldier->muwMaxSuspectLevel = c.detection;
+        ForgetTimers();
+        Send(Type::EventTimer);
+        if (c.watches) {
+            EXPECT_EQ(Mind().mSubstate, Sub::DefaultLookingShadow);
+            EXPECT_EQ(LastTimer(), 10);
+        } else
+            EXPECT_EQ(Mind().mSubstate, Sub::DefaultOnpost) << "back to duty";
+    }
+}

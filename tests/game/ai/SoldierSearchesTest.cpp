@@ -132,21 +132,23 @@ TEST_F(SoldierSearches, ABodyWithinSixtyIsLookedAtOrWoken)
     const struct
     {
         const char* what;
-        float apart;
+        ZEGeoVector2D apart;
         bool dead;
         bool tied;
         bool rider;
         Sub after;
     } cases[] = {
-        {"a dead body at 60", 60.0f, true, false, false, Sub::SeekingBodyLookingDeadBody},
-        {"a tied one at 60", 60.0f, false, true, false, Sub::SeekingBodyAwakeningSleeper},
-        {"a living one, seen by a rider", 40.0f, false, true, true, Sub::SeekingBodyLookingDeadBody},
-        {"one standing goes back to duty", 40.0f, false, false, false, Sub::DefaultOnpost},
+        {"a dead body at 60", {60, 0}, true, false, false, Sub::SeekingBodyLookingDeadBody},
+        // Reached in the world's own measure: 45 down the screen is no farther than 45 across it.
+        {"a dead body 45 down the screen", {0, 45}, true, false, false, Sub::SeekingBodyLookingDeadBody},
+        {"a tied one at 60", {60, 0}, false, true, false, Sub::SeekingBodyAwakeningSleeper},
+        {"a living one, seen by a rider", {40, 0}, false, true, true, Sub::SeekingBodyLookingDeadBody},
+        {"one standing goes back to duty", {40, 0}, false, false, false, Sub::DefaultOnpost},
     };
     for (const auto& c : cases) {
         mSoldierProfile.flags.Set(OWsoldierFlag::Rider, c.rider);
         OWElementActorSoldier* soldier = Man({100, 250});
-        OWElementActorSoldier* body = Man({100 + c.apart, 250});
+        OWElementActorSoldier* body = Man({100 + c.apart.x, 250 + c.apart.y});
         if (c.dead)
             body->muwLifePoints = 0;
         if (c.tied)

@@ -331,6 +331,9 @@ OWorderResult OWElementActorPC::ExecuteStep3D(OWOrder* order)
             mSprite.mpoint3DPosition = ZEGeoPoint3D(order->mVector.x, order->mVector.y, order->mVector.z);
             mSprite.mulPositionFlags = OWpositionFlag::Position3D;
             mSprite.ComputePositionMap();
+            // The point fixes where the PC stands on the screen; the height is the far ground's. Taking the
+            // ground under the far line makes the 3D position stale, so the last ComputePositionAll derives
+            // it from the map position on that ground: the point's own height is not kept.
             if (area != nullptr)
                 mSprite.SetObstacleAndMaterial(area->GetProjectionArea(far->GetMiddle()));
             mSprite.mpointMapPositionPrevious = mSprite.mpointMapPosition;

@@ -228,7 +228,8 @@ int OWArtificialMalignity::OnLookingShadow(const OWStimulus& stimulus)
 {
     if (!Is(stimulus, Type::EventTimer))
         return 0;
-    if (mpSoldier->muwMaxSuspectLevel != 0)
+    // What the last look caught, not the detection level, which only ebbs away long after.
+    if (mpSoldier->muwMaxVisibility != 0)
         LaunchTimer(kShadowWatchFrames);
     else
         ReturnToDuty(0);

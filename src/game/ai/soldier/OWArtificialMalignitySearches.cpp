@@ -9,6 +9,7 @@
 #include "game/ai/soldier/OWMalignityToolbox.h"
 #include "game/ai/soldier/OWSoldierLaunches.h"
 #include "game/map/OWSeekPoint.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <cstdlib>
 
@@ -299,7 +300,11 @@ void ReachBody(Brain& brain, OWElementActorHuman* body)
     OWElementActorSoldier* soldier = brain.mpSoldier;
     brain.SetEmoticon(OWemoticonType::Alarmed);
     const OWposition here = brain.Position(soldier, true);
-    if (brain.MaxNormDistance(body) <= kBodyReach) {
+    // The reach is measured in the world itself, not stretched down the screen as the brain's distances are.
+    const ZEGeoPoint3D& at = body->mSprite.mpoint3DPosition;
+    const ZEGeoPoint3D& from = soldier->mSprite.mpoint3DPosition;
+    const float apart = ZEGeoVector3D(at.x - from.x, at.y - from.y, at.z - from.z).MaxNorm();
+    if (apart <= kBodyReach) {
         if (soldier->IsRider() || body->IsDead()) {
             brain.SetState(OWaIState::Seeking, Sub::SeekingBodyLookingDeadBody);
             brain.mlistBodiesLookedAt.InsertLast(body);

@@ -4,15 +4,18 @@
 
 #include "game/actors/combat/OWSword.h"
 #include "game/profiles/OWHtHWeaponProfile.h"
+#include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
+#include "support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -329,8 +332,24 @@ TEST_F(SoldierOrders, StandingInTheStanceEndsASwordfightUnlessItsEntryIsOnItsWay
 TEST_F(SoldierOrders, TheSpecialPoseEndsEachCycleAndOnlyTheLateLaugherWaitsForItsFortiethFrame)
 {
     AddOrderRows({A::SpecialAction});
+    // The voice as the soldiers' table gives it, read the way the game reads it.
     OWSoldierProfile lateLaugher = mGuard;
-    lateLaugher.exclamationId = 0x5344484C;   // "SDHL"
+    {
+        TemporaryFolder folder;
+        std::vector<std::string> row(14, "1");
+        row[0] = "Laugher";
+        row[12] = "soldier";
+        row[13] = "SDHL";
+        std::string table = "Key\r\n";
+        for (std::size_t i = 0; i < row.size(); ++i)
+            table += (i == 0 ? "" : ",") + row[i];
+        folder.Write("soldiers.csv", table + "\r\n");
+        OWProfileManager profiles;
+        profiles.ImportSoldiers(folder / "soldiers.csv");
+        const OWSoldierProfile* read = profiles.GetSoldier(0);
+        ASSERT_NE(read, nullptr);
+        lateLaugher.exclamationId = read->exclamationId;
+    }
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "the late laugher" : "an ordinary voice");
         OWElementActorSoldier* guard = Soldier(late ? lateLaugher : mGuard, {100, 250});

@@ -263,3 +263,35 @@ TEST_F(PCLevel, AStepOfNoLengthTakesOneTickAndStaysPut)
     EXPECT_FLOAT_EQ(hero->mSprite.mpoint3DPosition.x, 200.0f);
     delete element;
 }
+
+// The last point of a jump is taken on the screen; the height is that of the far line's ground there.
+TEST_F(PCLevel, TheLastStepOfAJumpLandsOnTheFarGroundUnderItsPoint)
+{
+    OWElementActorPC* hero = Hero(kBeforeRock);
+    ASSERT_NE(GroundJumpLine(), nullptr);
+    OWLineJump* far = GroundJumpLine()->mpPartner;
+    ASSERT_NE(far, nullptr);
+    OWSequenceElementGeneric* jump = Generic(*hero, C::Jump);
+    jump->SetProperty(OWfield::JumpLineExit, static_cast<OWLine*>(far));
+    const float above = 5.0f;   // a trajectory point a little over the rock
+    auto* step = new OWOrder();
+    step->mAnimation = A::JumpFlight;
+    step->mVector = ZEGeoVector3D(kOnRock.x, kOnRock.y + kRockHeight + above, kRockHeight + above);
+    jump->InsertOrderAsLast(step);
+    auto* landing = new OWOrder();
+    landing->mAnimation = A::JumpLanding;
+    jump->InsertOrderAsLast(landing);
+    hero->mpCurrentElement = jump;
+    OWorderResult result = OWorderResult::Running;
+    for (int tick = 0; tick < 40 && result != OWorderResult::Finished; ++tick) {
+        hero->mbFirstTick = tick == 0;
+        result = hero->Execute(step);
+    }
+    EXPECT_EQ(result, OWorderResult::Finished);
+    EXPECT_EQ(hero->mSprite.muwLayer, far->muwLayer);
+    EXPECT_FLOAT_EQ(hero->mSprite.mpointMapPosition.x, kOnRock.x);
+    EXPECT_FLOAT_EQ(hero->mSprite.mpointMapPosition.y, kOnRock.y);
+    EXPECT_NEAR(hero->mSprite.mpoint3DPosition.z, kRockHeight, 0.01f) << "not the point's own height";
+    hero->mpCurrentElement = nullptr;
+    delete jump;
+}
