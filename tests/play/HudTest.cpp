@@ -163,62 +163,6 @@ TEST_F(HudPlay, TheMinimapOpensFromItsButtonAndAClickOnItMovesTheView)
     }
 }
 
-// The button stays in its corner while the map is open, drawn as it was, and a click on it closes the
-// map again instead of sending the gang to the ground under it.
-TEST_F(HudPlay, TheMinimapsButtonStaysOverTheOpenMapAndClosesIt)
-{
-    const ScreenKept kept;
-    for (const ScreenSize& size : {kSizes[0], kSizes[2]}) {
-        SwitchTo(size);
-        ASSERT_EQ(PlayRescue(), 0);
-        Run(200ms);
-        OWMinimap& minimap = *Game().mpMinimap;
-        const ZEGeoBoundingBox2D button = minimap.mboxButton;
-        const ZEGeoPoint2D away(size.width / 2.0f, size.height / 2.0f);
-        // The button's inside, inset past its rounded corners, as the screen shows it.
-        auto buttonPixels = [&] {
-            Game().Refresh(false, false);
-            ZEPictureTarga picture;
-            EXPECT_TRUE(picture.LoadFromSurface(*ZEDrawManager::mpDrawManager, ZEDrawManager::kScreen));
-            std::vector<uint16_t> pixels;
-            for (float y = button.GetMin().y + 6; y < button.GetMax().y - 6; ++y)
-                for (float x = button.GetMin().x + 6; x < button.GetMax().x - 6; ++x)
-                    pixels.push_back(picture.GetPixel16(static_cast<uint16_t>(x), static_cast<uint16_t>(y)));
-            return pixels;
-        };
-        Input().MoveTo(away);
-        Run(100ms);
-        const std::vector<uint16_t> closed = buttonPixels();
-        // A drawing outside the loop empties the input queue at the next frame.
-        Run(100ms);
-
-        ClickAt(CentreOf(button));
-        ASSERT_TRUE(RunUntil([&] { return minimap.mbShown && minimap.mfTransition == 0.0f; }, 1s));
-        Input().MoveTo(away);
-        Run(100ms);
-        EXPECT_EQ(buttonPixels(), closed) << Named("the open map's button", size);
-        Run(100ms);
-        Shoot(Named("minimap-open-button", size), false);
-
-        const OWElementActorPC* hero = Engine().marrayPCs.Get(0);
-        const ZEGeoPoint2D standing = hero->mSprite.mpointMapPosition;
-        const ZEGeoPoint2D view = Engine().mViewOrigin;
-        ClickAt(CentreOf(button));
-        ASSERT_TRUE(RunUntil([&] { return !minimap.mbShown; }, 1s)) << "a click on the button closes the map";
-        Run(400ms);
-        EXPECT_EQ(hero->mSprite.mpointMapPosition, standing) << "the click sent nobody anywhere";
-        EXPECT_EQ(Engine().mViewOrigin, view);
-
-        ClickAt(CentreOf(button));
-        ASSERT_TRUE(RunUntil([&] { return minimap.mbShown && minimap.mfTransition == 0.0f; }, 1s))
-            << "and opens it again";
-        Input().Click(SDL_BUTTON_RIGHT);
-        EXPECT_TRUE(RunUntil([&] { return !minimap.mbShown; }, 1s))
-            << "a right click on it closes the map too";
-        Stop();
-    }
-}
-
 TEST_F(HudPlay, SignsStandOverThePeopleAndFollowThemInDepth)
 {
     ASSERT_EQ(PlayRescue(), 0);

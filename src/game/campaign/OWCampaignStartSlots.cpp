@@ -4,8 +4,16 @@
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWStartSlotFilling.h"
+#include "game/hud/OWLoadingScreen.h"
 #include "game/level/OWEngine.h"
 #include "game/profiles/OWMissionProfile.h"
+
+namespace {
+
+// The part of the loading screen's progress that placing the whole mission team makes.
+constexpr float kPlacingProgress = 10.0f;
+
+}   // namespace
 
 void OWCampaign::AddPlayableCharactersForThisLevel(ZEArray<OWElement*>& elements,
                                                    std::vector<OWbeamMe>& slots)
@@ -33,8 +41,13 @@ void OWCampaign::CreatePlayableCharacterSet(ZEArray<OWElement*>& elements, std::
         }
         filling.Shuffle();
     }
-    for (const auto& placement : filling.MatchByAbilities())
+    // Each character matched to a slot moves the loading screen on by its share of the team.
+    const float share = kPlacingProgress / static_cast<float>(mMissionTeam.size());
+    for (const auto& placement : filling.MatchByAbilities()) {
         CreateCharacterAtThisPosition(elements, slots[placement.mSlot], placement.mTeamIndex);
+        gLoadingScreen.mfProgress += share;
+        gLoadingScreen.Refresh();
+    }
     if (mpCurrentMission == GetHub())
         mMissionTeam.clear();
 }

@@ -170,9 +170,9 @@ void OWLoadingScreen::GenerateSand(ZEFile& file)
         std::fill(gpHeightField, gpHeightField + count, uint8_t{0});
         return;
     }
-    const double scale = 255.0 / static_cast<double>(largest - smallest);
+    const float scale = 255.0f / static_cast<float>(largest - smallest);
     for (size_t i = 0; i < count; ++i)
-        gpHeightField[i] = static_cast<uint8_t>(static_cast<double>(gpHeightField[i] - smallest) * scale);
+        gpHeightField[i] = static_cast<uint8_t>(static_cast<float>(gpHeightField[i] - smallest) * scale);
 }
 
 void OWLoadingScreen::RenderSand(uint32_t threshold)

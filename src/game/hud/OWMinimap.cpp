@@ -198,17 +198,6 @@ bool OWMinimap::IsOpaque(uint32_t surface, const ZEGeoPoint2D& point) const
     return opaque;
 }
 
-// The button of the open map, which is drawn over the map where the two meet.
-bool OWMinimap::IsOverButtonOfOpenMap(const ZEGeoPoint2D& point) const
-{
-    uint32_t surface = ZEDrawManager::kNoSurface;
-    return mbShown && IsInsideNotOnBorder(mboxButton, point) &&
-           ZEResourceManager::mpResourceManager != nullptr &&
-           ZEResourceManager::mpResourceManager->GetSurfaceForResource(kButtonPicture, kButtonFrame,
-                                                                       surface) &&
-           IsOpaque(surface, point - ZEGeoVector2D(mboxButton.GetMin()));
-}
-
 bool OWMinimap::IsOverPicture(const ZEGeoPoint2D& point) const
 {
     return IsInsideNotOnBorder(mboxWindow, point) && IsRealPoint(point - ZEGeoVector2D(mboxWindow.GetMin()));
@@ -289,9 +278,8 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
     mEvent.mulParameter = 0;
     mEvent.mpNext = nullptr;
 
-    mbPointerOverButton = false;
     if (!mbEnabled)
-        return IsOverPicture(input.mpoint) || IsOverButtonOfOpenMap(input.mpoint) ? &mEvent : nullptr;
+        return IsOverPicture(input.mpoint) ? &mEvent : nullptr;
 
     if (muwToggleKey != 0 && input.mpKeyboard != nullptr &&
         input.mpKeyboard->GetStateOfKey(muwToggleKey) == ZEKeyState::Released) {
@@ -308,10 +296,6 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
     const bool dragging = input.mButtons.Has(ZEUIMouseButton::LeftDown);
     if (mbDragging && dragging && mbShown) {
         ManageDragging(input);
-        return &mEvent;
-    }
-    if (IsOverButtonOfOpenMap(input.mpoint)) {
-        ManageButtonOfOpenMap(input);
         return &mEvent;
     }
     if (IsOverPicture(input.mpoint)) {
@@ -343,34 +327,6 @@ ZEUIEvent* OWMinimap::ProcessInput(const ZEUIInput& input)
         mbPointerOver = false;
     }
     return nullptr;
-}
-
-// Over the button of the open map: a click closes the map as the minimap key does, a right click as
-// one on the map does; a click that ends a drag of the map only ends it.
-void OWMinimap::ManageButtonOfOpenMap(const ZEUIInput& input)
-{
-    if (OWGame::mpInstance != nullptr)
-        OWGame::mpInstance->mpPointedWindow = this;
-    mbPointerOver = true;
-    mbPointerOverButton = true;
-    mbDragArmed = false;
-    if (input.mButtons.Has(ZEUIMouseButton::RightClick)) {
-        StartClosing();
-        mvectorHighlighted.clear();
-    }
-    if (!input.mButtons.Has(ZEUIMouseButton::LeftClick) &&
-        !input.mButtons.Has(ZEUIMouseButton::LeftDoubleClick))
-        return;
-    mbDragging = false;
-    if (mbDragged) {
-        mbDragged = false;
-        return;
-    }
-    if (mfTransition == 0.0f) {
-        mulButtonState = 2;
-        StartClosing();
-    }
-    mbCloseAfterHighlights = false;
 }
 
 void OWMinimap::ManageClick(const ZEUIInput& input)
@@ -406,14 +362,13 @@ void OWMinimap::ManageDragging(const ZEUIInput& input)
         mDragStart = input.mpoint;
         mbDragging = true;
         mbCentredForHighlights = false;
-    } else {
-        if (OWMessenger* messenger = OWMessenger::GetInstance())
-            messenger->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_UI_HAS_FOCUS));
-        const ZEGeoVector2D moved = input.mpoint - mDragStart;
-        if (std::sqrt(moved.x * moved.x + moved.y * moved.y) > kDragThreshold) {
-            SetMinimapPosition(mDragOrigin + moved);
-            mbDragged = true;
-        }
+    }
+    if (OWMessenger* messenger = OWMessenger::GetInstance())
+        messenger->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_UI_HAS_FOCUS));
+    const ZEGeoVector2D moved = input.mpoint - mDragStart;
+    if (std::sqrt(moved.x * moved.x + moved.y * moved.y) > kDragThreshold) {
+        SetMinimapPosition(mDragOrigin + moved);
+        mbDragged = true;
     }
     mbCloseAfterHighlights = false;
 }

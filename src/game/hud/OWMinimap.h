@@ -92,8 +92,6 @@ public:
     bool mbPointerOver = false;
     float mfTransition = 0.0f;
     uint32_t mulButtonState = 0;
-    // The button stays in its corner while the map is open, and a click on it closes the map again.
-    bool mbPointerOverButton = false;
 
 private:
     ZEGeoBoundingBox2D GetInnerBox() const;
@@ -103,8 +101,6 @@ private:
     void StartClosing();
     bool IsOverPicture(const ZEGeoPoint2D& point) const;
     bool IsOpaque(uint32_t surface, const ZEGeoPoint2D& point) const;
-    bool IsOverButtonOfOpenMap(const ZEGeoPoint2D& point) const;
-    void ManageButtonOfOpenMap(const ZEUIInput& input);
     void DrawButton(uint32_t frame);
     void DrawPicture(uint32_t source, const ZEGeoBoundingBox2D& where, uint32_t target);
     void RefreshTransition();

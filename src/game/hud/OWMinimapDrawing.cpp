@@ -191,16 +191,12 @@ void OWMinimap::Refresh()
         DrawButton(mulButtonState + 1);
         return;
     }
-    // The button keeps its corner over the map and its zoom, lit while the pointer is over it.
-    const uint32_t frame = mbPointerOverButton ? 2 : 1;
     if (mfTransition != 0.0f) {
         RefreshTransition();
-        DrawButton(frame);
         return;
     }
     DrawPicture(mulMapSurface, mboxMap, mulTargetSurface);
     RefreshAllElements();
-    DrawButton(frame);
 }
 
 bool OWMinimap::RefreshAllElements()

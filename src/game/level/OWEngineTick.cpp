@@ -315,8 +315,6 @@ void OWEngine::QuitMission()
             continue;
         }
         ++alive;
-        if (mpMissionStat)
-            ++mpMissionStat->mlSoldiersSpared;
         if (npc->mSprite.mPosture == OWposture::Tied || npc->mbUnconscious)
             bonus += kCaughtAliveBonus;
     }
@@ -349,8 +347,10 @@ void OWEngine::QuitMission()
         for (uint16_t i = 0; i < peasants; ++i)
             campaign->AddNewPeasantToGang(OWCampaign::kRandomPeasant);
     }
-    if (mpMissionStat)
+    if (mpMissionStat) {
+        mpMissionStat->mlSoldiersSpared += alive;
         mpMissionStat->mlPeasantsJoined = peasants;
+    }
     if (campaign != nullptr && campaign->GetBlazonMission() != nullptr && OWGame::mpInstance)
         OWGame::mpInstance->UpdateBlazons(nullptr, nullptr, nullptr, true);
     mbEndedWon = true;

@@ -100,7 +100,8 @@ std::wstring OWMenuOptions::GetHardwareDescription(const ZEHardware& hardware, s
 {
     using Toolbox::GetMenuText;
     namespace Text = OWFrontMenuText;
-    // The memory is shown whole, however much the machine has.
+    // The memory is shown whole, however much the machine has: cut to 16 bits, a machine of 64 GB would
+    // show 0 MB.
     return Toolbox::FormatWide(L"%s : %S, %u %s\n%s : %u %s",
                                {GetMenuText(Text::kProcessor), hardware.GetProcessorText(),
                                 hardware.GetFrequency(), GetMenuText(Text::kMegahertz),

@@ -183,10 +183,7 @@ void OWMenuWindow::AlignColumn(const ZEList<ZEWidget*>& widgets, unsigned int ga
     const float left = mboxWindow.GetMax().x - widest;
     float y = fromBottom ? mboxWindow.GetMax().y - columnHeight : mboxWindow.GetMin().y;
     for (ZEWidget* widget : widgets) {
-        // A narrower widget stands in the middle of the column.
-        const float width = Width(widget->GetBox());
-        const float inset = width < widest ? (widest - width) / 2 : 0;
-        widget->SetPosition(ZEGeoPoint2D(left + inset, y));
+        widget->SetPosition(ZEGeoPoint2D(left, y));
         y += Height(widget->GetBox()) + spacing;
     }
 }

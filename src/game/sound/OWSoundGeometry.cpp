@@ -190,6 +190,8 @@ bool OWSoundGeometry::Serialize(ZEFile& file)
                                .Field(mListenPoint.y)
                                .Field(mfZoomFactor)
                                .Succeeded();
+    if (!succeeded)
+        return false;
     SetZoomFactor(mfZoomFactor);
-    return succeeded;
+    return true;
 }

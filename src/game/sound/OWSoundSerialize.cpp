@@ -57,12 +57,13 @@ bool OWSound::Serialize(ZEFile& file)
 
     if (mbSoundOn)
         LoadMusicLoop(0);
-    const bool sources = mpSoundSourceManager->Serialize(file);
+    if (!mpSoundSourceManager->Serialize(file))
+        return false;
     Activate(nullptr, mbNoQuietMusic);
     if (gGlobalOptions.bSoundEnabled) {
         mbNewMusicLoop = false;
         mbRestartMusicLoop = true;
         mbGeometryChanged = true;
     }
-    return sources;
+    return true;
 }

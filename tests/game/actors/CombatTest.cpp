@@ -1,11 +1,12 @@
 // Life, damage and the fight: what each kind of damage does to a soldier, the sword's numbers, a strike
 // that lands and one that is parried, an arrow that kills and a shield that stops it, the knocked-out
-// who wake unless tied, and a fight that goes on after a save.
+// who wake unless tied, a fight that goes on after a save, and the enemy soldiers a won mission spared.
 #include "CombatLevel.h"
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
+#include "game/campaign/OWMissionStat.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sight/OWSightObstacle.h"
@@ -528,4 +529,25 @@ TEST_F(CombatLevel, SwordInHandAFighterStepsWithHisFaceToHisPrincipalOpponent)
         }
     }
     EXPECT_TRUE(fighter->HasAsOpponent(foe)) << "the steps did not end the fight";
+}
+
+TEST_F(CombatLevel, OnlyAWonMissionCountsTheEnemySoldiersSpared)
+{
+    OWElementActorSoldier* standing = Fighter({100, 250});
+    OWElementActorSoldier* knockedOut = Fighter({200, 250});
+    OWElementActorSoldier* fallen = Fighter({300, 250});
+    OWElementActorSoldier* ally = Fighter({400, 250}, 0, 0);
+    knockedOut->mbUnconscious = true;
+    fallen->muwLifePoints = 0;
+    for (OWElementActorSoldier* soldier : {standing, knockedOut, fallen, ally})
+        mpEngine->marrayNPCs.InsertLast(soldier);
+    const OWMissionStat& stat = mpEngine->GetMissionStat();
+
+    mpEngine->mbWon = false;
+    mpEngine->QuitMission();
+    EXPECT_EQ(stat.mlSoldiersSpared, 0) << "a lost mission spares nobody";
+
+    mpEngine->mbWon = true;
+    mpEngine->QuitMission();
+    EXPECT_EQ(stat.mlSoldiersSpared, 2) << "the live soldiers of the enemy camp";
 }

@@ -111,6 +111,27 @@ TEST_F(LoadingScreen, TheSecondPictureRunsInFromTheBrightestSand)
     EXPECT_EQ(gpHeightField, nullptr);
 }
 
+TEST_F(LoadingScreen, TheSandIsStretchedInSinglePrecision)
+{
+    // The brightest sand of a narrow range: 255 / 7 x 7 is short of 255 in single precision, 255 / 25 x 25
+    // is not, where double precision would give 255 and 254.
+    const struct
+    {
+        uint16_t bright;   // 16-bit pixel over black
+        uint8_t height;
+    } cases[] = {{0x0008, 254}, {0x0182, 255}};
+    for (const auto& c : cases) {
+        const uint16_t bright = c.bright;
+        WritePak("Data/Interface/Loading.pak",
+                 [bright](uint16_t x, uint16_t) { return x < 320 ? 0 : bright; });
+        ASSERT_TRUE(gLoadingScreen.Initialize(&mMission, 3, 80.0f));
+        ASSERT_NE(gpHeightField, nullptr);
+        EXPECT_EQ(gpHeightField[0], 0);
+        EXPECT_EQ(gpHeightField[639], c.height) << std::hex << c.bright;
+        gLoadingScreen.Close();
+    }
+}
+
 TEST_F(LoadingScreen, AUniformSandGivesHeightZero)
 {
     WritePak("Data/Interface/Loading.pak", [](uint16_t, uint16_t) { return kBright; });

@@ -1,12 +1,16 @@
 #include "game/hud/OWMinimap.h"
 
 #include "HudTestBed.h"
+#include "game/core/OWMessage.h"
 #include "game/core/OWMinimapVocabulary.h"
+#include "game/core/OWReceiverInterface.h"
+#include "game/loop/OWMessenger.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEDrawViewport.h"
 #include "zelibng/ui/ZEUIInput.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +150,54 @@ TEST_F(Minimap, ADragMovesTheMapOnlyBeyondFifteenPixelsAndItsClickIsIgnored)
     Input(start + ZEGeoVector2D(30, 40), ZEUIMouseButton::LeftClick);
     EXPECT_FALSE(mMinimap.mbDragging);
     EXPECT_FALSE(mMinimap.mbDragged) << "the click that ends the drag only clears the mark";
+    EXPECT_TRUE(mMinimap.mbShown);
+}
+
+TEST_F(Minimap, TheCallThatStartsADragAlreadyTellsTheInterfaceHasTheFocus)
+{
+    struct Focus : OWReceiverInterface
+    {
+        void ReceiveMessage(const OWMessage& message) override
+        {
+            const OWMessageSimple* simple = message.AsSimple();
+            mCount += simple != nullptr && simple->GetSubType() == OWsubTypeSimpleMessage::MSG_UI_HAS_FOCUS;
+        }
+        int mCount = 0;
+    } focus;
+    OWMessenger::GetInstance()->Subscribe(&focus);
+    mMinimap.SetMinimapPosition(ZEGeoPoint2D(100, 100));
+    mMinimap.DisplayMap(true, true);
+    const ZEGeoPoint2D start(200, 200);
+    Input(start);
+    EXPECT_EQ(focus.mCount, 0);
+    Input(start, ZEUIMouseButton::LeftDown);
+    EXPECT_TRUE(mMinimap.mbDragging);
+    EXPECT_EQ(focus.mCount, 1);
+    Input(start + ZEGeoVector2D(30, 40), ZEUIMouseButton::LeftDown);
+    EXPECT_EQ(focus.mCount, 2);
+    OWMessenger::GetInstance()->Unsubscribe(&focus);
+}
+
+TEST_F(Minimap, TheOpenMapLeavesTheButtonsCornerToTheGameView)
+{
+    mMinimap.DisplayMap(true, true);
+    ASSERT_FALSE(mMinimap.mboxMap.IsInside(ButtonCentre())) << "the map hangs beside the corner";
+    ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    constexpr uint16_t kGround = 0x0F0F;
+    screen.Fill(ZEDrawManager::kScreen, nullptr, kGround, ZEBlitFlags());
+    mMinimap.Refresh();
+    ZEDrawViewport view;
+    ASSERT_TRUE(screen.GetSurfaceViewport(ZEDrawManager::kScreen, view, 0));
+    const ZEGeoPoint2D centre = ButtonCentre();
+    const uint16_t pixel = view.GetPixel(static_cast<uint16_t>(centre.x), static_cast<uint16_t>(centre.y));
+    screen.ReleaseSurfaceViewport(view);
+    EXPECT_EQ(pixel, kGround) << "no button is drawn while the map is open";
+
+    Input(ButtonCentre(), ZEUIMouseButton::LeftClick);
+    EXPECT_FALSE(mTaken);
+    Input(ButtonCentre(), ZEUIMouseButton::RightClick);
+    EXPECT_FALSE(mTaken);
+    EXPECT_FLOAT_EQ(mMinimap.mfTransition, 0.0f);
     EXPECT_TRUE(mMinimap.mbShown);
 }
 

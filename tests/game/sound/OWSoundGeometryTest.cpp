@@ -1,5 +1,7 @@
 #include "game/sound/OWSoundGeometry.h"
 #include "game/sound/OWSoundSource.h"
+#include "support/TemporaryFolder.h"
+#include "zelibng/files/ZEFile.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +161,27 @@ TEST(SoundGeometry, AmbientSources)
     geometry.SetZoomFactor(0.0f);
     EXPECT_TRUE(geometry.GetLogicalPlayingParams(settings, false, params));
     EXPECT_EQ(params.mfVolume, 0.0f);
+}
+
+TEST(SoundGeometry, AGeometryReadThatFailsKeepsTheRanges)
+{
+    const TemporaryFolder folder;
+    {
+        OWSoundGeometry saved = FullVolumes(0.25f);
+        ZEFile file(folder / "whole", ZEfileMode::Write);
+        ASSERT_TRUE(saved.Serialize(file));
+    }
+    const std::string whole = folder.Read("whole");
+    folder.Write("cut", whole.substr(0, whole.size() - 6));
+
+    // A zoom factor that the ranges do not follow yet: only a read that succeeds sets them again.
+    OWSoundGeometry geometry = FullVolumes(1.0f);
+    geometry.mfZoomFactor = 0.5f;
+    OWPlayingParameters before;
+    ASSERT_TRUE(geometry.GetLogicalPlayingParams(EffectAt(520, 0), false, before));
+    ZEFile file(folder / "cut", ZEfileMode::Read);
+    EXPECT_FALSE(geometry.Serialize(file));
+    OWPlayingParameters after;
+    ASSERT_TRUE(geometry.GetLogicalPlayingParams(EffectAt(520, 0), false, after));
+    EXPECT_EQ(after.mfVolume, before.mfVolume);
 }

@@ -129,6 +129,25 @@ TEST_F(SoundState, ASavedGameRestoresTheLevelsSound)
     EXPECT_NE(Mix_PlayingMusic(), 0);
 }
 
+TEST_F(SoundState, ASaveCutShortInItsSourcesLeavesTheSoundStopped)
+{
+    {
+        OWSound& sound = StartLevel();
+        ZEFile file(mFolder / "save", ZEfileMode::Write);
+        ASSERT_TRUE(sound.Serialize(file));
+        StopEngine();
+    }
+    const std::string save = mFolder.Read("save");
+    mFolder.Write("cut", save.substr(0, save.size() - 2));
+    OWSound& sound = StartLevel();
+    sound.ActivateSoundSource(Source(0));
+    ZEFile file(mFolder / "cut", ZEfileMode::Read);
+    EXPECT_FALSE(sound.Serialize(file));
+    EXPECT_FALSE(sound.AreGameSoundsEnabled()) << "no sound is started from a save that failed";
+    sound.Hourglass();
+    EXPECT_TRUE(ChannelsOf(OWSSType::SoundSource).empty());
+}
+
 TEST_F(SoundState, ASaveWithoutSoundHoldsOnlyItsPresence)
 {
     OWSound& sound = StartLevel();

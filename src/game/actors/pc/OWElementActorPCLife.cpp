@@ -247,7 +247,7 @@ void OWElementActorPC::Kill(OWElement* killer)
         if (campaign && mpPortrait && campaign->GetRandomPeasantFromGang(mpProfile))
             mpPortrait->EnableTrumpet();
         if (OWEngine::mpEngine)
-            ++OWEngine::mpEngine->GetMissionStat().mlCampZeroKilled;
+            ++OWEngine::mpEngine->GetMissionStat().mlGangMembersLost;
     }
     if (OWEngine::mpEngine && mpDescription)
         OWEngine::mpEngine->GetMissionStat().RemoveNewPC(*mpDescription);

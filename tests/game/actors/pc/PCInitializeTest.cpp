@@ -8,6 +8,7 @@
 #include "game/campaign/OWPCStatus.h"
 #include "game/campaign/OWbeamMe.h"
 #include "game/core/OWGlobalOptions.h"
+#include "game/hud/OWLoadingScreen.h"
 #include "game/hud/OWTitbits.h"
 #include "game/hud/OWWidgetPortrait.h"
 #include "game/map/OWFastFindGrid.h"
@@ -414,4 +415,26 @@ TEST_F(PCInitialize, AStartSlotPlacesAMemberOfTheTeamHiddenIfItsAnimationSaysSo)
     for (const OWtitbitInfo& titbit : OWTitbits::mpTitbitsManager->mlistTitbits)
         markers += titbit.mKind == OWtitbitKind::HiddenPC && titbit.mpElement == pc ? 1 : 0;
     EXPECT_EQ(markers, 1u) << "the marker of a hidden character";
+}
+
+TEST_F(PCInitialize, EachMemberMatchedToASlotMovesTheLoadingScreenOn)
+{
+    OWCampaign& campaign = *mpCampaign;
+    for (const char* key : {"Quellin", "Penwick", "Bramlet"})
+        campaign.AddToMissionTeam(
+            campaign.AddToGang(std::make_unique<OWPCDescription>(Profile(key), false, OWdifficulty::Normal)));
+    const size_t team = campaign.GetMissionTeam().size();
+    ASSERT_EQ(team, 4u) << "the hero and three";
+    std::vector<OWbeamMe> slots(3);
+    for (uint16_t i = 0; i < slots.size(); ++i) {
+        slots[i].muwSlotNumber = i;
+        slots[i].mPosition = ZEGeoPoint2D(100.0f + 40.0f * i, 140);
+    }
+    slots[0].mRequiredHero = OWbeamMeHero::Quellin;
+    const float before = gLoadingScreen.mfProgress;
+    gLoadingScreen.mfProgress = 0.0f;
+    campaign.CreatePlayableCharacterSet(mpEngine->marrayElements, slots);
+    // The named hero moves nothing; the two matched after him each a tenth of the team.
+    EXPECT_FLOAT_EQ(gLoadingScreen.mfProgress, 2 * (10.0f / team));
+    gLoadingScreen.mfProgress = before;
 }

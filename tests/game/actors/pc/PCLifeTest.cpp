@@ -1,6 +1,7 @@
 #include "PCFixture.h"
 
 #include "game/actors/combat/OWSword.h"
+#include "game/campaign/OWMissionStat.h"
 #include "game/campaign/OWPCStatus.h"
 #include "game/profiles/OWHtHWeaponProfile.h"
 #include "game/sound/OWSoundConfig.h"
@@ -40,6 +41,24 @@ TEST_F(PCTest, ALeaderFallsIntoAComaWhileTheGangHoldsAmulets)
     EXPECT_FALSE(leader->IsInComa());
     EXPECT_EQ(leader->GetLifePoints(), 50);
     EXPECT_EQ(Campaign().GetValue(OWCampaignValue::Amulets), 1);
+}
+
+TEST_F(PCTest, AFallenMemberOfTheGangIsCountedAsLostAndNoSoldierKilled)
+{
+    Campaign();
+    OWElementActorPC* member = AddPC({A::Hit, A::None, A::None});
+    OWElementActorPC* leader = AddPC({A::Hit, A::None, A::None});
+    mProfiles.back().isVIP = true;
+    const OWMissionStat& stat = mpEngine->GetMissionStat();
+
+    member->Kill(nullptr);
+    EXPECT_EQ(stat.mlGangMembersLost, 1);
+    EXPECT_EQ(stat.mlCampZeroKilled, 0);
+
+    // A leader who dies for want of an amulet is no member lost.
+    leader->Kill(nullptr);
+    EXPECT_EQ(stat.mlGangMembersLost, 1);
+    EXPECT_EQ(stat.mlCampZeroKilled, 0);
 }
 
 TEST_F(PCTest, AHeavyWoundAndDeathAreCriedOut)
