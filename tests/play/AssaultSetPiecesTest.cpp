@@ -22,6 +22,7 @@
 #include "game/map/OWPatch.h"
 #include "game/map/OWSectorArchery.h"
 #include "game/map/OWposition.h"
+#include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
@@ -496,6 +497,24 @@ TEST_F(AssaultSetPieces, TheShutGateIsDrawnOverTheBlazonBeyondIt)
     ASSERT_GE(gateAt, 0) << "the gate is drawn as the ground under everything";
     EXPECT_LT(order.Find(const_cast<OWElement*>(beyond)), gateAt);
     EXPECT_GT(order.Find(hero), gateAt);
+}
+
+// The gate's change of the path graph turns a field over: a reset undoes it for an open gate, and leaves
+// the ways of a shut one as they are.
+TEST_F(AssaultSetPieces, AResetGateLeavesTheWaysOfTheShutGate)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWPatch* gate = GatePatch();
+    ASSERT_NE(gate, nullptr);
+    const std::vector<std::vector<uint32_t>> shut = OWPathFinder::marrayStates;
+    gate->ForceReset();
+    EXPECT_EQ(OWPathFinder::marrayStates, shut) << "reset while shut";
+    gate->Apply();
+    ASSERT_TRUE(RunUntil([&] { return gate->mbApplied && !gate->mbSwitching; }, 5s));
+    EXPECT_NE(OWPathFinder::marrayStates, shut);
+    gate->ForceReset();
+    EXPECT_FALSE(gate->mbApplied);
+    EXPECT_EQ(OWPathFinder::marrayStates, shut) << "reset while open";
 }
 
 // Sent from the street straight to the lever, the hero takes the short way, through the town wall's

@@ -12,6 +12,7 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWSpriteScriptor.h"
 #include "sampledata/level/SDLevel.h"
 #include "sampledata/level/SDMissionFile.h"
 #include "support/MenuInput.h"
@@ -95,6 +96,17 @@ TEST_F(Scenario, ANewGameDropsTheBankFramesThatTheLastMissionPagedIn)
     Stop();
     const OWGame next(mission, OWSound::mpSound);
     EXPECT_EQ(framesHeld(), 0u);
+}
+
+TEST_F(Scenario, AMissionsSpriteScriptsGoWithIt)
+{
+    // Profiles are cached by file and profile name alone: a night mission after a day one must read its
+    // map animations again.
+    ASSERT_EQ(Play(kYardMission), 0);
+    Run(1s);
+    ASSERT_GT(OWSpriteScriptor::GetInstance()->GetCacheSize(), 0u) << "the yard's sprites read their scripts";
+    Stop();
+    EXPECT_EQ(OWSpriteScriptor::GetInstance()->GetCacheSize(), 0u);
 }
 
 TEST_F(Scenario, ADifficultyForcedAtStartUpHoldsForTheGameThatStarts)

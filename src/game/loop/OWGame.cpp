@@ -32,6 +32,7 @@
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sound/OWSound.h"
 #include "game/sprites/OWFrameHolder.h"
+#include "game/sprites/OWSpriteScriptor.h"
 #include "game/widgets/OWWindow.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
 #include "zelibng/base/ToolboxText.h"
@@ -201,6 +202,8 @@ OWGame::~OWGame()
     // The level's machines are destroyed after their code, without running.
     ZESimpleVirtualMachine::Destroy();
     mpEngine.reset();
+    // Profiles are cached by name alone: the next mission, maybe at night or in fog, reads its own.
+    OWSpriteScriptor::DeleteInstance();
     mpUI.reset();
     mpDrawManager.reset();
     mpTranslator.reset();

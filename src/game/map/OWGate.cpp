@@ -13,8 +13,8 @@ namespace {
 
 // What a route pays on top of the distance for jumping.
 constexpr float kJumpCost = 200.0f;
-// The animation a PC must be in for a jump down a steep line.
-constexpr OWanimation kSteepJumpAnimation = OWanimation::Creep;
+// The posture a PC must be in to jump up onto a steep line: on a friend's shoulders.
+constexpr OWposture kSteepJumpPosture = OWposture::OnShoulders;
 
 float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
 {
@@ -91,6 +91,6 @@ bool OWGateJump::IsActorAutorized(bool towardB, OWElementActor* actor, bool real
     const OWLineJump* destination = towardB ? mpLine1 : mpLine2;
     if (!destination->mbSteep)
         return true;
-    // Across a steep line a real jump is taken only while creeping.
-    return realJump ? actor->mSprite.manimCurrent == kSteepJumpAnimation : steepAnswer;
+    // Onto a steep line a real jump is taken only from a friend's shoulders.
+    return realJump ? actor->mSprite.mPosture == kSteepJumpPosture : steepAnswer;
 }

@@ -94,7 +94,7 @@ void OWPatch::ForceReset()
     if (wasApplied) {
         SwapBackground(false);
         // The doors turn only at the end of a switch, so an applied patch has them turned even while it
-        // switches back.
+        // switches back: leaving them there would give the first state the second state's doors.
         SwapDoors();
     }
     mbApplied = false;
@@ -106,7 +106,8 @@ void OWPatch::ForceReset()
         mbSwitching = false;
     }
     SetStateObjects(false);
-    // The pathfinder's change turns a field over: a patch in its first state has nothing to undo.
+    // The pathfinder's change turns the area's field over rather than setting it: a patch in its first
+    // state has nothing to undo, and turning it there would give the area the other state's ways.
     if (wasApplied)
         ChangePathFinder(true);
 }
@@ -241,6 +242,8 @@ bool OWPatch::Serialize(ZEFile& file)
             ApplyFinal(true);
         if (switching)
             Apply();
+        // The saved armed value is put back: a patch that its level leaves unarmed, for the script alone to
+        // switch, would otherwise answer to the gang's steps after a load.
         mbArmed = armed;
     }
     return record.With([this](ZEFile& f) { return !mpEffect || mpEffect->Serialize(f); })

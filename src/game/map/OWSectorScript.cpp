@@ -140,5 +140,8 @@ bool OWSectorScript::Serialize(ZEFile& file)
                 return false;
         }
     }
+    // What the zone's script counts or remembers carries over a load.
+    if (gGlobalOptions.bScriptsEnabled && mbScripted)
+        return SerializeMemberVariable(file);
     return true;
 }

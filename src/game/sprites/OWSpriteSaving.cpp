@@ -32,6 +32,9 @@ bool OWSprite::Serialize(ZEFile& file)
         .Field(mulLastOrderID)
         .With([this](ZEFile& stream) { return mboxScreen.Serialize(stream); })
         .With([this](ZEFile& stream) { return SerializeReplacements(stream); })
+        // The saved row is kept as it was shown. Recomputing it from the animation when the profile
+        // flag changes would take the facing that the position interface holds before its own record
+        // is read, and show the sprite turned the level's first way for a frame.
         .With([this](ZEFile& stream) { return !stream.IsReading() || IsShownRowInProfile(); });
     return record.Succeeded() && OWPositionInterface::Serialize(file);
 }

@@ -226,12 +226,14 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
             row.mvDistances[j] = magnitude;
             row.mvOffsets[j] = ZEGeoVector2D(static_cast<float>(offsetX), static_cast<float>(offsetY));
             row.mvSoundIDs[j] = sound;
-            // A step backwards counts its length in the speed, as it does in the frame's distance.
+            // A step backwards counts its length in the speed, as it does in the frame's distance: read
+            // as unsigned it would give a row that steps back a speed of thousands of pixels a tick.
             distanceSum += static_cast<float>(magnitude);
             totalDistance = static_cast<uint16_t>(totalDistance + static_cast<uint16_t>(distance));
             ticks += wait == 0 ? 1u : wait;
         }
-        // A row without frames has no speed; it is never shown or advanced.
+        // A row without frames has no speed; it is never shown or advanced. The ticks are summed wider
+        // than 16 bits, where a long row would wrap to no time at all.
         row.mfAverageSpeed = ticks == 0 ? 0.0f : distanceSum / static_cast<float>(ticks);
         row.mswTotalDistance = static_cast<int16_t>(totalDistance);
     }

@@ -2,6 +2,10 @@
 #include "game/map/OWSectorScript.h"
 
 #include "MapRecords.h"
+#include "sampledata/script/SDScriptAssembler.h"
+#include "virtualmachine/ZESimpleVirtualMachine.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +69,42 @@ TEST(ScriptZone, AnEmptyZoneSavesItsOccupantCount)
     ZEFile in(folder / "zone", ZEfileMode::Read);
     ASSERT_TRUE(zone.Serialize(in));
     EXPECT_EQ(zone.mlistOccupants.Size(), 0u);
+}
+
+TEST(ScriptZone, AScriptedZoneKeepsItsMembersInASavedGame)
+{
+    gGlobalOptions.bScriptsEnabled = true;
+    SDScriptAssembler script;
+    script.AddClass("Cellar").AddMember("visits", SCType::Integer);
+    for (ClassInformations& information : script.Assemble())
+        ZESimpleVirtualMachine::GetCodeManager().AddClass(std::move(information));
+    const auto record = [] {
+        return MapRecord().Outline({{0, 0}, {10, 0}, {10, 10}}).U16(0).U16(0).U8(1).U16(6).Text("Cellar");
+    };
+    const auto visits = [](OWSectorScript& zone) {
+        int32_t value = 0;
+        std::memcpy(&value, zone.GetInstanceMembers().GetPtr(0), sizeof value);
+        return value;
+    };
+    TemporaryFolder folder;
+    {
+        RecordFile file(record());
+        OWSectorScript zone;
+        zone.InitializeFromMissionStream(*file);
+        ASSERT_TRUE(zone.mbScripted);
+        const int32_t three = 3;
+        std::memcpy(zone.GetInstanceMembers().GetPtr(0), &three, sizeof three);
+        ZEFile out(folder / "zone", ZEfileMode::Write);
+        ASSERT_TRUE(zone.Serialize(out));
+        EXPECT_EQ(out.GetPosition(), 16 + 2 + 4);
+    }
+    RecordFile file(record());
+    OWSectorScript zone;
+    zone.InitializeFromMissionStream(*file);
+    ASSERT_EQ(visits(zone), 0);
+    ZEFile in(folder / "zone", ZEfileMode::Read);
+    ASSERT_TRUE(zone.Serialize(in));
+    EXPECT_EQ(visits(zone), 3);
+    EXPECT_EQ(in.GetPosition(), in.GetSize());
+    ZESimpleVirtualMachine::Destroy();
 }

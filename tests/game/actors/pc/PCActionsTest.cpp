@@ -2,6 +2,8 @@
 
 #include "game/actors/OWElementActorHuman.h"
 #include "game/campaign/OWPCStatus.h"
+#include "game/map/OWGate.h"
+#include "game/map/OWLineJump.h"
 
 namespace {
 
@@ -29,6 +31,37 @@ TEST_F(PCTest, SlotQueriesFindTheGuzzleSlotForEating)
     EXPECT_FLOAT_EQ(pc->GetJumpHeight(), 140.0f);
     mProfiles.back().contextualActions[2] = A::None;
     EXPECT_FLOAT_EQ(pc->GetJumpHeight(), 0.0f);
+}
+
+TEST_F(PCTest, ASteepJumpIsTakenOnlyFromAFriendsShoulders)
+{
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    mProfiles.back().contextualActions[0] = A::Jump;
+    OWLineJump up({0, 0}, {10, 0});
+    OWLineJump down({0, 40}, {10, 40});
+    up.mbSteep = true;
+    const OWGateJump gate(&up, &down);
+    const struct
+    {
+        const char* what;
+        OWposture posture;
+        OWanimation animation;
+        bool realJump, steepAnswer, admitted;
+    } cases[] = {
+        {"on shoulders", OWposture::OnShoulders, OWanimation::Walk, true, false, true},
+        {"creeping upright", OWposture::Upright, OWanimation::Creep, true, false, false},
+        {"upright, not a real jump", OWposture::Upright, OWanimation::Walk, false, true, true},
+        {"on shoulders, not a real jump", OWposture::OnShoulders, OWanimation::Walk, false, false, false},
+    };
+    for (const auto& c : cases) {
+        pc->mSprite.mPosture = c.posture;
+        pc->mSprite.manimCurrent = c.animation;
+        EXPECT_EQ(gate.IsActorAutorized(true, pc, c.realJump, c.steepAnswer, false), c.admitted) << c.what;
+    }
+    pc->mSprite.mPosture = OWposture::Upright;
+    EXPECT_TRUE(gate.IsActorAutorized(false, pc, true, false, false)) << "the line down is not steep";
+    mProfiles.back().contextualActions[0] = A::None;
+    EXPECT_FALSE(gate.IsActorAutorized(false, pc, true, true, false)) << "no jump action";
 }
 
 TEST_F(PCTest, MaximaFollowTheDifficulty)
