@@ -64,7 +64,8 @@ public:
     // The active player's screen size, or the default one when no player is active.
     static ZEGeoVector2D GetProfileScreenSize();
     // Which of the two automatic saves "start" continues: the newer, "Restart" when both are as old;
-    // null when there is neither.
+    // null when there is neither. Taking the older one would throw away the progress of a mission that
+    // was left for the menu after it started, or go back to a mission before the last one begun.
     static OWSaveGame* ChooseSaveToContinue(OWSaveGame* continueSave, OWSaveGame* restartSave);
 
     // Sets up the load of a saved game for the next mission; false, with nothing pending, when the

@@ -10,9 +10,12 @@
 #include "game/sequences/OWSequenceElement.h"
 #include "zelibng/geometry/ZEGeoVector2D.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+namespace {
+
+// One over the map's vertical scale 0.57357645, within one float step.
+constexpr float kGroundStretch = 1.7434468f;
+
+}   // namespace
 
 OWElementActor::OWElementActor(OWelementKind kind, bool blip) : OWElement(kind, blip), IActorScript(this)
 {
@@ -97,6 +100,8 @@ uint32_t OWElementActor::GetCamp() const
 // Every kind draws its own view field; a plain actor has none.
 void OWElementActor::ShowDetectionPolygon(ZEGeoBoundingBox2D&, float, uint32_t, bool) {}
 
+// Measured on the ground, where a vertical map distance counts 1 / 0.57357645 times its length; the
+// zone's outline gives an approximate distance that never exceeds the nearest corner's one-norm.
 float OWElementActor::GetDistanceToBoundaryOfMaterialSector() const
 {
     if (!OWFastFindGrid::mpFastFindGrid)
@@ -105,23 +110,8 @@ float OWElementActor::GetDistanceToBoundaryOfMaterialSector() const
     ZEList<OWSector*> zones;
     OWFastFindGrid::mpFastFindGrid->GetSectors(position, mSprite.muwLayer, OWsectorType::Material, zones);
     for (const OWSector* zone : zones) {
-        if (!zone->Contains(position))
-            continue;
-        float nearest = std::numeric_limits<float>::max();
-        const unsigned int count = zone->Size();
-        for (unsigned int i = 0; i < count; ++i) {
-            const ZEGeoPoint2D a = zone->Get(i);
-            const ZEGeoPoint2D b = zone->Get((i + 1) % count);
-            const ZEGeoVector2D edge = b - a;
-            const float length = edge.x * edge.x + edge.y * edge.y;
-            float t = 0.0f;
-            if (length > 0.0f)
-                t = std::clamp(((position.x - a.x) * edge.x + (position.y - a.y) * edge.y) / length, 0.0f,
-                               1.0f);
-            const ZEGeoVector2D away = position - (a + edge * t);
-            nearest = std::min(nearest, away.Norm());
-        }
-        return nearest == std::numeric_limits<float>::max() ? 0.0f : nearest;
+        if (zone->Contains(position))
+            return zone->GetApproximativeDistanceToBoundary(position, kGroundStretch);
     }
     return 0.0f;
 }

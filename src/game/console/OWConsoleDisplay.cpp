@@ -91,14 +91,15 @@ void OWConsole::CheatRailroad(uint32_t, char**)
 void OWConsole::CheatShadow(uint32_t, char**)
 {
     if (mpEngine != nullptr)
-        Switch(Screen(), mpEngine->mbDisplayFreeShadow, "Free shadow polygon enabled",
+        Switch(Screen(), mpEngine->mbDebugShadowMode, "Free shadow polygon enabled",
                "Free shadow polygon disabled", false);
 }
 
+// The engine draws the sphere of the free view field, and of any view cone shown, by this flag.
 void OWConsole::CheatSphere(uint32_t, char**)
 {
     if (mpEngine != nullptr)
-        mpEngine->mbDebugShadowMode = !mpEngine->mbDebugShadowMode;
+        mpEngine->mbDisplayFreeShadow = !mpEngine->mbDisplayFreeShadow;
 }
 
 void OWConsole::CheatAnimations(uint32_t, char**)

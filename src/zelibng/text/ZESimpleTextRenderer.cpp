@@ -147,6 +147,8 @@ uint16_t ZESimpleTextRenderer::Render(ZEFont& font, const std::wstring& text, co
     mUnrenderedText.clear();
     mulRenderedCount = 0;
     const ZEGeoPoint2D topLeft = box.GetMin();
+    // Even the single-word fallback needs nothing: the box is empty at the corner until lines are laid out.
+    mNeededBox = ZEGeoBoundingBox2D(topLeft, topLeft);
     float neededRight = topLeft.x;
     float neededBottom = topLeft.y;
 

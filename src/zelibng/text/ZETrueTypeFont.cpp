@@ -54,6 +54,7 @@ bool ZETrueTypeFont::LoadFromStream(ZEFile& file)
 {
     if (!ZEFont::LoadFromStream(file))
         return false;
+    // A description cut short before its file name and colour is a failed load, not a valid font.
     return ZEFontStream::Bytes(file, mTrueTypeHeader.acTrueTypeName.data(),
                                mTrueTypeHeader.acTrueTypeName.size()) &&
            ZEFontStream::U32(file, mTrueTypeHeader.ulColor);

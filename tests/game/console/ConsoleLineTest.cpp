@@ -256,8 +256,8 @@ TEST_F(ConsoleTest, DisplaySwitchesInvertTheirFlags)
         {"bridgecount", &engine.mbDisplayPathFindGraph},
         {"projection", &engine.mbDisplayProjectionAreas},
         {"railroad", &engine.mbDisplayRails},
-        {"shadow", &engine.mbDisplayFreeShadow},
-        {"sphere", &engine.mbDebugShadowMode},
+        {"shadow", &engine.mbDebugShadowMode},     // the free view field itself
+        {"sphere", &engine.mbDisplayFreeShadow},   // the sphere drawn over a view field
         {"anim", &engine.mbDisplayAnimationLines},
         {"light", &engine.mbDisplayLightZones},
         {"pcsight", &engine.mbDisplayPCSight},

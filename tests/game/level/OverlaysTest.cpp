@@ -11,6 +11,7 @@
 #include "game/level/overlays/OWdisplayPolyLine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
+#include "game/map/OWSectorKinds.h"
 #include "game/navigation/OWHikingGuide.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "game/sight/OWShadowPolygon.h"
@@ -126,6 +127,46 @@ TEST_F(Overlays, APCsOwnNoiseIsDrawn)
     pc->mNoise.muwVolume = 100;
     mpEngine->Draw();
     EXPECT_GT(CountScreenPixels(0xFFFF), quiet + 100);
+}
+
+// A PC's reach to the edge of its pond is measured on the ground: a vertical map distance counts 1.7434468
+// times as much, and the nearest edge decides, as the diamond over the water shows it.
+TEST_F(Overlays, ThePondsEdgeIsMeasuredOnTheGround)
+{
+    mpEngine->mpFastFindGrid = std::make_unique<OWFastFindGrid>();
+    OWFastFindGrid& grid = *mpEngine->mpFastFindGrid;
+    grid.SizeMap(1500 / 64 + 1, 1000 / 64 + 1);
+    grid.SetLayerCount(1);
+    auto* pond = new OWSectorMaterial;
+    pond->mMaterial = OWmaterial::Water;
+    pond->muwLayer = 0;
+    for (const ZEGeoPoint2D& p :
+         {ZEGeoPoint2D(200, 100), ZEGeoPoint2D(400, 100), ZEGeoPoint2D(400, 300), ZEGeoPoint2D(200, 300)}) {
+        pond->AddLast(p);
+        pond->mboxBounds.Expand(p);
+    }
+    grid.AddSector(pond, 0, true);
+    grid.Finalize();
+    static OWCharacterProfile profile;
+    static OWPCDescription description(&profile, false, OWdifficulty::Easy);
+    auto* pc = new OWElementActorPC(&description);
+    pc->mpProfile = &profile;
+    mpEngine->AddElement(pc, false, true);
+    const struct
+    {
+        ZEGeoPoint2D at;
+        float reach;
+    } cases[] = {
+        {{300, 280}, 20 * 1.7434468f},   // the bottom edge, 20 below
+        {{215, 200}, 15},                // the left edge, sideways
+        {{390, 110}, 10},                // the right edge is nearer than the top one's 17.4
+        {{100, 200}, 0},                 // on no water at all
+    };
+    for (const auto& c : cases) {
+        pc->mSprite.mpointMapPosition = c.at;
+        // The stretched heights are subtracted, so the last bits of the float may differ.
+        EXPECT_NEAR(pc->GetDistanceToBoundaryOfMaterialSector(), c.reach, 1e-3f) << c.at.x << "," << c.at.y;
+    }
 }
 
 // The graph is drawn for the first PC's size class; a level without PCs draws none.

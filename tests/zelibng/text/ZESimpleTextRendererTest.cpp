@@ -178,6 +178,14 @@ TEST(SimpleTextRenderer, OneOverlongWordIsDrawnCharacterByCharacter)
     EXPECT_EQ(renderer.GetUnrenderedText(), L"efghij") << "the 24-pixel box holds four characters";
     EXPECT_EQ(font.mDrawn.size(), 4u);
 
+    // The fallback measures nothing: what the last render needed goes, and the box is empty at the corner.
+    EXPECT_EQ(renderer.Render(font, L"ab cd", Box(100, 2), {}, 0, true), 1);
+    const ZEGeoBoundingBox2D corner(30, 40, 54, 50);
+    EXPECT_EQ(renderer.Render(font, L"abcdefghij", corner, {}, 0, true), 1);
+    EXPECT_EQ(renderer.GetNeededBox().GetMin(), corner.GetMin());
+    EXPECT_EQ(renderer.GetNeededBox().GetMax(), corner.GetMin());
+    EXPECT_EQ(renderer.GetRenderedCharacterNumber(), 0u);
+
     FixedFont heightless(kLetter, 0);
     EXPECT_EQ(renderer.Render(heightless, L"abcdefghij", Box(20, 1), {}, 0, true), 1)
         << "a font without height still counts one line";
