@@ -348,6 +348,8 @@ bool ZEDrawManager::DrawBoundingBox(std::uint32_t surface, const ZEGeoBoundingBo
                                     std::uint16_t colour, std::uint32_t)
 {
     ZEDrawViewport view;
+    // The surface's own size clips, not the screen's: a box on a surface smaller than the screen (the
+    // minimap's) would otherwise be drawn past the surface's pixels.
     const ZEDrawSurfaceInfo* info = Find(surface);
     const float width = info != nullptr ? info->muwWidth : 0.0f;
     const float height = info != nullptr ? info->muwHeight : 0.0f;
