@@ -10,6 +10,7 @@
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/core/OWScriptHandles.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/elements/OWElementTarget.h"
 #include "game/hud/OWGroundMark.h"
@@ -26,6 +27,7 @@
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
+#include "game/script/OWScriptOperations.h"
 #include "sampledata/level/SDSampleMaps.h"
 #include "sampledata/level/SDSampleMissions.h"
 #include "sampledata/script/SDSampleScripts.h"
@@ -515,6 +517,24 @@ TEST_F(AssaultSetPieces, AResetGateLeavesTheWaysOfTheShutGate)
     gate->ForceReset();
     EXPECT_FALSE(gate->mbApplied);
     EXPECT_EQ(OWPathFinder::marrayStates, shut) << "reset while open";
+}
+
+// The level script's switch of a patch asks the next frame for a new background, as the patch's own
+// restore does, also while the patch only starts its transition.
+TEST_F(AssaultSetPieces, AScriptSwitchingThePatchRebuildsTheBackground)
+{
+    ASSERT_EQ(Play("Assault"), 0);
+    OWPatch* gate = GatePatch();
+    ASSERT_NE(gate, nullptr);
+    const OWscriptHandle handle = OWScriptHandles::Get(OWhandleKind::Patch, gate);
+    for (bool (*operation)(OWscriptHandle) :
+         {&OWScriptOperations::ApplyPatch, &OWScriptOperations::ResetPatch}) {
+        Run(100ms);
+        ASSERT_TRUE(Engine().mbBackgroundUnchanged);
+        EXPECT_TRUE(operation(handle));
+        EXPECT_FALSE(Engine().mbBackgroundUnchanged);
+    }
+    EXPECT_FALSE(gate->mbApplied);
 }
 
 // Sent from the street straight to the lever, the hero takes the short way, through the town wall's

@@ -37,6 +37,7 @@ const OWPointScript* CameraPoint(OWscriptHandle handle)
 }
 
 // The fields of a 16-bit pixel of the screen's format: shift and width of each of red, green, blue.
+// Green is scaled with all its bits and put back where it was read, so the fade keeps the colours.
 struct PixelFormat
 {
     int redShift, redBits, greenShift, greenBits;
@@ -131,7 +132,8 @@ bool OWScriptOperations::JumpCameraTo(OWscriptHandle handle)
     if (point == nullptr || engine == nullptr)
         return false;
     engine->mViewOrigin = CheckLocationIsValidForCamera(*point);
-    engine->mbViewSurfaceValid = false;
+    // The next frame builds the background again, as after a patch restores it.
+    engine->mbBackgroundUnchanged = false;
     return true;
 }
 

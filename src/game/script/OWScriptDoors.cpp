@@ -45,10 +45,11 @@ void WriteLock(OWscriptHandle handle, bool OWDoor::Access::*flag, bool on)
         door->mbActive = true;
 }
 
+// The next frame builds the background again, as after a patch restores what was under it.
 void RebuildBackground()
 {
     if (OWEngine* engine = OWEngine::mpEngine)
-        engine->mbViewSurfaceValid = false;
+        engine->mbBackgroundUnchanged = false;
 }
 
 OWPatch* PatchFor(OWscriptHandle handle)

@@ -83,17 +83,17 @@ TEST_F(ScriptYard, TheCameraGoesOnlyToPoints)
     mpEngine->mViewSize = ZEGeoVector2D(640, 480);
     mpEngine->mMapSize = ZEGeoVector2D(2000, 1500);
     mpEngine->mViewOrigin = ZEGeoPoint2D(5, 5);
-    mpEngine->mbViewSurfaceValid = true;
+    mpEngine->mbBackgroundUnchanged = true;
     for (OWscriptHandle other : {OWscriptHandle{0}, ZoneOver(900, 600, 1100, 800)}) {
         EXPECT_FALSE(Ops::JumpCameraTo(other));
         EXPECT_FALSE(Ops::ScrollCameraTo(other));
     }
     EXPECT_EQ(mpEngine->mViewOrigin, ZEGeoPoint2D(5, 5));
-    EXPECT_TRUE(mpEngine->mbViewSurfaceValid);
+    EXPECT_TRUE(mpEngine->mbBackgroundUnchanged);
     const OWscriptHandle point = PointAt({1000, 700});
     EXPECT_TRUE(Ops::JumpCameraTo(point));
     EXPECT_EQ(mpEngine->mViewOrigin, ZEGeoPoint2D(680, 460));
-    EXPECT_FALSE(mpEngine->mbViewSurfaceValid);
+    EXPECT_FALSE(mpEngine->mbBackgroundUnchanged) << "the next frame builds the background again";
     EXPECT_TRUE(Ops::ScrollCameraSlowlyTo(point, 0.5f));
     EXPECT_EQ(mpEngine->mCameraStart, ZEGeoPoint2D(1000, 700));
     EXPECT_EQ(mpEngine->mCameraTarget, ZEGeoPoint2D(680, 460));
