@@ -9,8 +9,10 @@
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/hud/OWPortraitBar.h"
+#include "game/hud/OWWidgetPortrait.h"
 #include "game/level/OWEngine.h"
 
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -87,6 +89,18 @@ TEST_F(FirstMission, IsWonWithTheMouseAndTheKeysAlone)
     bar.ShiftPortraitsToRight();
     Run(200ms);
     EXPECT_EQ(bar.mulFirstShown, 1u);
+    // Scrolled on by one more, the bar wraps round: its fourth and fifth places show the last portrait
+    // and the first, and their keys choose them.
+    bar.ShiftPortraitsToRight();
+    Run(200ms);
+    ASSERT_EQ(bar.mulFirstShown, 2u);
+    for (const auto& [key, shown] : {std::pair{SDLK_4, kGangWhenFreed - 1}, std::pair{SDLK_5, size_t{0}}}) {
+        Tap(key);
+        Run(200ms);
+        OWElementActorPC* chosen = bar.mShown[shown]->mpCharacter;
+        EXPECT_TRUE(Engine().IsSelected(chosen)) << "key " << SDL_GetKeyName(key) << " chose nobody";
+    }
+    bar.ShiftPortraitsToLeft();
     bar.ShiftPortraitsToLeft();
     Run(200ms);
 

@@ -268,7 +268,10 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     zones.push_back(
         {SDOutline::Box(1200, 355, 1400, 460), yard, SDLevel::kGroundFloor, SDSampleScripts::kFreeZoneClass});
     places.mExitZone = Id(points.size() + zones.size());
-    zones.push_back({SDOutline::Box(200, 1200, 560, 1360), street, SDLevel::kGroundFloor, ""});
+    // The way out is the paved square where the gang came in, which the texts name and the ground shows.
+    zones.push_back({SDOutline::Box(SDSampleMaps::kGreymarchSquareMin.x, SDSampleMaps::kGreymarchSquareMin.y,
+                                    SDSampleMaps::kGreymarchSquareMax.x, SDSampleMaps::kGreymarchSquareMax.y),
+                     street, SDLevel::kGroundFloor, ""});
     mission.mScript = SDSampleScripts::Rescue(places);
     return mission;
 }
