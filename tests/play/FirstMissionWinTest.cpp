@@ -8,6 +8,7 @@
 // before he clicks on it, and every popup the mission shows on the way is closed with Return.
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
+#include "play/ScenePicture.h"
 #include "play/ViewScroll.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
@@ -31,6 +32,9 @@ const ZEGeoPoint2D kBeforeTheGate(600, 900);
 const ZEGeoPoint2D kBehindTheSittingGuard(780, 470);
 const ZEGeoPoint2D kStocks(1300, 440);
 const ZEGeoPoint2D kWayOut(380, 1280);
+// The middle of the square, a little north, so that the bar leaves the gang in sight.
+const ZEGeoPoint2D kSquare(400, 1330);
+const ZEGeoBoundingBox2D kSquareBox(224, 1184, 568, 1364);
 // How long the player takes from his click before the gate, and from his click behind the sitting guard,
 // in the cases played: the walks there, crouched, and what time he lingers; then how long he stands with
 // his friends once they are free, reading the popup.
@@ -100,6 +104,15 @@ protected:
         return nullptr;
     }
 
+    // Everybody stands on the paved square.
+    bool AllOnTheSquare()
+    {
+        for (const OWElementActorPC* pc : Engine().marrayPCs)
+            if (!kSquareBox.IsInside(pc->mSprite.mpointMapPosition))
+                return false;
+        return true;
+    }
+
     // The hero and his friends, all at their whole life.
     bool NobodyHurt()
     {
@@ -165,6 +178,12 @@ TEST_F(FirstMission, IsWonByANewPlayerWhoSneaksInAsTheBriefingSays)
         }
         bar.ShiftPortraitsToLeft();
         bar.ShiftPortraitsToLeft();
+        if (&pace == &kPaces[0] && RunUntil([&] { return AllOnTheSquare() || Won(); }, 2min)) {
+            // The gang back on the square, as the player sees it.
+            Engine().CenterOn(kSquare);
+            Run(120ms);
+            KeepScreenPicture("first-mission-exit");
+        }
         EXPECT_TRUE(RunUntil([&] { return Won(); }, 2min))
             << "the gang never came back to the square, result " << Result();
         EXPECT_TRUE(NobodyHurt()) << "a guard came for the gang on its way out";
