@@ -1,6 +1,7 @@
 // The humped footbridge over Greymarch's gutter, walked in the real game: the hero goes up its near ramp,
 // across its deck at the deck's height and down the far ramp to the ground, and back again, the elevation
-// lines switching the ground under him as he crosses them.
+// lines switching the ground under him as he crosses them. The gutter under it is too deep to wade: a walk
+// from one bank to the other, far from the bridge, goes round by it.
 #include "play/Scenario.h"
 #include "play/ScenePicture.h"
 
@@ -24,6 +25,9 @@ constexpr float kDeckTop = 1336, kDeckBottom = 1400;
 const ZEGeoPoint2D kNorthBank(kAcross, 1290);
 const ZEGeoPoint2D kSouthBank(kAcross, 1505);
 const ZEGeoPoint2D kMidDeck(kAcross, (kDeckTop + kDeckBottom) / 2);
+// Either bank, well away from the bridge.
+const ZEGeoPoint2D kNorthBankAway(460, 1330);
+const ZEGeoPoint2D kSouthBankAway(460, 1470);
 
 }   // namespace
 
@@ -101,4 +105,21 @@ TEST_F(GreymarchBridge, TheHeroWalksUpOverTheDeckAndDownAgainBothWays)
     Engine().CenterOn(kMidDeck);
     Run(200ms);
     KeepScenePicture("greymarch-hero-on-the-bridge");
+}
+
+TEST_F(GreymarchBridge, TheGutterIsCrossedOnlyOverTheBridge)
+{
+    mbWithoutScript = true;
+    ASSERT_EQ(Play("Rescue"), 0);
+    OWElementActorPC* found = Member("TarlenTown");
+    ASSERT_NE(found, nullptr);
+    OWElementActorPC& hero = *found;
+    Choose(&hero);
+    WalkTo(hero, kNorthBankAway);
+    for (const ZEGeoPoint2D& goal : {kSouthBankAway, kNorthBankAway}) {
+        SCOPED_TRACE(goal.y);
+        const Walk walk = WalkTo(hero, goal);
+        EXPECT_TRUE(walk.mbOnDeck) << "the hero waded through the gutter";
+        EXPECT_NEAR(walk.mfHighest, kDeckHeight, 0.5f);
+    }
 }

@@ -9,8 +9,11 @@
 #include "game/campaign/OWSaveGame.h"
 #include "game/campaign/OWSaveGameManager.h"
 #include "game/core/OWMessage.h"
+#include "game/core/Toolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWCampaignMenuIds.h"
+#include "game/menus/OWMenuDebriefing.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
@@ -162,6 +165,13 @@ TEST_F(MissionAgain, AGangWithNobodyLeftHasLostTheCampaign)
     EXPECT_TRUE(OWCampaign::mpCampaign->GetGang().empty());
     EXPECT_EQ(OWCampaign::mpCampaign->GetARES(), OWCampaign::kLostCampaign);
     Stop();
+    // The lost campaign tells why: the failure of the mission that lost it, not that of a pseudo
+    // mission that nobody played.
+    const std::wstring why = OWMenuDebriefing::GetLostCampaignText();
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why,
+              OWMenuDebriefing::GetMissionText(OWCampaign::mpCampaign->GetCurrentMission()->GetID(), false));
+    EXPECT_NE(why, Toolbox::GetMenuText(OWCampaignMenuText::kPseudoMissionLost));
 
     // No mission is played with nobody: the lost campaign sends the player back to the main menu.
     for (const char* mission : {"Ambush", "Assault"}) {

@@ -187,12 +187,17 @@ TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
     OWElementActorPC* hero = Hero();
     ASSERT_NE(hero, nullptr);
     OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 0);
+    // A friend the script brought to the gang on the way.
+    Engine().GetMissionStat().mNewPCNames = {L"Bramlet"};
     MenuInput debriefing(Input());
     debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
     hero->GetWounded(kDeadlyBlow, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEndedAlternate)) << "told of a win";
     EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+    // The campaign keeps nobody the lost mission brought: its debriefing lists nobody as joining.
+    ASSERT_NE(mpGame->mpEngine, nullptr);
+    EXPECT_TRUE(Engine().GetMissionStat().mNewPCNames.empty());
     Stop();
 }
 

@@ -5,3 +5,5 @@
 #include <string>
 
 void KeepScenePicture(const std::string& name);
+// The screen as the player sees it now, the interface over the view, kept beside the scene pictures.
+void KeepScreenPicture(const std::string& name);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int kHeight = 18;
@@ -12,10 +14,10 @@ class BitmapFontBuilder : public testing::Test
 {
 protected:
     // The font as the game loads it from its file.
-    std::unique_ptr<ZENativeFont> BuildAndLoad()
+    std::unique_ptr<ZENativeFont> BuildAndLoad(const std::optional<SDColour>& halo = std::nullopt)
     {
         const SDTrueTypeFace face = SDTrueTypeFace::ForLineHeight(SDTypeface::Serif, kHeight);
-        const auto built = SDBitmapFontBuilder::Build("Sample", face, kHeight, SDColour{1, 1, 0.5f, 1});
+        const auto built = SDBitmapFontBuilder::Build("Sample", face, kHeight, SDColour{1, 1, 0.5f, 1}, halo);
         const std::string path = mFolder / "Sample.fnt";
         EXPECT_TRUE(built->Save(path));
         auto loaded = std::make_unique<ZENativeFont>(path);
@@ -66,6 +68,32 @@ TEST_F(BitmapFontBuilder, GlyphsHaveInkAndBlanksStillMoveThePen)
     // Wider letters measure wider; a word measures as its letters.
     EXPECT_GT(font->GetCharacterWidth(L'W'), font->GetCharacterWidth(L'i'));
     EXPECT_EQ(font->GetWidth(L"Wi"), font->GetCharacterWidth(L'W') + font->GetCharacterWidth(L'i'));
+}
+
+// A halo rings each letter with a pixel of its colour and leaves the pen where it was.
+TEST_F(BitmapFontBuilder, AHaloRingsTheLettersWithoutMovingThePen)
+{
+    const auto plain = BuildAndLoad();
+    const auto ringed = BuildAndLoad(SDColour{0, 0, 0, 1});
+    for (const wchar_t code : {L'H', L'i', L'W'}) {
+        EXPECT_EQ(ringed->GetCharacterWidth(code), plain->GetCharacterWidth(code)) << char(code);
+        EXPECT_EQ(ringed->GetCharacterInfo(code)->ulWidth,
+                  plain->GetCharacterInfo(code)->ulWidth + 2 * SDBitmapFontBuilder::kHaloReach)
+            << char(code);
+    }
+    // The first column of the H is halo only: black wherever the ink beside it shows it.
+    const CharacterInfo* letter = ringed->GetCharacterInfo(L'H');
+    const ZEPictureSixteen& colour = ringed->GetPicture(PictureName::Colour);
+    const ZEPictureSixteen& alpha = ringed->GetPicture(PictureName::Alpha);
+    int ringedPixels = 0;
+    for (uint16_t y = 0; y < kHeight; ++y) {
+        const auto x = uint16_t(letter->ulX);
+        if ((alpha.GetPixel16(x, y) & 0x1F) != 0) {
+            ++ringedPixels;
+            EXPECT_EQ(colour.GetPixel16(x, y), 0u) << "row " << y;
+        }
+    }
+    EXPECT_GT(ringedPixels, 5);
 }
 
 }   // namespace

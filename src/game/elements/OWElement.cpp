@@ -53,7 +53,10 @@ OWElement::~OWElement()
 
 bool OWElement::operator<(const OWElement& other) const
 {
-    return mSprite.mfDisplayOrder < other.mSprite.mfDisplayOrder;
+    // Equal depth keys go by creation, so that two elements on one spot keep their order every frame.
+    if (mSprite.mfDisplayOrder != other.mSprite.mfDisplayOrder)
+        return mSprite.mfDisplayOrder < other.mSprite.mfDisplayOrder;
+    return mulCreationNumber < other.mulCreationNumber;
 }
 
 bool OWElement::Hourglass()

@@ -15,6 +15,8 @@
 
 #include <SDL/SDL.h>
 
+#include <algorithm>
+
 OWGameInputTranslator* OWGameInputTranslator::mpInstance = nullptr;
 
 namespace {
@@ -103,8 +105,12 @@ OWElementActorPC* PortraitCharacter(uint32_t place)
     if (OWGame::mpInstance == nullptr || OWGame::mpInstance->mpPortraitBar == nullptr)
         return nullptr;
     const OWPortraitBar& bar = *OWGame::mpInstance->mpPortraitBar;
-    const size_t index = bar.mulFirstShown + place;
-    if (index >= bar.mShown.size() || bar.mShown[index] == nullptr)
+    // The bar wraps round: past the last portrait the places go on with the first.
+    const size_t count = bar.mShown.size();
+    if (place >= std::min<size_t>(count, OWPortraitBar::kPlaceCount))
+        return nullptr;
+    const size_t index = (bar.mulFirstShown + place) % count;
+    if (bar.mShown[index] == nullptr)
         return nullptr;
     return bar.mShown[index]->mpCharacter;
 }

@@ -67,7 +67,7 @@ void OWGame::ChangeResolution()
 void OWGame::DisplayLostCampaign()
 {
     OWMenuScreen screen(kDisplaySurface, kDisplaySurface, true, true, mpUI.get());
-    OWMenuDebriefing::DisplaySingle(&screen, OWMenuDebriefing::GetLastPseudoMissionText(false), false, false);
+    OWMenuDebriefing::DisplaySingle(&screen, OWMenuDebriefing::GetLostCampaignText(), false, false);
 }
 
 bool OWGame::IsMissionStateTransitionRunning() const

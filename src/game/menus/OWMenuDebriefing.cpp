@@ -231,11 +231,10 @@ void OWMenuDebriefing::DisplaySingle(OWMenuScreen* screen, const OWDebriefingSta
     page.Show(true, true);
 }
 
-std::wstring OWMenuDebriefing::GetLastPseudoMissionText(bool won)
+// The first text of a mission's own description for the case, read from the text folder (the working
+// folder stays as it is); empty when the description or the text cannot be had.
+std::wstring OWMenuDebriefing::GetMissionText(uint32_t id, bool won)
 {
-    const OWCampaign* campaign = OWCampaign::mpCampaign;
-    const uint32_t id = campaign != nullptr ? campaign->GetLastPseudoMissionID() : 0;
-    // The description is read from the text folder; the working folder stays as it is.
     CResDescrManager descriptions;
     if (!descriptions.Load(id, gGlobalOptions.strTextFolder))
         ZEError(false, __FILE__, __LINE__,
@@ -250,10 +249,32 @@ std::wstring OWMenuDebriefing::GetLastPseudoMissionText(bool won)
     const bool found = level != nullptr && resources != nullptr &&
                        resources->HasTextResource(static_cast<int32_t>(resource)) &&
                        resources->GetStringForResource(static_cast<int32_t>(resource), 0, text);
-    if (!found)
+    return found ? text : std::wstring();
+}
+
+std::wstring OWMenuDebriefing::GetLastPseudoMissionText(bool won)
+{
+    const OWCampaign* campaign = OWCampaign::mpCampaign;
+    const uint32_t id = campaign != nullptr ? campaign->GetLastPseudoMissionID() : 0;
+    std::wstring text = GetMissionText(id, won);
+    if (text.empty())
         text = Toolbox::GetMenuText(won ? OWCampaignMenuText::kPseudoMissionWon
                                         : OWCampaignMenuText::kPseudoMissionLost);
     return text;
+}
+
+std::wstring OWMenuDebriefing::GetLostCampaignText()
+{
+    // The campaign is lost by the mission that was lost last: the one just ended, which the next
+    // choice made the previous one, or the current one when no choice followed it. A pseudo mission
+    // played on the map, or none at all, is no reason for it; without a lost mission no reason is given.
+    const OWCampaign* campaign = OWCampaign::mpCampaign;
+    if (campaign == nullptr)
+        return {};
+    for (const OWMission* mission : {campaign->GetPreviousMission(), campaign->GetCurrentMission()})
+        if (mission != nullptr && mission->mlStatus == OWmissionStatus::Lost)
+            return GetMissionText(mission->GetID(), false);
+    return {};
 }
 
 void OWMenuDebriefing::Display(uint32_t id, bool won, bool offer)
@@ -266,7 +287,11 @@ void OWMenuDebriefing::Display(uint32_t id, bool won, bool offer)
     if (screen.HasEmergencyEnded())
         bLoadingRequested = true;
     if (!bLoadingRequested && OWEngine::mpEngine != nullptr) {
-        DisplaySingle(&screen, OWEngine::mpEngine->GetMissionStat(), won, offer);
+        OWMissionStat& statistics = OWEngine::mpEngine->GetMissionStat();
+        // The campaign keeps nobody whom a lost mission brought to the gang: none is listed as joining.
+        if (!won)
+            statistics.mNewPCNames.clear();
+        DisplaySingle(&screen, statistics, won, offer);
         if (screen.HasEmergencyEnded())
             bLoadingRequested = true;
     }

@@ -39,6 +39,10 @@ public:
     // How the campaign's last pseudo mission ended: the first text of its own description for the case,
     // else the interface's.
     static std::wstring GetLastPseudoMissionText(bool won);
+    // Why the campaign is lost: the first failure text of the mission that lost it, else nothing.
+    static std::wstring GetLostCampaignText();
+    // The first text of a mission's own description for the case; empty when it has none.
+    static std::wstring GetMissionText(uint32_t id, bool won);
     static const OWGameOperation& GetGameOperation() { return gameOperation; }
     static bool IsLoadingRequested() { return bLoadingRequested; }
 

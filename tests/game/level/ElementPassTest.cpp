@@ -59,6 +59,10 @@ TEST_F(ElementPass, ElementsAreDrawnInDepthOrderTiesByCreation)
     OWElement* asleep = Add(200.0f, 5, false);
     mpEngine->SortForDisplay();
     EXPECT_EQ(Order(), (std::vector<OWElement*>{back, asleep, frontEarlier, frontLater}));
+    // The elements' own order is the same.
+    EXPECT_TRUE(*frontEarlier < *frontLater);
+    EXPECT_FALSE(*frontLater < *frontEarlier);
+    EXPECT_TRUE(*back < *frontLater);
 }
 
 // An element in front of every animation is drawn after all of them; an inactive animation is not

@@ -131,8 +131,10 @@ SDCanvas SDBackdrops::Menu(SDMenuBackdrop kind)
     SDOrnaments::Vignette(canvas, 0.6f);
     const bool felt = kind == SDMenuBackdrop::Main || kind == SDMenuBackdrop::Options;
     MenuPanel(canvas, MenuArea(), felt, kPanelSeed + uint32_t(kind));
-    // The load, save and shortcut lists start right at the top of the menu, where a banner would lie.
-    if (kind == SDMenuBackdrop::Settings || kind == SDMenuBackdrop::Options)
+    // A banner only where every menu on the backdrop has a title to stand on it: the graphics and sound
+    // options. The players' list shares the options' backdrop and has none, and the load, save and
+    // shortcut lists start right at the top of the menu, where a banner would lie.
+    if (kind == SDMenuBackdrop::Settings)
         TitleBanner(canvas, MenuArea(), kPanelSeed + 20 + uint32_t(kind));
     if (kind == SDMenuBackdrop::Main) {
         const SDRect area = MenuArea();

@@ -64,13 +64,24 @@ uint16_t AlphaPixel(float coverage)
 }   // namespace
 
 std::unique_ptr<ZENativeFont> SDBitmapFontBuilder::Build(const std::string& name, const SDTrueTypeFace& face,
-                                                         int height, const SDColour& colour)
+                                                         int height, const SDColour& colour,
+                                                         const std::optional<SDColour>& halo)
 {
     std::vector<Glyph> glyphs;
     for (uint16_t code = kFirstLow; code <= kLastLow; ++code)
         glyphs.push_back(Rasterise(face, code));
     for (uint16_t code = kFirstHigh; code <= kLastHigh; ++code)
         glyphs.push_back(Rasterise(face, code));
+    // A halo widens every inked glyph by its reach on both sides; the pen moves as before.
+    const int reach = halo ? kHaloReach : 0;
+    for (Glyph& glyph : glyphs) {
+        if (glyph.miInkRight < glyph.miInkLeft || reach == 0)
+            continue;
+        glyph.miInkLeft -= reach;
+        glyph.mInfo.ulWidth += uint32_t(2 * reach);
+        glyph.mInfo.lLeadingBearing -= reach;
+        glyph.mInfo.lTrailingBearing -= reach;
+    }
 
     int sheetWidth = 0;
     for (Glyph& glyph : glyphs) {
@@ -90,17 +101,26 @@ std::unique_ptr<ZENativeFont> SDBitmapFontBuilder::Build(const std::string& name
     const uint16_t ink = SDPixel565::FromColour(colour);
     ZENativeFont::CharacterTable table;
     for (const Glyph& glyph : glyphs) {
+        const auto inkAt = [&glyph](int maskX, int maskY) {
+            if (glyph.miInkRight < glyph.miInkLeft || maskX < 0 || maskY < 0 ||
+                maskX >= glyph.mMask.miWidth || maskY >= glyph.mMask.miHeight)
+                return 0.0f;
+            return glyph.mMask.At(maskX, maskY);
+        };
         for (int column = 0; column < int(glyph.mInfo.ulWidth) + kGlyphGap; ++column)
             for (int row = 0; row < height; ++row) {
                 const int maskX = glyph.miInkLeft + column;
                 const int maskY = row - top;
-                float coverage = 0;
-                if (column < int(glyph.mInfo.ulWidth) && glyph.miInkRight >= glyph.miInkLeft &&
-                    maskX < glyph.mMask.miWidth && maskY >= 0 && maskY < glyph.mMask.miHeight)
-                    coverage = glyph.mMask.At(maskX, maskY);
+                const bool inCell = column < int(glyph.mInfo.ulWidth);
+                const float coverage = inCell ? inkAt(maskX, maskY) : 0.0f;
+                float around = 0;
+                for (int dy = -reach; inCell && dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx)
+                        around = std::max(around, inkAt(maskX + dx, maskY + dy));
                 const auto x = uint16_t(glyph.mInfo.ulX + uint32_t(column));
-                colourSheet.SetPixel16(x, uint16_t(row), ink);
-                alphaSheet.SetPixel16(x, uint16_t(row), AlphaPixel(coverage));
+                colourSheet.SetPixel16(x, uint16_t(row),
+                                       halo ? SDPixel565::FromColour(SDMix(*halo, colour, coverage)) : ink);
+                alphaSheet.SetPixel16(x, uint16_t(row), AlphaPixel(std::max(coverage, around)));
             }
         table[wchar_t(glyph.muwCode)] = glyph.mInfo;
     }

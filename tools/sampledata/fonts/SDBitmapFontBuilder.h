@@ -7,6 +7,7 @@
 #include "zelibng/text/ZENativeFont.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class SDBitmapFontBuilder
@@ -18,7 +19,12 @@ public:
     static constexpr uint16_t kFirstHigh = 160;
     static constexpr uint16_t kLastHigh = 255;
 
-    // The glyphs of the face in a font of the given line height and colour.
+    // How far a glyph's halo reaches beyond its ink, in pixels.
+    static constexpr int kHaloReach = 1;
+
+    // The glyphs of the face in a font of the given line height and colour; with a halo colour, each
+    // glyph is ringed by a pixel of it, so that the letters read on light and dark grounds alike.
     static std::unique_ptr<ZENativeFont> Build(const std::string& name, const SDTrueTypeFace& face,
-                                               int height, const SDColour& colour);
+                                               int height, const SDColour& colour,
+                                               const std::optional<SDColour>& halo = std::nullopt);
 };

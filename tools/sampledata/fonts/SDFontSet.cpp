@@ -27,7 +27,8 @@ const std::vector<SDFontFile>& SDFontSet::GetFiles()
 {
     using namespace SDPalette;
     static const std::vector<SDFontFile> files = {
-        {"Title.fnt", SDTypeface::SerifBold, kTitleHeight, kBloodDark, {"MissionTitle"}},
+        // The menus' titles stand on parchment and on the dark panels both.
+        {"Title.fnt", SDTypeface::SerifBold, kTitleHeight, kBloodDark, {"MissionTitle"}, 0, kParchment},
         {"Menu.fnt",
          SDTypeface::SerifBold,
          kMenuHeight,
@@ -71,8 +72,8 @@ bool SDFontSet::Write(const std::string& dataFolder)
     const std::filesystem::path folder = std::filesystem::path(dataFolder) / kFolder;
     for (const SDFontFile& file : GetFiles()) {
         const SDTrueTypeFace face = SDTrueTypeFace::ForLineHeight(file.mTypeface, file.miHeight);
-        const auto font = SDBitmapFontBuilder::Build(file.maNames.front(), face,
-                                                     file.miHeight + file.miLeading, file.mColour);
+        const auto font = SDBitmapFontBuilder::Build(
+            file.maNames.front(), face, file.miHeight + file.miLeading, file.mColour, file.mHalo);
         SDOutputFile out(folder / file.mstrFile);
         if (out.IsGood() && !font->SaveToStream(out.GetFile()))
             out.Fail();

@@ -5,6 +5,7 @@
 #include "sampledata/art/SDColour.h"
 #include "sampledata/fonts/SDTrueTypeFace.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct SDFontFile
     // Blank rows added to the glyphs' line height, for text whose lines the game draws closer together
     // than the font's height.
     int miLeading = 0;
+    // A ring round every glyph, for text that stands on light and dark grounds alike.
+    std::optional<SDColour> mHalo;
 };
 
 class SDFontSet

@@ -2,7 +2,8 @@
 // by the town wall and joined by three gates, one of them locked but pickable. In the yard a rampart to
 // walk on, reached by a ladder, a stair and a wall to climb; the stocks where the gang's friends are held;
 // patches of every ground; a washing line that hides, a lattice that stops arrows and a beam overhead. In
-// the street two houses, a smithy and a humped footbridge over the gutter.
+// the street two houses, a smithy, a gutter too deep to wade that parts it in two banks, and a humped
+// footbridge over it, the one way from bank to bank.
 #include "sampledata/figures/SDLevelAnimations.h"
 #include "sampledata/level/SDLevelShapes.h"
 #include "sampledata/level/SDSampleMaps.h"
@@ -39,6 +40,8 @@ constexpr uint32_t kFogAndNight = 2 | 4;
 constexpr int16_t kBridgeLeft = 596;
 constexpr int16_t kBridgeRight = 660;
 constexpr int16_t kBridgeHeight = 32;
+constexpr int16_t kGutterTop = 1380;
+constexpr int16_t kGutterBottom = 1420;
 constexpr int16_t kYardGateFoot = 170;
 const SDOutline kYardGate = SDOutline::Box(1700, 150, 1800, kYardGateFoot);
 // The height of a picture that stands up from the ground rather than lying flat on it.
@@ -63,7 +66,7 @@ SDLevel SDSampleMaps::Greymarch()
         SDOutline::Box(SDLevel::kBorder, kWallBottom, kWidth - SDLevel::kBorder, kHeight - SDLevel::kBorder));
     level.AddGroundArea(SDOutline::Box(180, kWallTop + 2, 236, kWallBottom - 2), true);
 
-    // Every ground of the game somewhere in the yard, and the street's gutter.
+    // Every ground of the game somewhere in the yard; the street's square and its gutter.
     level.AddGround({SDOutline::Box(1100, 480, 1260, 600), SDMaterial::Ground, SDGroundLook::Road});
     level.AddGround({SDOutline::Box(1300, 480, 1420, 600), SDMaterial::Wood, SDGroundLook::Planks});
     level.AddGround({SDOutline::Box(1460, 480, 1640, 620), SDMaterial::Grass, SDGroundLook::Grass});
@@ -72,7 +75,11 @@ SDLevel SDSampleMaps::Greymarch()
     level.AddGround({SDLevelShapes::Octagon(1860, 300, 70), SDMaterial::Bush, SDGroundLook::Bush});
     level.AddGround({SDOutline::Box(1700, 660, 1820, 760), SDMaterial::Ice, SDGroundLook::Ice});
     level.AddGround({SDOutline::Box(1100, 640, 1260, 760), SDMaterial::Straw, SDGroundLook::Straw});
-    level.AddGround({SDOutline::Box(8, 1380, 2040, 1420), SDMaterial::Water, SDGroundLook::Water});
+    level.AddGround({SDOutline::Box(SDSampleMaps::kGreymarchSquareMin.x, SDSampleMaps::kGreymarchSquareMin.y,
+                                    SDSampleMaps::kGreymarchSquareMax.x, SDSampleMaps::kGreymarchSquareMax.y),
+                     SDMaterial::Stone, SDGroundLook::Flagstones});
+    level.AddGround({SDOutline::Box(SDLevel::kBorder, kGutterTop, kWidth - SDLevel::kBorder, kGutterBottom),
+                     SDMaterial::Water, SDGroundLook::Water});
 
     SDBlock rampart{SDOutline::Box(150, 120, 1050, 220), 90, SDBlockLook::Rampart, SDMaterial::Stone};
     rampart.mbWalkableTop = true;
@@ -151,6 +158,11 @@ SDLevel SDSampleMaps::Greymarch()
 
     for (const SDMapPoint tree : {SDMapPoint{80, 400}, SDMapPoint{90, 650}, SDMapPoint{1960, 560}})
         level.AddTree({tree.x, tree.y, 10, 46, 80});
+
+    // The gutter is too deep to wade: it parts the street into its two banks, which only the bridge
+    // joins, and reaches past the street's ends to the map's edges.
+    level.AddDeepWater(SDOutline::Box(0, kGutterTop, kBridgeLeft, kGutterBottom));
+    level.AddDeepWater(SDOutline::Box(kBridgeRight, kGutterTop, kWidth, kGutterBottom));
 
     level.Derive();
     for (size_t lift = 0; lift < kLiftColumns.size(); ++lift)

@@ -79,6 +79,16 @@ void SDLevel::Derive()
     for (const SDTree& tree : mTrees)
         if (SDMotionArea* area = areaHolding(tree.x, tree.y))
             area->mObstacles.push_back({0, SDLevelShapes::Octagon(tree.x, tree.y, tree.mwTrunk)});
+    for (const SDOutline& water : mDeepWater) {
+        float x = 0, y = 0;
+        for (const auto& point : water.mPoints) {
+            x += point.x;
+            y += point.y;
+        }
+        const auto corners = static_cast<float>(water.mPoints.size());
+        if (SDMotionArea* area = areaHolding(x / corners, y / corners))
+            area->mObstacles.push_back({0, water});
+    }
     DeriveRampParapets();
 
     maiTopAreas.assign(mBlocks.size(), -1);

@@ -65,6 +65,7 @@ enum class SDGroundLook : uint8_t
     Leaves,
     Ice,
     Straw,
+    Flagstones,   // a paved square of large pale flags
 };
 
 // How a block is painted; its walls and top.
@@ -164,6 +165,9 @@ public:
     void AddHole(int16_t x, int16_t foot) { mHoles.push_back({x, foot}); }
     void AddBlock(const SDBlock& block) { mBlocks.push_back(block); }
     void AddTree(const SDTree& tree) { mTrees.push_back(tree); }
+    // Water too deep to wade, an obstacle zone of the area that holds its centre; it is painted by a
+    // ground patch of its own.
+    void AddDeepWater(const SDOutline& outline) { mDeepWater.push_back(outline); }
     // Throws std::invalid_argument when a foot is raised or a stretch is too steep to be seen.
     void AddRamp(const SDRamp& ramp);
     // A ladder painted up a block's front, from the ground to the block's top.
@@ -249,6 +253,7 @@ public:
     std::vector<SDMapPoint> mHoles;
     std::vector<SDBlock> mBlocks;
     std::vector<SDTree> mTrees;
+    std::vector<SDOutline> mDeepWater;
     std::vector<SDRamp> mRamps;
     struct Ladder
     {

@@ -65,6 +65,16 @@ SDColour GroundColour(SDGroundLook look, const SDValueNoise& noise, SDPoint p)
     case SDGroundLook::Leaves: return SDMix(kDirtDark, SDPalette::kGoldDark, n).Shade(0.8f + fine * 0.3f);
     case SDGroundLook::Ice: return SDMix(kIce, SDPalette::kSky, n);
     case SDGroundLook::Straw: return SDMix(kStraw, kThatchDark, n * 0.6f + fine * 0.2f);
+    case SDGroundLook::Flagstones: {
+        // Square flags in straight rows, paler than the cobbles round them.
+        constexpr float kFlag = 44.0f;
+        const float u = p.x / kFlag - std::floor(p.x / kFlag);
+        const float v = p.y / kFlag - std::floor(p.y / kFlag);
+        const float joint = std::min({u, 1 - u, v, 1 - v});
+        const float tone = noise.Cell(int(std::floor(p.x / kFlag)), int(std::floor(p.y / kFlag))) * 0.12f;
+        const SDColour flag = SDMix(SDMaterials::Stone(noise, p), kStraw, 0.45f).Shade(1.12f + tone);
+        return joint < 0.04f ? flag.Shade(0.55f) : flag;
+    }
     }
     return kGrassDark;
 }

@@ -21,6 +21,9 @@ inline constexpr SDMapPoint kBrackfellHutDoor = {1000, 500};
 inline constexpr SDMapPoint kBrackfellFire = {1120, 620};
 // Greymarch: the street runs along the bottom, the yard lies behind the wall in the upper part.
 inline constexpr SDMapPoint kGreymarchStreet = {400, 1300};
+// The paved square round that point, where the gang comes in and where it meets again to leave.
+inline constexpr SDMapPoint kGreymarchSquareMin = {224, 1184};
+inline constexpr SDMapPoint kGreymarchSquareMax = {568, 1364};
 inline constexpr SDMapPoint kGreymarchYard = {900, 420};
 inline constexpr SDMapPoint kGreymarchStocks = {1300, 380};
 

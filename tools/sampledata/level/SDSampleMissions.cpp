@@ -47,8 +47,8 @@ constexpr int16_t kWorkshopPointsY = 731;
 constexpr SDMapPoint kTrainer = {1260, 600};
 
 constexpr uint32_t kDrunk = 80;
-// The rescue's check on a comrade: the corner of the officer's round where he looks out for the yard's
-// first guard, and for how many check periods.
+// The rescue's check on a comrade: the end of the officer's beat where he looks out for the yard's first
+// guard, and for how many check periods.
 constexpr size_t kCheckingCorner = 1;
 constexpr size_t kGuardOnPost = 0;
 constexpr uint16_t kCheckTime = 100;
@@ -196,14 +196,15 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
           SDNpcAction::OnPost, kArcher)
         .mbTowerGuard = true;
     guard(At(1650, 300, kDown, yard), SDNpcAction::Dead, kGuard);
-    // The officer walks his round in the far corner of the yard, stopping at every corner; at the corner
-    // nearest the guard on his post he looks out for him, and goes looking when he is not there.
+    // The officer walks his beat up and down the yard's east edge, stopping at either end; at its north
+    // end he faces the guard on his post and looks out for him, and raises the alarm when he is not
+    // there. He never faces the stocks: a gang that came unseen has the time to free its friends and
+    // lead them away, however long the player lingers.
     std::vector<SDWaypoint>& round = file.mPaths.emplace_back();
-    for (const SDMapPoint corner : {SDMapPoint{1600, 500}, SDMapPoint{1850, 500}, SDMapPoint{1850, 750},
-                                    SDMapPoint{1600, 750}, SDMapPoint{1600, 500}})
+    for (const SDMapPoint corner : {SDMapPoint{1870, 790}, SDMapPoint{1870, 520}})
         round.push_back({corner.x, corner.y, yard, SDLevel::kGroundFloor, "", SDWaitASecond()});
     round[kCheckingCorner].maubCommands = SDCheckFor(file.SoldierElement(kGuardOnPost), kCheckTime);
-    guard(At(1600, 500, kRight, yard), SDNpcAction::OnPost, kOfficer).muwPatrolPath = 0;
+    guard(At(1870, 790, kUp, yard), SDNpcAction::OnPost, kOfficer).muwPatrolPath = 0;
     // The stone house's tenants: an officer and three guards.
     std::vector<uint16_t> tenants;
     for (uint32_t profile : {kOfficer, kGuard, kGuard, kGuard}) {
@@ -268,7 +269,10 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
     zones.push_back(
         {SDOutline::Box(1200, 355, 1400, 460), yard, SDLevel::kGroundFloor, SDSampleScripts::kFreeZoneClass});
     places.mExitZone = Id(points.size() + zones.size());
-    zones.push_back({SDOutline::Box(200, 1200, 560, 1360), street, SDLevel::kGroundFloor, ""});
+    // The way out is the paved square where the gang came in, which the texts name and the ground shows.
+    zones.push_back({SDOutline::Box(SDSampleMaps::kGreymarchSquareMin.x, SDSampleMaps::kGreymarchSquareMin.y,
+                                    SDSampleMaps::kGreymarchSquareMax.x, SDSampleMaps::kGreymarchSquareMax.y),
+                     street, SDLevel::kGroundFloor, ""});
     mission.mScript = SDSampleScripts::Rescue(places);
     return mission;
 }

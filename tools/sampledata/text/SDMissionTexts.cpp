@@ -76,19 +76,19 @@ const std::vector<MissionTexts>& Missions()
          L"Free your friends from the stocks of Greymarch.",
          L"The sheriff's men have taken Bramlet, Dunmolt, Quellin, Penwick and Ysmere and put them in the "
          L"stocks in the castle yard of Greymarch. Slip through the open gate in the town wall, stay out "
-         L"of the guards' sight, free your friends at the stocks and bring everybody back to the street "
-         L"where you came in.",
+         L"of the guards' sight, free your friends at the stocks and bring everybody back to the paved "
+         L"square in the street where you came in.",
          {L"The gang is together again. Greymarch will remember this day."},
-         {L"Tarlen is taken. Without him the gang scatters."},
+         {L"One of the gang has fallen, and the rescue has failed."},
          {L"Click on the ground to walk there; double-click to run. The open gate in the wall leads into "
           L"the castle yard.",
           L"The guards see what lies in their cone of sight. Crouch with the down arrow and keep to their "
           L"backs: the one sitting inside the gate looks the other way. The one by the stocks is asleep: "
           L"let him sleep.",
           L"Your friends are free. Their portraits are in the bar below; scroll it with the arrows. Now "
-          L"lead everybody back to the street."},
+          L"lead everybody back to the paved square in the street where you came in."},
          {L"Get into the castle yard", L"Free your friends at the stocks",
-          L"Bring everybody back to the street"},
+          L"Bring everybody back to the paved square"},
          {{{0, L"There is the gate. The yard lies behind it."},
            {1, L"We are in the stocks, Tarlen! Mind the guards."},
            {0, L"Hold on. We are coming for you."}}}},

@@ -37,11 +37,7 @@ OWPlayerProfile* ActiveProfile()
 // total.
 bool OWEngine::PredDisplayNonAnimation(const OWElement* first, const OWElement* second)
 {
-    const float firstDepth = first->mSprite.mfDisplayOrder;
-    const float secondDepth = second->mSprite.mfDisplayOrder;
-    if (firstDepth != secondDepth)
-        return firstDepth < secondDepth;
-    return first->GetCreationNumber() < second->GetCreationNumber();
+    return *first < *second;
 }
 
 bool OWEngine::PredDisplayAnimations(const OWElementFX* first, const OWElementFX* second)
