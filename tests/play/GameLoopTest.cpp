@@ -197,6 +197,12 @@ TEST_F(Scenario, TheQuickActionSlotsOfThePortraitFollowRecordingAndDeleting)
     slot.mbEnabled = true;
     messenger.ForwardMessage(OWMessagePC(PC::MSG_DELETE_MACRO, hero, 0));
     EXPECT_FALSE(slot.mbEnabled);
+    // Deleting them all (the key and the button's right click send no slot) clears every slot.
+    for (auto& each : hero->GetPortrait()->mQuickActionSlots)
+        each.mbEnabled = true;
+    messenger.ForwardMessage(OWMessagePC(PC::MSG_DELETE_ALL_MACROS, nullptr));
+    for (const auto& each : hero->GetPortrait()->mQuickActionSlots)
+        EXPECT_FALSE(each.mbEnabled);
 }
 
 TEST_F(Scenario, QuickSaveKeepsThePreviousOne)

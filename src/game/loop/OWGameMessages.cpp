@@ -137,8 +137,14 @@ void OWGame::ReceivePC(const OWMessagePC& message)
         forEachPortrait([slot](OWElementActorPC*, OWWidgetPortrait& portrait) { portrait.BlinkQA(slot); });
         return;
     case PC::MSG_DELETE_MACRO:
-    case PC::MSG_DELETE_ALL_MACROS:
         forEachPortrait([slot](OWElementActorPC*, OWWidgetPortrait& portrait) { portrait.RemoveQA(slot); });
+        return;
+    case PC::MSG_DELETE_ALL_MACROS:
+        // The engine has deleted the quick actions of every slot: every slot's button goes.
+        forEachPortrait([](OWElementActorPC*, OWWidgetPortrait& portrait) {
+            for (uint16_t each = 0; each < OWElementActorPC::kQuickActionSlotCount; ++each)
+                portrait.RemoveQA(each);
+        });
         return;
     case PC::MSG_DO_TETRIS_ON_MACRO:
         if (mpPortraitBar != nullptr)

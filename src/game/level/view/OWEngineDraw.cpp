@@ -59,7 +59,8 @@ bool OWEngine::Draw()
         PerformCheckScroll();
         mbTrajectoryShown = false;
         SetPointView(mViewOrigin + mScrollOffset);
-        // Applied once: a later scroll of one axis must not drag the other along.
+        // Applied once: left in place, the follow camera's last correction (or a clamp's) would ride
+        // along with every later scroll of the other axis, which sets only its own component.
         mScrollOffset = ZEGeoVector2D();
         DrawScrolling();
         mbViewSurfaceValid = true;
