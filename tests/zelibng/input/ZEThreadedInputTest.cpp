@@ -51,7 +51,12 @@ TEST_F(InputQueue, KeyPressAndReleaseArriveAsTwoPops)
 
     // A symbol beyond SDL's table is passed over, not written past the record.
     mDriver.KeyDown(static_cast<SDLKey>(kKeyCodeCount));
-    mDriver.KeyDown(static_cast<SDLKey>(0xFFFF));
+    // A number that no SDLKey can hold comes only as raw bits of the event, never as the enumeration.
+    SDL_Event wild{};
+    wild.type = wild.key.type = SDL_KEYDOWN;
+    wild.key.state = SDL_PRESSED;
+    ZESetKeySymbol(wild.key.keysym, 0xFFFF);
+    mDriver.Push(wild);
     ASSERT_TRUE(mDriver.Pump());
     const ZEInputKeyboardState before = mKeyboard;
     ASSERT_TRUE(ZEThreadedInput::PopInput(mMouse, mKeyboard));
