@@ -163,6 +163,7 @@ void VideoPlayer::ReadHeaders()
 
 void VideoPlayer::Release()
 {
+    PresentLastFrame();
     if (mbHooked) {
         Mix_HookMusic(nullptr, nullptr);
         mbHooked = false;
@@ -406,5 +407,27 @@ void VideoPlayer::video_write()
     }
     SDL_UnlockYUVOverlay(mpOverlay);
     SDL_DisplayYUVOverlay(mpOverlay, &mRect);
+    mbFrameUnpresented = true;
     ++mulShownFrames;
+}
+
+// An SDL 1.2 built over SDL 2 keeps each displayed overlay in a queue until the next update of the
+// screen puts it in the window, and some of its versions loop for ever when an overlay still in that
+// queue is freed. Every end of a film therefore updates the frame's part of the screen first, which
+// empties the queue; the classic library has shown the frame already and loses nothing.
+void VideoPlayer::PresentLastFrame()
+{
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    if (mbFrameUnpresented && screen != nullptr) {
+        // The library ignores a rectangle that reaches past the screen; 0 by 0 is the whole screen.
+        const int left = std::max(0, int(mRect.x));
+        const int top = std::max(0, int(mRect.y));
+        const int right = std::min(screen->w, mRect.x + int(mRect.w));
+        const int bottom = std::min(screen->h, mRect.y + int(mRect.h));
+        if (right > left && bottom > top)
+            SDL_UpdateRect(screen, left, top, Uint32(right - left), Uint32(bottom - top));
+        else
+            SDL_UpdateRect(screen, 0, 0, 0, 0);
+    }
+    mbFrameUnpresented = false;
 }

@@ -66,6 +66,7 @@ private:
     void open_audio();
     void open_video();
     void video_write();
+    void PresentLastFrame();
 
     void DecodeAudio();
     void AppendSamples(float** pcm, int frames);
@@ -85,6 +86,7 @@ private:
     uint32_t mulFrameDuration = kDefaultFrameDuration;
     bool mbFrameReady = false;
     uint32_t mulShownFrames = 0;
+    bool mbFrameUnpresented = false;   // displayed since the screen was last updated
 
     AudioBuffer mAudio;
     uint32_t mulBytesPerMillisecond = 0;
