@@ -352,10 +352,13 @@ void VideoPlayer::do_frame()
     while (!mbFrameReady) {
         ogg_packet packet;
         if (ogg_stream_packetout(&mTheoraStream, &packet) > 0) {
-            theora_decode_packetin(&mTheoraState, &packet);
+            // A packet that does not decode (damaged, or an inter frame before the first key frame)
+            // still takes its time; until one has decoded the decoder has no picture, only empty planes.
+            if (theora_decode_packetin(&mTheoraState, &packet) == 0)
+                mbPictureDecoded = true;
             mulVideoClock += mulFrameDuration;
             // Frames decoded while the video is behind the sound are never shown.
-            if (mulVideoClock >= GetAudioClock())
+            if (mbPictureDecoded && mulVideoClock >= GetAudioClock())
                 mbFrameReady = true;
             continue;
         }

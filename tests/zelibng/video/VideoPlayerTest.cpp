@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -87,6 +89,65 @@ TEST_F(Film, AFilmWithoutSoundIsPacedByTheClockAndEnds)
     const uint32_t shown = PlayToEnd(player);
     EXPECT_GT(shown, 10u);
     EXPECT_GE(mulElapsed, (shown - 1) * 33 * 3 / 4);
+}
+
+// The Ogg checksum of a page: CRC-32 of polynomial 0x04C11DB7, not reflected, over the page with its
+// checksum field zero.
+uint32_t PageChecksum(const std::string& page)
+{
+    uint32_t crc = 0;
+    for (const unsigned char byte : page) {
+        crc ^= static_cast<uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// The film with its first video frame marked as a header, the page's checksum made good again: that
+// packet does not decode, and before it the decoder has no picture at all.
+std::string WithItsFirstFrameUndecodable(std::string film)
+{
+    constexpr size_t kHeaderBytes = 27;
+    constexpr size_t kSegmentCount = 26;
+    constexpr size_t kChecksum = 22;
+    constexpr size_t kTypeFlags = 5;
+    constexpr unsigned char kContinued = 0x01;
+    constexpr unsigned char kHeaderPacket = 0x80;
+    for (size_t at = film.find("OggS"); at != std::string::npos; at = film.find("OggS", at + 1)) {
+        const auto segments = static_cast<unsigned char>(film[at + kSegmentCount]);
+        size_t body = 0;
+        for (size_t s = 0; s < segments; ++s)
+            body += static_cast<unsigned char>(film[at + kHeaderBytes + s]);
+        const size_t first = at + kHeaderBytes + segments;
+        if ((film[at + kTypeFlags] & kContinued) != 0 || body == 0 || (film[first] & kHeaderPacket) != 0)
+            continue;
+        film[first] = static_cast<char>(film[first] | kHeaderPacket);
+        std::string page = film.substr(at, kHeaderBytes + segments + body);
+        page.replace(kChecksum, 4, 4, '\0');
+        const uint32_t crc = PageChecksum(page);
+        for (size_t byte = 0; byte < 4; ++byte)
+            film[at + kChecksum + byte] = static_cast<char>(crc >> (8 * byte));
+        break;
+    }
+    return film;
+}
+
+TEST_F(Film, AFilmWhoseFirstFrameDoesNotDecodeShowsTheOthers)
+{
+    FilmSpec shape;
+    shape.withSound = false;
+    ASSERT_TRUE(WriteFilm(mPath, shape));
+    std::string film;
+    {
+        std::ifstream in(mPath, std::ios::binary);
+        film.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(mPath, std::ios::binary | std::ios::trunc) << WithItsFirstFrameUndecodable(film);
+
+    VideoPlayer player(mPath);
+    EXPECT_TRUE(player.HasVideo());
+    EXPECT_GT(PlayToEnd(player), 0u);
 }
 
 TEST_F(Film, OpeningFailuresAreThrownAsTexts)
