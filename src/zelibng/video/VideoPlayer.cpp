@@ -305,10 +305,13 @@ void VideoPlayer::DecodeAudio()
     if (miVorbis == 0)
         return;
     if (!mbAudioOut) {
-        // Nobody would drain decoded sound: its packets are dropped as they come.
+        // Nobody would drain decoded sound: its packets are dropped as they come. A film without
+        // pictures is read on here, for nothing else would bring it to its end.
         ogg_packet packet;
         while (ogg_stream_packetout(&mVorbisStream, &packet) > 0) {
         }
+        if (miTheora == 0 && buffer_data() != 0)
+            QueueAllPages();
         return;
     }
     auto fill = [this] {
