@@ -54,13 +54,20 @@ void WriteSeeds(const char* folder)
 }   // namespace
 
 // The game's error report, as the fuzz targets link it: the fatal one ends the input that the fuzzing
-// thread reads. Anywhere else it ends the process with the game's own status.
+// thread reads, unwinding what the reader made. Where unwinding the game's objects is not what the
+// game does (a whole mission: the report ends the process there before any destructor runs),
+// TK_FUZZ_FATAL_EXITS asks for the game's own end, and libFuzzer's fork mode starts the next process.
 extern "C" void __wrap__Z7ZEErrorbPKciS0_z(bool fatal, const char* file, int line, const char*, ...)
 {
     if (!fatal)
         return;
-    if (gInInput && std::this_thread::get_id() == gInputThread)
+    static const bool exits = std::getenv("TK_FUZZ_FATAL_EXITS") != nullptr;
+    if (!exits && gInInput && std::this_thread::get_id() == gInputThread)
         throw FatalReport{};
+    if (exits) {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
     std::fprintf(stderr, "Fatal report outside the input, in %s, line %d\n", file, line);
     std::fflush(nullptr);
     std::_Exit(1);
@@ -136,6 +143,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // libFuzzer tries the empty input first in every process; an empty file ends most readers in the
+    // fatal report at once, which in fork mode would end every process before it fuzzes.
+    if (size == 0)
+        return 0;
     const FuzzTarget& target = Target();
     const std::vector<FuzzBytes> files = SplitInput(data, size, target.files.size());
     for (size_t file = 0; file < files.size(); ++file)

@@ -1,7 +1,8 @@
 // What every fuzz target shares. The target names the files that one input stands for, below the game
 // folder, and the game's own reading of them; this writes each input over those files and has the game
-// read it. The game's fatal report, which ends the process with status 1, ends only the input here: it
-// is one of the three endings the game promises for a damaged file, with play and a refusal.
+// read it. The game's fatal report, which ends the process with status 1, is one of the three endings
+// the game promises for a damaged file, with play and a refusal: here it ends only the input, or, for
+// the whole-game targets, the process as in the game (FuzzInput.cpp).
 //
 // An input for several files holds them one after another, each but the last after its length (32
 // bits, little-endian); a length past the end gives the rest to that file and none to those after it.
