@@ -306,10 +306,13 @@ void VideoPlayer::DecodeAudio()
     if (miVorbis == 0)
         return;
     if (!mbAudioOut) {
-        // Nobody would drain decoded sound: its packets are dropped as they come.
+        // Nobody would drain decoded sound: its packets are dropped as they come. A film without
+        // pictures is read on here, for nothing else would bring it to its end.
         ogg_packet packet;
         while (ogg_stream_packetout(&mVorbisStream, &packet) > 0) {
         }
+        if (miTheora == 0 && buffer_data() != 0)
+            QueueAllPages();
         return;
     }
     auto fill = [this] {
@@ -353,10 +356,13 @@ void VideoPlayer::do_frame()
     while (!mbFrameReady) {
         ogg_packet packet;
         if (ogg_stream_packetout(&mTheoraStream, &packet) > 0) {
-            theora_decode_packetin(&mTheoraState, &packet);
+            // A packet that does not decode (damaged, or an inter frame before the first key frame)
+            // still takes its time; until one has decoded the decoder has no picture, only empty planes.
+            if (theora_decode_packetin(&mTheoraState, &packet) == 0)
+                mbPictureDecoded = true;
             mulVideoClock += mulFrameDuration;
             // Frames decoded while the video is behind the sound are never shown.
-            if (mulVideoClock >= GetAudioClock())
+            if (mbPictureDecoded && mulVideoClock >= GetAudioClock())
                 mbFrameReady = true;
             continue;
         }

@@ -85,6 +85,7 @@ private:
     uint32_t mulVideoClock = 0;
     uint32_t mulFrameDuration = kDefaultFrameDuration;
     bool mbFrameReady = false;
+    bool mbPictureDecoded = false;   // a packet has decoded: the decoder has a picture to give
     uint32_t mulShownFrames = 0;
     bool mbFrameUnpresented = false;   // displayed since the screen was last updated
 
