@@ -20,7 +20,7 @@ struct SDFontFile
     // than the font's height.
     int miLeading = 0;
     // A ring round every glyph, for text that stands on light and dark grounds alike.
-    std::optional<SDColour> mHalo;
+    std::optional<SDColour> mHalo = std::nullopt;
 };
 
 class SDFontSet
