@@ -2,15 +2,12 @@
 
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
-#include "game/sprites/OWFrameDecoding.h"
-#include "game/sprites/OWFrameHolder.h"
+#include "support/ShadowedSprite.h"
 #include "support/TestScreen.h"
-#include "zelibng/graphics/ZEDrawViewport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -318,25 +315,14 @@ TEST_F(Tick, ScriptCommandsLockAndUnlockTheBrainAtOnce)
 // mission's light, or by its second one while the NPC shows its alternate profile.
 TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
 {
-    constexpr uint16_t kInk = 0x1234;
-    constexpr uint16_t kGround = 0xFFFF;
+    using namespace shadowedsprite;
     ZEDrawManager& screen = TestScreen();
     OWFrameHolder holder;
-    // One 8 x 2 frame: ink, shadow, ink on its first row.
-    OWpackedSprite& frame = holder.mPackedSprites.emplace_back();
-    const uint16_t data[] = {
-        2, 4, kInk, OWpixel::kShadowMarker, kInk, OWpixel::kNoColumn, OWpixel::kNoColumn};
-    frame.muwWidth = 8;
-    frame.muwHeight = 2;
-    frame.mulLength = sizeof data;
-    frame.mpOwnedData = std::make_unique<uint16_t[]>(std::size(data));
-    std::copy(std::begin(data), std::end(data), frame.mpOwnedData.get());
-    frame.mpData = frame.mpOwnedData.get();
-    mpEngine->muwShadowColour = OWpixel::kShadowMarker;
-
     OWSpriteRows rows(1);
     rows[0].SetFrameCount(1);
-    rows[0].mvBankIDs[0] = 0;
+    rows[0].mvBankIDs[0] = AddShadowedFrame(holder);
+    mpEngine->muwShadowColour = OWpixel::kShadowMarker;
+
     OWSprite& sprite = mpNpc->mSprite;
     OWFrameHolder* const before = sprite.mpFrameHolder;
     sprite.mpFrameHolder = &holder;
@@ -346,36 +332,8 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
     sprite.muwCurrentRow = 0;
     sprite.muwCurrentFrame = 0;
     mpNpc->mbAlphaKeying = true;
-    mpNpc->muiSurface = screen.CreateSurface(8, 2, 0, false);
+    mpNpc->muiSurface = screen.CreateSurface(kWidth, kHeight, 0, false);
     const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
-    const uint32_t probe = screen.CreateSurface(1, 1, 0, false);
-    const uint32_t key = screen.CreateSurface(1, 1, 0, false);
-    screen.Fill(key, nullptr, OWpixel::kShadowMarker, ZEBlitFlags());
-
-    // The ground under a shadow pixel darkened by the percent.
-    const auto darkened = [&](uint16_t percent) {
-        screen.Fill(probe, nullptr, kGround, ZEBlitFlags());
-        const ZEGeoBoundingBox2D one(0, 0, 1, 1);
-        screen.BlitAlphaKeying(key, &one, probe, &one, OWpixel::kShadowMarker, percent, ZEBlitFlags());
-        ZEDrawViewport viewport;
-        EXPECT_TRUE(screen.GetSurfaceViewport(probe, viewport, 0));
-        const uint16_t pixel = viewport.GetPixel(0, 0);
-        screen.ReleaseSurfaceViewport(viewport);
-        return pixel;
-    };
-    // How many pixels of the ground show that colour once the NPC is drawn.
-    const auto drawn = [&](uint16_t colour) {
-        screen.Fill(ground, nullptr, kGround, ZEBlitFlags());
-        mpNpc->Refresh(ground, 1.0f, ZEGeoBoundingBox2D(0, 0, 640, 480), 0);
-        ZEDrawViewport viewport;
-        EXPECT_TRUE(screen.GetSurfaceViewport(ground, viewport, 0));
-        int count = 0;
-        for (uint16_t y = 0; y < 480; ++y)
-            for (uint16_t x = 0; x < 640; ++x)
-                count += viewport.GetPixel(x, y) == colour ? 1 : 0;
-        screen.ReleaseSurfaceViewport(viewport);
-        return count;
-    };
 
     const struct
     {
@@ -391,14 +349,17 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
         holder.muwBlendOpacity = c.main;
         holder.muwAlternateBlendOpacity = c.alternate;
         sprite.mbAlternateProfile = c.alternateShown;
-        EXPECT_EQ(drawn(darkened(c.expected)), 1) << c.what;
-        EXPECT_EQ(drawn(kInk), 2) << c.what;
+        screen.Fill(ground, nullptr, kGround, ZEBlitFlags());
+        mpNpc->Refresh(ground, 1.0f, ZEGeoBoundingBox2D(0, 0, 640, 480), 0);
+        EXPECT_EQ(CountPixels(screen, ground, Darkened(screen, OWpixel::kShadowMarker, c.expected)), 1)
+            << c.what;
+        EXPECT_EQ(CountPixels(screen, ground, kInk), 2) << c.what;
     }
     sprite.mbAlternateProfile = false;
     sprite.mpMainScript = nullptr;
     sprite.mpAlternateScript = nullptr;
     sprite.mpFrameHolder = before;
-    for (const uint32_t surface : {ground, probe, key, mpNpc->muiSurface})
-        screen.DeleteSurface(surface);
+    screen.DeleteSurface(ground);
+    screen.DeleteSurface(mpNpc->muiSurface);
     mpNpc->muiSurface = 0;
 }
