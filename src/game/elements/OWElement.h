@@ -87,6 +87,11 @@ public:
     // Takes alpha keying of the pictures from the configuration; a new element takes the active
     // profile's.
     void SetGraphicConfig(const OWGraphicConfig& config);
+    // How far, in percent, the shadow of a picture drawn with alpha keying darkens the ground: the value
+    // the frame bank holds for the light of the mission, or its second one for a character shown in its
+    // alternate profile. The bank is asked at each drawing, as the level sets the values only after its
+    // elements are made.
+    uint16_t GetBlendOpacity(bool alternateProfile = false) const;
 
     // Place.
     float GetActionDistance(OWanimation animation) const;
@@ -123,7 +128,6 @@ public:
     static constexpr uint16_t kDefaultOutlineThickness = 2;
     static constexpr size_t kDotColourCount = 3;
     static constexpr uint16_t kWhite = 0xFFFF;
-    static constexpr uint16_t kDefaultBlendOpacity = 50;
     // The outline surface is wider than the frame by the outline on either side.
     static constexpr uint16_t kOutlineMargin = 4;
 
@@ -145,7 +149,6 @@ public:
     uint16_t muwOutlineThickness = kDefaultOutlineThickness;
     std::array<uint16_t, kOutlineColourCount> mauwOutlineColours{};
     bool mbAlphaKeying = true;
-    uint16_t muwBlendOpacity = kDefaultBlendOpacity;   // of the shadow colour under alpha keying
     bool mbPendingMap = false;
     ZEGeoPoint2D mPendingMap;
     bool mbPending3D = false;

@@ -2,6 +2,7 @@
 #include "game/elements/OWElement.h"
 
 #include "game/level/OWEngine.h"
+#include "game/sprites/OWFrameHolder.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
 #include <algorithm>
@@ -71,6 +72,15 @@ bool OWElement::IsPixelOfElement(const ZEGeoPoint2D& point) const
     return mSprite.IsPixelOfSprite(point, muiSurface, false);
 }
 
+uint16_t OWElement::GetBlendOpacity(bool alternateProfile) const
+{
+    const OWFrameHolder* holder = mSprite.mpFrameHolder;
+    if (holder == nullptr)
+        return alternateProfile ? OWFrameHolder::kDefaultAlternateBlendOpacity
+                                : OWFrameHolder::kDefaultBlendOpacity;
+    return alternateProfile ? holder->muwAlternateBlendOpacity : holder->muwBlendOpacity;
+}
+
 OWChange* OWElement::DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view,
                                 OWrenderingMaskKind maskKind, OWSpriteVariant variant)
 {
@@ -106,7 +116,7 @@ OWChange* OWElement::DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundin
     const ZEBlitFlags keyed(ZEBlit::Transparent);
     if (mbAlphaKeying && OWEngine::mpEngine != nullptr)
         drawManager->BlitAlphaKeying(muiSurface, &source, surface, &destination,
-                                     OWEngine::mpEngine->muwShadowColour, muwBlendOpacity, keyed);
+                                     OWEngine::mpEngine->muwShadowColour, GetBlendOpacity(), keyed);
     else
         drawManager->Blit(muiSurface, &source, surface, &destination, keyed);
 

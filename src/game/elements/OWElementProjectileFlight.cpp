@@ -308,8 +308,11 @@ OWnoiseType OWElementProjectile::GetLandingNoise() const
 void OWElementProjectile::MakeLandingNoise(OWnoiseType noise)
 {
     OWposition where = mLanding;
-    where.mpSector = mThrownFrom.mpSector;
-    where.muwLayer = mThrownFrom.muwLayer;
+    // An item that lands on no ground is heard on the ground it was thrown from.
+    if (mLanding.muwLayer == OWPositionInterface::kNoLayer) {
+        where.mpSector = mThrownFrom.mpSector;
+        where.muwLayer = mThrownFrom.muwLayer;
+    }
     OWElementActorNPC::Noise(noise, where, mLandingPoint.z, mpThrower);
 }
 

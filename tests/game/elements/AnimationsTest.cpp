@@ -3,6 +3,8 @@
 #include "game/elements/OWElementFX.h"
 #include "game/elements/OWElementTarget.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
+#include "support/ShadowedSprite.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -173,3 +175,47 @@ TEST_F(Animations, AListeningPCHearsATargetOnce)
 }
 
 }   // namespace
+
+// A blended map animation darkens the ground under its shadow by the frame bank's opacity of the
+// mission's light; a plain one leaves it as it is.
+TEST_F(Animations, AShadowDarkensTheGroundByTheBanksOpacityOfTheMission)
+{
+    using namespace shadowedsprite;
+    ZEDrawManager& screen = TestScreen();
+    OWEngine engine(&screen, nullptr);
+    OWFastFindGrid::mpFastFindGrid = mpGrid.get();
+    engine.muwShadowColour = OWpixel::kShadowMarker;
+    OWSpriteRows rows(1);
+    rows[0].SetFrameCount(1);
+    rows[0].mvBankIDs[0] = AddShadowedFrame(mHolder);
+
+    OWElementFX mill;
+    mill.mSprite.mpFrameHolder = &mHolder;
+    mill.mSprite.mpDrawManager = &screen;
+    mill.mSprite.mpMainScript = &rows;
+    mill.mSprite.SetPositionSprite({100, 50});
+    mill.mbForcedVisible = true;
+    mill.mbAlphaKeying = true;
+    mill.muiSurface = screen.CreateSurface(kWidth, kHeight, 0, false);
+    const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
+
+    const struct
+    {
+        const char* what;
+        uint32_t mode;
+        uint16_t opacity;
+        uint16_t expected;   // the ground under the shadow
+    } cases[] = {{"blended, by day", 1, 40, Darkened(screen, OWpixel::kShadowMarker, 40)},
+                 {"blended, in fog", 1, 10, Darkened(screen, OWpixel::kShadowMarker, 10)},
+                 {"plain", 0, 10, OWpixel::kShadowMarker}};
+    for (const auto& c : cases) {
+        mill.mulDrawingMode = c.mode;
+        mHolder.muwBlendOpacity = c.opacity;
+        screen.Fill(ground, nullptr, kGround, ZEBlitFlags());
+        mill.Refresh(ground, 1.0f, ZEGeoBoundingBox2D(0, 0, 640, 480), 0);
+        EXPECT_EQ(CountPixels(screen, ground, c.expected), 1) << c.what;
+        EXPECT_EQ(CountPixels(screen, ground, kInk), 2) << c.what;
+    }
+    mill.mSprite.mpMainScript = nullptr;
+    screen.DeleteSurface(ground);
+}

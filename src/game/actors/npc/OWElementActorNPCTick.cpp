@@ -189,7 +189,7 @@ void OWElementActorNPC::DrawPicture(uint32_t surface, float zoom, const ZEGeoBou
     const ZEBlitFlags keyed(ZEBlit::Transparent);
     if (mbAlphaKeying && engine)
         drawManager->BlitAlphaKeying(muiSurface, &source, surface, &destination, engine->muwShadowColour,
-                                     muwBlendOpacity, keyed);
+                                     GetBlendOpacity(mSprite.mbAlternateProfile), keyed);
     else
         drawManager->Blit(muiSurface, &source, surface, &destination, keyed);
 

@@ -457,7 +457,7 @@ void OWElementActorPC::DrawPicture(uint32_t surface, float zoom, const ZEGeoBoun
                                        static_cast<uint16_t>(100 - GlideAlpha()), keyed);
     else if (mbAlphaKeying && engine)
         drawManager->BlitAlphaKeying(muiSurface, &source, surface, &destination, engine->muwShadowColour,
-                                     muwBlendOpacity, keyed);
+                                     GetBlendOpacity(), keyed);
     else
         drawManager->Blit(muiSurface, &source, surface, &destination, keyed);
 }

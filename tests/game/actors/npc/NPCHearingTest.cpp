@@ -1,5 +1,7 @@
 #include "NPCLevel.h"
 
+#include "game/elements/OWElementStone.h"
+
 #include "game/sight/OWDetectable.h"
 #include "game/sight/OWnoise.h"
 
@@ -164,6 +166,47 @@ TEST_F(Hearing, TheEndOfTheRemarkInProgressIsToldToTheBrain)
     mpNpc->SoundIsFinished(6);
     EXPECT_EQ(brain.mCurrentRemark, OWremark::None);
     EXPECT_EQ(brain.muwCurrentRemarkFlags, 0);
+}
+
+// A stone is heard where it lands, on the ground it lands on; one that lands off the map is heard on
+// the ground it was thrown from.
+TEST_F(Hearing, AStoneIsHeardOnTheGroundItLandsOn)
+{
+    std::vector<OWStimulus>& heard = Heard(mpNpc);
+    OWElementActorHuman* thrower = Walker({500, 250});
+    OWposition roof = At({500, 250});
+    roof.mpSector = RockTop();
+    roof.muwLayer = RockTop()->GetLayer();
+    // A landing is heard within 50.
+    OWposition yard = At({230, 250});
+    yard.mpSector = Yard();
+    yard.muwLayer = Yard()->GetLayer();
+    OWposition nowhere = At({230, 250});
+    nowhere.muwLayer = OWPositionInterface::kNoLayer;
+
+    const struct
+    {
+        const char* what;
+        OWposition landing;
+        OWSector* heardIn;
+        uint16_t heardOn;
+    } cases[] = {{"on the yard", yard, Yard(), Yard()->GetLayer()},
+                 {"off the map", nowhere, RockTop(), RockTop()->GetLayer()}};
+    for (const auto& c : cases) {
+        heard.clear();
+        OWElementStone stone(thrower);
+        stone.mThrownFrom = roof;
+        stone.mLanding = c.landing;
+        stone.mLandingPoint = ZEGeoPoint3D(230, 250, 0);
+        stone.mTrajectory = {{stone.mLandingPoint, 1}};
+        stone.muwCursorEntry = 1;
+        stone.mubPhase = OWElementProjectile::Phase::Flying;
+        stone.Hourglass();
+        ASSERT_EQ(heard.size(), 1u) << c.what;
+        EXPECT_EQ(heard[0].minfo.mNoiseType, OWnoiseType::Impact) << c.what;
+        EXPECT_EQ(heard[0].minfo.mPosition.mpSector, c.heardIn) << c.what;
+        EXPECT_EQ(heard[0].minfo.mPosition.muwLayer, c.heardOn) << c.what;
+    }
 }
 
 }   // namespace

@@ -2,6 +2,8 @@
 
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "support/ShadowedSprite.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -308,3 +310,56 @@ TEST_F(Tick, ScriptCommandsLockAndUnlockTheBrainAtOnce)
 }
 
 }   // namespace
+
+// The shadow of an NPC drawn with alpha keying darkens the ground by the frame bank's opacity of the
+// mission's light, or by its second one while the NPC shows its alternate profile.
+TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
+{
+    using namespace shadowedsprite;
+    ZEDrawManager& screen = TestScreen();
+    OWFrameHolder holder;
+    OWSpriteRows rows(1);
+    rows[0].SetFrameCount(1);
+    rows[0].mvBankIDs[0] = AddShadowedFrame(holder);
+    mpEngine->muwShadowColour = OWpixel::kShadowMarker;
+
+    OWSprite& sprite = mpNpc->mSprite;
+    OWFrameHolder* const before = sprite.mpFrameHolder;
+    sprite.mpFrameHolder = &holder;
+    sprite.mpDrawManager = &screen;
+    sprite.mpMainScript = &rows;
+    sprite.mpAlternateScript = &rows;
+    sprite.muwCurrentRow = 0;
+    sprite.muwCurrentFrame = 0;
+    mpNpc->mbAlphaKeying = true;
+    mpNpc->muiSurface = screen.CreateSurface(kWidth, kHeight, 0, false);
+    const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
+
+    const struct
+    {
+        const char* what;
+        uint16_t main, alternate;
+        bool alternateShown;
+        uint16_t expected;
+    } cases[] = {{"by day, its own profile", 40, 60, false, 40},
+                 {"by day, its alternate profile", 40, 60, true, 60},
+                 {"in fog, its own profile", 10, 40, false, 10},
+                 {"in fog, its alternate profile", 10, 40, true, 40}};
+    for (const auto& c : cases) {
+        holder.muwBlendOpacity = c.main;
+        holder.muwAlternateBlendOpacity = c.alternate;
+        sprite.mbAlternateProfile = c.alternateShown;
+        screen.Fill(ground, nullptr, kGround, ZEBlitFlags());
+        mpNpc->Refresh(ground, 1.0f, ZEGeoBoundingBox2D(0, 0, 640, 480), 0);
+        EXPECT_EQ(CountPixels(screen, ground, Darkened(screen, OWpixel::kShadowMarker, c.expected)), 1)
+            << c.what;
+        EXPECT_EQ(CountPixels(screen, ground, kInk), 2) << c.what;
+    }
+    sprite.mbAlternateProfile = false;
+    sprite.mpMainScript = nullptr;
+    sprite.mpAlternateScript = nullptr;
+    sprite.mpFrameHolder = before;
+    screen.DeleteSurface(ground);
+    screen.DeleteSurface(mpNpc->muiSurface);
+    mpNpc->muiSurface = 0;
+}
