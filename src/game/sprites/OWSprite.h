@@ -174,9 +174,10 @@ public:
                                                        ZEGeoVector2D& offset, uint32_t flags, uint16_t unused,
                                                        const ZEDisBox2D& first, const ZEDisBox2D& second,
                                                        bool withSecond);
-    // Cuts the frame where a mask hides it, leaving the cut's edges in the colour.
+    // Cuts the frame where a mask hides it, leaving the cut's edges in the colour. For a view that
+    // halves the picture the edges are two pixels wide, so that the halving keeps one of them.
     void DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& viewport, const ZEGeoPoint2D& corner,
-                            uint16_t colour);
+                            uint16_t colour, float zoom = 1.0f);
     // Erases the frame where a mask hides it.
     void DrawMaskOverSpriteHidden(const OWMask& mask, const ZEDrawViewport& viewport,
                                   const ZEGeoPoint2D& corner);

@@ -2,6 +2,7 @@
 // part of its target surface that the view shows, and the rendering of its current frame into that
 // surface, cut by the masks of the map that stand in front of it.
 #include "game/elements/OWElement.h"
+#include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWMask.h"
 #include "game/sprites/OWFrameHolder.h"
@@ -245,9 +246,11 @@ bool OWSprite::CreateTargetSprite(const OWspriteRenderingInfo& info)
                 info.mlMaskKind == static_cast<int32_t>(OWrenderingMaskKind::ProjectileLow), masks);
         mbMasked = masks.Size() > 0;
         const ZEGeoPoint2D corner = GetFrameCorner();
+        // The silhouette is drawn for the zoom that the view will show the picture at.
+        const float zoom = OWEngine::mpEngine != nullptr ? OWEngine::mpEngine->mfZoom : 1.0f;
         for (const OWMask* mask : masks) {
             if (info.mbOutlineHiddenPart)
-                DrawMaskOverSprite(*mask, viewport, corner, info.muwSilhouetteColour);
+                DrawMaskOverSprite(*mask, viewport, corner, info.muwSilhouetteColour, zoom);
             else
                 DrawMaskOverSpriteHidden(*mask, viewport, corner);
         }

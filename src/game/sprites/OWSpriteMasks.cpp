@@ -129,7 +129,7 @@ void OWSprite::DrawMaskOverSpriteHidden(const OWMask& mask, const ZEDrawViewport
 }
 
 void OWSprite::DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& viewport,
-                                  const ZEGeoPoint2D& corner, uint16_t colour)
+                                  const ZEGeoPoint2D& corner, uint16_t colour, float zoom)
 {
     uint16_t key = 0;
     if (!KeyColourOf(viewport, key))
@@ -137,6 +137,7 @@ void OWSprite::DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& view
     const uint16_t shadow = OWFrameHolder::GetShadowColour();
     const size_t pitch = viewport.mulPitch / 2;
     const int width = viewport.muwWidth;
+    const bool halved = zoom < 1.0f;
     WalkMask(mask, viewport, corner, [&](int y, int from, int to, int overlapEnd) {
         uint16_t* pixels = viewport.mpPixels + static_cast<size_t>(y) * pitch;
         // The shadow counts as transparent: the silhouette follows the body, not its shadow. Each pixel
@@ -150,6 +151,11 @@ void OWSprite::DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& view
             const uint16_t right = seen(x + 1);
             const bool edge = x != overlapEnd - 1 && here != right && (here == key || right == key);
             pixels[x] = edge ? colour : key;
+            // The halved view shows every other column only: a one-pixel edge on a column it skips
+            // would leave the silhouette a broken line of dots, so there the pixel before the edge
+            // takes the colour too.
+            if (edge && halved && x > from)
+                pixels[x - 1] = colour;
             here = right;
         }
     });

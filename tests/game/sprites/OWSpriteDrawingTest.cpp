@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -224,6 +225,30 @@ TEST_F(SpriteDrawing, MasksEraseWhatTheyHideAndMayLeaveItsEdges)
     EXPECT_EQ(rowOf(silhouette, 0), Row(12, {{2, 9}}));
     EXPECT_EQ(rowOf(silhouette, 1), Row(12, {{9, 9}}, kEdge)) << "the right edge of the hidden part";
     EXPECT_EQ(rowOf(silhouette, 2), Row(12, {{2, 2}, {9, 9}}, kEdge)) << "both edges";
+
+    // Halved, the view keeps every other column, the even or the odd ones as the sprite stands: every
+    // hidden row must still show both its edges in either. Bodies of either parity of width and place.
+    const int spans[][2] = {{2, 9}, {3, 9}, {2, 8}, {3, 8}};
+    for (const auto& [first, last] : spans) {
+        OWMask whole;
+        whole.mboxBounds = ZEGeoBoundingBox2D(8, 19, 20, 22);
+        whole.maubPixels = {2, 0x82, 0xFF, 2, 0x82, 0xFF, 2, 0x82, 0xFF};
+        Picture body({Row(12, {{first, last}}), Row(12, {{first, last}}), Row(12, {{first, last}})});
+        mSprite.DrawMaskOverSprite(whole, body.viewport, corner, kEdge, 0.5f);
+        for (int parity = 0; parity < 2; ++parity) {
+            int kept = 0;
+            for (int x = parity; x < 12; x += 2)
+                kept += body.At(x, 1) == kEdge ? 1 : 0;
+            EXPECT_EQ(kept, 2) << "halved on the " << (parity == 0 ? "even" : "odd") << " columns, a body at "
+                               << first << ".." << last << " keeps both its edges";
+        }
+        Picture plain({Row(12, {{first, last}}), Row(12, {{first, last}}), Row(12, {{first, last}})});
+        mSprite.DrawMaskOverSprite(whole, plain.viewport, corner, kEdge, 1.0f);
+        EXPECT_EQ(plain.pixels[12 + static_cast<size_t>(first - 1)], kEdge);
+        EXPECT_EQ(plain.pixels[12 + static_cast<size_t>(last)], kEdge);
+        EXPECT_EQ(std::count(plain.pixels.begin(), plain.pixels.end(), kEdge), 6)
+            << "one pixel a side unhalved";
+    }
 
     Picture other = frame();
     other.viewport.muwBitDepth = 24;
