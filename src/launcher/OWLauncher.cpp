@@ -93,6 +93,7 @@ void OWLauncher::StartServices()
     ZEThreadedInput::SetCursor(OWMenuScreen::kMenuCursor, true);
     const ZEGeoVector2D centre = size * 0.5f;
     ZEThreadedInput::mpointPosition = ZEGeoPoint2D(centre.x, centre.y);
+    ZEThreadedInput::PlaceSystemPointer();
 
     gGlobalOptions.bQuitRequested = false;
     ZEFile::SetFileNotFoundCallback(&Toolbox::AskForCD);

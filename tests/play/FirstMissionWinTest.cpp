@@ -2,10 +2,11 @@
 // briefing tells him: past its opening dialogue and popups the hero crouches with the interface's arrow
 // and sneaks through the open gate into the castle yard, behind the back of the guard who sits there,
 // to the stocks where his friends are held. Freed, they stand while the player reads and looks at the
-// bar; then the whole gang is chosen with one key and walks back to the paved square in the street, and
-// the mission is won without a blow. However long the player lingers on the way, the guards give him
-// the time he needs. The view is scrolled with the arrow keys, as a player brings a place into sight
-// before he clicks on it, and every popup the mission shows on the way is closed with Return.
+// bar; then the whole gang is chosen with one key and walks back to the paved square in the street (the
+// hero by the locked gate, whose lock he picks on the way), and the mission is won without a blow.
+// However long the player lingers on the way, the guards give him the time he needs. The view is
+// scrolled with the arrow keys, as a player brings a place into sight before he clicks on it, and every
+// popup the mission shows on the way is closed with Return.
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
 #include "play/ScenePicture.h"
@@ -32,6 +33,8 @@ const ZEGeoPoint2D kBeforeTheGate(600, 900);
 const ZEGeoPoint2D kBehindTheSittingGuard(780, 470);
 const ZEGeoPoint2D kStocks(1300, 440);
 const ZEGeoPoint2D kWayOut(380, 1280);
+// The yard's side of the wall's locked middle gate.
+const ZEGeoPoint2D kMiddleGate(1240, 780);
 // The middle of the square, a little north, so that the bar leaves the gang in sight.
 const ZEGeoPoint2D kSquare(400, 1330);
 const ZEGeoBoundingBox2D kSquareBox(224, 1184, 568, 1364);
@@ -178,6 +181,19 @@ TEST_F(FirstMission, IsWonByANewPlayerWhoSneaksInAsTheBriefingSays)
         }
         bar.ShiftPortraitsToLeft();
         bar.ShiftPortraitsToLeft();
+        // The hero picks locks, so his way out is the short one, through the wall's locked middle gate,
+        // and his walk ends there once he has picked it; his friends go round by the open gate. The player
+        // sees him stand at the gate and sends the gang on once more.
+        if (!RunUntil([&] { return AllOnTheSquare() || Won(); }, 1min)) {
+            for (const OWElementActorPC* pc : Engine().marrayPCs) {
+                const ZEGeoPoint2D& at = pc->mSprite.mpointMapPosition;
+                EXPECT_TRUE(kSquareBox.IsInside(at) || at.IsNear(kMiddleGate, kNear))
+                    << "one of the gang stopped at " << at.x << ", " << at.y;
+            }
+            Tap(kWholeGang);
+            Run(200ms);
+            ClickOnMap(kWayOut);
+        }
         if (&pace == &kPaces[0] && RunUntil([&] { return AllOnTheSquare() || Won(); }, 2min)) {
             // The gang back on the square, as the player sees it.
             Engine().CenterOn(kSquare);

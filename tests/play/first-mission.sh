@@ -29,6 +29,25 @@ play_settle
 play_shot mission-start
 kill -0 "$play_game_pid" 2>/dev/null || play_fail "the game ended in the mission's opening: $(tail -n 5 "$HOME/mission.log")"
 
+# Print takes a screenshot into the per-user data folder (the game's own folder may not be writable),
+# and a picture viewer shows it as the screen showed it: the pixels are opaque and the rows the right
+# way up once the file's orientation is applied.
+play_keys Print
+screenshot="$HOME/.local/share/Vantorel/tarlenkestrow/screen000.tga"
+for tries in $(seq 1 50); do
+    [ -s "$screenshot" ] && break
+    sleep 0.1
+done
+[ -s "$screenshot" ] || play_fail "Print left no screenshot in the data folder"
+sleep 0.5   # written whole
+[ ! -e "$play_build/Data/screen000.tga" ] || play_fail "the screenshot went into the game's Data folder"
+play_shot mission-printed
+convert "$screenshot" -auto-orient "$play_shots/screenshot.png"
+[ "$(identify -format %wx%h "$play_shots/screenshot.png")" = 800x600 ] || play_fail "the screenshot is not 800 x 600"
+apart="$(compare -metric AE -fuzz 6% "$play_shots/mission-printed.png" "$play_shots/screenshot.png" null: 2>&1 || true)"
+[ "${apart%% *}" -lt 9600 ] 2>/dev/null || play_fail "the screenshot differs from the screen in $apart of 480000 pixels"
+play_note "the screenshot shows the screen ($apart pixels apart)"
+
 # The hero stands below the house, near the middle of the view; the yard's corner beyond the house's
 # left wall is reached only round that wall.
 hero="400x280"

@@ -98,9 +98,16 @@ play_wait_game() {
     play_fail "the game did not end within $seconds seconds"
 }
 
+# A game that hangs does not answer the polite signal: it gets five seconds, then the hard one.
 play_stop_game() {
     if [ -n "$play_game_pid" ]; then
         kill "$play_game_pid" 2>/dev/null || true
+        local tenths
+        for tenths in $(seq 1 50); do
+            kill -0 "$play_game_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$play_game_pid" 2>/dev/null || true
         wait "$play_game_pid" 2>/dev/null || true
         play_game_pid=""
     fi
@@ -127,18 +134,6 @@ play_wait_window_size() {
     play_fail "the window is $(play_window_size), not $wanted"
 }
 
-# The game draws its own pointer and moves it by the X pointer's motion, so the two drift apart. A
-# sweep from the window's far corner to its near one pins the game's pointer to the corner, where the X
-# pointer then is too (the window lies in the display's corner: there is no window manager).
-play_align_pointer() {
-    local size
-    size="$(play_window_size)"
-    xdotool mousemove $((${size%x*} - 1)) $((${size#*x} - 1))
-    sleep 0.2
-    xdotool mousemove 0 0
-    sleep 0.2
-}
-
 # Keys by their X names ("Return", "Down", "Escape", "a"), one after the other, with time for the
 # menu to draw between them.
 play_keys() {
@@ -154,10 +149,11 @@ play_type() {
     sleep 0.25
 }
 
-# A left click at a point of the game's window.
+# A left click at a point of the game's window. Without input grab the game's drawn pointer stands where
+# the X pointer is, so the click lands where the X pointer was moved. The point is taken in the window,
+# wherever the library placed it on the display.
 play_click() {
-    play_align_pointer
-    xdotool mousemove "$1" "$2"
+    xdotool mousemove --window "$play_window" "$1" "$2"
     sleep 0.3
     xdotool click 1
     sleep 0.5

@@ -1,6 +1,7 @@
 // Elements into orders: the commands the actor carries out itself, the idle order of its waits, and
 // what it does at once without an order.
 #include "game/actors/OWElementActor.h"
+#include "game/actors/pc/OWElementActorPC.h"
 
 #include "game/core/OWGlobalOptions.h"
 #include "game/level/OWEngine.h"
@@ -269,6 +270,13 @@ bool OWElementActor::ExecuteImmediatelyTeleport(OWSequenceElement* element)
     Stop(OWpriority::Stance);
     if (IsBuilding(mSprite.mpSector))
         static_cast<OWSectorBuilding*>(mSprite.mpSector)->Leave(this);
+    // A character put elsewhere leaves behind a fading image of itself where it stood.
+    if (GetKind() == OWelementKind::PC) {
+        auto* pc = static_cast<OWElementActorPC*>(this);
+        pc->mPlacementGlideFrom = mSprite.mpointMapPosition;
+        pc->muwPlacementGlideLength = OWElementActorPC::kPlacementGlideLength;
+        pc->muwPlacementGlideLeft = OWElementActorPC::kPlacementGlideLength;
+    }
     ChangeLayerAndSector(layer, zone);
     mSprite.SetPositionMap(Snap(point));
     mSprite.SetObstacleAndMaterial(

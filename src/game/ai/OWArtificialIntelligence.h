@@ -10,6 +10,7 @@
 #include "game/ai/OWReconnaissanceReport.h"
 #include "game/ai/OWStimulus.h"
 #include "game/core/OWAIVocabulary.h"
+#include "game/core/OWElementVocabulary.h"
 #include "game/core/OWPointerVocabulary.h"
 #include "game/map/OWposition.h"
 #include "game/navigation/OWPath.h"
@@ -157,6 +158,8 @@ public:
     bool SerializeThisAI(ZEFile& file);
     static bool SerializePosition(OWposition& position, ZEFile& file);
     static bool SerializePointerToElement(OWElement*& element, ZEFile& file);
+    // The same for a holder that needs one kind of element: one of another kind read back is refused.
+    static bool SerializePointerToElement(OWElement*& element, ZEFile& file, bool (*fits)(OWelementKind));
     static bool SerializeListOfPointersToObjects(ZEList<OWElementObject*>& list, ZEFile& file);
     static bool SerializeListOfPointersToHumans(ZEList<OWElementActorHuman*>& list, ZEFile& file);
     static bool SerializeListOfPointersToActorsNPC(ZEList<OWElementActorNPC*>& list, ZEFile& file);

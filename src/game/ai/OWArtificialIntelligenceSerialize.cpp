@@ -58,6 +58,17 @@ template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file
     return true;
 }
 
+// An entry of a list read back: none is left out, one of another kind than the list's refuses the load.
+bool Fits(const OWElement* element, bool (*fits)(OWelementKind))
+{
+    if (!element)
+        return false;
+    if (fits(element->GetKind()))
+        return true;
+    OWEngine::RefuseReference();
+    return false;
+}
+
 }   // namespace
 
 bool OWArtificialIntelligence::SerializePointerToElement(OWElement*& element, ZEFile& file)
@@ -82,6 +93,18 @@ bool OWArtificialIntelligence::SerializePointerToElement(OWElement*& element, ZE
     return true;
 }
 
+bool OWArtificialIntelligence::SerializePointerToElement(OWElement*& element, ZEFile& file,
+                                                         bool (*fits)(OWelementKind))
+{
+    if (!SerializePointerToElement(element, file))
+        return false;
+    if (file.IsReading() && element && !fits(element->GetKind())) {
+        element = nullptr;
+        OWEngine::RefuseReference();
+    }
+    return true;
+}
+
 bool OWArtificialIntelligence::SerializePosition(OWposition& position, ZEFile& file)
 {
     return ZERecord(file, "OWArtificialIntelligencePosition")
@@ -99,7 +122,7 @@ bool OWArtificialIntelligence::SerializeListOfPointersToObjects(ZEList<OWElement
 {
     return SerializeList(list, file, "ListOfPointerToObjects",
                          [](ZEList<OWElementObject*>& objects, OWElement* e) {
-                             if (e && IsObject(e->GetKind()))
+                             if (Fits(e, IsObject))
                                  objects.InsertLast(static_cast<OWElementObject*>(e));
                              return true;
                          });
@@ -110,7 +133,7 @@ bool OWArtificialIntelligence::SerializeListOfPointersToHumans(ZEList<OWElementA
 {
     return SerializeList(list, file, "ListOfPointerToHumans",
                          [](ZEList<OWElementActorHuman*>& humans, OWElement* e) {
-                             if (e && IsHuman(e->GetKind()))
+                             if (Fits(e, IsHuman))
                                  humans.InsertLast(static_cast<OWElementActorHuman*>(e));
                              return true;
                          });
@@ -121,11 +144,8 @@ bool OWArtificialIntelligence::SerializeListOfPointersToActorsNPC(ZEList<OWEleme
 {
     return SerializeList(list, file, "ListOfPointerToActorsNPC",
                          [](ZEList<OWElementActorNPC*>& npcs, OWElement* e) {
-                             if (!e)
-                                 return true;
-                             if (!IsNPC(e->GetKind()))
-                                 return false;
-                             npcs.InsertLast(static_cast<OWElementActorNPC*>(e));
+                             if (Fits(e, IsNPC))
+                                 npcs.InsertLast(static_cast<OWElementActorNPC*>(e));
                              return true;
                          });
 }
@@ -283,6 +303,12 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
         return
             [&reference](ZEFile& f) { return ZEVitalTransfer(f, SerializePointerToElement(reference, f)); };
     };
+    // The references that the brain acts on as a human's or an object's.
+    const auto kindOf = [](OWElement*& reference, bool (*fits)(OWelementKind)) {
+        return [&reference, fits](ZEFile& f) {
+            return ZEVitalTransfer(f, SerializePointerToElement(reference, f, fits));
+        };
+    };
     // A place, or one of the NPC lists after the queued stimuli, that does not transfer ends the brain
     // as a plain field does; the other blocks that fail leave it beyond repair.
     const auto position = [](OWposition& where) {
@@ -321,11 +347,11 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Field(muwGoNearDistance);
     record.With([&](ZEFile& f) { return ZEVitalTransfer(f, mpathPatrol.SerializeStatus(f)); });
     record.Field(mbOnPath).With([&](ZEFile& f) { return SerializeMacroCursor(f); }).Field(mbMacroRunning);
-    record.With(element(mpEnemy))
-        .With(element(mpBrawlOpponent))
-        .With(element(mpBody))
-        .With(element(mpSeenObject))
-        .With(element(mpCounterpart))
+    record.With(kindOf(mpEnemy, IsHuman))
+        .With(kindOf(mpBrawlOpponent, IsHuman))
+        .With(kindOf(mpBody, IsHuman))
+        .With(kindOf(mpSeenObject, IsObject))
+        .With(kindOf(mpCounterpart, IsHuman))
         .With(element(mpLastStimulusElement));
     record.Field(mbTimerRunning).Field(mulTimerEnd).Field(mbMacroTimerRunning).Field(mulMacroTimerEnd);
     record.Field(muwStimulusReserved).Field(muwCharlyDetectionLevel);

@@ -466,6 +466,9 @@ public:
     OWElement* FindElement(uint32_t creationNumber, bool fromFront = true) const;
     // An element as its creation number; a number that no element of the level has reads as none.
     static bool SerializeElementPointer(ZEFile& file, OWElement*& element);
+    // A reference read back that names an element of another kind than its holder needs: the holder
+    // keeps none, the rest of the file is read, and the load is refused at its end.
+    static void RefuseReference();
     // The same for a pointer of one kind of element: an element of another kind reads as none.
     template <class Element> static bool SerializeElementPointer(ZEFile& file, Element*& element);
     // The records of the level script's variables that hold an element (an actor or a scroll) and a
@@ -544,6 +547,7 @@ public:
     uint32_t muiVictoryDefeatText = 0;
     OWElement* mpGameOverElement = nullptr;
     bool mbFrozen = false;
+    bool mbReferenceRefused = false;   // while a saved game is read: RefuseReference was called
     ZEList<OWSequenceElementGeneric*> mlistTimedSequenceElements;   // owned by their sequences
     ZEListAutoDelete<OWanimalAlertInfo*> mlistAnimalAlerts;
     uint32_t mulCheatFlags = 0;
@@ -686,6 +690,8 @@ template <class Element> bool SerializeElementPointerForEngine(ZEFile& file, Ele
     if (!OWEngine::SerializeElementPointer(file, any))
         return false;
     *element = dynamic_cast<Element*>(any);
+    if (any && !*element)
+        OWEngine::RefuseReference();
     return true;
 }
 

@@ -45,6 +45,14 @@ bool OWEngine::SerializeElementPointer(ZEFile& file, OWElement*& element)
     return true;
 }
 
+void OWEngine::RefuseReference()
+{
+    ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+            "a reference to another kind of element");
+    if (mpEngine)
+        mpEngine->mbReferenceRefused = true;
+}
+
 OWElement* OWEngine::FindElement(uint32_t creationNumber, bool fromFront) const
 {
     if (fromFront) {

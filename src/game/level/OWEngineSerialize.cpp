@@ -57,6 +57,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 bool gbElementsSerialized = false;
 
@@ -202,6 +203,7 @@ bool OWEngine::Serialize(ZEFile& file)
     const uint32_t version = file.GetVersion();
 
     if (reading) {
+        mbReferenceRefused = false;
         // The script points of the saved machines are read into the location storage from the element
         // list on: what it held belongs to the level being replaced.
         for (OWPointScript* point : OWScript::mlistLocationStorage)
@@ -229,12 +231,23 @@ bool OWEngine::Serialize(ZEFile& file)
     if (!reading && (mbZoomInPending || mbZoomOutPending))
         SyncZoomLevelToFactor();
 
+    // The view is taken from the file whole and sound, or not at all: the factors are divisors.
+    const auto view = [this] {
+        return std::tie(mViewOrigin, mfZoom, mCameraTarget, muwCameraSteps, mfCameraSpeed, muwCameraRamp,
+                        mfTargetZoom, mfPreviousZoom, mbScrollRampLeft, mbScrollRampUp,
+                        muwScrollHorizontalStep, muwScrollVerticalStep, muiZoomAnimationSurface,
+                        muiZoomFinalSurface, mbZoomingIn, mbZoomingOut, mbZoomInPending, mbZoomOutPending,
+                        muwZoomStep, muwZoomSteps, mafScrollSpeedsHorizontal, mafScrollSpeedsVertical,
+                        muwZoomLevel, mafZoomLevels, mZoomCentre, mZoomVector, mScrollOffset);
+    };
+    const auto kept = std::apply([](const auto&... field) { return std::make_tuple(field...); }, view());
     if (!Field(file, mViewOrigin) || !Field(file, mfZoom) || !Field(file, mCameraTarget) ||
         !Field(file, muwCameraSteps) || !Field(file, mfCameraSpeed) || !Field(file, muwCameraRamp) ||
-        !Field(file, mfTargetZoom) || !Field(file, mfPreviousZoom))
+        !Field(file, mfTargetZoom) || !Field(file, mfPreviousZoom) || !SerializeViewBlock(file)) {
+        if (reading)
+            view() = kept;
         return false;
-    if (!SerializeViewBlock(file))
-        return false;
+    }
     mbZoomingIn = mbZoomingOut = mbZoomInPending = mbZoomOutPending = false;
     if (reading) {
         muiZoomAnimationSurface = muiZoomFinalSurface = 0;
@@ -313,6 +326,9 @@ bool OWEngine::Serialize(ZEFile& file)
         mShieldVector = ZEGeoVector3D(0.0f, 0.0f, 0.0f);
         mpShieldPC = nullptr;
     }
+
+    if (reading && mbReferenceRefused)
+        return false;
 
     mbViewSurfaceValid = false;
     for (OWthunder* thunder : mlistThunders)

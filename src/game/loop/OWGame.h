@@ -64,7 +64,8 @@ public:
     void ReceiveMessage(const OWMessage& message) override;
     bool ProcessEvent();
 
-    // Saving and loading. A failed save leaves the old file as it was.
+    // Saving and loading. A failed save leaves the old file as it was. A refused load has left the level
+    // half restored: nothing reads it again, and the game leaves the mission (mbLoadRefused).
     bool SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing);
     bool Serialize(ZEFile& file);
     bool SerializeForRestart(bool writing);
@@ -123,6 +124,7 @@ public:
     bool mbPostInitialized = false;
     bool mbEnding = false;
     bool mbLoading = false;
+    bool mbLoadRefused = false;
     bool mbSlowMotion = false;
     bool mbZoomingIn = false;
     bool mbZoomingOut = false;

@@ -16,6 +16,7 @@
 #include "game/loop/OWGameInputTranslator.h"
 #include "game/loop/OWMessenger.h"
 #include "game/sound/OWSound.h"
+#include "porting/KIROInformation.h"
 #include "zelibng/base/ZEFormat.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
@@ -30,10 +31,10 @@ namespace {
 using Simple = OWsubTypeSimpleMessage;
 using PC = OWsubTypePCMessage;
 
-// Screenshots are numbered from 0 up to this, in the data folder.
+// Screenshots are numbered from 0 up to this, in the per-user data directory: the game's own folder
+// may be one that the player cannot write.
 constexpr unsigned kScreenshotCount = 1000;
 constexpr const char* kScreenshotName = "screen%03u.tga";
-constexpr const char* kDataFolder = "Data/";
 constexpr uint16_t kMedianWindow = 3;
 
 }   // namespace
@@ -265,9 +266,10 @@ void OWGame::Process_MSG_PRINT_SCREEN()
     if (screen == nullptr)
         return;
     // The lowest number not yet on disk.
+    const std::string folder = KIRO::Information::instance().getDataDirectory() + "/";
     std::string path;
     for (unsigned number = 0; number < kScreenshotCount; ++number) {
-        const std::string candidate = std::string(kDataFolder) + ZEFormat(kScreenshotName, number);
+        const std::string candidate = folder + ZEFormat(kScreenshotName, number);
         if (!std::filesystem::exists(candidate)) {
             path = candidate;
             break;

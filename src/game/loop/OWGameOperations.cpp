@@ -104,7 +104,9 @@ int OWGame::ServeOperation()
         if (!mpEngine->IsZoomPossible())
             return 0;
         mOperation = OWGameOperation();
-        SerializeForRestart(false);
+        // A restart that could not be read has left the level as unfit to go on as any refused load.
+        if (!SerializeForRestart(false) && mbLoadRefused)
+            return Result(Type::QuitToMenu);
         return 0;
     case Type::QuitToMenu:
         if (!mpEngine->IsZoomPossible())
@@ -176,7 +178,6 @@ int OWGame::LoadSave(OWSaveGame& save)
     if (SerializeGame(mpMissionProfile->id, &save, false))
         return 0;
     // Whatever was read before the failure has left the level unfit to go on.
-    ZEError(false, __FILE__, __LINE__, "Unable to load the saved game '%s'.", save.GetFileName().c_str());
     return Result(Type::QuitToMenu);
 }
 
@@ -249,8 +250,15 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
         mbLoading = true;
         done = save->ReadFile(*campaign, mpEngine.get());
         mbLoading = false;
-        if (done)
-            AfterLoading(*save);
+        if (!done) {
+            // The level holds part of the save and part of what it was: not a frame, a button or a
+            // message more reads it before the mission is left.
+            mbLoadRefused = true;
+            ZEError(false, __FILE__, __LINE__, "Unable to load the saved game '%s'.",
+                    save->GetFileName().c_str());
+            return false;
+        }
+        AfterLoading(*save);
     }
     ResetZoomButtons();
     if (!done) {

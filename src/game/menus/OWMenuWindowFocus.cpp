@@ -5,6 +5,7 @@
 #include "game/menus/OWFrontMenuWidgets.h"
 #include "game/menus/OWMenuScreen.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/ui/ZEUIInput.h"
 #include "zelibng/ui/ZEUIKeyboard.h"
 
@@ -44,8 +45,11 @@ ZEUIEvent* OWMenuWindowFocus::ProcessInput(const ZEUIInput& input)
             mpDrawManager->toggleFullscreen();
             mpMenuScreen->Restore();
         }
-        if (IsCombinationPressed(*input.mpKeyboard, kGrabKey))
+        if (IsCombinationPressed(*input.mpKeyboard, kGrabKey)) {
             mpDrawManager->toggleInputGrab();
+            // Let go, the system pointer comes to where the cursor stands.
+            ZEThreadedInput::PlaceSystemPointer();
+        }
     }
     ZEUIEvent* events = OWMenuWindow::ProcessInput(input);
     return mFocusManager.ProcessInput(events, input, &mpMenuScreen->GetUI());

@@ -241,19 +241,8 @@ template <typename PolyLine> bool ZEGeoPolygon2DOf<PolyLine>::IsClockwiseForConc
     return sum < 0.0f;
 }
 
-#define ZE_POLYGON_SPECIES_FOR(PolyLine)                                                                     \
-    template void ZEGeoPolygon2DOf<PolyLine>::Copy(const ZEGeoPolygon2DList&);                               \
-    template void ZEGeoPolygon2DOf<PolyLine>::Copy(const ZEGeoPolygon2DArray&);                              \
-    template void ZEGeoPolygon2DOf<PolyLine>::SetSpeciesOfPolygon(ZEpolygonSpecies);                         \
-    template void ZEGeoPolygon2DOf<PolyLine>::SetOrientationOfPolygon(ZEpolygonOrientation);                 \
-    template ZEpolygonSpecies ZEGeoPolygon2DOf<PolyLine>::UpdateSpeciesOfPolygon() const;                    \
-    template ZEpolygonOrientation ZEGeoPolygon2DOf<PolyLine>::UpdateOrientationOfPolygon() const;            \
-    template bool ZEGeoPolygon2DOf<PolyLine>::HasOrientation(ZEpolygonOrientation) const;                    \
-    template bool ZEGeoPolygon2DOf<PolyLine>::IsValid() const;                                               \
-    template bool ZEGeoPolygon2DOf<PolyLine>::IsConvex() const;                                              \
-    template bool ZEGeoPolygon2DOf<PolyLine>::IsConcave() const;                                             \
-    template bool ZEGeoPolygon2DOf<PolyLine>::IsReallyValid() const;                                         \
-    template bool ZEGeoPolygon2DOf<PolyLine>::IsClockwiseForConcavePolygons() const;
-
-ZE_POLYGON_SPECIES_FOR(ZEGeoPolyLine2DList)
-ZE_POLYGON_SPECIES_FOR(ZEGeoPolyLine2DArray)
+// The header declares both polygons' instantiations extern, so they are defined here: every member
+// written in the header or in this file. The members written in the other polygon files are
+// instantiated at the end of each of them.
+template class ZEGeoPolygon2DOf<ZEGeoPolyLine2DList>;
+template class ZEGeoPolygon2DOf<ZEGeoPolyLine2DArray>;

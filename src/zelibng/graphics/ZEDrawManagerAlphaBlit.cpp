@@ -169,7 +169,7 @@ bool ZEDrawManager::BlitAlphaKeying(std::uint32_t source, const ZEGeoBoundingBox
         return false;
     ZEBlitRect rect = RectOrWhole(destinationBox, to.muwWidth, to.muwHeight);
     const ZESourceArea area = SourceAreaOf(sourceBox, from);
-    if (rect.IsEmpty() || area.w <= 0 || area.h <= 0 || !(area.fw > 0.0f) || !(area.fh > 0.0f)) {
+    if (rect.IsEmpty()) {
         ReleaseViewportsReported(source, 0, false, destination, true);
         return false;
     }
@@ -249,10 +249,10 @@ bool ZEDrawManager::BlitAlphaConstant(std::uint32_t source, const ZEGeoBoundingB
         ReleaseViewports(source, 0, false, destination);
         return false;
     }
-    if (rect.IsEmpty() || area.w <= 0 || area.h <= 0 || !(area.fw > 0.0f) || !(area.fh > 0.0f)) {
-        ReleaseViewports(source, 0, false, destination);
-        return false;
-    }
+    // Nothing to draw is no failure here: the walk of an empty area writes no pixel and the blit goes
+    // on to its end. The stretch factors of an empty source box are not formed at all.
+    if (rect.IsEmpty() || area.w <= 0 || area.h <= 0)
+        return ReleaseViewportsReported(source, 0, false, destination, false);
     const std::uint16_t alpha = PercentWeight(percent);
     const bool format15 = to.muwBitDepth == 15;
 
@@ -342,10 +342,6 @@ bool ZEDrawManager::BlitColoredAlphaKeying(std::uint32_t source, const ZEGeoBoun
     const ZESourceArea area = SourceAreaOf(sourceBox, from);
     if (area.w != rect.w || area.h != rect.h)
         ZEError(false, __FILE__, __LINE__, "Source surface has a different size from the destination one");
-    if (rect.IsEmpty()) {
-        ReleaseViewports(source, 0, false, destination);
-        return false;
-    }
     const std::uint16_t keep = PercentWeight(kPercent - percent);
     // The copy runs over the destination's size; what the source surface lacks of it is not drawn.
     ZEBlitRect sourceRect{area.x, area.y, rect.w, rect.h};

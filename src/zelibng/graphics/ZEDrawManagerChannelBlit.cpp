@@ -140,7 +140,7 @@ bool ZEDrawManager::BlitAlpha(std::uint32_t source, const ZEGeoBoundingBox2D* so
         sourceBox != nullptr ? sourceBox->GetMax().x - sourceBox->GetMin().x : from.muwWidth;
     const float areaHeight =
         sourceBox != nullptr ? sourceBox->GetMax().y - sourceBox->GetMin().y : from.muwHeight;
-    if (rect.IsEmpty() || area.IsEmpty() || !(areaWidth > 0.0f) || !(areaHeight > 0.0f)) {
+    if (rect.IsEmpty()) {
         ReleaseViewportsReported(source, alphaSurface, true, destination, true);
         return false;
     }

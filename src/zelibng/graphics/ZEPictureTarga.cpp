@@ -4,7 +4,9 @@
 #include "zelibng/graphics/ZEPictureStream.h"
 
 #include <bit>
+#include <cstring>
 #include <new>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little);
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr std::uint8_t kTrueColour = 2;
 constexpr std::uint8_t kBottomLeftOneAttributeBit = 1;
+// The attribute bit is the top bit of a little-endian 16-bit pixel, so of its second byte.
+constexpr std::uint8_t kOpaqueHighByte = 0x80;
 constexpr std::uint8_t kDepth8 = 8, kDepth16 = 16, kDepth24 = 24, kDepth32 = 32;
 
 }   // namespace
@@ -138,8 +142,19 @@ bool ZEPictureTarga::SaveToStream(ZEFile& file)
     header.mubDescriptor = kBottomLeftOneAttributeBit;
     if (SerializeHeader(file, header) != ZEFile::kNoError)
         return false;
-    for (std::uint32_t row = muwHeight; row-- > 0;)
-        if (!SerializeBlock(file, mpPixels.get() + static_cast<std::size_t>(row) * rowBytes, rowBytes))
+    // The header announces one attribute bit, which viewers take as alpha: every 16-bit pixel goes out
+    // with it set (opaque), or the picture shows as wholly transparent. The picture keeps its pixels.
+    std::vector<std::uint8_t> opaqueRow(depth == kDepth16 ? rowBytes : 0);
+    for (std::uint32_t row = muwHeight; row-- > 0;) {
+        std::uint8_t* source = mpPixels.get() + static_cast<std::size_t>(row) * rowBytes;
+        if (depth == kDepth16) {
+            std::memcpy(opaqueRow.data(), source, rowBytes);
+            for (std::uint32_t i = 1; i < rowBytes; i += 2)
+                opaqueRow[i] |= kOpaqueHighByte;
+            source = opaqueRow.data();
+        }
+        if (!SerializeBlock(file, source, rowBytes))
             return false;
+    }
     return true;
 }

@@ -122,6 +122,15 @@ public:
     static void SetTheClippingBox(const ZEGeoBoundingBox2D& box);
     static void CalculatePosition();
     static void InputLoop(const ZEInputMouseState& mouse);
+    // Whether the cursor keeps to the system pointer: on a real display whose input is not grabbed, the
+    // hidden system pointer goes where the player moves it, and the drawn one must stand at that place.
+    static bool FollowsSystemPointer();
+    // Gives a motion event the relative motion that takes the cursor from its position to the event's
+    // own, kept inside the clipping box.
+    static void FollowMotion(SDL_MouseMotionEvent& motion);
+    // After the game has placed its cursor: moves the system pointer there while it is followed and
+    // inside the window.
+    static void PlaceSystemPointer();
     static std::uint16_t GetWidth();
     static std::uint16_t GetHeight();
     static ZEGeoVector2D GetSize();

@@ -9,6 +9,7 @@
 #include "zelibng/resources/ZEResourceManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -134,6 +135,7 @@ void ZEThreadedInput::SetTheClippingBox(const ZEGeoBoundingBox2D& box)
 {
     mboxClipping = box;
     CalculatePosition();
+    PlaceSystemPointer();
 }
 
 void ZEThreadedInput::CalculatePosition()
@@ -146,6 +148,30 @@ void ZEThreadedInput::InputLoop(const ZEInputMouseState& mouse)
     mvectorDisplace = ZEGeoVector2D(mouse.mswX, mouse.mswY);
     mpointPosition = mpointPosition + mvectorDisplace;
     CalculatePosition();
+}
+
+bool ZEThreadedInput::FollowsSystemPointer()
+{
+    // The dummy video driver has no pointer at all; grabbed, only the pointer's motion counts.
+    char driver[16] = {};
+    if (SDL_VideoDriverName(driver, sizeof driver) == nullptr || std::strcmp(driver, "dummy") == 0)
+        return false;
+    return SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_OFF;
+}
+
+void ZEThreadedInput::FollowMotion(SDL_MouseMotionEvent& motion)
+{
+    ZEGeoPoint2D target(motion.x, motion.y);
+    ZEClipPointer(target, mboxClipping);
+    motion.xrel = ZENarrow<Sint16>(target.x - mpointPosition.x);
+    motion.yrel = ZENarrow<Sint16>(target.y - mpointPosition.y);
+}
+
+void ZEThreadedInput::PlaceSystemPointer()
+{
+    if (!FollowsSystemPointer() || (SDL_GetAppState() & SDL_APPMOUSEFOCUS) == 0)
+        return;
+    SDL_WarpMouse(ZENarrow<Uint16>(mpointPosition.x), ZENarrow<Uint16>(mpointPosition.y));
 }
 
 bool ZEThreadedInput::GetFrameSurface(std::uint32_t& surface)

@@ -77,6 +77,9 @@ bool ZEThreadedInput::MainIteration()
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            // A locked pointer turns its motion into a direction: that stays relative.
+            if (event.type == SDL_MOUSEMOTION && !mbMouseLocked && FollowsSystemPointer())
+                FollowMotion(event.motion);
             const std::uint32_t before = GetNumberOfInputsUTS();
             AddInput(false, event);
             // Only an event that was really queued moves the cursor, never the one before it again.
@@ -292,6 +295,7 @@ bool ZEThreadedInput::ReachPosition(const ZEGeoPoint2D& point)
     event.motion.xrel = ZENarrow<Sint16>(point.x - mpointPosition.x);
     event.motion.yrel = ZENarrow<Sint16>(point.y - mpointPosition.y);
     mpointPosition = point;
+    PlaceSystemPointer();
     return QueueSynthetic(false, event);
 }
 

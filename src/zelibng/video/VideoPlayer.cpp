@@ -163,6 +163,7 @@ void VideoPlayer::ReadHeaders()
 
 void VideoPlayer::Release()
 {
+    PresentLastFrame();
     if (mbHooked) {
         Mix_HookMusic(nullptr, nullptr);
         mbHooked = false;
@@ -305,10 +306,13 @@ void VideoPlayer::DecodeAudio()
     if (miVorbis == 0)
         return;
     if (!mbAudioOut) {
-        // Nobody would drain decoded sound: its packets are dropped as they come.
+        // Nobody would drain decoded sound: its packets are dropped as they come. A film without
+        // pictures is read on here, for nothing else would bring it to its end.
         ogg_packet packet;
         while (ogg_stream_packetout(&mVorbisStream, &packet) > 0) {
         }
+        if (miTheora == 0 && buffer_data() != 0)
+            QueueAllPages();
         return;
     }
     auto fill = [this] {
@@ -352,10 +356,13 @@ void VideoPlayer::do_frame()
     while (!mbFrameReady) {
         ogg_packet packet;
         if (ogg_stream_packetout(&mTheoraStream, &packet) > 0) {
-            theora_decode_packetin(&mTheoraState, &packet);
+            // A packet that does not decode (damaged, or an inter frame before the first key frame)
+            // still takes its time; until one has decoded the decoder has no picture, only empty planes.
+            if (theora_decode_packetin(&mTheoraState, &packet) == 0)
+                mbPictureDecoded = true;
             mulVideoClock += mulFrameDuration;
             // Frames decoded while the video is behind the sound are never shown.
-            if (mulVideoClock >= GetAudioClock())
+            if (mbPictureDecoded && mulVideoClock >= GetAudioClock())
                 mbFrameReady = true;
             continue;
         }
@@ -406,5 +413,27 @@ void VideoPlayer::video_write()
     }
     SDL_UnlockYUVOverlay(mpOverlay);
     SDL_DisplayYUVOverlay(mpOverlay, &mRect);
+    mbFrameUnpresented = true;
     ++mulShownFrames;
+}
+
+// An SDL 1.2 built over SDL 2 keeps each displayed overlay in a queue until the next update of the
+// screen puts it in the window, and some of its versions loop for ever when an overlay still in that
+// queue is freed. Every end of a film therefore updates the frame's part of the screen first, which
+// empties the queue; the classic library has shown the frame already and loses nothing.
+void VideoPlayer::PresentLastFrame()
+{
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    if (mbFrameUnpresented && screen != nullptr) {
+        // The library ignores a rectangle that reaches past the screen; 0 by 0 is the whole screen.
+        const int left = std::max(0, int(mRect.x));
+        const int top = std::max(0, int(mRect.y));
+        const int right = std::min(screen->w, mRect.x + int(mRect.w));
+        const int bottom = std::min(screen->h, mRect.y + int(mRect.h));
+        if (right > left && bottom > top)
+            SDL_UpdateRect(screen, left, top, Uint32(right - left), Uint32(bottom - top));
+        else
+            SDL_UpdateRect(screen, 0, 0, 0, 0);
+    }
+    mbFrameUnpresented = false;
 }

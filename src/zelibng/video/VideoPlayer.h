@@ -66,6 +66,7 @@ private:
     void open_audio();
     void open_video();
     void video_write();
+    void PresentLastFrame();
 
     void DecodeAudio();
     void AppendSamples(float** pcm, int frames);
@@ -84,7 +85,9 @@ private:
     uint32_t mulVideoClock = 0;
     uint32_t mulFrameDuration = kDefaultFrameDuration;
     bool mbFrameReady = false;
+    bool mbPictureDecoded = false;   // a packet has decoded: the decoder has a picture to give
     uint32_t mulShownFrames = 0;
+    bool mbFrameUnpresented = false;   // displayed since the screen was last updated
 
     AudioBuffer mAudio;
     uint32_t mulBytesPerMillisecond = 0;

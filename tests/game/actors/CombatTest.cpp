@@ -251,6 +251,33 @@ TEST_F(CombatLevel, AnArrowKillsAndARaisedShieldStopsIt)
     EXPECT_EQ(guard->GetLifePoints(), 100);
 }
 
+TEST_F(CombatLevel, AShieldBearerWalkingCarriesHisShieldWithHisStep)
+{
+    OWHtHWeaponProfile shieldSword = GangSword();
+    shieldSword.hasShield = true;
+    shieldSword.shieldHeight = 40;
+    shieldSword.shieldWidth = 30;
+    OWElementActorSoldier* guard = Fighter({180, 350}, kLeft, 1);
+    guard->mpSword = std::make_unique<OWSword>(&shieldSword);
+    guard->SetStates(P::Upright, S::ShieldHeld);
+    guard->UpdateShield();
+    const ZEGeoBoundingBox3D before = guard->mpShield->mBox3D;
+
+    // The step and the shield are one: where the walk leaves him, the shield stands before him.
+    guard->mSprite.SetPositionMap({120, 350});
+    guard->mSprite.ComputePositionAll();
+    OWOrder order;
+    order.mAnimation = OWanimation::WalkWithShield;
+    order.mPoint = {60, 350};
+    guard->Execute(&order);
+    const ZEGeoBoundingBox3D carried = guard->mpShield->mBox3D;
+    guard->UpdateShield();
+    const ZEGeoBoundingBox3D& placed = guard->mpShield->mBox3D;
+    EXPECT_NE(carried.GetMin().x, before.GetMin().x);
+    EXPECT_FLOAT_EQ(carried.GetMin().x, placed.GetMin().x);
+    EXPECT_FLOAT_EQ(carried.GetMax().x, placed.GetMax().x);
+}
+
 TEST_F(CombatLevel, AKnockedOutHumanWakesUnlessTied)
 {
     mProfiles[1].concussionHealingSpeed = 1000;   // a point a tick

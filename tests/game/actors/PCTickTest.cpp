@@ -12,6 +12,7 @@
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceManager.h"
 #include "zelibng/files/ZEFile.h"
 
@@ -219,6 +220,21 @@ TEST_F(PCTick, ARecordCutShortIsAFailedLoad)
     std::rewind(cut.get());
     ZEFile file(cut.get(), true);
     EXPECT_FALSE(pc->Serialize(file));
+}
+
+TEST_F(PCTick, ACharacterPutElsewhereLeavesAFadingImageWhereItStood)
+{
+    OWElementActorPC* pc = Hero({100, 250});
+    Tick();
+    const ZEGeoPoint2D from = pc->mSprite.mpointMapPosition;
+    auto* jump = new OWSequenceElementGeneric(1, OWcommand::Teleport, pc);
+    jump->SetProperty(OWfield::MapPoint, ZEGeoPoint2D(100, 450));
+    Launch(jump);
+    Tick();
+    ASSERT_EQ(jump->mState, OWsequenceState::Done);
+    EXPECT_EQ(pc->mPlacementGlideFrom, from);
+    EXPECT_EQ(pc->muwPlacementGlideLeft, OWElementActorPC::kPlacementGlideLength);
+    EXPECT_EQ(pc->muwPlacementGlideLength, OWElementActorPC::kPlacementGlideLength);
 }
 
 TEST_F(PCTick, ACharacterSheathesOutOfAFightAndDrawsInOne)

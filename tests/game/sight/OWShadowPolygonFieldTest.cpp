@@ -305,7 +305,11 @@ TEST_F(FieldAgreement, ARaisedGroundIsPaintedWhereItIsSeen)
         std::mt19937 random(seed);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
         while (layout.prisms.size() < 8) {
-            const ZEGeoPoint2D c(1030 + 200 * unit(random), 940 + 120 * unit(random));
+            // Two draws as arguments of one call come in an order that each compiler chooses: each
+            // has a statement of its own, so that every build lays out the same prisms.
+            const float y = 940 + 120 * unit(random);
+            const float x = 1030 + 200 * unit(random);
+            const ZEGeoPoint2D c(x, y);
             const float a = 4 + 10 * unit(random), b = 4 + 10 * unit(random);
             if (c.x - a < 1010)
                 continue;

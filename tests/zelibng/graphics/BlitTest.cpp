@@ -110,14 +110,24 @@ TEST_P(Blit, SizesOfNothingDrawNothing)
     const std::uint32_t source = MakeSurface(8, 8, 0x1111);
     const std::uint32_t destination = MakeSurface(8, 8, 0x2222);
     const Box empty(2.0f, 2.0f, 2.5f, 6.0f), inverted(6.0f, 6.0f, 2.0f, 2.0f), good(0.0f, 0.0f, 4.0f, 4.0f);
+    const Box flat(2.0f, 2.0f, 6.0f, 2.0f);
     const std::uint16_t key = 0x001F;
     EXPECT_FALSE(mpManager->Blit(source, &empty, destination, &good, {}));
     EXPECT_FALSE(mpManager->Blit(source, &good, destination, &inverted, {}));
-    EXPECT_FALSE(mpManager->BlitAlphaKeying(source, &empty, destination, &good, key, 50, {}));
+    // Only the plain copy, the keying and the channel alpha refuse an empty destination.
     EXPECT_FALSE(mpManager->BlitAlphaKeying(source, &good, destination, &inverted, key, 50, {}));
-    EXPECT_FALSE(mpManager->BlitAlpha(source, &empty, destination, &good, source, ZEBlit::Transparent));
-    EXPECT_FALSE(mpManager->BlitAlphaConstant(source, &empty, destination, &good, 50, {}));
-    EXPECT_FALSE(mpManager->BlitColoredAlphaKeying(source, &good, destination, &inverted, key, 50, 0, {}));
+    EXPECT_FALSE(mpManager->BlitAlphaKeying(source, &good, destination, &flat, key, 50, {}));
+    EXPECT_FALSE(mpManager->BlitAlpha(source, &good, destination, &flat, source, ZEBlit::Transparent));
+    // An empty source box against a real destination is a stretch by which nothing is drawn.
+    EXPECT_TRUE(mpManager->BlitAlphaKeying(source, &empty, destination, &good, key, 50, {}));
+    EXPECT_TRUE(mpManager->BlitAlpha(source, &empty, destination, &good, source, ZEBlit::Transparent));
+    EXPECT_TRUE(mpManager->BlitAlpha(source, &empty, destination, &good, source, ZEBlit::AlphaRed));
+    EXPECT_TRUE(mpManager->BlitAlphaConstant(source, &empty, destination, &good, 50, {}));
+    // The constant alpha and the tinted keying draw nothing over an empty destination and go on.
+    EXPECT_TRUE(mpManager->BlitAlphaConstant(source, &good, destination, &flat, 50, {}));
+    EXPECT_TRUE(mpManager->BlitAlphaConstant(source, &flat, destination, &flat, 50, {}));
+    EXPECT_TRUE(mpManager->BlitColoredAlphaKeying(source, &good, destination, &flat, key, 50, 0, {}));
+    EXPECT_TRUE(mpManager->BlitColoredAlphaKeying(source, &good, destination, &inverted, key, 50, 0, {}));
     EXPECT_FALSE(mpManager->Blit(99, nullptr, destination, nullptr, {}));
     EXPECT_FALSE(mpManager->Blit(source, nullptr, 99, nullptr, {}));
     EXPECT_EQ(Pixels(destination), std::vector<std::uint16_t>(64, 0x2222));

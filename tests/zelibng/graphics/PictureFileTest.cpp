@@ -284,12 +284,14 @@ TEST(PictureTarga, WritesFiveFiveFiveBottomRowFirst)
     EXPECT_EQ(shot.GetPixelFormat(), ZEPicturePixel::RGB15);
     const Bytes written = ReadBytes(PathOf("shot.tga"));
     Bytes expected = TgaHeader(1, 2, 16);
-    const Bytes rows = PixelBytes({0x7C00, 0x7FFF});
+    // The attribute bit that the header announces is set in every pixel: opaque to a viewer.
+    const Bytes rows = PixelBytes({0xFC00, 0xFFFF});
     expected.insert(expected.end(), rows.begin(), rows.end());
     EXPECT_EQ(written, expected);
+    EXPECT_EQ(PixelsOf(shot), (std::vector<std::uint16_t>{0x7FFF, 0x7C00})) << "the picture keeps its pixels";
 
     ZEPictureTarga back(PathOf("shot.tga"));
-    EXPECT_EQ(PixelsOf(back), (std::vector<std::uint16_t>{0x7FFF, 0x7C00}));
+    EXPECT_EQ(PixelsOf(back), (std::vector<std::uint16_t>{0xFFFF, 0xFC00}));
 }
 
 TEST(PictureTarga, DamagedFilesFail)

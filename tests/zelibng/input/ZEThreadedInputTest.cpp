@@ -51,7 +51,12 @@ TEST_F(InputQueue, KeyPressAndReleaseArriveAsTwoPops)
 
     // A symbol beyond SDL's table is passed over, not written past the record.
     mDriver.KeyDown(static_cast<SDLKey>(kKeyCodeCount));
-    mDriver.KeyDown(static_cast<SDLKey>(0xFFFF));
+    // A number that no SDLKey can hold comes only as raw bits of the event, never as the enumeration.
+    SDL_Event wild{};
+    wild.type = wild.key.type = SDL_KEYDOWN;
+    wild.key.state = SDL_PRESSED;
+    ZESetKeySymbol(wild.key.keysym, 0xFFFF);
+    mDriver.Push(wild);
     ASSERT_TRUE(mDriver.Pump());
     const ZEInputKeyboardState before = mKeyboard;
     ASSERT_TRUE(ZEThreadedInput::PopInput(mMouse, mKeyboard));
@@ -116,6 +121,36 @@ TEST_F(InputQueue, ThePumpMovesTheCursorAtOnceAndClampsIt)
     mDriver.Pump();
     EXPECT_EQ(ZEThreadedInput::mpointPosition, ZEGeoPoint2D(0.0f, 0.0f)) << "a disabled cursor stays";
     EXPECT_EQ(ZEThreadedInput::GetNumberOfInputs(), 4u) << "but the motion is still queued";
+}
+
+// Without input grab the system pointer is where the player left it: each motion takes the cursor to
+// the event's own position, inside the screen, whatever relative motion SDL counted.
+TEST_F(InputQueue, AMotionOfTheFreePointerTakesTheCursorToItsPlace)
+{
+    struct Case
+    {
+        Uint16 x, y;
+        Sint16 xrel, yrel;
+        ZEGeoPoint2D reached;
+    };
+    const Case cases[] = {
+        {100, 50, 3, 1, {100.0f, 50.0f}},
+        {639, 479, 0, 0, {639.0f, 479.0f}},
+        {700, 500, 1, 1, {639.0f, 479.0f}},   // short of the edge, as the cursor always stops
+        {0, 0, -200, -5, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = c.x, event.motion.y = c.y;
+        event.motion.xrel = c.xrel, event.motion.yrel = c.yrel;
+        ZEThreadedInput::FollowMotion(event.motion);
+        ZEInputMouseState moved;
+        moved.mswX = event.motion.xrel, moved.mswY = event.motion.yrel;
+        ZEThreadedInput::InputLoop(moved);
+        EXPECT_EQ(ZEThreadedInput::mpointPosition, c.reached) << c.x << ", " << c.y;
+    }
+    EXPECT_FALSE(ZEThreadedInput::FollowsSystemPointer()) << "the dummy driver has no system pointer";
 }
 
 TEST_F(InputQueue, ALockedMousePushesTheDirectionInsteadOfThePointer)

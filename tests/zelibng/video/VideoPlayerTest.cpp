@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +90,109 @@ TEST_F(Film, AFilmWithoutSoundIsPacedByTheClockAndEnds)
     const uint32_t shown = PlayToEnd(player);
     EXPECT_GT(shown, 10u);
     EXPECT_GE(mulElapsed, (shown - 1) * 33 * 3 / 4);
+}
+
+// The Ogg checksum of a page: CRC-32 of polynomial 0x04C11DB7, not reflected, over the page with its
+// checksum field zero.
+uint32_t PageChecksum(const std::string& page)
+{
+    uint32_t crc = 0;
+    for (const unsigned char byte : page) {
+        crc ^= static_cast<uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// The pages of an Ogg film: the offset of each, its first packet's offset and whether a packet goes on
+// from the page before.
+constexpr size_t kPageHeaderBytes = 27;
+constexpr size_t kPageChecksum = 22;
+
+struct Page
+{
+    size_t at;
+    size_t payload;
+    size_t size;
+    bool continued;
+};
+
+std::vector<Page> Pages(const std::string& film)
+{
+    constexpr size_t kSegmentCount = 26;
+    constexpr size_t kTypeFlags = 5;
+    std::vector<Page> pages;
+    for (size_t at = film.find("OggS"); at != std::string::npos; at = film.find("OggS", at + 1)) {
+        const auto segments = static_cast<unsigned char>(film[at + kSegmentCount]);
+        size_t body = 0;
+        for (size_t s = 0; s < segments; ++s)
+            body += static_cast<unsigned char>(film[at + kPageHeaderBytes + s]);
+        pages.push_back({at, at + kPageHeaderBytes + segments, kPageHeaderBytes + segments + body,
+                         (film[at + kTypeFlags] & 0x01) != 0});
+    }
+    return pages;
+}
+
+// The byte of the film changed, and the checksum of its page made good again.
+std::string Changed(std::string film, const Page& page, size_t at, unsigned char bits)
+{
+    film[at] = static_cast<char>(film[at] | bits);
+    std::string copy = film.substr(page.at, page.size);
+    copy.replace(kPageChecksum, 4, 4, '\0');
+    const uint32_t crc = PageChecksum(copy);
+    for (size_t byte = 0; byte < 4; ++byte)
+        film[page.at + kPageChecksum + byte] = static_cast<char>(crc >> (8 * byte));
+    return film;
+}
+
+std::string ReadFilm(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+constexpr unsigned char kHeaderPacket = 0x80;
+
+TEST_F(Film, AFilmWhoseFirstFrameDoesNotDecodeShowsTheOthers)
+{
+    FilmSpec shape;
+    shape.withSound = false;
+    ASSERT_TRUE(WriteFilm(mPath, shape));
+    // The first frame marked as a header: that packet does not decode, and before it the decoder has no
+    // picture at all.
+    const std::string film = ReadFilm(mPath);
+    for (const Page& page : Pages(film)) {
+        if (page.continued || page.payload >= page.at + page.size ||
+            (film[page.payload] & kHeaderPacket) != 0)
+            continue;
+        std::ofstream(mPath, std::ios::binary | std::ios::trunc)
+            << Changed(film, page, page.payload, kHeaderPacket);
+        break;
+    }
+
+    VideoPlayer player(mPath);
+    EXPECT_TRUE(player.HasVideo());
+    EXPECT_GT(PlayToEnd(player), 0u);
+}
+
+TEST_F(Film, AFilmOfSoundAloneEndsWithoutASoundDevice)
+{
+    Mix_CloseAudio();
+    mbMixer = false;
+    FilmSpec shape;
+    shape.frames = 50;
+    ASSERT_TRUE(WriteFilm(mPath, shape));
+    // The video stream's first header no longer names its codec: the film is its sound alone.
+    const std::string film = ReadFilm(mPath);
+    const Page first = Pages(film).front();
+    ASSERT_EQ(film.compare(first.payload, 7, "\x80theora"), 0);
+    std::ofstream(mPath, std::ios::binary | std::ios::trunc) << Changed(film, first, first.payload + 1, 0x01);
+
+    VideoPlayer player(mPath);
+    EXPECT_FALSE(player.HasVideo());
+    EXPECT_TRUE(player.HasAudio());
+    EXPECT_EQ(PlayToEnd(player), 0u);
 }
 
 TEST_F(Film, OpeningFailuresAreThrownAsTexts)

@@ -189,6 +189,12 @@ OWorderResult OWElementActorHuman::ExecuteCombat(OWOrder* order, bool& handled)
         FaceElement(GetPrincipalOpponent());
         return result;
     }
+    case A::WalkWithShield: {
+        // The shield goes with the step that carries it, not a tick behind.
+        const OWorderResult result = OWElementActor::Execute(order);
+        UpdateShield();
+        return result;
+    }
     case A::RiderCharge:
         if (!OWcombat::IsSoldier(this)) {
             handled = false;

@@ -45,20 +45,22 @@ void ReportNotInBox(const char* kind, int16_t x, int16_t y)
     // clang-format on
 }
 
-// The projection area of a record: none, an empty entry of the table, or an area under the NPC.
+// The projection area of a record: none, an empty entry of the table, or an area under the NPC. The
+// record names it by its index among all the level's sight obstacles (12.122 and 12.124 field 5, the
+// grid's obstacle table), as the start slots do; only there can an entry lack the ground bit.
 OWSightObstacle* ProjectionArea(const OWnpcMissionRecord& place, const ZEGeoPoint2D& point, const char* kind)
 {
     if (place.muwProjectionArea == kNone)
         return nullptr;
     const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-    if (grid == nullptr || place.muwProjectionArea >= grid->marrayProjectionAreas.Size())
+    if (grid == nullptr || place.muwProjectionArea >= grid->marraySightObstacles.Size())
         ZEError(true, __FILE__, __LINE__,
                 "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) names projection area %u, "
                 "which the level does not have !",
                 kind, Rounded(point.x), Rounded(point.y), static_cast<unsigned>(place.muwProjectionArea));
-    if (grid == nullptr || place.muwProjectionArea >= grid->marrayProjectionAreas.Size())
+    if (grid == nullptr || place.muwProjectionArea >= grid->marraySightObstacles.Size())
         return nullptr;
-    OWSightObstacle* area = grid->marrayProjectionAreas.Get(place.muwProjectionArea);
+    OWSightObstacle* area = grid->marraySightObstacles.Get(place.muwProjectionArea);
     if (area == nullptr)
         return nullptr;
     if (!area->HasKind(OWsightObstacleType::Ground))

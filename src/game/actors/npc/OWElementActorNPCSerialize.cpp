@@ -26,6 +26,13 @@ void Fatal()
     ZEError(true, __FILE__, __LINE__, "Serialization failed");
 }
 
+// An object lying about is an object; everything else an NPC keeps track of is a human.
+bool FitsDetectable(const OWElement* element, OWdetectableType type)
+{
+    const OWelementKind kind = element->GetKind();
+    return type == OWdetectableType::Object ? IsObject(kind) : IsHuman(kind);
+}
+
 ZERecord& Vector(ZERecord& record, ZEGeoPoint2D& v)
 {
     return record.Field(v.x).Field(v.y);
@@ -168,6 +175,13 @@ bool OWElementActorNPC::SerializeDetectables(ZEFile& file)
                 auto detectable = std::make_unique<OWDetectable>(nullptr, static_cast<OWdetectableType>(t));
                 if (!detectable->Serialize(file))
                     Fatal();
+                // The record is of its list's kind, and its element what that kind is about: the
+                // detection casts the one and indexes by the other.
+                if (detectable->mulType != static_cast<OWdetectableType>(t) ||
+                    (detectable->mpElement && !FitsDetectable(detectable->mpElement, detectable->mulType))) {
+                    OWEngine::RefuseReference();
+                    continue;
+                }
                 // A record whose element the file does not name is of no use to anyone.
                 if (detectable->mpElement)
                     list.InsertLast(detectable.release());

@@ -123,13 +123,16 @@ void OWElementActorPC::Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t
     }
     mSprite.mpSector = sector;
 
+    // The index is one among all the level's sight obstacles (12.115 field 5 and step 4, the grid's
+    // obstacle table), as the engine gives a reinforcement's slot; only there can an entry lack the
+    // ground bit that step 4 asks for.
     OWSightObstacle* obstacle = nullptr;
     if (grid && obstacleIndex != kNoIndex) {
-        if (obstacleIndex >= grid->marrayProjectionAreas.Size())
+        if (obstacleIndex >= grid->marraySightObstacles.Size())
             ZEError(true, kSourceName, __LINE__,
                     "PC (%d,%d) lying on a projection area that does not exist (%d) !", Truncated(point.x),
                     Truncated(point.y), static_cast<int>(obstacleIndex));
-        obstacle = grid->marrayProjectionAreas.Get(obstacleIndex);
+        obstacle = grid->marraySightObstacles.Get(obstacleIndex);
         if (obstacle && !obstacle->HasKind(OWsightObstacleType::Ground))
             ReportNotOnArea(point, fromSlot);
         if (obstacle && !obstacle->mScreenBox.IsInside(point))

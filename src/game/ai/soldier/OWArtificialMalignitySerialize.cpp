@@ -26,20 +26,15 @@ constexpr uint32_t kSeenAleSince = 11;
 constexpr uint32_t kBadStrikesSince = 5;
 constexpr int kPositionBytes = 12;
 
-bool HasKind(const OWElement* element, bool (*test)(OWelementKind))
-{
-    return element && test(element->GetKind());
-}
-
 // One reference as an element-table index; read back, an element of another kind than the field's
-// names none.
+// refuses the load.
 template <class T> bool Reference(ZEFile& file, T*& reference, bool (*test)(OWelementKind))
 {
     OWElement* element = reference;
-    if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePointerToElement(element, file)))
+    if (!ZEVitalTransfer(file, OWArtificialIntelligence::SerializePointerToElement(element, file, test)))
         return false;
     if (file.IsReading())
-        reference = HasKind(element, test) ? static_cast<T*>(element) : nullptr;
+        reference = static_cast<T*>(element);
     return true;
 }
 

@@ -105,7 +105,8 @@ TEST_F(NPCRecord, AProjectionAreaThatDoesNotHoldTheNPCIsFatalNamingItsKind)
     ground.mScreenBox = ZEGeoBoundingBox2D(0, 0, 50, 50);
     OWSightObstacle under{OWsightObstacleTypes(OWsightObstacleType::Ground)};
     under.mScreenBox = ZEGeoBoundingBox2D(100, 200, 200, 300);
-    ZEArray<OWSightObstacle*>& areas = OWFastFindGrid::mpFastFindGrid->marrayProjectionAreas;
+    // The record names them among all the level's sight obstacles, where a wall stands too.
+    ZEArray<OWSightObstacle*>& areas = OWFastFindGrid::mpFastFindGrid->marraySightObstacles;
     const auto first = static_cast<uint16_t>(areas.Size());
     for (OWSightObstacle* area : {&wall, &ground, &under})
         areas.InsertLast(area);

@@ -122,18 +122,18 @@ TEST_F(NPCSave, ReferencesToWhatIsGoneReadAsNone)
     OWElementActorNPC* saved = Guard({200, 250}, 4);
     OWElementActorHuman gone(OWelementKind::PC, false, nullptr);
     OWElementActorPC* pc = Hero({260, 250});
-    saved->AddDetectable(&gone, D::Object);
-    saved->AddDetectable(pc, D::Object);
+    saved->AddDetectable(&gone, D::Body);
+    saved->AddDetectable(pc, D::Body);
     saved->mViewParameters.mubViewStatus = OWviewStatus::WatchingElement;
     saved->mViewParameters.mpFocusElement = &gone;
     saved->mViewParameters.mFocusPoint = ZEGeoPoint2D(300, 250);
 
     OWElementActorNPC* read = Guard({20, 20}, 0);
     RoundTrip(saved, read);
-    const std::vector<OWDetectable> objects = Records(read, D::Object);
-    ASSERT_EQ(objects.size(), 1u) << "the record of an element the level does not hold is dropped";
-    EXPECT_EQ(objects[0].mpElement, pc);
-    read->CleanUpDetectables(D::Object);
+    const std::vector<OWDetectable> bodies = Records(read, D::Body);
+    ASSERT_EQ(bodies.size(), 1u) << "the record of an element the level does not hold is dropped";
+    EXPECT_EQ(bodies[0].mpElement, pc);
+    read->CleanUpDetectables(D::Body);
     EXPECT_EQ(read->mViewParameters.mpFocusElement, nullptr);
     read->RefreshView();
     EXPECT_EQ(read->mViewParameters.mFocusPoint, ZEGeoPoint2D(300, 250));

@@ -15,6 +15,7 @@
 #include "game/map/OWSectorMotionArea.h"
 #include "game/profiles/OWProfileManager.h"
 #include "game/sequences/OWSequence.h"
+#include "game/sight/OWSightObstacle.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "sampledata/tables/SDWriteTables.h"
 #include "zelibng/files/ZEFile.h"
@@ -390,6 +391,38 @@ TEST_F(PCInitialize, AMissionRecordNamingNothingInTheTablesIsADamagedFile)
             testing::ExitedWithCode(1), c.message)
             << c.profile << " " << c.obstacle << " " << c.sector;
     }
+}
+
+// A slot names the ground it stands on by its place among all the level's sight obstacles, as the engine
+// counts it for a reinforcement's door. The grid's table of projection areas starts with the default
+// ground the level makes for itself, so the same number there is another area.
+TEST_F(PCInitialize, AStartSlotStandsOnTheSightObstacleItNamesAmongAllOfThem)
+{
+    OWFastFindGrid& grid = *mpEngine->mpFastFindGrid;
+    ASSERT_EQ(grid.marraySightObstacles.Size(), 0u);
+    ASSERT_EQ(grid.marrayProjectionAreas.Size(), 0u);
+    OWSightObstacle level{OWsightObstacleTypes(OWsightObstacleType::Ground)};
+    level.mScreenBox = ZEGeoBoundingBox2D(0, 0, 2000, 2000);
+    OWSightObstacle floor{OWsightObstacleTypes(OWsightObstacleType::Ground)};
+    floor.mScreenBox = ZEGeoBoundingBox2D(200, 100, 300, 200);
+    // As the sight-obstacle chunk fills them: the raised floor is the level's first sight obstacle.
+    grid.marraySightObstacles.InsertLast(&floor);
+    grid.marrayProjectionAreas.InsertLast(&level);
+    grid.marrayProjectionAreas.InsertLast(&floor);
+
+    OWbeamMe slot;
+    slot.mPosition = ZEGeoPoint2D(220, 140);
+    slot.muwProjectionArea = 0;
+    slot.mulAnimation = OWanimation::Idle;
+    mDescriptions.emplace_back(Profile("Quellin"), false, OWdifficulty::Normal);
+    auto* pc = new OWElementActorPC(&mDescriptions.back());
+    mpEngine->AddElement(pc, false, true);
+    pc->InitializeFromTemplate(slot);
+    EXPECT_EQ(pc->mSprite.mpObstacle, &floor) << "the raised floor, not the level's default ground";
+
+    pc->mSprite.SetObstacle(nullptr);
+    grid.marraySightObstacles.Destroy();
+    grid.marrayProjectionAreas.Destroy();
 }
 
 TEST_F(PCInitialize, AStartSlotPlacesAMemberOfTheTeamHiddenIfItsAnimationSaysSo)

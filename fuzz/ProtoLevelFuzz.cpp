@@ -1,0 +1,7 @@
+// The proto-level of the sample campaign's Rescue mission, read as the mission starts.
+#include "FuzzMission.h"
+
+FuzzTarget MakeFuzzTarget()
+{
+    return MakeMissionTarget("Data/Levels/Greymarch.owp", false);
+}
