@@ -151,7 +151,9 @@ bool OWEngine::InitializeFromMission(OWMission* mission)
     uint32_t levelId = 0;
     InitializeHeaderFromMissionStream(missionFile, mission, levelId, background);
 
-    gLoadingScreen.Initialize(mission, levelId, kFullProgress);
+    // The loading screen's "level number" is the ambiance bit: a level's own pictures stand in the folder
+    // of its ambiance (01 day, 02 fog, 04 night ...).
+    gLoadingScreen.Initialize(mission, muiAmbiance, kFullProgress);
     Print(mpDrawManager, "Loading background");
     ShowProgress(kTextBackground, 0.0f);
     InitializeBackgroundFromMapFile(background);

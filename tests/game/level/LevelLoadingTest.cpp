@@ -247,3 +247,16 @@ TEST_F(LevelTest, TheLevelIdsOfTheTwoFilesNeedNotMatch)
     ASSERT_TRUE(out.Write(mFolder / "Levels/YardRaid.owm"));
     EXPECT_EQ(Load().mMapSize.x, 1000.0f);
 }
+
+TEST_F(LevelTest, TheLoadingScreenTakesTheLevelsOwnPicturesFromTheFolderOfItsAmbiance)
+{
+    WriteDayPictures();
+    WriteProto();
+    WriteMission(kFog);
+    // Only the fog folder holds the level's own loading pictures; the shared ones are gone, so a load
+    // that looked anywhere else would find none.
+    std::filesystem::create_directories(mFolder.Path() / "Levels/02");
+    std::filesystem::rename(mFolder.Path() / "Data/Interface/Loading.pak",
+                            mFolder.Path() / "Levels/02/Yard.pak");
+    EXPECT_EQ(Load().muiAmbiance, kFog);
+}
