@@ -650,8 +650,11 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
                 p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
             afterTheAmbush = TheWorkDone();
             leftBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
-            // Out of it, agreed, and back in the main menu.
+            // Out of it, agreed, and back in the main menu: once the hideout plays, with any report of its
+            // own closed, and once its menu holds the game.
+            HideoutSteps::BackAtPlay(p);
             p.Tap(SDLK_ESCAPE);
+            p.WaitFor("the hideout's menu", [] { return !GameRuns(); });
             p.Tap(SDLK_UP);
             p.Tap(SDLK_RETURN);
             p.ClickAt(YesButton());
