@@ -66,6 +66,8 @@ constexpr SDLKey kWholeGang = SDLK_q;
 // Keys and clicks come this far apart, so that none reads as a double press or a double click.
 constexpr auto kApart = 600ms;
 constexpr auto kHeld = 40ms;
+// A level loaded and at play, its opening closed, within this long even on a slow build.
+constexpr auto kUntilAtPlay = 60s;
 // What shows has this long to settle before the player answers it.
 constexpr auto kSettle = 300ms;
 
@@ -467,7 +469,7 @@ void GiveUp(Player& player, const std::string& what, const std::function<bool()>
 {
     player.WaitFor("the game view", GameRuns);
     player.ClickAt(Middle(*RunningGame()->mpQuitMissionButton));
-    CloseWhatShowsUntil(player, what, condition, 20s);
+    CloseWhatShowsUntil(player, what, condition, kUntilAtPlay);
 }
 
 // The console opened with its key, a line typed and run; a line that does not close it is followed by an
@@ -562,7 +564,7 @@ void PlayFromTheMap(Player& player, const ZEGeoPoint2D& place, const std::string
     HideoutSteps::ChooseOnTheMap(player, place);
     HideoutSteps::PickTheTeam(player, TheTeam());
     HideoutSteps::SetOut(player, mission, [mission] { return RunningMission() == mission; });
-    CloseWhatShowsUntil(player, mission + " at play", GameRuns, 20s);
+    CloseWhatShowsUntil(player, mission + " at play", GameRuns, kUntilAtPlay);
 }
 
 // Films play on a screen of their own size.
@@ -650,8 +652,11 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
                 p, "the hideout after the ambush", [] { return Playing("Hideout"); }, 60s);
             afterTheAmbush = TheWorkDone();
             leftBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
-            // Out of it, agreed, and back in the main menu.
+            // Out of it, agreed, and back in the main menu: once the hideout plays, with any report of its
+            // own closed, and once its menu holds the game.
+            HideoutSteps::BackAtPlay(p);
             p.Tap(SDLK_ESCAPE);
+            p.WaitFor("the hideout's menu", [] { return !GameRuns(); });
             p.Tap(SDLK_UP);
             p.Tap(SDLK_RETURN);
             p.ClickAt(YesButton());
@@ -676,7 +681,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             // A continued game opens on the in-game menu; its first entry goes on.
             p.Tap(SDLK_DOWN);
             p.Tap(SDLK_RETURN);
-            CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, 20s);
+            CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, kUntilAtPlay);
             continuedBlazons = OWCampaign::mpCampaign->GetValue(OWCampaignValue::Blazons);
             continued = TheWorkDone();
             // The pseudo mission's other blazons bought with money given through the console.
@@ -696,7 +701,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             HideoutSteps::ChooseOnTheOpenMap(p, kThirdCrossing);
             HideoutSteps::PickTheTeam(p, TheTeam());
             HideoutSteps::SetOut(p, "the last chance", [] { return RunningMission() == "Ambush"; });
-            CloseWhatShowsUntil(p, "the last chance at play", GameRuns, 20s);
+            CloseWhatShowsUntil(p, "the last chance at play", GameRuns, kUntilAtPlay);
             Console(p, "laurus", true);
             CloseWhatShowsUntil(
                 p, "the hideout after the last chance", [] { return Playing("Hideout"); }, 60s);

@@ -213,6 +213,14 @@ void AgreeUntil(Hands& hands, const std::string& what, const std::function<bool(
     hands.WaitFor(what, condition);
 }
 
+// The hideout at play again. Its script opens popups of its own, the report among them, at moments of
+// the level's time: on a slow build one may come only after the player has seen the hideout play, and
+// he closes it as he would any other.
+template <class Hands> void BackAtPlay(Hands& hands)
+{
+    AgreeUntil(hands, "the hideout", GameRuns);
+}
+
 // The whole gang chosen with its key shows its portraits; a click on one face chooses that member alone.
 // The bar is scrolled with its arrows until his face is among the five shown.
 template <class Hands> void ChooseAlone(Hands& hands, OWPCDescription* member)
@@ -237,7 +245,7 @@ template <class Hands> void ChooseAlone(Hands& hands, OWPCDescription* member)
 template <class Hands>
 void PutToWork(Hands& hands, OWPCDescription* member, OWSectorProductionType type, size_t worker)
 {
-    hands.WaitFor("the hideout", GameRuns);
+    BackAtPlay(hands);
     ChooseAlone(hands, member);
     hands.ClickOnMap(WorkPlace(type, worker));
     hands.WaitFor("a worker in his sector", [member, type] {
@@ -248,7 +256,7 @@ void PutToWork(Hands& hands, OWPCDescription* member, OWSectorProductionType typ
 // The hideout's campaign-map button, its question agreed.
 template <class Hands> void OpenTheMap(Hands& hands)
 {
-    hands.WaitFor("the hideout", GameRuns);
+    BackAtPlay(hands);
     hands.ClickAt(Middle(*Game()->mpQuitMissionButton));
     AgreeUntil(hands, "the campaign map", MapShown);
 }
@@ -285,7 +293,7 @@ template <class Hands> void OfferPeasantsFor(Hands& hands, const ZEGeoPoint2D& p
 // In the conversion only the peasants can be chosen.
 template <class Hands> void PickTheTeam(Hands& hands)
 {
-    hands.WaitFor("the hideout", GameRuns);
+    BackAtPlay(hands);
     for (uint32_t place = 0; place < OWPortraitBar::kPlaceCount; ++place) {
         hands.Tap(kWholeGang);
         hands.WaitFor("the gang's portraits", [] {
@@ -302,7 +310,7 @@ template <class Hands> void PickTheTeam(Hands& hands)
 // The team picked by name: each member chosen alone, which puts him into the chosen mission's team.
 template <class Hands> void PickTheTeam(Hands& hands, const std::vector<OWPCDescription*>& team)
 {
-    hands.WaitFor("the hideout", GameRuns);
+    BackAtPlay(hands);
     for (OWPCDescription* member : team)
         ChooseAlone(hands, member);
 }
@@ -312,7 +320,7 @@ template <class Hands> void PickTheTeam(Hands& hands, const std::vector<OWPCDesc
 template <class Hands>
 void SetOut(Hands& hands, const std::string& what, const std::function<bool()>& condition)
 {
-    hands.WaitFor("the hideout", GameRuns);
+    BackAtPlay(hands);
     hands.ClickAt(Middle(*Game()->mpStartMissionButton));
     AgreeUntil(hands, what, condition);
 }

@@ -175,8 +175,9 @@ TEST_F(MissionAgain, AGangWithNobodyLeftHasLostTheCampaign)
 
     // No mission is played with nobody: the lost campaign sends the player back to the main menu.
     for (const char* mission : {"Ambush", "Assault"}) {
+        // The level loads before its debriefing shows, as long as that takes: Return until it is read.
         MenuInput lost(Input());
-        lost.Tap(SDLK_RETURN).Play();
+        lost.TapUntilDone(SDLK_RETURN).Play();
         EXPECT_EQ(Play(mission), static_cast<int>(Type::QuitToMenu)) << mission;
         Stop();
     }

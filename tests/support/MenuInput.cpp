@@ -14,12 +14,23 @@ constexpr std::uint32_t kAfterTapMs = 150;
 constexpr std::uint32_t kKeyHeldMs = 40;
 constexpr std::uint32_t kBetweenCharactersMs = 30;
 constexpr std::uint32_t kAfterMoveMs = 80;
-// A menu's loop needs a few frames before it reads the first input.
-constexpr std::uint32_t kFirstStepMs = 300;
+// A menu's loop pumps SDL's queue once a pass, a pass every few tens of milliseconds: the input looks
+// that often whether the game's pump took its probe.
+constexpr std::uint32_t kProbeLookMs = 20;
+// The probes that the game's pump takes in a row, with no frame of play between, before the input
+// counts the menu's loop as running.
+constexpr std::uint32_t kProbesBeforeMenu = 3;
 
 void Sleep(std::uint32_t milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// Whether anything waits in SDL's queue for the game's pump.
+bool SdlQueueHolds()
+{
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
 }
 
 }   // namespace
@@ -101,12 +112,38 @@ MenuInput& MenuInput::Then(std::function<void()> action)
     return *this;
 }
 
+bool MenuInput::WaitForMenu()
+{
+    // A frame of play pumps through the driver and drops the keys a menu was meant to have; a menu
+    // being built drops what came before it. Only once the game's own pump has taken probes, events
+    // of no meaning that it drops, a few times in a row while no frame ran, is a menu's loop reading.
+    std::uint32_t taken = 0;
+    std::uint32_t pumps = mDriver.GetPumpCount();
+    while (taken < kProbesBeforeMenu) {
+        SDL_Event probe{};
+        probe.type = SDL_USEREVENT;
+        probe.user.type = SDL_USEREVENT;
+        mDriver.Push(probe);
+        do {
+            if (mbDone)
+                return false;
+            Sleep(kProbeLookMs);
+        } while (SdlQueueHolds());
+        const std::uint32_t now = mDriver.GetPumpCount();
+        taken = now == pumps ? taken + 1 : 0;
+        pumps = now;
+    }
+    return true;
+}
+
 void MenuInput::Play()
 {
     // The cursor is read here, before the menu runs, and followed by the script from then on.
     mptCursor = ZEThreadedInput::mpointPosition;
     mThread = std::thread([this, steps = mSteps] {
-        Sleep(kFirstStepMs);
+        // Input for a menu that never came is not given.
+        if (!WaitForMenu())
+            return;
         for (const Step& step : steps) {
             step.mAction(mDriver);
             Sleep(step.mulDelay);

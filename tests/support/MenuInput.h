@@ -14,8 +14,9 @@
 #include <thread>
 #include <vector>
 
-// Input to come: steps played one after another, each after its delay, on a thread of its own. The
-// destructor waits for the last step.
+// Input to come: steps played one after another, each after its delay, on a thread of its own, from
+// the moment a menu's loop reads its input. The destructor waits for the last step; steps that no
+// menu came for by then are dropped.
 class MenuInput
 {
 public:
@@ -40,6 +41,10 @@ public:
     void Play();
 
 private:
+    // Until a modal loop reads input through the game's pump; false when the input went out of scope
+    // first.
+    bool WaitForMenu();
+
     struct Step
     {
         std::uint32_t mulDelay;

@@ -124,6 +124,7 @@ void ZEEventDriver::Close()
 bool ZEEventDriver::Pump()
 {
     mpointPendingMotion = ZEGeoPoint2D();
+    ++mulPumps;
     return ZEThreadedInput::MainIteration();
 }
 

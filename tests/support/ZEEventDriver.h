@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
 
     // One call of the game's pump; false when it met a quit event.
     bool Pump();
+    // The calls of Pump so far, readable from any thread: a test's frames of play pump through the
+    // driver, a menu's loop through the game's own pump.
+    std::uint32_t GetPumpCount() const { return mulPumps; }
     // A loop's first pass: creates the UI mouse with a skipped pass and puts it where the software
     // cursor is, as the loops do when they start.
     void Attach(ZEUI& ui);
@@ -85,5 +89,6 @@ private:
     ZEInputKeyboardState mKeyboard;
     std::vector<ZEEventDriverEvent> mEvents;
     std::uint32_t mulPasses = 0;
+    std::atomic<std::uint32_t> mulPumps{0};
     ZEGeoPoint2D mpointPendingMotion;   // motion pushed since the last pump
 };

@@ -41,8 +41,10 @@ void OWCampaign::CreatePlayableCharacterSet(ZEArray<OWElement*>& elements, std::
         }
         filling.Shuffle();
     }
-    // Each character matched to a slot moves the loading screen on by its share of the team.
-    const float share = kPlacingProgress / static_cast<float>(mMissionTeam.size());
+    // Each character matched to a slot moves the loading screen on by its share of the team. A lost
+    // campaign's level loads with nobody to place.
+    const float share =
+        mMissionTeam.empty() ? 0.0f : kPlacingProgress / static_cast<float>(mMissionTeam.size());
     for (const auto& placement : filling.MatchByAbilities()) {
         CreateCharacterAtThisPosition(elements, slots[placement.mSlot], placement.mTeamIndex);
         gLoadingScreen.mfProgress += share;
