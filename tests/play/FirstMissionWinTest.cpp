@@ -142,12 +142,13 @@ TEST_F(FirstMission, IsWonByANewPlayerWhoSneaksInAsTheBriefingSays)
         Pause();
         ClickOnMap(kBeforeTheGate);
         Run(pace.mAtTheGate);
-        ASSERT_NE(Hero(), nullptr);
-        ASSERT_TRUE(Hero()->mSprite.mpointMapPosition.IsNear(kBeforeTheGate, kNear)) << "not at the gate yet";
+        const OWElementActorPC* hero = Hero();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero->mSprite.mpointMapPosition.IsNear(kBeforeTheGate, kNear)) << "not at the gate yet";
         std::this_thread::sleep_for(600ms);
         ClickOnMap(kBehindTheSittingGuard);
         Run(pace.mBehindTheGuard);
-        ASSERT_TRUE(Hero()->mSprite.mpointMapPosition.IsNear(kBehindTheSittingGuard, kNear))
+        ASSERT_TRUE(hero->mSprite.mpointMapPosition.IsNear(kBehindTheSittingGuard, kNear))
             << "not behind the guard yet";
         std::this_thread::sleep_for(600ms);
         ClickOnMap(kStocks);
