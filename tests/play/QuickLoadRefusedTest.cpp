@@ -11,13 +11,17 @@
 #include "game/core/OWGameVocabulary.h"
 #include "game/elements/OWElementBonus.h"
 #include "game/level/OWEngine.h"
+#include "game/profiles/OWCharacterProfile.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/sight/OWDetectable.h"
+#include "zelibng/files/ZEFile.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -46,6 +50,30 @@ OWElement* FirstBonus(OWEngine& engine)
         if (dynamic_cast<OWElementBonus*>(element))
             return element;
     return nullptr;
+}
+
+// The campaign's record as a save holds it, but for the playing time, which runs on with the frames.
+std::vector<char> CampaignRecord(OWCampaign& campaign)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::tmpfile(), &std::fclose);
+    if (stream == nullptr)
+        return {};
+    {
+        const int32_t seconds = campaign.GetValue(OWCampaignValue::PlayingTime);
+        campaign.SetValue(OWCampaignValue::PlayingTime, 0);
+        ZEFile file(stream.get(), false);
+        file.SetVersion(OWCampaign::kVersion);
+        const bool written = campaign.Serialize(file);
+        campaign.SetValue(OWCampaignValue::PlayingTime, seconds);
+        if (!written)
+            return {};
+    }
+    std::fflush(stream.get());
+    std::vector<char> bytes(static_cast<size_t>(std::ftell(stream.get())));
+    std::rewind(stream.get());
+    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size())
+        return {};
+    return bytes;
 }
 
 // One damage: it changes the level and answers what puts it back.
@@ -110,4 +138,45 @@ TEST_F(QuickLoadRefused, ASaveThatCannotBePlayedOnLeavesTheMissionUnread)
         EXPECT_EQ(engine.mfZoom, zoom) << c.what << ": the view stays the level's own";
         Stop();
     }
+}
+
+// The save's campaign breaks off among its characters, after the record of the mission's start has read
+// and the campaign's characters have been replaced: the campaign comes back whole, with a gang of its own
+// characters, and the next mission is built with it.
+TEST_F(QuickLoadRefused, ACampaignThatBreaksOffLeavesTheCampaignAsItWas)
+{
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    mbWithoutScript = true;
+    ASSERT_EQ(Play(kMission), 0);
+    Run(200ms);
+    Tap(SDLK_F5);
+    ASSERT_TRUE(RunUntil([] { return QuickSave() != nullptr; }, 2s));
+    Tap(SDLK_F8);
+    Run(400ms);
+    ASSERT_EQ(Result(), 0) << "the mission's own quick save loads";
+    ASSERT_FALSE(campaign.GetGang().empty());
+    const std::vector<char> before = CampaignRecord(campaign);
+    ASSERT_FALSE(before.empty());
+
+    // A character whose profile is not in the table is saved without one, and never read back.
+    OWPCDescription& hero = *campaign.GetGang().front();
+    const OWCharacterProfile* profile = hero.mpProfile;
+    const OWCharacterProfile stranger = *profile;
+    hero.mpProfile = &stranger;
+    const bool written = QuickSave()->WriteFile(Game().mpMissionProfile->id, campaign, &Engine());
+    hero.mpProfile = profile;
+    ASSERT_TRUE(written);
+
+    Tap(SDLK_F8);
+    RunUntil([&] { return Result() != 0; }, 2s);
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::QuitToMenu));
+    for (const OWPCDescription* member : campaign.GetGang())
+        EXPECT_TRUE(campaign.IsInCharacters(member)) << "the gang holds the campaign's own characters";
+    EXPECT_TRUE(CampaignRecord(campaign) == before) << "the campaign is as it was before the load";
+    Stop();
+
+    ASSERT_EQ(Play(kMission), 0);
+    ASSERT_GT(Engine().marrayPCs.Size(), 0u);
+    EXPECT_EQ(campaign.GetGang().front()->mpProfile, profile);
+    Stop();
 }

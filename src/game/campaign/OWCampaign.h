@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,8 @@ public:
     // The campaign as it stood when the save's mission began; a save that does not read leaves the
     // campaign as it was.
     bool LoadFromSaveGame(OWSaveGame& saveGame);
+    // Runs a read of the save at the path; when it fails, the campaign is put back as it was before it.
+    bool ReadOrKeep(const std::string& path, const std::function<bool()>& read);
     std::string GetReport() const;
     void LogReport() const;
 

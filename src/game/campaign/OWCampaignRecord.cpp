@@ -297,15 +297,21 @@ bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
     OWSaveGame::Header header;
     if (!OWSaveGame::SerializeHeader(file, header))
         return false;
+    return ReadOrKeep(path, [this, &file] { return Serialize(file); });
+}
+
+bool OWCampaign::ReadOrKeep(const std::string& path, const std::function<bool()>& read)
+{
     // A record that breaks off half-way would leave a campaign of two games, without a current mission to
-    // play: the campaign in memory is kept aside first and comes back when the save's does not read.
+    // play, and a gang still pointing at the descriptions it replaced: the campaign in memory is kept
+    // aside first and comes back when the save does not read.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> kept(std::tmpfile(), &std::fclose);
     if (kept == nullptr || !KeepRecord(*this, kept.get())) {
         ZEError(false, __FILE__, __LINE__, "Unable to keep the campaign aside to load the savegame '%s'.",
                 path.c_str());
         return false;
     }
-    if (Serialize(file))
+    if (read())
         return true;
     if (!RestoreRecord(*this, kept.get()))
         ZEError(true, __FILE__, __LINE__, "Unable to restore the campaign after the savegame '%s' failed.",

@@ -166,9 +166,12 @@ bool OWSaveGame::ReadFile(OWCampaign& campaign, OWEngine* level)
     Header header;
     if (!SerializeHeader(file, header))
         return false;
-    if (file.GetVersion() >= kSinceStartCampaign && !campaign.Serialize(file))
-        return false;
-    return campaign.Serialize(file) && (level == nullptr || level->Serialize(file));
+    // A load that is refused leaves the campaign as it stood, not half of the save's.
+    return campaign.ReadOrKeep(path, [&] {
+        if (file.GetVersion() >= kSinceStartCampaign && !campaign.Serialize(file))
+            return false;
+        return campaign.Serialize(file) && (level == nullptr || level->Serialize(file));
+    });
 }
 
 bool OWSaveGame::IsSpecial() const
