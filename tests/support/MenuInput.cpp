@@ -20,6 +20,9 @@ constexpr std::uint32_t kProbeLookMs = 20;
 // The probes that the game's pump takes in a row, with no frame of play between, before the input
 // counts the menu's loop as running.
 constexpr std::uint32_t kProbesBeforeMenu = 3;
+// A loop that pumps through the driver now and then never shows the probes in a row: past this long the
+// steps are played all the same, as they were when the input only waited a fixed while.
+constexpr std::uint32_t kMenuPatienceMs = 5000;
 
 void Sleep(std::uint32_t milliseconds)
 {
@@ -119,7 +122,8 @@ bool MenuInput::WaitForMenu()
     // of no meaning that it drops, a few times in a row while no frame ran, is a menu's loop reading.
     std::uint32_t taken = 0;
     std::uint32_t pumps = mDriver.GetPumpCount();
-    while (taken < kProbesBeforeMenu) {
+    std::uint32_t waited = 0;
+    while (taken < kProbesBeforeMenu && waited < kMenuPatienceMs) {
         SDL_Event probe{};
         probe.type = SDL_USEREVENT;
         probe.user.type = SDL_USEREVENT;
@@ -128,7 +132,8 @@ bool MenuInput::WaitForMenu()
             if (mbDone)
                 return false;
             Sleep(kProbeLookMs);
-        } while (SdlQueueHolds());
+            waited += kProbeLookMs;
+        } while (SdlQueueHolds() && waited < kMenuPatienceMs);
         const std::uint32_t now = mDriver.GetPumpCount();
         taken = now == pumps ? taken + 1 : 0;
         pumps = now;
