@@ -82,6 +82,11 @@ bool IsActiveLyingBody(const OWElement* target)
     return human->IsActive() && (human->mbUnconscious || human->IsDead()) && IsLying(human->mSprite.mPosture);
 }
 
+bool IsActiveHotspot(const OWElement* target)
+{
+    return IsTargetElement(target) && target->IsActive();
+}
+
 }   // namespace
 
 bool OWElementActorPC::CanExecuteCommands(bool allowedInBuilding, bool) const
@@ -182,7 +187,11 @@ bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* ele
             return true;
         return !(line->mpJumpZone->GetJumpHeight(const_cast<OWLineJump*>(line)) > 0.0f && line->mbSteep);
     }
-    case C::Search: return CanExecuteCommands(true) && IsActiveLyingBody(target) && near2(kSearchReach2);
+    // A scripted hotspot neither lies down nor has a halted flag: searching it or pulling its lever asks
+    // only that it is there and near enough, or the hotspot's search and lever events could never happen.
+    case C::Search:
+        return CanExecuteCommands(true) && (IsActiveHotspot(target) || IsActiveLyingBody(target)) &&
+               near2(kSearchReach2);
     case C::Heal: {
         if (!CanExecuteCommands(true) || !ammo(OWaction::Heal))
             return false;
@@ -260,9 +269,12 @@ bool OWElementActorPC::CheckSequenceElementValidity(const OWSequenceElement* ele
                (bearer->mpShieldProtector == nullptr || bearer->mpShieldProtector == this);
     }
     case C::PullLever: {
-        if (!CanExecuteCommands(!checkDistance) || !IsCartElement(target))
+        if (!CanExecuteCommands(!checkDistance))
             return false;
-        return static_cast<const OWElementMobile*>(target)->mbHalted && near2(kNearReach2);
+        if (IsActiveHotspot(target))
+            return near2(kNearReach2);
+        return IsCartElement(target) && static_cast<const OWElementMobile*>(target)->mbHalted &&
+               near2(kNearReach2);
     }
     case C::HandleTarget:
     case C::StrikeTarget:

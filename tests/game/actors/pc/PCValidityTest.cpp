@@ -4,6 +4,7 @@
 
 #include "game/campaign/OWPCStatus.h"
 #include "game/elements/OWElementAle.h"
+#include "game/elements/OWElementTarget.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
 
@@ -104,6 +105,34 @@ TEST_F(PCTest, AnItemIsInReachOfItsTakerAtItsOwnRadius)
     ale.SetActive(false);
     OWSequenceElementInteraction gone(1, C::Take, pc, &ale);
     EXPECT_FALSE(pc->CheckSequenceElementValidity(&gone, false)) << "what is gone is taken by no one";
+}
+
+// A scripted hotspot is searched or has its lever pulled as a body or a cart would be, but all it asks
+// is to be there and near enough: it never lies down and has no halted flag.
+TEST_F(PCTest, AHotspotIsSearchedOrPulledWhileItIsThereAndNearEnough)
+{
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    Put(*pc, 100, 100);
+    OWElementTarget hotspot;
+    const struct
+    {
+        C command;
+        float x;
+        bool active;
+        bool valid;
+    } cases[] = {
+        {C::Search, 160, true, true},    {C::Search, 161, true, false},    {C::Search, 130, false, false},
+        {C::PullLever, 140, true, true}, {C::PullLever, 141, true, false}, {C::PullLever, 130, false, false},
+    };
+    for (const auto& c : cases) {
+        Put(hotspot, c.x, 100);
+        hotspot.SetActive(c.active);
+        OWSequenceElementInteraction use(1, c.command, pc, &hotspot);
+        EXPECT_EQ(pc->CheckSequenceElementValidity(&use, true), c.valid)
+            << static_cast<int>(c.command) << " at " << c.x << (c.active ? "" : ", gone");
+        EXPECT_EQ(pc->CheckSequenceElementValidity(&use, false), c.active)
+            << static_cast<int>(c.command) << " at " << c.x << " without its distance";
+    }
 }
 
 // A posture that the element must leave first adds the orders of the command that leaves it, unless the
