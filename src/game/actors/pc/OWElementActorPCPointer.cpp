@@ -52,6 +52,7 @@ constexpr uint16_t kOutlineIntensityFloor = 40;
 constexpr uint16_t kOutlineIntensitySpan = 60;
 constexpr uint16_t kGoldenEyeAlpha = 50;
 constexpr uint16_t kDetectionDebugValue = 192;
+constexpr uint32_t kShiftOutlineNearTheLeft = 0x1;
 
 const OWMessenger* Messenger()
 {
@@ -514,14 +515,19 @@ void OWElementActorPC::DrawAimCircle(const ZEGeoBoundingBox2D&, float)
 void OWElementActorPC::ShowSelection(const ZEGeoBoundingBox2D& view, float zoom)
 {
     ZEDrawManager* drawManager = mSprite.mpDrawManager;
+    // Any edge map will do: drawing an outline marks it stale, and it is built again only when the
+    // picture changes, so a character standing still keeps the one it has.
     if ((mbOutlineRequested || muwHulkCountdown != 0) && drawManager && mSprite.IsOnScreen(view, zoom) &&
-        mSprite.mbEdgeMapValid && muiOutlineSurface != 0 && muiOutlineSurface != ZEDrawManager::kNoSurface) {
+        !mSprite.mpEdgeMap.empty() && muiOutlineSurface != 0 &&
+        muiOutlineSurface != ZEDrawManager::kNoSurface) {
         drawManager->Fill(muiOutlineSurface, nullptr,
                           drawManager->GetColorKeyingForSurface(muiOutlineSurface), ZEBlitFlags());
         ZEGeoVector2D offset;
         const uint16_t colour =
             mauwOutlineColours[std::min<size_t>(muwOutlineIndex, kOutlineColourCount - 1)];
-        mSprite.ApplyEdgeMapToCreateOutline(muiOutlineSurface, colour, muwOutlineThickness, offset, 0);
+        // Moved right, and blitted as far left again, when the picture touches its left edge.
+        mSprite.ApplyEdgeMapToCreateOutline(muiOutlineSurface, colour, muwOutlineThickness, offset,
+                                            kShiftOutlineNearTheLeft);
         ZEGeoBoundingBox2D source;
         ZEGeoBoundingBox2D destination;
         if (mSprite.GenerateBlitBox(view, zoom, source, destination, offset))

@@ -5,6 +5,8 @@
 #include "game/sequences/OWSequenceElement.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
+#include "game/sprites/OWSpriteScript.h"
+#include "support/ShadowedSprite.h"
 
 namespace {
 
@@ -119,4 +121,62 @@ TEST_F(PCTest, HearingTurningAndTheBowsStrength)
     EXPECT_EQ(pc->mSprite.muwDirection, 1);
 
     EXPECT_EQ(pc->CalculateShootingLevel(near, ZEGeoPoint2D(), 0, false), 75) << "a bow of no range";
+}
+
+// The outline of a selected character is drawn from its picture's edge map on every frame it is asked
+// for, also while the picture does not change; a picture against its left edge has the outline moved
+// right rather than cut off.
+TEST_F(PCTest, TheSelectionOutlineIsDrawnEveryFrameAndWhole)
+{
+    using namespace shadowedsprite;
+    ZEDrawManager& screen = TestScreen();
+    OWFrameHolder holder;
+    OWpackedSprite& packed = holder.mPackedSprites.emplace_back();
+    // One row of four pixels of ink from the picture's left edge.
+    const uint16_t data[] = {0, 3, kInk, kInk, kInk, kInk, OWpixel::kNoColumn};
+    packed.muwWidth = kWidth;
+    packed.muwHeight = 1;
+    packed.mulLength = sizeof data;
+    packed.mpOwnedData = std::make_unique<uint16_t[]>(std::size(data));
+    std::copy(std::begin(data), std::end(data), packed.mpOwnedData.get());
+    packed.mpData = packed.mpOwnedData.get();
+    OWSpriteRows rows(1);
+    rows[0].SetFrameCount(1);
+    rows[0].mvBankIDs[0] = 0;
+
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    Put(*pc, 100, 100);
+    OWSprite& sprite = pc->mSprite;
+    sprite.mpFrameHolder = &holder;
+    sprite.mpDrawManager = &screen;
+    sprite.mpFastFindGrid = nullptr;   // no level: no masks
+    sprite.mpMainScript = &rows;
+    sprite.muwCurrentRow = 0;
+    sprite.muwCurrentFrame = 0;
+    pc->muiSurface = screen.CreateSurface(kWidth, 1, 0, false);
+    pc->muiOutlineSurface = screen.CreateSurface(kWidth + 4, 1, 0, false);
+    constexpr uint16_t kEdge = 0x4321;
+    pc->mauwOutlineColours[0] = kEdge;
+    const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
+    const ZEGeoBoundingBox2D view(0, 0, 640, 480);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        screen.Fill(pc->muiOutlineSurface, nullptr, kGround, ZEBlitFlags());
+        pc->mbOutlineRequested = true;   // the pointer's focus, at colour 0 and thickness 2
+        pc->muwOutlineIndex = 0;
+        pc->muwOutlineThickness = 2;
+        pc->Refresh(ground, 1.0f, view, 0);
+        pc->ShowSelection(view, 1.0f);
+        // The run 0..3 is marked at 0, 1 (its start, moved right by two) and 6, 7 (its end, moved as far).
+        for (uint16_t x : {0, 1, 6, 7})
+            EXPECT_EQ(PixelOf(screen, pc->muiOutlineSurface, x, 0), kEdge)
+                << "frame " << frame << ", x " << x;
+        EXPECT_FALSE(pc->mbOutlineRequested);
+    }
+    sprite.mpMainScript = nullptr;
+    sprite.mpFrameHolder = nullptr;
+    screen.DeleteSurface(ground);
+    screen.DeleteSurface(pc->muiOutlineSurface);
+    screen.DeleteSurface(pc->muiSurface);
+    pc->muiSurface = pc->muiOutlineSurface = 0;
 }
