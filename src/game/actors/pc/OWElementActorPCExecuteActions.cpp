@@ -334,8 +334,9 @@ void OWElementActorPC::TakeFromGround(OWElementObject* object)
             OWEngine::mpEngine->RemoveElement(object, true, true);
     };
     if (type == OWobjectType::Purse) {
-        const auto value = static_cast<uint16_t>(kPurseCoinWorth * object->muwQuantity +
-                                                 static_cast<OWElementPurse*>(object)->HasBeenTaken());
+        // The bag's worth is the money it holds, apart from its quantity as an item.
+        auto* bag = static_cast<OWElementPurse*>(object);
+        const auto value = static_cast<uint16_t>(kPurseCoinWorth * bag->muwCoins + bag->HasBeenTaken());
         AddCampaignValue(OWCampaignValue::Ransom, value);
         ShowMoney(object, value);
         TakeObject(object, false);

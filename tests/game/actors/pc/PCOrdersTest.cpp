@@ -1,7 +1,9 @@
 #include "PCLevel.h"
 
+#include "PCCampaign.h"
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementPurse.h"
 #include "game/map/OWLineJump.h"
 #include "game/map/OWSectorJump.h"
 #include "game/sequences/OWOrder.h"
@@ -294,4 +296,24 @@ TEST_F(PCLevel, TheLastStepOfAJumpLandsOnTheFarGroundUnderItsPoint)
     EXPECT_NEAR(hero->mSprite.mpoint3DPosition.z, kRockHeight, 0.01f) << "not the point's own height";
     hero->mpCurrentElement = nullptr;
     delete jump;
+}
+
+// A money bag is worth ten for each coin it still holds, not for its quantity as an item, and ten for
+// each of its spilled coins that still lies about.
+TEST_F(PCLevel, AMoneyBagIsWorthTheCoinsItHolds)
+{
+    TemporaryFolder folder;
+    std::unique_ptr<OWCampaign> campaign = MakeSmallCampaign(folder);
+    campaign->SetValue(OWCampaignValue::Ransom, 100);
+    OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
+    OWElementPurse bag;
+    bag.mSprite.SetPositionMap(ZEGeoPoint2D(205, 300));
+    bag.mSprite.mpoint3DPosition = ZEGeoPoint3D(205, 300, 0);
+    bag.mSprite.muwLayer = hero->mSprite.muwLayer;
+    bag.SetQuantity(1);
+    ASSERT_EQ(bag.muwCoins, OWElementPurse::kStartingCoins);
+
+    Launch(new OWSequenceElementInteraction(1, C::Take, hero, &bag));
+    ASSERT_TRUE(RunUntil([&] { return bag.mbTaken; }));
+    EXPECT_EQ(campaign->GetValue(OWCampaignValue::Ransom), 100 + 10 * OWElementPurse::kStartingCoins);
 }
