@@ -100,6 +100,8 @@ bool OWElementActorPC::IsSelectable() const
         return false;
     if (IsOutOfOrder())
         return false;
+    // A character that a script has made unavailable is unselected and loses its portrait; were it
+    // selectable still, a click on it or selecting all would hand it back to the player meanwhile.
     return mbPlayable && mbAvailable;
 }
 
