@@ -6,6 +6,7 @@
 #include "game/actors/combat/OWSword.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/elements/OWElementObject.h"
+#include "game/elements/OWElementPurse.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/profiles/OWSoldierProfile.h"
@@ -524,7 +525,8 @@ OWorderResult OWElementActorSoldier::ExecuteTake(OWOrder* order)
         auto* object = static_cast<OWElementObject*>(target);
         if (object->GetObjectType() == OWobjectType::Purse) {
             OWEngine::mpEngine->RemoveElement(object, false, true);
-            mulMoney += kBagWorthFactor * object->muwQuantity;
+            // The bag's worth is the money it holds, apart from its quantity as an item.
+            mulMoney += kBagWorthFactor * static_cast<OWElementPurse*>(object)->muwCoins;
         } else if (object->GetObjectType() == OWobjectType::Coin) {
             OWEngine::mpEngine->RemoveElement(object, false, true);
             mulMoney += kCoinWorth;

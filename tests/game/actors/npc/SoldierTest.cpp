@@ -7,6 +7,7 @@
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWPointerVocabulary.h"
 #include "game/elements/OWChange.h"
+#include "game/elements/OWElementPurse.h"
 #include "game/elements/OWElementWasp.h"
 #include "game/elements/OWElementWaspNest.h"
 #include "game/map/OWLineJump.h"
@@ -277,4 +278,22 @@ TEST_F(SoldierYard, AWaspPicksOnlyASoldierWhoIsUpAndAbout)
         guard->SetActive(false);
     }
     mpEngine->marraySoldiers.Destroy();
+}
+
+// A soldier who picks up a money bag pockets ten for each coin the bag holds, not for its quantity as an
+// item.
+TEST_F(SoldierYard, AMoneyBagIsWorthTheCoinsItHolds)
+{
+    AddOrderRows({OWanimation::Search});
+    Sol* guard = Soldier(mGuard, {100, 200});
+    guard->mulMoney = 0;
+    OWElementPurse bag;
+    bag.mSprite.SetPositionMap(ZEGeoPoint2D(104, 200));
+    bag.mSprite.mpoint3DPosition = ZEGeoPoint3D(104, 200, 0);
+    bag.mSprite.muwLayer = guard->mSprite.muwLayer;
+    bag.SetQuantity(1);
+    ASSERT_EQ(bag.muwCoins, OWElementPurse::kStartingCoins);
+    Launch(new OWSequenceElementInteraction(1, OWcommand::Take, guard, &bag));
+    Ticks(20);
+    EXPECT_EQ(guard->mulMoney, 10u * OWElementPurse::kStartingCoins);
 }
