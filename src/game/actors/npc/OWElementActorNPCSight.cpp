@@ -108,6 +108,8 @@ float OWElementActorNPC::ComputeViewRadius(const ZEGeoPoint3D& eye, OWSightObsta
 
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
     if (IsDark() && grid) {
+        // The samples start from the eye's own x and y; on raised ground each is lowered to where that
+        // ground is drawn, which is where the lamps' centres lie.
         const float q = r * 0.5f;
         const ZEGeoPoint2D foot(eye.x, eye.y);
         std::array<ZEGeoPoint2D, 3> samples{foot + q * mViewParameters.mDirection,

@@ -165,6 +165,7 @@ void OWElementActorNPC::DrawPicture(uint32_t surface, float zoom, const ZEGeoBou
     info.mlMaskKind =
         static_cast<int32_t>(mSprite.mPosture == OWposture::Airborne ? OWrenderingMaskKind::ProjectileLow
                                                                      : OWrenderingMaskKind::Character);
+    // A frame that draws the outline asked for leaves the highlight's count where it is.
     bool highlighted = false;
     if (!mbOutlineRequested) {
         RefreshHulk();
