@@ -110,11 +110,12 @@ void OWElementActorAnimal::GetRepulsiveObjects(OWrepulsiveObjects& objects) cons
 bool OWElementActorAnimal::GoTo(const ZEGeoPoint2D& point, uint16_t flags)
 {
     const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-    if (grid == nullptr)
+    const OWEngine* engine = OWEngine::mpEngine;
+    if (grid == nullptr || engine == nullptr)
         return false;
-    const auto width = static_cast<float>(OWFastFindGrid::kBlockSize * grid->muwWidth);
-    const auto height = static_cast<float>(OWFastFindGrid::kBlockSize * grid->muwHeight);
-    if (point.x <= 0.0f || point.y <= 0.0f || point.x >= width || point.y >= height)
+    // The map is the picture's size; the grid's blocks keep extra rows below it.
+    const ZEGeoVector2D& map = engine->mMapSize;
+    if (point.x <= 0.0f || point.y <= 0.0f || point.x >= map.x || point.y >= map.y)
         return false;
     if ((flags & kGoToStraight) != 0 &&
         !grid->IsStraightMovementAutorized(mSprite.mpointMapPosition, point, mSprite.muwLayer,

@@ -134,7 +134,6 @@ void OWArtificialIntelligence::RefreshPatrol()
         call.mType = OWstimulusType::CallPatrolCoordinate;
         call.mInfoKind = OWStimulus::InfoKind::Position;
         call.minfo.mPosition = places[k];
-        call.mpSender = chief;
         BrainOf(member).Think(call);
         BrainOf(member).GetInstructedPatrolDirection(directions[k]);
     }

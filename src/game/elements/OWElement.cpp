@@ -12,7 +12,6 @@
 #include "game/profiles/OWGraphicConfig.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
-#include "game/sequences/OWSequenceElement.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
@@ -77,16 +76,15 @@ bool OWElement::Hourglass()
     return true;
 }
 
-// A command that the element's kind does not carry out is refused, so that nothing waits on it.
-bool OWElement::Instruct(OWSequenceElement* element)
+// An element that takes no instructions leaves them as they came: new. The kinds that are sent
+// commands (characters, objects, map animations, targets, carts) answer them themselves.
+bool OWElement::Instruct(OWSequenceElement*)
 {
-    element->SetState(OWsequenceState::Refused, OWstateFlags(OWstateFlag::FromNextStep));
     return false;
 }
 
-bool OWElement::ExecuteImmediately(OWSequenceElement* element)
+bool OWElement::ExecuteImmediately(OWSequenceElement*)
 {
-    element->SetState(OWsequenceState::Refused, OWstateFlags(OWstateFlag::FromNextStep));
     return false;
 }
 

@@ -148,32 +148,30 @@ void ClipPolygon(const ZEGeoBoundingBox2D& box, const Polygon& polygon, ZEGeoPol
     const unsigned int n = polygon.Size();
     if (n == 0)
         return;
-    const double xMin = box.GetMin().x, xMax = box.GetMax().x;
-    const double yMin = box.GetMin().y, yMax = box.GetMax().y;
+    const float xMin = box.GetMin().x, xMax = box.GetMax().x;
+    const float yMin = box.GetMin().y, yMax = box.GetMax().y;
+    // Single precision throughout, intermediates too: only the line clip above works in double.
+    constexpr float kLargest = std::numeric_limits<float>::max();
     std::vector<ZEGeoPoint2D> points;
-    const auto add = [&points](double x, double y) {
-        points.emplace_back(static_cast<float>(x), static_cast<float>(y));
-    };
+    const auto add = [&points](float x, float y) { points.emplace_back(x, y); };
     ZEGeoPoint2D prev = polygon.Get(n - 1);
     for (unsigned int i = 0; i < n; ++i) {
         const ZEGeoPoint2D cur = polygon.Get(i);
-        const double px = prev.x, py = prev.y;
-        const double dx = double(cur.x) - px;
-        const double dy = double(cur.y) - py;
+        const float px = prev.x, py = prev.y;
+        const float dx = cur.x - px;
+        const float dy = cur.y - py;
         const bool rightward = dx > 0 || (dx == 0 && px > xMax);
         const bool downward = dy > 0 || (dy == 0 && py > yMax);
-        const double xIn = rightward ? xMin : xMax, xOut = rightward ? xMax : xMin;
-        const double yIn = downward ? yMin : yMax, yOut = downward ? yMax : yMin;
-        const double tOutX =
-            dx != 0 ? (xOut - px) / dx : (px < xMin || px > xMax ? -kLargestFloat : kLargestFloat);
-        const double tOutY =
-            dy != 0 ? (yOut - py) / dy : (py < yMin || py > yMax ? -kLargestFloat : kLargestFloat);
-        const double tOut1 = tOutY <= tOutX ? tOutY : tOutX;
-        const double tOut2 = tOutY <= tOutX ? tOutX : tOutY;
+        const float xIn = rightward ? xMin : xMax, xOut = rightward ? xMax : xMin;
+        const float yIn = downward ? yMin : yMax, yOut = downward ? yMax : yMin;
+        const float tOutX = dx != 0 ? (xOut - px) / dx : (px < xMin || px > xMax ? -kLargest : kLargest);
+        const float tOutY = dy != 0 ? (yOut - py) / dy : (py < yMin || py > yMax ? -kLargest : kLargest);
+        const float tOut1 = tOutY <= tOutX ? tOutY : tOutX;
+        const float tOut2 = tOutY <= tOutX ? tOutX : tOutY;
         if (tOut2 > 0) {
-            const double tInX = dx != 0 ? (xIn - px) / dx : -kLargestFloat;
-            const double tInY = dy != 0 ? (yIn - py) / dy : -kLargestFloat;
-            const double tIn2 = tInY <= tInX ? tInX : tInY;
+            const float tInX = dx != 0 ? (xIn - px) / dx : -kLargest;
+            const float tInY = dy != 0 ? (yIn - py) / dy : -kLargest;
+            const float tIn2 = tInY <= tInX ? tInX : tInY;
             if (tIn2 <= tOut1 && tOut1 > 0 && tIn2 <= 1) {
                 if (tIn2 > 0) {
                     if (tInX <= tInY)

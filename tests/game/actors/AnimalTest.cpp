@@ -45,6 +45,8 @@ protected:
         ActorLevel::SetUp();
         Animal::muwRegisterNumberCounter = 0;
         Animal::mpUniversalFrameCounter = &mpEngine->mulFrame;
+        mpEngine->mMapSize =
+            ZEGeoVector2D(static_cast<float>(spLevel->GetWidth()), static_cast<float>(spLevel->GetHeight()));
     }
 };
 
@@ -109,6 +111,25 @@ TEST_F(AnimalYard, AWalkOffTheMapIsRefusedAndTheNextTurnsFurther)
         EXPECT_EQ(animal->muwTurnBonus, std::min(tries, 8)) << tries;
         EXPECT_EQ(animal->muwWaitCountdown, 0) << "it tries again at its next period";
     }
+}
+
+TEST_F(AnimalYard, AGoalOffTheMapIsRefusedThoughTheGridReachesFurther)
+{
+    Animal* animal = MakeAnimal(OWspecies::Species2, {100, 250});
+    const float width = mpEngine->mMapSize.x;
+    const float height = mpEngine->mMapSize.y;
+    // The grid keeps a few rows below the map; they are no part of it.
+    ASSERT_GT(OWFastFindGrid::kBlockSize * mpEngine->mpFastFindGrid->muwHeight, height + 10);
+    const struct
+    {
+        ZEGeoPoint2D goal;
+        bool taken;
+    } cases[] = {
+        {{100, height - 10}, true}, {{100, height + 10}, false}, {{100, height}, false},
+        {{width, 250}, false},      {{0, 250}, false},           {{100, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(animal->GoTo(c.goal, 0), c.taken) << c.goal.x << "," << c.goal.y;
 }
 
 TEST_F(AnimalYard, ALockedAnimalIgnoresItsStimuliAndUnlockingMakesItsPlaceItsHome)

@@ -64,6 +64,32 @@ TEST_F(Patrols, OfTwoMembersAsFarFromTheChiefTheLaterSubordinateWalksFirst)
     brain.ClearPatrol();
 }
 
+TEST_F(Patrols, AMemberAwayFromItsPlaceIsCalledToItWithNoSender)
+{
+    OWElementActorNPC* chief = OnDuty(OWelementKind::Civilian, {200, 300});
+    OWElementActorNPC* member = OnDuty(OWelementKind::Civilian, {400, 300});
+    OWArtificialIntelligence& brain = chief->GetBrain();
+    brain.AssignNewPatrolPath(AddPath({{200, 300}, {200, 100}}));
+    brain.SetState(OWaIState::Default, OWsubstate::DefaultEnroute);
+    brain.mlistPatrolMembers.InsertLast(member);
+    member->GetBrain().mpPatrolChief = chief;
+    // A locked member keeps the call for later, as it was sent.
+    member->GetBrain().mubNonScriptLocks = 1;
+    // The chief walks up the map and leaves a trail long enough for a place behind it.
+    for (uint32_t frame = 1; frame <= 64; ++frame) {
+        mpEngine->mulFrame = frame;
+        chief->mSprite.mpointMapPosition = ZEGeoPoint2D(200, 300 - 2.0f * frame);
+        brain.RefreshPatrol();
+    }
+    const ZEList<OWStimulus>& queued = member->GetBrain().mlistQueuedStimuli;
+    ASSERT_GT(queued.Size(), 0u);
+    EXPECT_EQ(queued[0].mType, OWstimulusType::CallPatrolCoordinate);
+    EXPECT_EQ(queued[0].mInfoKind, OWStimulus::InfoKind::Position);
+    EXPECT_EQ(queued[0].mpSender, nullptr);
+    member->GetBrain().mubNonScriptLocks = 0;
+    brain.ClearPatrol();
+}
+
 TEST_F(Patrols, TheMissionsSubordinatesMustBeNPCsOfTheLevel)
 {
     OWElementActorNPC* chief = OnDuty(OWelementKind::Civilian, {200, 100});

@@ -99,7 +99,7 @@ TEST_F(Items, AnItemRefusesEveryCommand)
     EXPECT_EQ(order.mState, OWsequenceState::Refused);
 }
 
-TEST_F(Items, ACommandCarriedOutAtOnceThatTheKindDoesNotKnowIsRefused)
+TEST_F(Items, ACommandCarriedOutAtOnceThatTheKindDoesNotKnowDoesNothing)
 {
     OWElementBonus ale(OWobjectType::BonusAle, true, 1);
     OWElementFX mill;
@@ -109,10 +109,15 @@ TEST_F(Items, ACommandCarriedOutAtOnceThatTheKindDoesNotKnowIsRefused)
              {OWcommand::RevealBlip, OWcommand::Teleport, OWcommand::LockAI, OWcommand::ReplaceAnimation}) {
             OWSequenceElement order(1, command, element);
             EXPECT_FALSE(element->ExecuteImmediately(&order));
-            EXPECT_EQ(order.mState, OWsequenceState::Refused)
+            EXPECT_EQ(order.mState, OWsequenceState::New)
                 << static_cast<int>(element->GetKind()) << " " << static_cast<int>(command);
         }
     }
+    // An element of no kind of its own takes no instruction either, and leaves it new.
+    OWElement plain(OWelementKind::FX, false);
+    OWSequenceElement order(1, OWcommand::Move, &plain);
+    EXPECT_FALSE(plain.Instruct(&order));
+    EXPECT_EQ(order.mState, OWsequenceState::New);
     EXPECT_TRUE(ale.mbBlip) << "an item is revealed only by those who see or hear it";
 }
 

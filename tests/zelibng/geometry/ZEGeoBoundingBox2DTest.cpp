@@ -200,6 +200,10 @@ TEST(BoundingBox2D, ClipsPolygonsIntoOnePolygon)
         {"enclosing", {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
         {"apart", {{20, 0}, {30, 0}, {25, 5}}, {}},
         {"poking out", {{5, 5}, {15, 3}, {15, 7}}, {{10, 6}, {5, 5}, {10, 4}}},
+        // The crossing of the top edge, -22 + (21 / 104) x 128, worked in single precision.
+        {"across a corner",
+         {{-22, -11}, {106, 93}, {144, 12}},
+         {{10, 0}, {0, 0}, {0, 6.875f}, {3.84615326f, 10}, {10, 10}}},
     };
     for (const auto& c : cases) {
         ZEGeoPolygon2DList output;

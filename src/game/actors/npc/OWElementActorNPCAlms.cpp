@@ -80,6 +80,8 @@ void OWElementActorNPC::GiveMoneyToBeggar(OWElementActorHuman* beggar)
         ZEGeoVector3D(start, aim), kCoinRise, kCoinGravity, 0, nullptr);
     coin->ComputeTrajectory(start, velocity);
     coin->Hourglass();
+    // The position a thrown thing has of its own is where it was thrown from: its sprite follows the
+    // flight, and the landing's noise takes the sector and layer of this one.
     mSprite.GetPosition(coin->mThrownFrom);
     engine->AddElement(coin, false, true);
     coin->mbHiddenFromNPCs = true;
