@@ -126,7 +126,9 @@ std::int32_t OWMenuSelectPlayer::FindField(const ZEWidget* widget) const
 std::int32_t OWMenuSelectPlayer::GetSelectedProfileIndex() const
 {
     // A name that the player selected or is editing wins over one the pointer merely rests on, so that
-    // the keyboard acts on the name the player sees chosen.
+    // the keyboard acts on the name the player sees chosen. By list order alone a name under the pointer
+    // above the chosen one would win, and Delete pressed from the keyboard would delete a player whom
+    // the player never chose.
     for (int i = 0; i < kFieldCount; ++i) {
         if (IsChosen(mNameFields[static_cast<size_t>(i)]))
             return i;

@@ -124,6 +124,8 @@ public:
     static void InputLoop(const ZEInputMouseState& mouse);
     // Whether the cursor keeps to the system pointer: on a real display whose input is not grabbed, the
     // hidden system pointer goes where the player moves it, and the drawn one must stand at that place.
+    // Relative motion alone would leave the two apart, so that clicks landed away from where the mouse
+    // points and the pointer could leave the window before the cursor reached the edge that scrolls.
     static bool FollowsSystemPointer();
     // Gives a motion event the relative motion that takes the cursor from its position to the event's
     // own, kept inside the clipping box.

@@ -308,6 +308,7 @@ void ZEThreadedInput::StepPulse()
         if (muwValue > kPulseTop)
             mbDirection = false;
     } else {
+        // Stops at 0 rather than wrapping round below it, should a caller leave a value off the steps.
         muwValue = muwValue > kPulseStep ? static_cast<std::uint16_t>(muwValue - kPulseStep) : 0;
         if (muwValue == 0)
             mbDirection = true;

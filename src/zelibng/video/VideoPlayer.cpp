@@ -133,6 +133,8 @@ void VideoPlayer::ReadHeaders()
             }
         }
     }
+    // A file in which no stream was found, not an Ogg film at all, is refused as a file that ended
+    // before its headers; played, it would show nothing and still count as played.
     if (miTheora == 0 && miVorbis == 0)
         throw std::string("End of file while searching for codec headers.\n");
 
@@ -270,7 +272,9 @@ void VideoPlayer::open_video()
 void VideoPlayer::AudioHook(void* record, Uint8* output, int length)
 {
     auto& audio = *static_cast<AudioBuffer*>(record);
-    // The hook runs under the audio lock, so the fill is coherent with the main thread's appends.
+    // The hook runs under the audio lock, so the fill is coherent with the main thread's appends. The
+    // mixer calls a music hook even while the music is paused: until the sound has started it gives
+    // nothing, so that nothing is played or counted before the film begins.
     if (!audio.mbStarted || audio.mulFill == 0 || length <= 0)
         return;
     const size_t taken = std::min(static_cast<size_t>(length), audio.mulFill);
