@@ -28,10 +28,11 @@ FuzzTarget MakeFuzzTarget()
     game.mbKeepSaves = true;
     return {{FuzzGame::SavePath(OWSaveGameManager::sSaveGameFileQuick)}, [] {
                 FuzzGame& played = FuzzGame::Instance();
-                if (played.Play(kMission) == 0) {
-                    played.Tap(SDLK_F8);
-                    played.Run(400ms);
-                }
-                played.Stop();
+                played.PlayInput([&played] {
+                    if (played.Play(kMission) == 0) {
+                        played.Tap(SDLK_F8);
+                        played.Run(400ms);
+                    }
+                });
             }};
 }

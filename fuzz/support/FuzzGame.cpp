@@ -1,12 +1,66 @@
 #include "FuzzGame.h"
 
+#include <chrono>
+#include <iterator>
+#include <thread>
+
+namespace {
+
+// A page's loop pumps SDL's queue through the game's own pump; frames of play pump through the
+// scenario's driver. The game has stood this long without a frame when the player presses a key.
+constexpr std::chrono::milliseconds kLook{50};
+constexpr int kLooksBeforeAnswer = 2;
+constexpr std::chrono::milliseconds kKeyHeld{40};
+constexpr std::chrono::milliseconds kAfterKey{150};
+// Every page takes both keys for its answer. Taken in turn, each comes back after twice a tap, later than
+// the keyboard's double-press delay: no tap is a double press.
+constexpr SDLKey kAnswerKeys[] = {SDLK_RETURN, SDLK_KP_ENTER};
+
+}   // namespace
+
 FuzzGame& FuzzGame::Instance()
 {
     static FuzzGame* game = [] {
         SetUpTestSuite();
         // The fuzzer ends the process when its time is up, with the services still running.
         ExpectTheGameToEndTheProcess();
-        return new FuzzGame;
+        auto* made = new FuzzGame;
+        std::thread([made] { made->Answer(); }).detach();
+        return made;
     }();
     return *game;
+}
+
+void FuzzGame::PlayInput(const std::function<void()>& reading)
+{
+    mbAnswering = true;
+    reading();
+    Stop();
+    mbAnswering = false;
+}
+
+// A damaged file may end the mission as it starts, and its debriefing, as the texts that a mission opens
+// with, waits for the player: while an input plays and no frame has run for a while, the answer key is
+// pressed, as a player reads each page to its end. Keys pressed while the mission loads wait for its
+// first frame, which forgets them.
+void FuzzGame::Answer()
+{
+    std::uint32_t last = Input().GetPumpCount();
+    int still = 0;
+    size_t next = 0;
+    for (;;) {
+        std::this_thread::sleep_for(kLook);
+        const std::uint32_t now = Input().GetPumpCount();
+        still = mbAnswering && now == last ? still + 1 : 0;
+        last = now;
+        if (still < kLooksBeforeAnswer)
+            continue;
+        const SDLKey key = kAnswerKeys[next];
+        next = (next + 1) % std::size(kAnswerKeys);
+        Input().KeyDown(key);
+        std::this_thread::sleep_for(kKeyHeld);
+        Input().KeyUp(key);
+        std::this_thread::sleep_for(kAfterKey);
+        still = 0;
+    }
 }

@@ -4,18 +4,23 @@
 
 #include "play/Scenario.h"
 
+#include <atomic>
+
 class FuzzGame : public Scenario
 {
 public:
     // The services start with the first call, in a game folder of their own.
     static FuzzGame& Instance();
 
+    // Plays the mission, and the input's frames through the reading, while a player answers every page
+    // that holds the game with Return (FuzzGame.cpp); the game ends with it.
+    void PlayInput(const std::function<void()>& reading);
+
     using Scenario::Engine;
     using Scenario::Game;
     using Scenario::mbKeepSaves;
     using Scenario::mbWithoutScript;
     using Scenario::Play;
-    using Scenario::PlayReadThrough;
     using Scenario::Result;
     using Scenario::Run;
     using Scenario::RunUntil;
@@ -26,4 +31,7 @@ public:
 private:
     FuzzGame() = default;
     void TestBody() override {}
+    void Answer();
+
+    std::atomic<bool> mbAnswering{false};
 };

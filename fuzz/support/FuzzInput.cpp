@@ -29,6 +29,8 @@ const FuzzTarget& Target()
 
 std::thread::id gInputThread;
 bool gInInput = false;
+// The inputs this process has read, the one being read included.
+size_t gInputsRead = 0;
 
 void WriteSeeds(const char* folder)
 {
@@ -65,6 +67,9 @@ extern "C" void __wrap__Z7ZEErrorbPKciS0_z(bool fatal, const char* file, int lin
     if (!exits && gInInput && std::this_thread::get_id() == gInputThread)
         throw FatalReport{};
     if (exits) {
+        // Fork mode counts a process's inputs from the statistics at the end of its log, which a process
+        // that ends here never prints.
+        std::fprintf(stderr, "stat::number_of_executed_units: %zu\n", gInputsRead);
         std::fflush(nullptr);
         std::_Exit(1);
     }
@@ -151,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<FuzzBytes> files = SplitInput(data, size, target.files.size());
     for (size_t file = 0; file < files.size(); ++file)
         WriteFile(target.files[file], files[file]);
+    ++gInputsRead;
     gInInput = true;
     try {
         target.read();

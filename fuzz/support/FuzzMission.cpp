@@ -15,10 +15,11 @@ constexpr const char* kMission = "Rescue";
 FuzzTarget MakeMissionTarget(const std::string& file, bool withScript)
 {
     FuzzGame::Instance().mbWithoutScript = !withScript;
-    return {{file}, [withScript] {
+    return {{file}, [] {
                 FuzzGame& game = FuzzGame::Instance();
-                if ((withScript ? game.PlayReadThrough(kMission) : game.Play(kMission)) == 0)
-                    game.Run(400ms);
-                game.Stop();
+                game.PlayInput([&game] {
+                    if (game.Play(kMission) == 0)
+                        game.Run(400ms);
+                });
             }};
 }
