@@ -1,9 +1,12 @@
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
+#include "play/ScenePicture.h"
+#include "play/ShownTexts.h"
 
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWSaveGame.h"
 #include "game/campaign/OWSaveGameManager.h"
+#include "game/core/Toolbox.h"
 #include "game/level/OWEngine.h"
 #include "game/menus/OWMenuDebriefing.h"
 #include "game/profiles/OWPlayerProfile.h"
@@ -18,6 +21,9 @@ using namespace std::chrono_literals;
 namespace {
 
 using Type = OWGameOperationType;
+
+// The in-mission menu's last button.
+constexpr unsigned kQuitButtonText = 14;
 
 bool SavedAs(const std::wstring& text)
 {
@@ -80,6 +86,48 @@ TEST_F(Scenario, TheMenuQuitsOnlyOnceThePlayerAgrees)
     Tap(SDLK_ESCAPE);
     EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
     EXPECT_EQ(Result(), static_cast<int>(Type::QuitToMenu));
+}
+
+TEST_F(Scenario, TheQuitQuestionSaysWhereItLeadsInTheCampAndInAMission)
+{
+    // One question serves both: in the camp there is no mission to leave, and in either nothing is
+    // saved on the way out.
+    const std::wstring question = L"Go back to the main menu? Whatever you have not saved will be lost.";
+    for (const char* place : {"Rescue", "Hideout"}) {
+        SCOPED_TRACE(place);
+        // The place's opening popups do not stand in the way.
+        mbWithoutScript = true;
+        ASSERT_EQ(Play(place), 0);
+        std::vector<std::wstring> asked;
+        std::vector<std::wstring> afterNo;
+        {
+            // Quit is the last button: up from the top. Escape answers no and keeps the menu; Escape again
+            // goes on where the player was.
+            MenuInput input(Input());
+            input.Tap(SDLK_UP).Tap(SDLK_RETURN).Then([&] {
+                asked = ShownTexts();
+                KeepScreenPicture(std::string("quit-question-") + place);
+            });
+            input.Tap(SDLK_ESCAPE).Then([&] { afterNo = ShownTexts(); }).Tap(SDLK_ESCAPE).Play();
+            Tap(SDLK_ESCAPE);
+            Run(400ms);
+        }
+        EXPECT_TRUE(Reads(asked, question)) << "the question reads otherwise";
+        EXPECT_FALSE(Reads(afterNo, question)) << "no leaves the question open";
+        EXPECT_TRUE(Reads(afterNo, Toolbox::GetMenuText(kQuitButtonText))) << "no leaves the menu";
+        EXPECT_EQ(Result(), 0) << "no ended the game";
+        EXPECT_EQ(Game().mOperation.mType, Type::None);
+        Run(1s);
+        EXPECT_EQ(Result(), 0) << "the game does not go on";
+
+        // Yes goes back to the main menu.
+        MenuInput agreed(Input());
+        agreed.Tap(SDLK_UP).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+        Tap(SDLK_ESCAPE);
+        EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
+        EXPECT_EQ(Result(), static_cast<int>(Type::QuitToMenu));
+        Stop();
+    }
 }
 
 TEST_F(Scenario, AWonMissionIsConfirmedAndReachesItsDebriefing)

@@ -7,6 +7,8 @@
 #include "play/CampaignKept.h"
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
+#include "play/ScenePicture.h"
+#include "play/ShownTexts.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
@@ -17,6 +19,7 @@
 #include "game/hud/OWWindowHUD.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
+#include "game/menus/OWMenuDebriefing.h"
 #include "support/MenuInput.h"
 
 #include <thread>
@@ -32,6 +35,10 @@ const ZEGeoPoint2D kSittingGuard(700, 400);
 const ZEGeoPoint2D kFarGuard(1900, 300);
 // In the yard, a little south-east of the sitting guard: behind his back.
 const ZEGeoPoint2D kBehindTheSittingGuard(780, 470);
+// Inside the zone round the stocks, where the friends are freed.
+const ZEGeoPoint2D kAtTheStocks(1300, 420);
+// In the yard a few steps south of it.
+const ZEGeoPoint2D kBelowTheStocks(1300, 520);
 // The key that chooses the first portrait of the bar.
 constexpr SDLKey kFirstPortrait = SDLK_1;
 // More than anyone's life.
@@ -199,6 +206,84 @@ TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
     ASSERT_NE(mpGame->mpEngine, nullptr);
     EXPECT_TRUE(Engine().GetMissionStat().mNewPCNames.empty());
     Stop();
+}
+
+TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
+{
+    // The freed friends are leaders of the gang as much as the hero: whichever of them falls, with no
+    // amulet left to save him, loses the mission; so does a townsman killed. The one failure text is
+    // true of each.
+    const std::wstring expected =
+        L"The rescue has failed. One of the gang has fallen or been taken, or a townsman was killed.";
+    enum class Fallen
+    {
+        Friend,
+        Hero,
+        Townsman
+    };
+    const struct
+    {
+        Fallen who;
+        const char* name;
+    } cases[] = {
+        {Fallen::Friend, "a freed friend"}, {Fallen::Hero, "the hero"}, {Fallen::Townsman, "a townsman"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CampaignKept kept;
+        {
+            const PopupCloser closer(Input());
+            ASSERT_EQ(Play("Rescue"), 0);
+        }
+        OWElementActorPC* hero = Hero();
+        OWElementActorSoldier* guard = SoldierAt(kSittingGuard);
+        ASSERT_TRUE(hero != nullptr && guard != nullptr);
+        const auto playable = [&] {
+            size_t count = 0;
+            for (const OWElementActorPC* pc : Engine().marrayPCs)
+                count += pc->mbPlayable ? 1 : 0;
+            return count;
+        };
+        // The hero walks up to the stocks from the yard: his friends are freed and join the gang.
+        {
+            const PopupCloser closer(Input());
+            hero->Stop(OWpriority::Normal);
+            hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+            hero->mSprite.SetPositionMap(kBelowTheStocks);
+            hero->mSprite.ComputePositionAll();
+            Tap(kFirstPortrait);
+            Run(200ms);
+            ClickOnMap(kAtTheStocks);
+            ASSERT_TRUE(RunUntil([&] { return playable() > 1; }, 10s)) << "nobody was freed at the stocks";
+            Run(1s);
+        }
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 0);
+        OWElementActorHuman* fallen = nullptr;
+        if (c.who == Fallen::Hero)
+            fallen = hero;
+        for (OWElementActorPC* pc : Engine().marrayPCs)
+            if (c.who == Fallen::Friend && pc != hero && pc->mbPlayable && pc->IsVIP())
+                fallen = pc;
+        for (OWElementActorNPC* npc : Engine().marrayNPCs)
+            if (auto* townsman = dynamic_cast<OWElementActorCivilian*>(npc);
+                c.who == Fallen::Townsman && townsman != nullptr && townsman->mpScroll == nullptr)
+                fallen = townsman;
+        ASSERT_NE(fallen, nullptr) << "nobody to fall";
+
+        std::vector<std::wstring> read;
+        MenuInput debriefing(Input());
+        debriefing.Then([&] {
+            read = ShownTexts();
+            KeepScreenPicture(std::string("rescue-lost-") + c.name);
+        });
+        debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+        fallen->GetWounded(kDeadlyBlow, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s)) << "the mission goes on";
+        EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+        EXPECT_TRUE(Reads(read, OWMenuDebriefing::GetTitle(false)))
+            << "the page is no lost mission's debriefing";
+        EXPECT_TRUE(Reads(read, expected)) << "the debriefing does not say what happened";
+        Stop();
+    }
 }
 
 TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)

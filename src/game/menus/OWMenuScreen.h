@@ -66,6 +66,8 @@ public:
 
     // The loop and its events.
     void RefreshLoop();
+    // The screen whose loop runs now, the innermost when one menu opened another; null outside menus.
+    static OWMenuScreen* GetLooping() { return spLooping; }
     void HandleEvents(ZEUIEvent* events);
     void HandlePreRefresh();
     // Answers whether a timer fired.
@@ -101,6 +103,8 @@ private:
     bool RunInputPasses(size_t depth, bool& restorePending);
     void TranslateGameKeys(bool& restorePending);
     void FlipWithCursor();
+
+    static OWMenuScreen* spLooping;
 
     ZEUI* mpPreviousUI;   // not owned
     OWGameInputTranslator* mpGameInputTranslator = nullptr;

@@ -40,8 +40,19 @@ void OWMenuScreen::FlipWithCursor()
         mpThreadedInput->PopMouseBackground(false);
 }
 
+OWMenuScreen* OWMenuScreen::spLooping = nullptr;
+
 void OWMenuScreen::RefreshLoop()
 {
+    // The screen of the loop that opened this one is the looping one again once this loop ends.
+    struct Looping
+    {
+        OWMenuScreen* mpOuter;
+        explicit Looping(OWMenuScreen* screen) : mpOuter(spLooping) { spLooping = screen; }
+        ~Looping() { spLooping = mpOuter; }
+        Looping(const Looping&) = delete;
+        Looping& operator=(const Looping&) = delete;
+    } looping(this);
     const size_t depth = mvectorLayers.size();
     ZEThreadedInput::SetCursor(kMenuCursor, true);
     Restore();

@@ -79,7 +79,7 @@ const std::vector<MissionTexts>& Missions()
          L"of the guards' sight, free your friends at the stocks and bring everybody back to the paved "
          L"square in the street where you came in.",
          {L"The gang is together again. Greymarch will remember this day."},
-         {L"One of the gang has fallen, and the rescue has failed."},
+         {L"The rescue has failed. One of the gang has fallen or been taken, or a townsman was killed."},
          {L"Click on the ground to walk there; double-click to run. The open gate in the wall leads into "
           L"the castle yard.",
           L"The guards see what lies in their cone of sight. Crouch with the down arrow and keep to their "
