@@ -78,7 +78,9 @@ void VideoPlayer::Open(const std::string& path)
     if (miTheora != 0) {
         theora_decode_init(&mTheoraState, &mTheoraInfo);
         mbTheoraDecoding = true;
-        // A stream that gives no rate keeps the default duration.
+        // A stream that gives no rate keeps the default duration, and so does one whose frames would last
+        // less than a millisecond: a duration of 0 would never move the video clock, and no frame after
+        // the first would be shown.
         if (mTheoraInfo.fps_numerator != 0 && mTheoraInfo.fps_denominator != 0) {
             const double rate = double(mTheoraInfo.fps_numerator) / double(mTheoraInfo.fps_denominator);
             const double duration = std::trunc(1000.0 / rate);
