@@ -268,6 +268,12 @@ TEST_F(SampleSprites, ItemsAndLevelSpritesHaveTheAnimationsTheirElementsPlay)
         else
             EXPECT_TRUE(has(info, {0, 1}, 1)) << file;
     }
+    // A net spread over the ground covers about 70 by 40 in its last frame, the one that is held.
+    const OWSpriteScript& spread = Row(Load(OWframeKind::Object, "ACCESSORIES_Net", "ACCESSOIRES Filet"), 2);
+    const uint32_t spreadOut = spread.mvBankIDs[spread.GetFrameCount() - 1u];
+    EXPECT_NEAR(mpHolder->GetSpriteWidth(spreadOut), 70, 4);
+    EXPECT_NEAR(mpHolder->GetSpriteHeight(spreadOut), 40, 4);
+
     using namespace SDLevelSprites;
     const struct
     {
@@ -276,13 +282,24 @@ TEST_F(SampleSprites, ItemsAndLevelSpritesHaveTheAnimationsTheirElementsPlay)
         size_t rowsEach{};
     } levels[] = {
         {kFire, {0}, 1},
+        {kRipples, {0}, 1},
         {kBanner, {0}, 1},
         {kDoor, {kPatchFirst, kPatchFirst + 1, kPatchFirst + 2}, 1},
         {kGate, {kPatchFirst, kPatchFirst + 1, kPatchFirst + 2}, 1},
+        {kBridge, {kPatchFirst, kPatchFirst + 1, kPatchFirst + 2}, 1},
+        {kTrap, {kPatchFirst, kPatchFirst + 1, kPatchFirst + 2}, 1},
         {kLever, {0, 1, 2}, 1},
+        {kBell, {0, 1, 2}, 1},
+        {kChest, {0, 1, 2}, 1},
+        {kDummy, {0, 1, 2}, 1},
+        {kWounded, {0, 1, 2}, 1},
+        {kAlmsBowl, {0, 1, 2}, 1},
+        // Its script knocks it over with animation 1.
+        {kBarrel, {0, 1, 2}, 1},
         {kWagon, {0}, kFacings},
         {kCartHorse, {0}, kFacings},
     };
+    EXPECT_EQ(std::size(levels), SDAllLevelSprites().size()) << "every sprite that a level places";
     for (const auto& level : levels)
         EXPECT_TRUE(has(Load(OWframeKind::LevelAnimation, level.sprite.mpFile, level.sprite.mpProfile),
                         level.animations, level.rowsEach))

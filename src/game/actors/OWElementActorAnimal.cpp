@@ -168,11 +168,14 @@ OWChange* OWElementActorAnimal::Refresh(uint32_t surface, float zoom, const ZEGe
     }
     const OWSpriteVariant variant =
         OWEngine::mpEngine ? OWEngine::mpEngine->GetDefaultVariant() : OWSpriteVariant::Day;
-    return DrawSprite(surface, zoom, view, OWrenderingMaskKind::Character, variant);
+    const CharacterColours colours{OWoutlineColour::Masked, OWoutlineColour::Secondary};
+    return DrawSprite(surface, zoom, view, OWrenderingMaskKind::Character, variant, &colours);
 }
 
 bool OWElementActorAnimal::Serialize(ZEFile& file)
 {
+    // The stimulus point and the 32-bit fields are checked like the others: a save that fails there
+    // is not one that succeeded.
     if (!ZERecord(file, "OWElementActorAnimal")
              .Field(mStimulusPoint.x)
              .Field(mStimulusPoint.y)

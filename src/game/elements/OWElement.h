@@ -76,10 +76,18 @@ public:
     // Plays the animation in the row of the present facing; what the profile lacks falls back to
     // animation 0, or else to the profile's first row.
     void PlayAnimation(OWanimation animation);
-    // The drawing of every element that is not a character: the sound of the frame, then the picture
-    // under the masks of the kind and in the colour variant given, and the outline when one is asked.
+    // The drawing of every element that is not a human: the sound of the frame, then the picture
+    // under the masks of the kind and in the colour variant given, and the outline when one is asked,
+    // in the colour of the outline index. An animal, drawn as the characters are, names the slot whose
+    // colour shows what the masks hide and the slot of its outline.
+    struct CharacterColours
+    {
+        OWoutlineColour mHidden;
+        OWoutlineColour mOutline;
+    };
     OWChange* DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view,
-                         OWrenderingMaskKind maskKind, OWSpriteVariant variant);
+                         OWrenderingMaskKind maskKind, OWSpriteVariant variant,
+                         const CharacterColours* character = nullptr);
     // The surfaces the frames are rendered into, as large as the profile's largest frame.
     void CreateSurfaces();
     // Whether the map point falls on a pixel of the element as last drawn.

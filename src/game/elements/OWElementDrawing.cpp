@@ -2,6 +2,7 @@
 #include "game/elements/OWElement.h"
 
 #include "game/level/OWEngine.h"
+#include "game/loop/OWMessenger.h"
 #include "game/sprites/OWFrameHolder.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 
@@ -82,7 +83,8 @@ uint16_t OWElement::GetBlendOpacity(bool alternateProfile) const
 }
 
 OWChange* OWElement::DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& view,
-                                OWrenderingMaskKind maskKind, OWSpriteVariant variant)
+                                OWrenderingMaskKind maskKind, OWSpriteVariant variant,
+                                const CharacterColours* character)
 {
     if (!mbActive) {
         mbPendingMap = false;
@@ -107,6 +109,14 @@ OWChange* OWElement::DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundin
     if (mbOutlineRequested)
         info.mFlags = ZEFlags<OWrenderingFlag>(OWrenderingFlag::BuildEdgeMap);
     info.mVariant = variant;
+    const auto slot = [this](OWoutlineColour colour) {
+        return mauwOutlineColours[std::min<size_t>(static_cast<size_t>(colour), kOutlineColourCount - 1)];
+    };
+    if (character != nullptr) {
+        const OWMessenger* messenger = OWMessenger::GetInstance();
+        info.mbOutlineHiddenPart = messenger != nullptr && messenger->IsOutlineDisplay();
+        info.muwSilhouetteColour = slot(character->mHidden);
+    }
     mSprite.CreateTargetSprite(info);
 
     ZEGeoBoundingBox2D source;
@@ -124,8 +134,8 @@ OWChange* OWElement::DrawSprite(uint32_t surface, float zoom, const ZEGeoBoundin
         drawManager->Fill(muiOutlineSurface, nullptr,
                           drawManager->GetColorKeyingForSurface(muiOutlineSurface), ZEBlitFlags());
         ZEGeoVector2D offset;
-        const uint16_t colour =
-            mauwOutlineColours[std::min<size_t>(muwOutlineIndex, kOutlineColourCount - 1)];
+        const uint16_t colour = character != nullptr ? slot(character->mOutline)
+                                                     : slot(static_cast<OWoutlineColour>(muwOutlineIndex));
         mSprite.ApplyEdgeMapToCreateOutline(muiOutlineSurface, colour, muwOutlineThickness, offset, 0);
         if (mSprite.GenerateBlitBox(view, zoom, source, destination, offset))
             drawManager->Blit(muiOutlineSurface, &source, 0, &destination, keyed);

@@ -3,6 +3,8 @@
 
 #include "game/actors/OWElementActorAnimal.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "support/ShadowedSprite.h"
+#include "support/TestScreen.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <cstdio>
@@ -233,4 +235,50 @@ TEST_F(AnimalYard, SaveAndLoadKeepItsState)
     EXPECT_TRUE(copy.mbPCNear);
     EXPECT_EQ(copy.mStimulusPoint.x, 7.0f);
     EXPECT_EQ(copy.mTerritoryBox.GetCenter().x, 120.0f);
+}
+
+// An animal is drawn as the other characters are, its outline in its secondary colour.
+TEST_F(AnimalYard, TheOutlineIsDrawnInTheSecondaryColour)
+{
+    using namespace shadowedsprite;
+    ZEDrawManager& screen = TestScreen();
+    OWFrameHolder holder;
+    OWSpriteRows rows(1);
+    rows[0].SetFrameCount(1);
+    rows[0].mvBankIDs[0] = AddShadowedFrame(holder);
+
+    Animal* animal = MakeAnimal(OWspecies::Species2, {100, 250});
+    OWSprite& sprite = animal->mSprite;
+    OWFrameHolder* const before = sprite.mpFrameHolder;
+    sprite.mpFrameHolder = &holder;
+    sprite.mpDrawManager = &screen;
+    sprite.mpMainScript = &rows;
+    sprite.muwCurrentRow = 0;
+    sprite.muwCurrentFrame = 0;
+    sprite.muwMaxWidth = kWidth;
+    sprite.muwMaxHeight = kHeight;
+    sprite.SetPositionSprite({100, 50});
+    constexpr uint16_t kFocus = 0x07E0, kSecondary = 0x001F, kMasked = 0xF800;
+    animal->mauwOutlineColours[static_cast<size_t>(OWoutlineColour::Focus)] = kFocus;
+    animal->mauwOutlineColours[static_cast<size_t>(OWoutlineColour::Secondary)] = kSecondary;
+    animal->mauwOutlineColours[static_cast<size_t>(OWoutlineColour::Masked)] = kMasked;
+    animal->muiSurface = screen.CreateSurface(kWidth, kHeight, 0, false);
+    animal->muiOutlineSurface = screen.CreateSurface(kWidth + 6, kHeight, 0, false);
+    const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
+    screen.Fill(ground, nullptr, kGround, ZEBlitFlags());
+    screen.Fill(0, nullptr, kGround, ZEBlitFlags());
+
+    animal->mbOutlineRequested = true;
+    animal->Refresh(ground, 1.0f, ZEGeoBoundingBox2D(0, 0, 640, 480), 0);
+    EXPECT_EQ(CountPixels(screen, ground, kInk), 2) << "the animal itself";
+    EXPECT_GT(CountPixels(screen, 0, kSecondary), 0);
+    EXPECT_EQ(CountPixels(screen, 0, kFocus), 0);
+    EXPECT_FALSE(animal->mbOutlineRequested);
+
+    sprite.mpMainScript = nullptr;
+    sprite.mpFrameHolder = before;
+    screen.DeleteSurface(ground);
+    screen.DeleteSurface(animal->muiSurface);
+    screen.DeleteSurface(animal->muiOutlineSurface);
+    animal->muiSurface = animal->muiOutlineSurface = 0;
 }
