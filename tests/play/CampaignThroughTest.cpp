@@ -15,6 +15,7 @@
 #include "play/HideoutSteps.h"
 #include "play/Scenario.h"
 #include "play/ViewScroll.h"
+#include "support/MenuInput.h"
 
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/campaign/OWCampaign.h"
@@ -68,6 +69,8 @@ constexpr auto kApart = 600ms;
 constexpr auto kHeld = 40ms;
 // A level loaded and at play, its opening closed, within this long even on a slow build.
 constexpr auto kUntilAtPlay = 60s;
+// How long the player looks for a menu's loop to read his keys before he looks at the game again.
+constexpr std::uint32_t kMenuLookMs = 2000;
 // What shows has this long to settle before the player answers it.
 constexpr auto kSettle = 300ms;
 
@@ -85,11 +88,14 @@ std::string RunningMission()
                                                                 : std::string();
 }
 
-// A mission has left its opening behind once it counts a second of play.
+// A mission has left its opening behind once it has played a second. Its own frames count: the
+// campaign's playing time still holds the last mission's while the next level loads.
+constexpr uint32_t kFramesPerSecond = 25;
 bool Playing(const std::string& mission)
 {
-    return RunningMission() == mission && OWCampaign::mpCampaign != nullptr &&
-           OWCampaign::mpCampaign->GetValue(OWCampaignValue::PlayingTime) >= 1;
+    const OWGame* game = RunningGame();
+    return game != nullptr && game->mpMissionProfile != nullptr &&
+           game->mpMissionProfile->missionFile == mission && game->mulPlayedFrames >= kFramesPerSecond;
 }
 
 ZEGeoPoint2D Centre()
@@ -156,6 +162,21 @@ public:
         }
         Lap(what);
         std::this_thread::sleep_for(kSettle);
+    }
+
+    // The running game's menu reads the keys: the level has played a frame, as a continued game does
+    // only once its save is loaded, and the game's pump goes on while its frames stand still. Keys given
+    // while a level loads or while a menu is being built are forgotten, as the player's are.
+    void WaitForTheMenu(const std::string& what)
+    {
+        const auto frames = [] {
+            const OWGame* game = RunningGame();
+            return game != nullptr ? game->mulPlayedFrames : 0;
+        };
+        const auto never = [] { return false; };
+        WaitFor(
+            what, [&] { return frames() > 0 && ModalLoopReads(mInput, frames, never, kMenuLookMs); },
+            kUntilAtPlay);
     }
 
     void Tap(SDLKey key, Uint16 unicode = 0)
@@ -678,7 +699,8 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             p.Tap(SDLK_DOWN);
             p.Tap(SDLK_RETURN);
             p.WaitFor("the continued hideout", [] { return RunningMission() == "Hideout"; });
-            // A continued game opens on the in-game menu; its first entry goes on.
+            // A continued game opens on the in-game menu once its save is loaded; its first entry goes on.
+            p.WaitForTheMenu("the continued hideout's menu");
             p.Tap(SDLK_DOWN);
             p.Tap(SDLK_RETURN);
             CloseWhatShowsUntil(p, "the continued hideout at play", GameRuns, kUntilAtPlay);

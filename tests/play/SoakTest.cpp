@@ -9,6 +9,7 @@
 // goes on. A frame that stands still for five minutes of input is a hang, and the run stops there.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
+#include "support/Sanitizers.h"
 
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
@@ -40,7 +41,7 @@ namespace {
 
 // The sanitizers slow a frame several times over: their default run is shorter, to stay within the
 // test's time limit.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(TK_ADDRESS_SANITIZER) || defined(TK_THREAD_SANITIZER)
 constexpr std::uint64_t kDefaultTicks = 300;
 #else
 constexpr std::uint64_t kDefaultTicks = 2000;

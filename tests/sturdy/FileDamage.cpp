@@ -14,14 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TK_HAS_SANITIZER_HOOKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TK_HAS_SANITIZER_HOOKS 1
-#endif
-#endif
-#ifdef TK_HAS_SANITIZER_HOOKS
+#include "support/Sanitizers.h"
+#ifdef TK_ADDRESS_SANITIZER
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -109,7 +103,7 @@ void WriteBytes(const std::filesystem::path& path, const FileBytes& bytes)
 
 void GuardReader(unsigned seconds)
 {
-#ifdef TK_HAS_SANITIZER_HOOKS
+#ifdef TK_ADDRESS_SANITIZER
     __sanitizer_set_death_callback([] { std::_Exit(kSanitizerStatus); });
 #endif
     // The game's media layer ignores the alarm signal: a watch of its own kills the process instead.

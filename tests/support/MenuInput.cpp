@@ -115,30 +115,39 @@ MenuInput& MenuInput::Then(std::function<void()> action)
     return *this;
 }
 
-bool MenuInput::WaitForMenu()
+bool ModalLoopReads(ZEEventDriver& driver, const std::function<std::uint32_t()>& frames,
+                    const std::function<bool()>& stop, std::uint32_t patienceMs)
 {
-    // A frame of play pumps through the driver and drops the keys a menu was meant to have; a menu
-    // being built drops what came before it. Only once the game's own pump has taken probes, events
-    // of no meaning that it drops, a few times in a row while no frame ran, is a menu's loop reading.
     std::uint32_t taken = 0;
-    std::uint32_t pumps = mDriver.GetPumpCount();
+    std::uint32_t played = frames();
     std::uint32_t waited = 0;
-    while (taken < kProbesBeforeMenu && waited < kMenuPatienceMs) {
+    while (taken < kProbesBeforeMenu) {
+        if (waited >= patienceMs)
+            return false;
         SDL_Event probe{};
         probe.type = SDL_USEREVENT;
         probe.user.type = SDL_USEREVENT;
-        mDriver.Push(probe);
+        driver.Push(probe);
         do {
-            if (mbDone)
+            if (stop())
                 return false;
             Sleep(kProbeLookMs);
             waited += kProbeLookMs;
-        } while (SdlQueueHolds() && waited < kMenuPatienceMs);
-        const std::uint32_t now = mDriver.GetPumpCount();
-        taken = now == pumps ? taken + 1 : 0;
-        pumps = now;
+        } while (SdlQueueHolds() && waited < patienceMs);
+        const std::uint32_t now = frames();
+        taken = now == played ? taken + 1 : 0;
+        played = now;
     }
     return true;
+}
+
+bool MenuInput::WaitForMenu()
+{
+    // The frames of a test's play pump through the driver, a menu's loop through the game's own pump.
+    ModalLoopReads(
+        mDriver, [this] { return mDriver.GetPumpCount(); }, [this] { return mbDone.load(); },
+        kMenuPatienceMs);
+    return !mbDone;
 }
 
 void MenuInput::Play()

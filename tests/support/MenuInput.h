@@ -14,6 +14,14 @@
 #include <thread>
 #include <vector>
 
+// Whether a modal loop (a menu, a popup) reads input through the game's own pump: probes, events of no
+// meaning that the pump drops, pushed one at a time into SDL's queue until the pump has taken a few in
+// a row while the count of frames of play stood still. A frame of play pumps too, and a menu being
+// built drops what came before it, so only then does input reach the loop. False when stop answers
+// true first, or when the loop has not shown itself within the patience.
+bool ModalLoopReads(ZEEventDriver& driver, const std::function<std::uint32_t()>& frames,
+                    const std::function<bool()>& stop, std::uint32_t patienceMs);
+
 // Input to come: steps played one after another, each after its delay, on a thread of its own, from
 // the moment a menu's loop reads its input. The destructor waits for the last step; steps that no
 // menu came for by then are dropped.
