@@ -7,7 +7,9 @@
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/files/ZEFile.h"
 #include "zelibng/files/ZERecord.h"
+#include "zelibng/geometry/ZEGeoPlane3D.h"
 #include "zelibng/geometry/ZEGeoPoint3D.h"
+#include "zelibng/geometry/ZEGeoVector3D.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,9 +42,20 @@ void CheckRoom(ZEFile& file, uint16_t count, int bytesEach)
 // The corners' heights give the planes; the first three corners span them.
 struct OWcornerFrame
 {
-    ZEGeoPoint3D mTops[3];
-    ZEGeoPoint3D mBottoms[3];
+    ZEGeoPoint3D mTops[3] = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
+    ZEGeoPoint3D mBottoms[3] = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
 };
+
+// Whether the plane through the three points gives a height over every map point. Corners that lie on
+// one line on the map stand the plane on end, or span none: its height would divide by a zero normal.
+bool GivesHeights(const ZEGeoPoint3D& q0, const ZEGeoPoint3D& q1, const ZEGeoPoint3D& q2)
+{
+    ZEGeoPlane3D plane(q0, q1, q2);
+    plane.ComputeVectors();
+    const ZEGeoVector3D cross = plane.e1 ^ plane.e2;
+    const float norm = cross.Norm();
+    return norm != 0.0f && (cross / norm).z != 0.0f;
+}
 
 // Corners, planes and boxes, which both level forms share; the reader of the current form grounds the
 // low feet.
@@ -55,8 +68,7 @@ void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, b
     float greatestRise = ZEGeoBoundingBox3D::kEmptyMaximum;
     // A record with fewer than three corners spans no plane and keeps the whole of this default: a
     // flat frame at height 0. Mixed with one or two of its corners it could be a vertical plane.
-    OWcornerFrame frame{{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
-                        {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}};
+    OWcornerFrame frame;
     for (uint16_t k = 0; k < count; ++k) {
         OWObstaclePoint point;
         point.mfX = Read<float>(file);
@@ -77,6 +89,12 @@ void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, b
         }
     }
     obstacle.mPolygon.UpdateSpeciesOfPolygon();
+    // The record's planes pass through its first three corners. Where those span no plane that gives a
+    // height, which only a damaged level holds, the planes keep the flat default frame, as for a
+    // record with fewer corners, rather than heights of infinity.
+    if (!GivesHeights(frame.mTops[1], frame.mTops[2], frame.mTops[0]) ||
+        !GivesHeights(frame.mBottoms[1], frame.mBottoms[2], frame.mBottoms[0]))
+        frame = OWcornerFrame{};
 
     obstacle.mTopPlane.SetPoints(frame.mTops[1], frame.mTops[2], frame.mTops[0]).InitializeAll();
     obstacle.mBottomPlane.SetPoints(frame.mBottoms[1], frame.mBottoms[2], frame.mBottoms[0]).InitializeAll();

@@ -254,12 +254,16 @@ TEST_F(SightObstacleRecord, ACountBeyondTheStreamEndsTheLevel)
                 "ends inside a sight obstacle");
 }
 
-TEST_F(SightObstacleRecord, AFewCornersStillGiveDefinedPlanes)
+TEST_F(SightObstacleRecord, CornersThatSpanNoPlaneStillGiveDefinedPlanes)
 {
-    // The two corners lie on a line with a point of the default frame: mixed with it, they would
-    // stand the planes on end.
-    for (const std::vector<Corner>& corners : {std::vector<Corner>{}, std::vector<Corner>{{10, 10, 0, 40}},
-                                               std::vector<Corner>{{0, 0, 0, 40}, {0, 2, 0, 40}}}) {
+    // A few corners: the two lie on a line with a point of the default frame, and mixed with it they
+    // would stand the planes on end. Then outlines whose first three corners lie on one line on the map
+    // (a damaged level): rising along it, or all in one place.
+    for (const std::vector<Corner>& corners :
+         {std::vector<Corner>{}, std::vector<Corner>{{10, 10, 0, 40}},
+          std::vector<Corner>{{0, 0, 0, 40}, {0, 2, 0, 40}},
+          std::vector<Corner>{{10, 10, 0, 40}, {30, 10, 0, 50}, {60, 10, 0, 60}, {60, 60, 0, 40}},
+          std::vector<Corner>{{10, 10, 0, 40}, {10, 10, 0, 40}, {10, 10, 0, 40}, {60, 60, 0, 40}}}) {
         OWSightObstacle obstacle;
         const int32_t bytes = Read(obstacle, LevelRecord(corners, {}));
         EXPECT_EQ(bytes, static_cast<int32_t>(2 + 16 * corners.size() + 24 + 6 + 2));
