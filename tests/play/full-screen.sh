@@ -59,6 +59,7 @@ done
 [ -n "$play_window" ] || play_fail "the game's screen did not open within 10 seconds"
 sleep 12   # the loading picture and the intro
 play_settle
+play_settle   # a slower machine may still show the intro
 
 # Where the game's 800 x 600 picture lies on the display: the library either shows it as it is in the
 # middle of the screen (the classic one, which cannot change the virtual display's mode), or makes its

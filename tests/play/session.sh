@@ -58,14 +58,11 @@ play_new_home() {
     unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 }
 
-# How the game is started: in a window, its input not grabbed, unless a scenario says otherwise.
-play_flags=(-NOFULLSCREEN -NOINPUTGRAB)
-
 # Starts the game from its build folder, where the sample Data lies; its output goes to the file named.
 play_start_game() {
     local log="$1"
     shift
-    (cd "$play_build" && SDL_AUDIODRIVER=dummy exec "$play_game" "${play_flags[@]}" "$@") >"$log" 2>&1 &
+    (cd "$play_build" && SDL_AUDIODRIVER=dummy exec "$play_game" -NOFULLSCREEN -NOINPUTGRAB "$@") >"$log" 2>&1 &
     play_game_pid=$!
     play_window=""
     local tries
