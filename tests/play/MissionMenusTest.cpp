@@ -90,9 +90,9 @@ TEST_F(Scenario, TheMenuQuitsOnlyOnceThePlayerAgrees)
 
 TEST_F(Scenario, TheQuitQuestionSaysWhereItLeadsInTheCampAndInAMission)
 {
-    // One question serves both: in the camp there is no mission to leave, and in either nothing is
-    // saved on the way out.
-    const std::wstring question = L"Go back to the main menu? Whatever you have not saved will be lost.";
+    // One question serves both: in the camp there is no mission to leave. In either the way out keeps
+    // the game, which the main menu's Play continues.
+    const std::wstring question = L"Go back to the main menu? Your game is kept: Play brings you back here.";
     for (const char* place : {"Rescue", "Hideout"}) {
         SCOPED_TRACE(place);
         // The place's opening popups do not stand in the way.
@@ -120,12 +120,16 @@ TEST_F(Scenario, TheQuitQuestionSaysWhereItLeadsInTheCampAndInAMission)
         Run(1s);
         EXPECT_EQ(Result(), 0) << "the game does not go on";
 
-        // Yes goes back to the main menu.
+        // Yes goes back to the main menu, and keeps the game to be continued.
+        std::error_code ignored;
+        std::filesystem::remove(SavePath(OWSaveGameManager::sSaveGameFileContinue), ignored);
         MenuInput agreed(Input());
         agreed.Tap(SDLK_UP).Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
         Tap(SDLK_ESCAPE);
         EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
         EXPECT_EQ(Result(), static_cast<int>(Type::QuitToMenu));
+        const std::string kept = SavePath(OWSaveGameManager::sSaveGameFileContinue);
+        EXPECT_TRUE(!kept.empty() && std::filesystem::exists(kept)) << "the game was not kept";
         Stop();
     }
 }

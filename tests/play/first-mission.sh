@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A new player's first mission: from the main menu into the first mission of the campaign, past its
 # opening dialogue and popups, and one click that walks the hero round the corner of the house in front
-# of him to the yard behind it. Closing the window then ends the game.
+# of him to the yard behind it. The menu's Quit asks whether to go back to the main menu: no keeps him in
+# the mission, yes takes him there, and Play brings him back to where he was, the menu open. Closing the
+# window then ends the game.
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
@@ -17,6 +19,7 @@ play_settle
 play_type "Ada"
 play_keys Return Return   # the name, OK
 play_settle
+play_shot main-menu
 play_keys Down Return     # Play
 sleep 3
 play_settle
@@ -72,6 +75,40 @@ crop mission-after-walk "$target" target-after
 differs mission-start-hero-before mission-after-walk-hero-after || play_fail "the hero never left his place"
 differs mission-start-target-before mission-after-walk-target-after || play_fail "the hero never came to the corner"
 play_note "the hero walked round the house"
+
+# The menu's Quit, answered no with Escape, and the menu left with Escape: the mission goes on. Answered
+# yes, it is the main menu again; the game is kept, and Play continues it where he was, the menu open.
+pictures_apart() {
+    local pixels
+    pixels="$(compare -metric AE -fuzz 4% "$play_shots/$1.png" "$play_shots/$2.png" null: 2>&1 || true)"
+    awk -v v="${pixels%% *}" 'BEGIN { printf "%d\n", v + 0 }'
+}
+play_keys Escape
+play_settle
+play_shot mission-menu
+play_keys Up Return
+play_settle
+play_shot mission-quit-question
+play_keys Escape Escape
+play_settle
+play_shot mission-after-no
+[ "$(pictures_apart mission-after-walk mission-after-no)" -lt 4000 ] || play_fail "no did not keep the player in the mission"
+play_keys Escape Up Return Return
+sleep 2
+play_settle
+play_shot main-menu-after-quit
+kill -0 "$play_game_pid" 2>/dev/null || play_fail "the game ended instead of going back to the main menu"
+[ "$(pictures_apart main-menu main-menu-after-quit)" -lt 4000 ] || play_fail "yes did not lead to the main menu"
+play_keys Down Return     # Play
+sleep 3
+play_settle
+play_shot mission-continued
+[ "$(pictures_apart mission-menu mission-continued)" -lt 4000 ] || play_fail "Play did not continue the mission with its menu open"
+play_keys Escape
+play_settle
+play_shot mission-continued-on
+[ "$(pictures_apart mission-after-walk mission-continued-on)" -lt 4000 ] || play_fail "the mission continued elsewhere than where it was left"
+play_note "the quit question kept the mission on no, led to the main menu on yes, and Play continued it"
 
 # Closing the window ends the game at once, in the middle of the mission, unsaved.
 kill -TERM "$play_game_pid"

@@ -38,7 +38,7 @@ const std::vector<SDInterfaceText> kTexts = {
     {28, Plain, L"Graphics"},
     {29, Plain, L"Sound"},
     {30, Plain, L"New player"},
-    {31, Plain, L"Go back to the main menu? Whatever you have not saved will be lost."},
+    {31, Plain, L"Go back to the main menu? Your game is kept: Play brings you back here."},
     {32, Plain, L"Delete this saved game?"},
     {33, Plain, L"Replace this saved game with the present one?"},
     {34, Plain, L"Easy"},
