@@ -58,7 +58,8 @@ template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file
     return true;
 }
 
-// An entry of a list read back: none is left out, one of another kind than the list's refuses the load.
+// An entry of a list of humans or NPCs read back: none is left out, since the brains walk these lists
+// without looking for holes; one of another kind than the list's refuses the load.
 bool Fits(const OWElement* element, bool (*fits)(OWelementKind))
 {
     if (!element)
@@ -122,7 +123,8 @@ bool OWArtificialIntelligence::SerializeListOfPointersToObjects(ZEList<OWElement
 {
     return SerializeList(list, file, "ListOfPointerToObjects",
                          [](ZEList<OWElementObject*>& objects, OWElement* e) {
-                             if (Fits(e, IsObject))
+                             // Whatever is not an object is left out of the list, and the load goes on.
+                             if (e && IsObject(e->GetKind()))
                                  objects.InsertLast(static_cast<OWElementObject*>(e));
                              return true;
                          });
