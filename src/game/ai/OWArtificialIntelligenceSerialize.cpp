@@ -340,7 +340,8 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Since(kRemarkFlagsSince).Field(muwCurrentRemarkFlags).Since(0);
     record.Since(kLogSince).With([&](ZEFile& f) { return SerializeLog(f); }).Since(0);
 
-    // The brain stays its NPC's whatever the file says.
+    // The brain stays its NPC's whatever the file says: another owner would leave two brains driving
+    // one NPC and this one none.
     OWElement* owner = mpBrainOwner;
     record.With(element(owner));
     record.Field(mState).Field(mPreviousState).Field(mSubstate).Field(mAlert).Field(mTimerSubstate);
@@ -400,7 +401,8 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     if (reading) {
         mbBrawlVictimHandled = false;
         // A remark that was being said when the game was saved has ended; its end is thought about once
-        // the whole level is back.
+        // the whole level is back: a thought here would act on a brain half read, whose later fields
+        // and brain part then overwrite what it did, and on NPCs not read yet.
         muwRemarkFlagsInterruptedBySave = 0;
         if (mCurrentRemark != OWremark::None) {
             muwRemarkFlagsInterruptedBySave = muwCurrentRemarkFlags;
