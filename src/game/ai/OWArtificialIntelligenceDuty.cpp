@@ -263,6 +263,7 @@ void PanicRun(OWArtificialIntelligence& brain, OWstimulusType type)
         brain.Think(OWstimulusType::EventReachpoint);
     if (brain.mbPendingCouldntReachPoint) {
         brain.mbPendingCouldntReachPoint = false;
+        // A count that a nested run has already brought to 0 stays there: it would wrap to 255 runs.
         if (brain.mubPanicRunsLeft != 0)
             --brain.mubPanicRunsLeft;
         brain.Think(OWstimulusType::EventReachpoint);

@@ -58,7 +58,8 @@ template <class T, class Keep> bool SerializeList(ZEList<T*>& list, ZEFile& file
     return true;
 }
 
-// An entry of a list read back: none is left out, one of another kind than the list's refuses the load.
+// An entry of a list of humans or NPCs read back: none is left out, since the brains walk these lists
+// without looking for holes; one of another kind than the list's refuses the load.
 bool Fits(const OWElement* element, bool (*fits)(OWelementKind))
 {
     if (!element)
@@ -122,7 +123,8 @@ bool OWArtificialIntelligence::SerializeListOfPointersToObjects(ZEList<OWElement
 {
     return SerializeList(list, file, "ListOfPointerToObjects",
                          [](ZEList<OWElementObject*>& objects, OWElement* e) {
-                             if (Fits(e, IsObject))
+                             // Whatever is not an object is left out of the list, and the load goes on.
+                             if (e && IsObject(e->GetKind()))
                                  objects.InsertLast(static_cast<OWElementObject*>(e));
                              return true;
                          });
@@ -338,7 +340,8 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     record.Since(kRemarkFlagsSince).Field(muwCurrentRemarkFlags).Since(0);
     record.Since(kLogSince).With([&](ZEFile& f) { return SerializeLog(f); }).Since(0);
 
-    // The brain stays its NPC's whatever the file says.
+    // The brain stays its NPC's whatever the file says: another owner would leave two brains driving
+    // one NPC and this one none.
     OWElement* owner = mpBrainOwner;
     record.With(element(owner));
     record.Field(mState).Field(mPreviousState).Field(mSubstate).Field(mAlert).Field(mTimerSubstate);
@@ -398,7 +401,8 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
     if (reading) {
         mbBrawlVictimHandled = false;
         // A remark that was being said when the game was saved has ended; its end is thought about once
-        // the whole level is back.
+        // the whole level is back: a thought here would act on a brain half read, whose later fields
+        // and brain part then overwrite what it did, and on NPCs not read yet.
         muwRemarkFlagsInterruptedBySave = 0;
         if (mCurrentRemark != OWremark::None) {
             muwRemarkFlagsInterruptedBySave = muwCurrentRemarkFlags;

@@ -94,10 +94,12 @@ inline OWposition WaypointPosition(const OWWaypoint& waypoint)
     position.muwLayer = waypoint.muwLayer;
     return position;
 }
-// A waypoint with a program for the walker: its commands, or a script.
+// A waypoint with a program for the walker: its commands, or a script's class. A waypoint of the level
+// holds data for one or the other; one whose script flag comes with no data has nothing to run and is
+// walked through.
 inline bool HasMacro(const OWWaypoint& waypoint)
 {
-    return waypoint.mbScripted || !waypoint.maubCommands.empty();
+    return !waypoint.maubCommands.empty() || (waypoint.mbScripted && !waypoint.mstrScriptClass.empty());
 }
 
 }   // namespace OWBrainToolbox

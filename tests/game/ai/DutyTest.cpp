@@ -208,3 +208,35 @@ TEST_F(Duty, APanicAwayFromTheDangerFirstTurnsAsideThenKeepsItsHeading)
         EXPECT_TRUE(within(turn(), 0, 2)) << "a later run, turned by " << turn();
     }
 }
+
+TEST_F(Duty, AnArrivalRunsTheWaypointsScriptOnlyWhenTheWaypointHoldsOne)
+{
+    // Scripts are off here, so a script that is run does nothing and the walker stays at its waypoint.
+    const std::vector<ZEGeoPoint2D> points = {{100, 100}, {100, 200}, {100, 300}};
+    const struct
+    {
+        const char* what;
+        const char* scriptClass;
+        uint8_t waypointAfter;
+    } cases[] = {
+        {"a script flag with no data: walked on", "", 2},
+        {"a script flag with its class: the script's", "Sentry", 1},
+    };
+    for (const auto& c : cases) {
+        const uint16_t path = AddPath(points);
+        OWWaypoint& middle = *mpEngine->mpHikingGuide->mPaths[path]->mWaypoints[1];
+        middle.mbScripted = true;
+        middle.mstrScriptClass = c.scriptClass;
+        OWElementActorNPC* npc = OnDuty(OWelementKind::Civilian, points[1]);
+        OWArtificialIntelligence& brain = npc->GetBrain();
+        brain.mbOnPath = true;
+        brain.mpathPatrol.Init(path);
+        brain.mpathPatrol.SetCurrentWaypointIndex(1);
+        brain.SetState(OWaIState::Default, Sub::DefaultEnroute);
+        brain.mposDestination = {};
+        OWStimulus arrival = Event(OWstimulusType::EventReachpoint);
+        brain.ThinkExpectedEventCommonStuff(arrival);
+        EXPECT_EQ(brain.mpathPatrol.mubCurrent, c.waypointAfter) << c.what;
+        EXPECT_EQ(brain.mposDestination.mpSector != nullptr, c.waypointAfter == 2) << c.what;
+    }
+}

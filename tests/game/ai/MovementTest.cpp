@@ -296,9 +296,12 @@ TEST_F(Walks, OnItsPathAnNPCWalksOnToTheNextWaypointAndStopsOnlyWhereItWill)
     EXPECT_TRUE(LastLaunched(npc).empty());
     brain.mHandle = nullptr;
 
-    // A waypoint without a program is walked through; one with a script is stopped at.
+    // A waypoint without a program is walked through, even with the script flag but no script; one with
+    // a script is stopped at.
     const uint16_t path = AddPath({{100, 250}, {200, 250}, {300, 250}});
+    mpEngine->mpHikingGuide->mPaths[path]->mWaypoints[1]->mbScripted = true;
     mpEngine->mpHikingGuide->mPaths[path]->mWaypoints[2]->mbScripted = true;
+    mpEngine->mpHikingGuide->mPaths[path]->mWaypoints[2]->mstrScriptClass = "Sentry";
     brain.mpathPatrol.Init(path);
     brain.muwPathWalkingFlags = Bits({F::Run});
     brain.ProceedOnPath();

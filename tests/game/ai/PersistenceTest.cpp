@@ -318,6 +318,7 @@ TEST_F(Saving, ReferencesReadBackAreOfTheirListsKind)
     EXPECT_EQ(loaded.mlistUs.Get(0), mpFirst);
     ASSERT_TRUE(OWArtificialIntelligence::SerializeListOfPointersToObjects(loaded.mlistPostponedObjects, in));
     EXPECT_EQ(loaded.mlistPostponedObjects.Size(), 0u) << "an NPC is no object";
+    EXPECT_FALSE(mpEngine->mbReferenceRefused) << "an entry that is no object is only left out";
 }
 
 TEST_F(Saving, AReferenceToAnElementItsFieldCannotHoldReadsAsNone)
