@@ -29,9 +29,9 @@ bool SerializeHumans(ZEFile& file, ZEList<OWElementActorHuman*>& humans)
         OWElementActorHuman* human = nullptr;
         if (!OWEngine::SerializeElementPointer(file, human))
             return false;
-        // A human that is no more, or an element that never was one, is nobody to report about.
-        if (human)
-            humans.InsertLast(human);
+        // Every entry comes back, none included: the report only compares its humans and never reaches
+        // through them. An element of another kind has refused the load already.
+        humans.InsertLast(human);
     }
     return true;
 }

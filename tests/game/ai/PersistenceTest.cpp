@@ -149,6 +149,30 @@ TEST_F(Saving, AStimulusOfAnUnknownKindStoresNothingAndFails)
     EXPECT_FALSE(odd.Serialize(out));
 }
 
+TEST_F(Saving, AReportComesBackWithEveryHumanItNamedNoneIncluded)
+{
+    OWReconnaissanceReport saved;
+    saved.mReportType = OWreportType::MissingSoldier;
+    saved.mposReported = Somewhere(120.5f, 240.25f);
+    saved.mlistHumansSeen.InsertLast(mpFirst);
+    saved.mlistHumansSeen.InsertLast(nullptr);
+    saved.mlistHumansSeen.InsertLast(mpSecond);
+    saved.mpConcernedNPC = mpSecond;
+    saved.mbConcernedNPCFlag = true;
+
+    OWReconnaissanceReport loaded;
+    loaded.mlistHumansSeen.InsertLast(mpSecond);
+    RoundTrip([&](ZEFile& f) { return saved.Serialize(f); }, [&](ZEFile& f) { return loaded.Serialize(f); });
+    EXPECT_EQ(loaded.mReportType, OWreportType::MissingSoldier);
+    EXPECT_EQ(loaded.mposReported, saved.mposReported);
+    ASSERT_EQ(loaded.mlistHumansSeen.Size(), 3u) << "the list read is the file's alone, its none kept";
+    EXPECT_EQ(loaded.mlistHumansSeen.Get(0), mpFirst);
+    EXPECT_EQ(loaded.mlistHumansSeen.Get(1), nullptr);
+    EXPECT_EQ(loaded.mlistHumansSeen.Get(2), mpSecond);
+    EXPECT_EQ(loaded.mpConcernedNPC, mpSecond);
+    EXPECT_TRUE(loaded.mbConcernedNPCFlag);
+}
+
 TEST_F(Saving, ABrainInMidPlanComesBackAsItWas)
 {
     OWHikingGuide& guide = *mpEngine->mpHikingGuide;
