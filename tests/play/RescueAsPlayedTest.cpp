@@ -41,6 +41,9 @@ const ZEGeoPoint2D kAtTheStocks(1300, 420);
 const ZEGeoPoint2D kBelowTheStocks(1300, 520);
 // The key that chooses the first portrait of the bar.
 constexpr SDLKey kFirstPortrait = SDLK_1;
+// The debriefing of a lost Rescue, however it was lost.
+const std::wstring kLostRescue =
+    L"The rescue has failed. One of the gang has fallen or been taken, or a townsman was killed.";
 // More than anyone's life.
 constexpr uint32_t kDeadlyBlow = 1000;
 
@@ -213,8 +216,7 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
     // The freed friends are leaders of the gang as much as the hero: whichever of them falls, with no
     // amulet left to save him, loses the mission; so does a townsman killed. The one failure text is
     // true of each.
-    const std::wstring expected =
-        L"The rescue has failed. One of the gang has fallen or been taken, or a townsman was killed.";
+    const std::wstring& expected = kLostRescue;
     enum class Fallen
     {
         Friend,
@@ -284,6 +286,41 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
         EXPECT_TRUE(Reads(read, expected)) << "the debriefing does not say what happened";
         Stop();
     }
+}
+
+TEST_F(RescueAsPlayed, TheHeroTakenAloneLosesTheRescueAndItsDebriefingSaysSo)
+{
+    // An amulet keeps the hero from dying: cut down by the guard he walked into, he lies in a coma, and the
+    // guard stands over him. With nobody of the gang left free, the rescue has failed.
+    const CampaignKept kept;
+    {
+        const PopupCloser closer(Input());
+        ASSERT_EQ(Play("Rescue"), 0);
+    }
+    OWElementActorPC* hero = Hero();
+    OWElementActorSoldier* guard = SoldierAt(kSittingGuard);
+    ASSERT_TRUE(hero != nullptr && guard != nullptr);
+    OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 1);
+    hero->Stop(OWpriority::Normal);
+    hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
+    hero->mSprite.SetPositionMap(ZEGeoPoint2D(kSittingGuard.x - 60, kSittingGuard.y));
+    hero->mSprite.ComputePositionAll();
+    std::vector<std::wstring> read;
+    MenuInput debriefing(Input());
+    debriefing.Then([&] { read = ShownTexts(); });
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+    bool taken = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            taken = taken || hero->mpGuard != nullptr;
+            return Result() != 0;
+        },
+        2min))
+        << "the mission goes on";
+    EXPECT_TRUE(taken) << "the hero was not taken";
+    EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+    EXPECT_TRUE(Reads(read, kLostRescue)) << "the debriefing does not say what happened";
+    Stop();
 }
 
 TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)
