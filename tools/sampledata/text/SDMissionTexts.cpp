@@ -64,11 +64,13 @@ const std::vector<MissionTexts>& Missions()
          L"Brackfell, where the gang rests and works.",
          L"Between two raids the gang gathers at Brackfell. Peasants who joined you work in the camp: "
          L"they cut arrows, brew ale and gather food. Talk to the old soldier by the fire to practise "
-         L"sword play, then open the map and choose where to strike next.",
+         L"sword play, then open the campaign map with the door button in the top right corner and "
+         L"choose where to strike next.",
          {L"The camp is quiet."},
          {L"The camp is quiet."},
-         {L"Welcome home to Brackfell. Open the map when you are ready to ride out."},
-         {L"Choose the next mission on the map"},
+         {L"Welcome home to Brackfell. When you are ready to ride out, open the campaign map with the "
+          L"door button in the top right corner and choose the next mission."},
+         {L"Choose the next mission on the campaign map"},
          {}},
         {"S1",
          true,
