@@ -84,9 +84,9 @@ const std::vector<MissionTexts>& Missions()
          {L"The rescue has failed. One of the gang has fallen or been taken, or a townsman was killed."},
          {L"Click on the ground to walk there; double-click to run. The open gate in the wall leads into "
           L"the castle yard.",
-          L"The guards see what lies in their cone of sight. Crouch with the down arrow and keep to their "
-          L"backs: the one sitting inside the gate looks the other way. The one by the stocks is asleep: "
-          L"let him sleep.",
+          L"The guards see what lies in their cone of sight. Crouch with the down-arrow button at the "
+          L"bottom left, or the C key, and keep to their backs: the one sitting inside the gate looks the "
+          L"other way. The one by the stocks is asleep: let him sleep.",
           L"Your friends are free. Their portraits are in the bar below; scroll it with the arrows. Now "
           L"lead everybody back to the paved square in the street where you came in."},
          {L"Get into the castle yard", L"Free your friends at the stocks",
