@@ -57,9 +57,10 @@ TEST(Texts, TheResourceManagerFindsEveryText)
     }
 }
 
-// The yard's popup of the first mission teaches crouching: the Down key scrolls the view, so it names
-// the crouch button and the key that both sets of keys bind to crouching.
-TEST(Texts, TheFirstMissionNamesTheCrouchKeyThatTheKeysBind)
+// The first mission's popups teach crouching and the portrait bar. The arrow keys scroll the view, so
+// they name the crouch button and the key that both sets of keys bind to crouching, and the bar's own
+// buttons.
+TEST(Texts, TheFirstMissionNamesTheButtonsAndKeysThatDoWhatItTeaches)
 {
     TestScreen();
     TemporaryFolder folder;
@@ -73,6 +74,12 @@ TEST(Texts, TheFirstMissionNamesTheCrouchKeyThatTheKeysBind)
     EXPECT_NE(yard.find(L"Crouch with the down-arrow button at the bottom left, or the C key"),
               std::wstring::npos)
         << "the yard popup does not name the crouch key";
+
+    // The arrow keys scroll the view, not the portrait bar: the freed friends' popup names the bar's own
+    // buttons.
+    std::wstring freed;
+    ASSERT_TRUE(resources.GetStringForResource(kRescuePopups, SDRescueTexts::kFreedPopup, freed));
+    EXPECT_NE(freed.find(L"scroll it with the arrow buttons at its two ends"), std::wstring::npos);
 
     constexpr size_t kCrouchCommand = 15;
     constexpr uint16_t kKeyC = 46;

@@ -87,8 +87,8 @@ const std::vector<MissionTexts>& Missions()
           L"The guards see what lies in their cone of sight. Crouch with the down-arrow button at the "
           L"bottom left, or the C key, and keep to their backs: the one sitting inside the gate looks the "
           L"other way. The one by the stocks is asleep: let him sleep.",
-          L"Your friends are free. Their portraits are in the bar below; scroll it with the arrows. Now "
-          L"lead everybody back to the paved square in the street where you came in."},
+          L"Your friends are free. Their portraits are in the bar below; scroll it with the arrow buttons "
+          L"at its two ends. Now lead everybody back to the paved square in the street where you came in."},
          {L"Get into the castle yard", L"Free your friends at the stocks",
           L"Bring everybody back to the paved square"},
          {{{0, L"There is the gate. The yard lies behind it."},
