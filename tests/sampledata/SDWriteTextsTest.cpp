@@ -1,6 +1,8 @@
 #include "sampledata/text/SDWriteTexts.h"
 
+#include "sampledata/tables/SDKeySets.h"
 #include "sampledata/text/SDInterfaceTexts.h"
+#include "sampledata/text/SDMissionTexts.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "zelibng/resources/ZEResourceManager.h"
@@ -53,6 +55,36 @@ TEST(Texts, TheResourceManagerFindsEveryText)
         ASSERT_TRUE(resources.GetStringForResource(c.table, c.number, text)) << c.number;
         EXPECT_EQ(text, c.text) << c.number;
     }
+}
+
+// The first mission's popups teach crouching and the portrait bar. The arrow keys scroll the view, so
+// they name the crouch button and the key that both sets of keys bind to crouching, and the bar's own
+// buttons.
+TEST(Texts, TheFirstMissionNamesTheButtonsAndKeysThatDoWhatItTeaches)
+{
+    TestScreen();
+    TemporaryFolder folder;
+    ASSERT_TRUE(SDWriteTexts(folder.Path()));
+    ZEResourceManager resources;
+    ASSERT_TRUE(resources.AttachResourceFile(folder / "Text/Level.res"));
+    // The rescue's popups: its row of the mission texts, then their place in the row.
+    constexpr int32_t kRescuePopups = 2000000 + 100 * static_cast<int32_t>(SDMissionRow::Rescue) + 5;
+    std::wstring yard;
+    ASSERT_TRUE(resources.GetStringForResource(kRescuePopups, SDRescueTexts::kYardPopup, yard));
+    EXPECT_NE(yard.find(L"Crouch with the down-arrow button at the bottom left, or the C key"),
+              std::wstring::npos)
+        << "the yard popup does not name the crouch key";
+
+    // The arrow keys scroll the view, not the portrait bar: the freed friends' popup names the bar's own
+    // buttons.
+    std::wstring freed;
+    ASSERT_TRUE(resources.GetStringForResource(kRescuePopups, SDRescueTexts::kFreedPopup, freed));
+    EXPECT_NE(freed.find(L"scroll it with the arrow buttons at its two ends"), std::wstring::npos);
+
+    constexpr size_t kCrouchCommand = 15;
+    constexpr uint16_t kKeyC = 46;
+    EXPECT_EQ(SDArrowKeySet()[kCrouchCommand], kKeyC);
+    EXPECT_EQ(SDKeypadKeySet()[kCrouchCommand], kKeyC);
 }
 
 TEST(Texts, FormatsHoldExactlyTheirConversions)

@@ -54,6 +54,11 @@ SDScriptAssembler SDSampleScripts::Hideout(const HideoutPlaces& places)
     SDScriptFunction& post = level.AddFunction("PostInitialize");
     post.Native("DeclareAsCombatTrainer", {post.Native("GetActorScript", {post.Constant(places.mTrainer)})});
     post.Native("DisplayBrackfellReport");
+    // After the news from the camp, what to do here: the welcome says where the campaign map opens, and
+    // the in-game menu keeps it as the camp's one aim.
+    post.Native("DisplayPopupText", {post.Constant(SDHideoutTexts::kWelcomePopup)});
+    post.Native("AddShortBriefing",
+                {post.Constant(SDHideoutTexts::kChooseAMission), post.Constant(kActiveBriefing)});
     post.Return();
 
     SDScriptFunction& message = level.AddFunction("ProcessMessage", 3);

@@ -64,11 +64,13 @@ const std::vector<MissionTexts>& Missions()
          L"Brackfell, where the gang rests and works.",
          L"Between two raids the gang gathers at Brackfell. Peasants who joined you work in the camp: "
          L"they cut arrows, brew ale and gather food. Talk to the old soldier by the fire to practise "
-         L"sword play, then open the map and choose where to strike next.",
+         L"sword play, then open the campaign map with the door button in the top right corner and "
+         L"choose where to strike next.",
          {L"The camp is quiet."},
          {L"The camp is quiet."},
-         {L"Welcome home to Brackfell. Open the map when you are ready to ride out."},
-         {L"Choose the next mission on the map"},
+         {L"Welcome home to Brackfell. When you are ready to ride out, open the campaign map with the "
+          L"door button in the top right corner and choose the next mission."},
+         {L"Choose the next mission on the campaign map"},
          {}},
         {"S1",
          true,
@@ -82,11 +84,11 @@ const std::vector<MissionTexts>& Missions()
          {L"The rescue has failed. One of the gang has fallen or been taken, or a townsman was killed."},
          {L"Click on the ground to walk there; double-click to run. The open gate in the wall leads into "
           L"the castle yard.",
-          L"The guards see what lies in their cone of sight. Crouch with the down arrow and keep to their "
-          L"backs: the one sitting inside the gate looks the other way. The one by the stocks is asleep: "
-          L"let him sleep.",
-          L"Your friends are free. Their portraits are in the bar below; scroll it with the arrows. Now "
-          L"lead everybody back to the paved square in the street where you came in."},
+          L"The guards see what lies in their cone of sight. Crouch with the down-arrow button at the "
+          L"bottom left, or the C key, and keep to their backs: the one sitting inside the gate looks the "
+          L"other way. The one by the stocks is asleep: let him sleep.",
+          L"Your friends are free. Their portraits are in the bar below; scroll it with the arrow buttons "
+          L"at its two ends. Now lead everybody back to the paved square in the street where you came in."},
          {L"Get into the castle yard", L"Free your friends at the stocks",
           L"Bring everybody back to the paved square"},
          {{{0, L"There is the gate. The yard lies behind it."},

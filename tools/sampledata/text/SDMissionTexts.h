@@ -23,6 +23,12 @@ enum class SDMissionRow : int32_t
 };
 inline constexpr int32_t kSDMissionRows = 8;
 
+// What the hideout's script shows.
+namespace SDHideoutTexts {
+inline constexpr int32_t kWelcomePopup = 0;
+inline constexpr int32_t kChooseAMission = 0;   // short briefing
+}   // namespace SDHideoutTexts
+
 // What the scripts of the rescue show, in the order of its tables.
 namespace SDRescueTexts {
 inline constexpr int32_t kWelcomePopup = 0;
