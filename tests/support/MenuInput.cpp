@@ -135,7 +135,7 @@ bool ModalLoopReads(ZEEventDriver& driver, const std::function<std::uint32_t()>&
             waited += kProbeLookMs;
         } while (SdlQueueHolds() && waited < patienceMs);
         const std::uint32_t now = frames();
-        taken = now == played ? taken + 1 : 0;
+        taken = now == played && !SdlQueueHolds() ? taken + 1 : 0;
         played = now;
     }
     return true;
