@@ -8,12 +8,12 @@ namespace {
 
 // A page's loop pumps SDL's queue through the game's own pump; frames of play pump through the
 // scenario's driver. The game has stood this long without a frame when the player presses a key.
-constexpr std::chrono::milliseconds kLook{50};
+constexpr std::chrono::milliseconds kLook{30};
 constexpr int kLooksBeforeAnswer = 2;
+// Long enough for a page's loop to see the key down and then up in passes of their own.
 constexpr std::chrono::milliseconds kKeyHeld{40};
-constexpr std::chrono::milliseconds kAfterKey{150};
-// Every page takes both keys for its answer. Taken in turn, each comes back after twice a tap, later than
-// the keyboard's double-press delay: no tap is a double press.
+constexpr std::chrono::milliseconds kAfterKey{60};
+// Every page takes both keys for its answer, taken in turn; a page answers a double press as a press.
 constexpr SDLKey kAnswerKeys[] = {SDLK_RETURN, SDLK_KP_ENTER};
 
 }   // namespace

@@ -13,7 +13,7 @@ public:
     static FuzzGame& Instance();
 
     // Plays the mission, and the input's frames through the reading, while a player answers every page
-    // that holds the game with Return (FuzzGame.cpp); the game ends with it.
+    // that holds the game with its answer key (FuzzGame.cpp); the game ends with it.
     void PlayInput(const std::function<void()>& reading);
 
     using Scenario::Engine;
