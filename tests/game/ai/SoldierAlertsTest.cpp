@@ -97,6 +97,24 @@ TEST_F(SoldierAlerts, TheCallStopsAtTwentyAndPutsTheFarthestFirst)
     EXPECT_EQ(Queued(men[0])[0].minfo.mpElement, officer);
 }
 
+TEST_F(SoldierAlerts, ACallStartsAfreshWithoutTheMenOfTheLastOne)
+{
+    OWElementActorSoldier* officer = Officer({100, 250});
+    OWElementActorSoldier* soldier = Man({200, 250});
+    Holds(soldier);
+    // A man of an earlier call, now far away and out of sight.
+    OWElementActorSoldier* earlier = Man({620, 480});
+    OWArtificialMalignity& brain = officer->GetMalignity();
+    brain.mlistAlertedSoldiers.InsertLast(earlier);
+    brain.mlistAlertedSoldiers2.InsertLast(earlier);
+    brain.mlistUs.InsertLast(earlier);
+    ASSERT_TRUE(brain.AlertSoldiers(InYard(100, 100), 0));
+    ASSERT_EQ(brain.mlistAlertedSoldiers.Size(), 1u);
+    EXPECT_EQ(brain.mlistAlertedSoldiers.Get(0), soldier);
+    EXPECT_EQ(brain.mlistAlertedSoldiers2.Size(), 0u);
+    EXPECT_LT(brain.mlistUs.Find(earlier), 0);
+}
+
 TEST_F(SoldierAlerts, TheGroupIsDrawnUpBeforeTheOfficerWhoTurnsCallsAndWaits)
 {
     OWElementActorSoldier* officer = Officer({100, 250});

@@ -106,6 +106,7 @@ bool OWArtificialMalignity::AlertSoldiers(OWposition position, uint16_t flags)
     mpSoldier->Focus(static_cast<OWElement*>(nullptr));
     muwCurrentTaskPriority = kAlertPriority;
     mlistAlertedSoldiers.Destroy();
+    mlistAlertedSoldiers2.Destroy();
     mlistUs.Destroy();
 
     const bool inside = InBuilding(*mpSoldier);
