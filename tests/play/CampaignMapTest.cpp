@@ -151,6 +151,70 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
     EXPECT_FALSE(SavePath("Brackfell").empty());
 }
 
+// How the player's hand clicks the start button of a mission's description.
+enum class StartClick
+{
+    Plain,
+    Double,                    // two clicks in quick succession
+    PressAndReleaseTogether,   // both reach the menu in one pump
+    AtOnce,                    // in one stroke from the map's town, as soon as the description opens
+};
+
+class CampaignMapStartClick : public CampaignMap, public ::testing::WithParamInterface<StartClick>
+{};
+
+// The player's own way to a mission: the camp's door button, its question agreed with a click, the tithe
+// cart chosen on the map and started with the mouse. However the click comes, the map closes on it and
+// the cart is the next mission.
+TEST_P(CampaignMapStartClick, TheMapClosesWhenTheStartButtonIsClicked)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    OWMission* cart = MissionOfFile("Ambush", OWmissionType::Ambush);
+    ASSERT_NE(cart, nullptr);
+    const ZEGeoPoint2D crossing = OnMap(230, 160);
+    // The first of the two buttons of a mission that asks for no blazons.
+    const ZEGeoPoint2D start = OnDescription(223, 404);
+
+    // The door is clicked in play; its question comes a few frames later, over the view.
+    ClickAt(Game().mpQuitMissionButton->GetBox().GetCenter());
+    Frame();
+    Input().MoveTo(ZEGeoPoint2D(0, 0));
+    Frame();
+    {
+        MenuInput input(Input());
+        ZEEventDriver& hand = Input();
+        input.ClickAt(MenuYesButton()).ClickAt(crossing);
+        switch (GetParam()) {
+        case StartClick::Plain: input.ClickAt(start); break;
+        case StartClick::Double:
+            input.MoveTo(start).Then([&hand] {
+                hand.Click();
+                std::this_thread::sleep_for(20ms);
+                hand.Click();
+            });
+            break;
+        case StartClick::PressAndReleaseTogether: input.MoveTo(start).Then([&hand] { hand.Click(); }); break;
+        case StartClick::AtOnce:
+            input.Then([&hand, crossing, start] {
+                hand.Move(static_cast<int>(start.x - crossing.x), static_cast<int>(start.y - crossing.y));
+                hand.Click();
+            });
+            break;
+        }
+        input.Play();
+        RunUntil([&] { return Game().mpCampaignMap == nullptr && campaign.GetNextMission() == cart; }, 10s);
+    }
+    EXPECT_EQ(Game().mpCampaignMap, nullptr);
+    EXPECT_EQ(campaign.GetNextMission(), cart);
+    EXPECT_EQ(Result(), 0) << "play goes on in the camp, where the team is picked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, CampaignMapStartClick,
+                         ::testing::Values(StartClick::Plain, StartClick::Double,
+                                           StartClick::PressAndReleaseTogether, StartClick::AtOnce));
+
 TEST_F(CampaignMap, TownNamesStayClearOfTheirMarkersAndFlags)
 {
     CampaignKept kept;
