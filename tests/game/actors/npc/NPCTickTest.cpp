@@ -317,20 +317,12 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
 {
     using namespace shadowedsprite;
     ZEDrawManager& screen = TestScreen();
-    OWFrameHolder holder;
-    OWSpriteRows rows(1);
-    rows[0].SetFrameCount(1);
-    rows[0].mvBankIDs[0] = AddShadowedFrame(holder);
     mpEngine->muwShadowColour = OWpixel::kShadowMarker;
 
     OWSprite& sprite = mpNpc->mSprite;
-    OWFrameHolder* const before = sprite.mpFrameHolder;
-    sprite.mpFrameHolder = &holder;
-    sprite.mpDrawManager = &screen;
-    sprite.mpMainScript = &rows;
-    sprite.mpAlternateScript = &rows;
-    sprite.muwCurrentRow = 0;
-    sprite.muwCurrentFrame = 0;
+    ShadowedStage stage(sprite, screen);
+    OWFrameHolder& holder = stage.Bank();
+    sprite.mpAlternateScript = &stage.Rows();
     mpNpc->mbAlphaKeying = true;
     mpNpc->muiSurface = screen.CreateSurface(kWidth, kHeight, 0, false);
     const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
@@ -356,9 +348,6 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
         EXPECT_EQ(CountPixels(screen, ground, kInk), 2) << c.what;
     }
     sprite.mbAlternateProfile = false;
-    sprite.mpMainScript = nullptr;
-    sprite.mpAlternateScript = nullptr;
-    sprite.mpFrameHolder = before;
     screen.DeleteSurface(ground);
     screen.DeleteSurface(mpNpc->muiSurface);
     mpNpc->muiSurface = 0;
