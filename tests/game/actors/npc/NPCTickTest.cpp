@@ -352,3 +352,28 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
     screen.DeleteSurface(mpNpc->muiSurface);
     mpNpc->muiSurface = 0;
 }
+
+// A frame that draws the outline asked for draws it whole and leaves the fading highlight's count where
+// it is; the frames without the request count it down.
+TEST_F(Tick, TheHighlightCountsDownOnlyInFramesWithoutTheOutlineAskedFor)
+{
+    const shadowedsprite::ShadowedStage stage(mpNpc->mSprite, TestScreen());
+    mpNpc->StartHulk(0, 2, true, 1.0f);
+    const uint16_t started = mpNpc->muwHulkCountdown;
+    ASSERT_GT(started, 2);
+    const ZEGeoBoundingBox2D view(0, 0, 640, 480);
+    const struct
+    {
+        bool asked;
+        uint16_t left;
+    } frames[] = {{true, started},
+                  {false, uint16_t(started - 1)},
+                  {true, uint16_t(started - 1)},
+                  {false, uint16_t(started - 2)}};
+    for (const auto& frame : frames) {
+        mpNpc->mbOutlineRequested = frame.asked;
+        mpNpc->Refresh(0, 1.0f, view, 0);
+        EXPECT_EQ(mpNpc->muwHulkCountdown, frame.left) << frame.asked;
+    }
+    mpNpc->mbOutlineRequested = false;
+}
