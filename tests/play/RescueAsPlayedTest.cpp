@@ -22,6 +22,8 @@
 #include "game/menus/OWMenuDebriefing.h"
 #include "support/MenuInput.h"
 
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -97,6 +99,30 @@ protected:
                     hits.emplace_back(x, y);
         EXPECT_FALSE(hits.empty()) << "no sword for the NPC";
         return hits.empty() ? box.GetCenter() : hits[hits.size() / 2];
+    }
+
+    // The ending runs the mission to its end; the texts of the debriefing page that the end brings up,
+    // read before the player leaves it, kept as a picture of that name when one is given.
+    std::vector<std::wstring> DebriefingAfter(const std::function<void()>& ending,
+                                              const std::string& picture = {})
+    {
+        std::vector<std::wstring> read;
+        MenuInput debriefing(Input());
+        debriefing.Then([&] {
+            read = ShownTexts();
+            if (!picture.empty())
+                KeepScreenPicture(picture);
+        });
+        debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+        ending();
+        return read;
+    }
+
+    // The Rescue is lost, and the debriefing read says how it was lost.
+    static void ExpectLostAndTold(const std::vector<std::wstring>& read)
+    {
+        EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+        EXPECT_TRUE(Reads(read, kLostRescue)) << "the debriefing does not say what happened";
     }
 };
 
@@ -216,7 +242,6 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
     // The freed friends are leaders of the gang as much as the hero: whichever of them falls, with no
     // amulet left to save him, loses the mission; so does a townsman killed. The one failure text is
     // true of each.
-    const std::wstring& expected = kLostRescue;
     enum class Fallen
     {
         Friend,
@@ -271,19 +296,17 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
                 fallen = townsman;
         ASSERT_NE(fallen, nullptr) << "nobody to fall";
 
-        std::vector<std::wstring> read;
-        MenuInput debriefing(Input());
-        debriefing.Then([&] {
-            read = ShownTexts();
-            KeepScreenPicture(std::string("rescue-lost-") + c.name);
-        });
-        debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
-        fallen->GetWounded(kDeadlyBlow, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s)) << "the mission goes on";
-        EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+        const std::vector<std::wstring> read = DebriefingAfter(
+            [&] {
+                fallen->GetWounded(kDeadlyBlow, nullptr);
+                ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s)) << "the mission goes on";
+            },
+            std::string("rescue-lost-") + c.name);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(Reads(read, OWMenuDebriefing::GetTitle(false)))
             << "the page is no lost mission's debriefing";
-        EXPECT_TRUE(Reads(read, expected)) << "the debriefing does not say what happened";
+        ExpectLostAndTold(read);
         Stop();
     }
 }
@@ -305,21 +328,20 @@ TEST_F(RescueAsPlayed, TheHeroTakenAloneLosesTheRescueAndItsDebriefingSaysSo)
     hero->ChangeLayerAndSector(guard->mSprite.muwLayer, guard->mSprite.mpSector);
     hero->mSprite.SetPositionMap(ZEGeoPoint2D(kSittingGuard.x - 60, kSittingGuard.y));
     hero->mSprite.ComputePositionAll();
-    std::vector<std::wstring> read;
-    MenuInput debriefing(Input());
-    debriefing.Then([&] { read = ShownTexts(); });
-    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
     bool taken = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            taken = taken || hero->mpGuard != nullptr;
-            return Result() != 0;
-        },
-        2min))
-        << "the mission goes on";
+    const std::vector<std::wstring> read = DebriefingAfter([&] {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                taken = taken || hero->mpGuard != nullptr;
+                return Result() != 0;
+            },
+            2min))
+            << "the mission goes on";
+    });
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(taken) << "the hero was not taken";
-    EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
-    EXPECT_TRUE(Reads(read, kLostRescue)) << "the debriefing does not say what happened";
+    ExpectLostAndTold(read);
     Stop();
 }
 

@@ -34,6 +34,41 @@ inline uint32_t AddShadowedFrame(OWFrameHolder& holder)
     return static_cast<uint32_t>(holder.mPackedSprites.size() - 1);
 }
 
+// That frame as the whole of a sprite's picture while the stage lasts: a bank of the one frame and a
+// script whose one row shows it, lent to the sprite, which gets its own bank back at the end.
+class ShadowedStage
+{
+public:
+    ShadowedStage(OWSprite& sprite, ZEDrawManager& screen) : mSprite(sprite), mpOwnBank(sprite.mpFrameHolder)
+    {
+        mRows[0].SetFrameCount(1);
+        mRows[0].mvBankIDs[0] = AddShadowedFrame(mBank);
+        sprite.mpFrameHolder = &mBank;
+        sprite.mpDrawManager = &screen;
+        sprite.mpMainScript = &mRows;
+        sprite.muwCurrentRow = 0;
+        sprite.muwCurrentFrame = 0;
+    }
+    ~ShadowedStage()
+    {
+        mSprite.mpMainScript = nullptr;
+        if (mSprite.mpAlternateScript == &mRows)
+            mSprite.mpAlternateScript = nullptr;
+        mSprite.mpFrameHolder = mpOwnBank;
+    }
+    ShadowedStage(const ShadowedStage&) = delete;
+    ShadowedStage& operator=(const ShadowedStage&) = delete;
+
+    OWFrameHolder& Bank() { return mBank; }
+    OWSpriteRows& Rows() { return mRows; }
+
+private:
+    OWSprite& mSprite;
+    OWFrameHolder* const mpOwnBank;
+    OWFrameHolder mBank;
+    OWSpriteRows mRows = OWSpriteRows(1);
+};
+
 // The pixel of the 16-bit surface at (x, y).
 inline uint16_t PixelOf(ZEDrawManager& screen, uint32_t surface, uint16_t x, uint16_t y)
 {

@@ -228,7 +228,7 @@ uint16_t OWElementActorHuman::GetAmmoAmount(OWaction) const
 void OWElementActorHuman::SetAmmoAmount(OWaction, uint16_t) {}
 void OWElementActorHuman::IncreaseAmmoAmount(OWaction, uint16_t) {}
 void OWElementActorHuman::DecreaseAmmoAmount(OWaction, uint16_t, bool) {}
-void OWElementActorHuman::HeroSpeaking(OWheroSpeech, uint16_t, uint8_t) {}
+void OWElementActorHuman::HeroSpeaking(OWheroSpeech, uint16_t, uint16_t) {}
 void OWElementActorHuman::SayOuch() {}
 void OWElementActorHuman::WarnForStrike(OWElementActorHuman*) {}
 void OWElementActorHuman::SendBeforeDoorToFight(OWposition, uint16_t, uint16_t, OWElementActorHuman*) {}

@@ -97,7 +97,7 @@ public:
     virtual void DecreaseAmmoAmount(OWaction action, uint16_t amount, bool speak);
 
     // Speech.
-    virtual void HeroSpeaking(OWheroSpeech speech, uint16_t variant, uint8_t chance);
+    virtual void HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint16_t variant);
     virtual void SayOuch();
     // A strike of the attacker is about to land on this human.
     virtual void WarnForStrike(OWElementActorHuman* attacker);

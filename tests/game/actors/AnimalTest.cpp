@@ -242,19 +242,9 @@ TEST_F(AnimalYard, TheOutlineIsDrawnInTheSecondaryColour)
 {
     using namespace shadowedsprite;
     ZEDrawManager& screen = TestScreen();
-    OWFrameHolder holder;
-    OWSpriteRows rows(1);
-    rows[0].SetFrameCount(1);
-    rows[0].mvBankIDs[0] = AddShadowedFrame(holder);
-
     Animal* animal = MakeAnimal(OWspecies::Species2, {100, 250});
     OWSprite& sprite = animal->mSprite;
-    OWFrameHolder* const before = sprite.mpFrameHolder;
-    sprite.mpFrameHolder = &holder;
-    sprite.mpDrawManager = &screen;
-    sprite.mpMainScript = &rows;
-    sprite.muwCurrentRow = 0;
-    sprite.muwCurrentFrame = 0;
+    const ShadowedStage stage(sprite, screen);
     sprite.muwMaxWidth = kWidth;
     sprite.muwMaxHeight = kHeight;
     sprite.SetPositionSprite({100, 50});
@@ -275,8 +265,6 @@ TEST_F(AnimalYard, TheOutlineIsDrawnInTheSecondaryColour)
     EXPECT_EQ(CountPixels(screen, 0, kFocus), 0);
     EXPECT_FALSE(animal->mbOutlineRequested);
 
-    sprite.mpMainScript = nullptr;
-    sprite.mpFrameHolder = before;
     screen.DeleteSurface(ground);
     screen.DeleteSurface(animal->muiSurface);
     screen.DeleteSurface(animal->muiOutlineSurface);

@@ -160,6 +160,47 @@ TEST_F(SoldierWondering, ARivalIsLootedWithinAHundredAndTheFindIsTold)
     }
 }
 
+// A rival whom another looter has taken on is passed over while he lies knocked out. Once dead or
+// back on his feet he is nobody's rival any more, and the next looter who has him in his list goes to
+// him.
+TEST_F(SoldierWondering, ARivalTakenOnIsPassedOverOnlyWhileHeLiesKnockedOut)
+{
+    enum class Then
+    {
+        StillDown,
+        Killed,
+        CameTo,
+    };
+    const struct
+    {
+        const char* what;
+        Then then;
+        bool goneTo;
+    } cases[] = {
+        {"still knocked out", Then::StillDown, false},
+        {"killed since", Then::Killed, true},
+        {"come to since", Then::CameTo, true},
+    };
+    for (const auto& c : cases) {
+        OWElementActorSoldier* soldier = Man({100, 250});
+        OWElementActorSoldier* victim = Man({140, 250});
+        In(victim, State::Sleeping, Sub::SleepingUnconscious);
+        victim->mbUnconscious = true;
+        victim->GetBrain().mbBrawlVictim = true;
+        victim->GetBrain().mbBrawlVictimHandled = true;
+        if (c.then == Then::Killed)
+            victim->Kill(nullptr);
+        if (c.then == Then::CameTo)
+            Send(victim, Type::EventFitagain);
+        OWArtificialMalignity& brain = soldier->GetMalignity();
+        brain.mlistMoneyFightVictims.InsertLast(victim);
+        In(soldier, State::Wondering, Sub::WonderingLooting);
+        Send(soldier, Type::EventDone);
+        EXPECT_EQ(brain.mpBody == victim, c.goneTo) << c.what;
+        EXPECT_EQ(brain.mSubstate == Sub::WonderingApproachingToLoot, c.goneTo) << c.what;
+    }
+}
+
 TEST_F(SoldierWondering, ATiedRivalIsABodyFound)
 {
     OWElementActorSoldier* soldier = Man({100, 250});

@@ -290,7 +290,9 @@ void OWElementActorNPC::Kill(OWElement* killer)
         SetViewStatus(OWviewStatus::EyesClosing);
     mbAnnounceBody = IsPC(killer);
     if (mpBrain) {
+        // No longer a rival lying about, nor one whom a looter has taken on.
         mpBrain->mbBrawlVictim = false;
+        mpBrain->mbBrawlVictimHandled = false;
         mpBrain->SetEmoticon(OWemoticonType::None);
     }
     DeleteDetectableForAllNPC(this, OWdetectableType::Soldier);

@@ -222,15 +222,16 @@ public:
 
     // Speech.
     // Flags: kSpeakAnyway speaks even when the hero should keep quiet, kStopSpeechFirst cuts short the
-    // speech still being said; a variant of kAnyVariant lets the sound engine choose.
-    void HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint8_t variant) override;
+    // speech still being said. A variant of kAnyVariant lets the sound engine choose; any other is asked
+    // for as it stands, and one that the voice does not have is not heard.
+    void HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint16_t variant) override;
     bool CanHeroSay(OWheroSpeech speech) const;
     void RefreshHeroMouth();
     void SoundIsFinished(uint16_t exclamation) override;
     static bool IsSpeechHeardAtLevel(uint16_t type, uint16_t level);
     static constexpr uint16_t kSpeakAnyway = 0x8;
     static constexpr uint16_t kStopSpeechFirst = 0x2;
-    static constexpr uint8_t kAnyVariant = 255;
+    static constexpr uint16_t kAnyVariant = 255;
     static constexpr uint16_t kNoSound = 0xFFFF;
 
     // Life, wounds, coma and fighting: the PC's answers to the human's combat operations.

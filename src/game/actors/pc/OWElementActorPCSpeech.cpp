@@ -57,7 +57,7 @@ bool OWElementActorPC::CanHeroSay(OWheroSpeech speech) const
     return true;
 }
 
-void OWElementActorPC::HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint8_t variant)
+void OWElementActorPC::HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint16_t variant)
 {
     if (!CanHeroSay(speech) && (flags & kSpeakAnyway) == 0)
         return;

@@ -504,7 +504,7 @@ bool OWElementActorPC::ExecuteImmediately(OWSequenceElement* element)
         const auto* generic = static_cast<const OWSequenceElementGeneric*>(element);
         HeroSpeaking(
             static_cast<OWheroSpeech>(static_cast<uint16_t>(generic->GetPropertyAsInteger(OWfield::Speech))),
-            4, static_cast<uint8_t>(generic->GetPropertyAsInteger(OWfield::SpeechVariant)));
+            4, static_cast<uint16_t>(generic->GetPropertyAsInteger(OWfield::SpeechVariant)));
         element->SetState(OWsequenceState::Done, OWstateFlag::FromNextStep);
         return true;
     }

@@ -206,6 +206,7 @@ int OnFitAgain(Brain& brain)
     brain.mpSoldier->InformEveryoneOnMyResurrection();
     if (brain.mbBrawlVictim) {
         brain.mbBrawlVictim = false;
+        brain.mbBrawlVictimHandled = false;
         brain.ReturnToDuty(0);
         return 0;
     }

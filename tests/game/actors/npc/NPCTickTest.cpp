@@ -317,20 +317,12 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
 {
     using namespace shadowedsprite;
     ZEDrawManager& screen = TestScreen();
-    OWFrameHolder holder;
-    OWSpriteRows rows(1);
-    rows[0].SetFrameCount(1);
-    rows[0].mvBankIDs[0] = AddShadowedFrame(holder);
     mpEngine->muwShadowColour = OWpixel::kShadowMarker;
 
     OWSprite& sprite = mpNpc->mSprite;
-    OWFrameHolder* const before = sprite.mpFrameHolder;
-    sprite.mpFrameHolder = &holder;
-    sprite.mpDrawManager = &screen;
-    sprite.mpMainScript = &rows;
-    sprite.mpAlternateScript = &rows;
-    sprite.muwCurrentRow = 0;
-    sprite.muwCurrentFrame = 0;
+    ShadowedStage stage(sprite, screen);
+    OWFrameHolder& holder = stage.Bank();
+    sprite.mpAlternateScript = &stage.Rows();
     mpNpc->mbAlphaKeying = true;
     mpNpc->muiSurface = screen.CreateSurface(kWidth, kHeight, 0, false);
     const uint32_t ground = screen.CreateSurface(640, 480, 0, false);
@@ -356,10 +348,32 @@ TEST_F(Tick, TheShadowDarkensTheGroundByTheBanksOpacityOfTheProfileShown)
         EXPECT_EQ(CountPixels(screen, ground, kInk), 2) << c.what;
     }
     sprite.mbAlternateProfile = false;
-    sprite.mpMainScript = nullptr;
-    sprite.mpAlternateScript = nullptr;
-    sprite.mpFrameHolder = before;
     screen.DeleteSurface(ground);
     screen.DeleteSurface(mpNpc->muiSurface);
     mpNpc->muiSurface = 0;
+}
+
+// A frame that draws the outline asked for draws it whole and leaves the fading highlight's count where
+// it is; the frames without the request count it down.
+TEST_F(Tick, TheHighlightCountsDownOnlyInFramesWithoutTheOutlineAskedFor)
+{
+    const shadowedsprite::ShadowedStage stage(mpNpc->mSprite, TestScreen());
+    mpNpc->StartHulk(0, 2, true, 1.0f);
+    const uint16_t started = mpNpc->muwHulkCountdown;
+    ASSERT_GT(started, 2);
+    const ZEGeoBoundingBox2D view(0, 0, 640, 480);
+    const struct
+    {
+        bool asked;
+        uint16_t left;
+    } frames[] = {{true, started},
+                  {false, uint16_t(started - 1)},
+                  {true, uint16_t(started - 1)},
+                  {false, uint16_t(started - 2)}};
+    for (const auto& frame : frames) {
+        mpNpc->mbOutlineRequested = frame.asked;
+        mpNpc->Refresh(0, 1.0f, view, 0);
+        EXPECT_EQ(mpNpc->muwHulkCountdown, frame.left) << frame.asked;
+    }
+    mpNpc->mbOutlineRequested = false;
 }

@@ -84,7 +84,8 @@ protected:
     }
 
     // A character of its own profile, added to the level and standing on the map.
-    OWElementActorPC* AddPC(const Slots& actions, const Maxima& maxima = {10, 10, 10})
+    template <class PC = OWElementActorPC>
+    PC* AddPC(const Slots& actions, const Maxima& maxima = {10, 10, 10})
     {
         auto& profile = mProfiles.emplace_back();
         profile.name = "Bramlet";
@@ -93,7 +94,7 @@ protected:
             profile.ammo[slot] = maxima[slot];
         }
         mDescriptions.emplace_back(&profile, false, OWdifficulty::Normal);
-        auto* pc = new OWElementActorPC(&mDescriptions.back());
+        auto* pc = new PC(&mDescriptions.back());
         pc->mpProfile = &profile;
         pc->mpStatus = &mDescriptions.back().mStatus;
         for (size_t slot = 0; slot < actions.size(); ++slot) {

@@ -1,11 +1,34 @@
 #include "PCFixture.h"
 
+#include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sound/OWSoundConfig.h"
+
+#include <vector>
 
 namespace {
 
 using A = OWaction;
 using S = OWheroSpeech;
+
+// A character that notes what it is asked to say.
+class NotingSpeaker : public OWElementActorPC
+{
+public:
+    using OWElementActorPC::OWElementActorPC;
+
+    struct Asked
+    {
+        S speech;
+        uint16_t flags, variant;
+    };
+
+    void HeroSpeaking(S speech, uint16_t flags, uint16_t variant) override
+    {
+        mAsked.push_back({speech, flags, variant});
+    }
+
+    std::vector<Asked> mAsked;
+};
 
 }   // namespace
 
@@ -105,4 +128,28 @@ TEST_F(PCTest, ASpeechStillBeingSaidIsCutShortOnlyWhenTheCallerAsksForIt)
     pc->mHeroExpressions.Destroy();
     pc->HeroSpeaking(S::Arrived, 0, OWElementActorPC::kAnyVariant);
     EXPECT_EQ(pc->mHeroExpressions.Size(), 1u) << "heard again once the speech ended";
+}
+
+// A script's speech passes its variant on whole: 255 lets the sound engine choose, and any other
+// value, -1 included, is the variant asked for.
+TEST_F(PCTest, AScriptedSpeechAsksForTheVariantTheScriptGave)
+{
+    auto* pc = AddPC<NotingSpeaker>({A::None, A::None, A::None});
+    const struct
+    {
+        int variant;
+        uint16_t asked;
+    } cases[] = {{255, OWElementActorPC::kAnyVariant}, {2, 2}, {-1, 0xFFFF}, {256, 256}, {0x10003, 3}};
+    for (const auto& c : cases) {
+        pc->mAsked.clear();
+        OWSequenceElementGeneric element(1, OWcommand::Speak, pc);
+        element.SetProperty(OWfield::Speech, 13);
+        element.SetProperty(OWfield::SpeechVariant, c.variant);
+        EXPECT_TRUE(pc->ExecuteImmediately(&element)) << c.variant;
+        EXPECT_EQ(element.mState, OWsequenceState::Done) << c.variant;
+        ASSERT_EQ(pc->mAsked.size(), 1u) << c.variant;
+        EXPECT_EQ(pc->mAsked[0].speech, static_cast<S>(13)) << c.variant;
+        EXPECT_EQ(pc->mAsked[0].flags, 4) << c.variant;
+        EXPECT_EQ(pc->mAsked[0].variant, c.asked) << c.variant;
+    }
 }
