@@ -10,8 +10,6 @@
 #include "game/profiles/OWMissionProfile.h"
 
 namespace {
-
-constexpr uint8_t kAnyChance = 255;
 constexpr uint16_t kMarkThickness = 2;
 
 void InsertInSelection(ZEList<OWElementActorPC*>& selection, OWElementActorPC* pc)
@@ -40,7 +38,7 @@ bool OWEngine::SelectPC(OWElementActorPC* pc, bool add, bool speak)
             mlistSelectedPCs.Destroy();
         InsertInSelection(mlistSelectedPCs, pc);
         if (speak)
-            pc->HeroSpeaking(OWheroSpeech::Selected, 0, kAnyChance);
+            pc->HeroSpeaking(OWheroSpeech::Selected, 0, OWElementActorPC::kAnyVariant);
     } else {
         mlistSelectedPCs.Destroy();
         for (OWElementActorPC* each : marrayPCs)

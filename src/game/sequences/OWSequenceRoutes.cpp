@@ -59,9 +59,8 @@ bool PicksLock(OWElementActor* actor, const OWDoor& door)
 
 void SayNoWay(OWElementActor* actor)
 {
-    constexpr uint8_t kAlways = 255;
     if (OWElementActorPC* pc = AsPC(actor))
-        pc->HeroSpeaking(OWheroSpeech::Refuse, 0, kAlways);
+        pc->HeroSpeaking(OWheroSpeech::Refuse, 0, OWElementActorPC::kAnyVariant);
 }
 
 // A walker standing in a door starts from the side of the door its sprite names.

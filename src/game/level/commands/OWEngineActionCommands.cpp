@@ -17,8 +17,6 @@
 
 namespace {
 
-// A hero line that the settings never silence.
-constexpr uint8_t kAlwaysSaid = 255;
 // The debug shadow point floats this high over the ground clicked.
 constexpr float kDebugShadowHeight = 45.0f;
 
@@ -151,7 +149,7 @@ void OWEngine::ManageInputPreActionBow(bool recording)
         return;
     archer->Stop(OWpriority::Preferred);
     mpSequenceManager->LaunchSequenceElement("", 0, new OWSequenceElement(1, OWcommand::ReadyBow, archer));
-    archer->HeroSpeaking(OWheroSpeech::Acknowledge, 0, kAlwaysSaid);
+    archer->HeroSpeaking(OWheroSpeech::Acknowledge, 0, OWElementActorPC::kAnyVariant);
 }
 
 void OWEngine::PerformPortraitAction(OWElementActorPC* pc, OWaction action)

@@ -24,8 +24,6 @@
 namespace {
 
 using PCMessage = OWsubTypePCMessage;
-
-constexpr uint8_t kAlwaysSaid = 255;
 // A shield bearer walks up to this distance from the PC he protects.
 constexpr float kShieldApproachDistance = 50.0f;
 
@@ -309,7 +307,7 @@ void OWEngine::ManageInputActionBow(const ZEGeoPoint2D& point, bool recording)
     }
     if (archer->mSprite.mPosture == OWposture::HiddenArcher) {
         delete shot;
-        archer->HeroSpeaking(OWheroSpeech::Refuse, 0, kAlwaysSaid);
+        archer->HeroSpeaking(OWheroSpeech::Refuse, 0, OWElementActorPC::kAnyVariant);
         return;
     }
     if (archer->CanShootWithBowAt(target) != OWbowReason::CanShoot) {

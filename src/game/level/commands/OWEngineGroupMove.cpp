@@ -30,8 +30,6 @@ namespace {
 
 using PCMessage = OWsubTypePCMessage;
 
-// A hero line that the settings never silence.
-constexpr uint8_t kAlwaysSaid = 255;
 constexpr uint16_t kClick = static_cast<uint16_t>(OWmouseButton::LeftClick);
 constexpr uint16_t kDoubleClick = static_cast<uint16_t>(OWmouseButton::LeftDoubleClick);
 // What a recorded walk's mark shows.
@@ -73,7 +71,7 @@ bool IsInSelection(const OWEngine& engine, const OWElement* element)
 
 void Refuse(OWElementActorPC* pc)
 {
-    pc->HeroSpeaking(OWheroSpeech::Refuse, 0, kAlwaysSaid);
+    pc->HeroSpeaking(OWheroSpeech::Refuse, 0, OWElementActorPC::kAnyVariant);
 }
 
 void StopRecording(OWMessenger& messenger, OWElementActorPC* pc, uint32_t brokenOff)
@@ -462,7 +460,7 @@ bool OWEngine::PerformMove(OWElementActor* actor, OWanimation animation, const Z
         pc->AppendPostureRecovery(sequence);
     mpSequenceManager->LaunchSequence("", 0, sequence);
     if (pc)
-        pc->HeroSpeaking(OWheroSpeech::Acknowledge, 0, kAlwaysSaid);
+        pc->HeroSpeaking(OWheroSpeech::Acknowledge, 0, OWElementActorPC::kAnyVariant);
     return true;
 }
 
