@@ -2,16 +2,20 @@
 // the road to the ford, where its waypoint stops it and says so; the barrel under the pit's cover, shot
 // away by the hero's arrow, drops the cover and the guards who stand on it; the blazon by the rock is won
 // by walking up to it, and a scroll says so. The gang, its slots and the escort are what the mission file
-// says.
+// says. A peasant of the gang cut down leaves the fight going on; a leader cut down loses it, and the
+// debriefing says what happened.
+#include "play/CampaignKept.h"
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
 #include "play/ScenePicture.h"
+#include "play/ShownTexts.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCStatus.h"
 #include "game/core/OWGameVocabulary.h"
 #include "game/elements/OWElementBonus.h"
@@ -21,10 +25,12 @@
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPatch.h"
+#include "game/menus/OWMenuDebriefing.h"
 #include "game/menus/OWMenuPopupScroll.h"
 #include "game/navigation/OWPath.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "sampledata/script/SDSampleScripts.h"
+#include "support/MenuInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +58,13 @@ constexpr SDLKey kFirstSlot = SDLK_g;
 constexpr SDLKey kWholeGang = SDLK_q;
 // A sword fight is click after click on the enemy; a man not down after this many has the better of the gang.
 constexpr int kMostSwordClicks = 80;
+// More than anyone's life.
+constexpr uint32_t kDeadlyBlow = 1000;
+// The tithe cart, first of the missions played on this map.
+constexpr uint32_t kTitheCart = 'A' | '1' << 8;
+// The debriefing of a lost ambush at the first crossing, however it was lost.
+const std::wstring kLostAmbush =
+    L"One of the gang's leaders has fallen or the whole gang was taken, and the cart rolled on to Greymarch.";
 
 float Distance(const ZEGeoPoint2D& a, const ZEGeoPoint2D& b)
 {
@@ -289,4 +302,47 @@ TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
     EXPECT_TRUE(Engine().mbEndedWon);
     for (OWElementActorPC* pc : Engine().marrayPCs)
         EXPECT_FALSE(pc->IsDead()) << pc->mpProfile->key << " fell";
+}
+
+TEST_F(Ambush, APeasantCutDownLeavesItGoingOnAndALeaderCutDownLosesItAsItsDebriefingSays)
+{
+    // The gang that came back from the stocks: the hero, a freed friend and a peasant who joined there.
+    const struct
+    {
+        const char* key;
+        bool losesIt;
+    } cases[] = {{"FellhandA", false}, {"Bramlet", true}, {"TarlenKestrow", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const CampaignKept kept;
+        Join({"Bramlet", "FellhandA"});
+        {
+            const PopupCloser closer(Input());
+            ASSERT_EQ(Play("Ambush", kTitheCart), 0);
+        }
+        OWCampaign::mpCampaign->SetValue(OWCampaignValue::Amulets, 0);
+        OWElementActorPC* fallen = Member(c.key);
+        ASSERT_NE(fallen, nullptr);
+        EXPECT_EQ(fallen->IsVIP(), c.losesIt);
+
+        if (!c.losesIt) {
+            fallen->GetWounded(kDeadlyBlow, nullptr);
+            const PopupCloser closer(Input());
+            EXPECT_FALSE(RunUntil([&] { return Result() != 0; }, 3s)) << "the mission ended";
+            EXPECT_TRUE(fallen->IsDead());
+            Stop();
+            continue;
+        }
+        std::vector<std::wstring> read;
+        MenuInput debriefing(Input());
+        debriefing.Then([&] { read = ShownTexts(); });
+        debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+        fallen->GetWounded(kDeadlyBlow, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s)) << "the mission goes on";
+        EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
+        EXPECT_TRUE(Reads(read, OWMenuDebriefing::GetTitle(false)))
+            << "the page is no lost mission's debriefing";
+        EXPECT_TRUE(Reads(read, kLostAmbush)) << "the debriefing does not say what happened";
+        Stop();
+    }
 }

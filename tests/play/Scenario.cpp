@@ -291,7 +291,7 @@ OWElementActorPC* Scenario::Member(const std::string& key)
     return nullptr;
 }
 
-int Scenario::Play(const std::string& missionFile)
+int Scenario::Play(const std::string& missionFile, std::uint32_t missionId)
 {
     Stop();
     // Every scenario starts without saved games, unless it plays on with those of an earlier process.
@@ -312,7 +312,8 @@ int Scenario::Play(const std::string& missionFile)
         return -1;
     const OWMissionProfile* profile = nullptr;
     for (const OWMission& mission : campaign->GetMissions())
-        if (mission.mpProfile != nullptr && mission.mpProfile->missionFile == missionFile)
+        if (mission.mpProfile != nullptr && mission.mpProfile->missionFile == missionFile &&
+            (missionId == 0 || mission.mpProfile->id == missionId))
             profile = mission.mpProfile;
     EXPECT_NE(profile, nullptr) << missionFile;
     if (profile == nullptr)

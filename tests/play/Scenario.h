@@ -60,8 +60,9 @@ protected:
     void TearDown() override;
 
     // Builds the game for the campaign's mission with that mission file (kYardMission, "Rescue", "Hideout")
-    // and runs the loop's start; the start's result, 0 when play goes on.
-    int Play(const std::string& missionFile);
+    // and runs the loop's start; the start's result, 0 when play goes on. Of several missions on one map
+    // the last is played, or the one of that id (two characters, the first in the low byte).
+    int Play(const std::string& missionFile, std::uint32_t missionId = 0);
     // Play, with the texts and popups that the mission opens with read through to their end with Return,
     // page by page, as a player does.
     int PlayReadThrough(const std::string& missionFile);

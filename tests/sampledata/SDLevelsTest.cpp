@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -439,6 +440,49 @@ TEST_F(SampleLevels, MapAnimationsNameSpritesThatExist)
                 return animation.mstrFile == sprite.mpFile && animation.mstrProfile == sprite.mpProfile;
             });
             EXPECT_TRUE(known) << animation.mstrFile;
+        }
+    }
+}
+
+// A raised map animation is drawn over the map as it stands, without the masks that hide the parts of a
+// character behind a block: no block in front of it may rise into its picture. Its zone spans the
+// picture from side to side; the picture rises from the foot by the sprite's foot offset.
+TEST_F(SampleLevels, NoBlockInFrontOfARaisedMapAnimationRisesIntoItsPicture)
+{
+    const std::vector<SDLevelSprite> sprites = SDAllLevelSprites();
+    for (const SDLevel* level : {spBrackfell.get(), spGreymarch.get()}) {
+        for (const SDMapAnimation& animation : level->mAnimations) {
+            if (animation.muwHeight == 0 || animation.mZone.mPoints.empty())
+                continue;
+            const auto sprite = std::find_if(sprites.begin(), sprites.end(), [&](const SDLevelSprite& each) {
+                return animation.mstrFile == each.mpFile;
+            });
+            ASSERT_NE(sprite, sprites.end()) << animation.mstrFile;
+            const int foot = animation.y + sprite->mslFootY;
+            const int top = animation.y;
+            int left = animation.x + sprite->mslFootX, right = left;
+            for (const SDOutline::Point& point : animation.mZone.mPoints) {
+                left = std::min<int>(left, point.x);
+                right = std::max<int>(right, point.x);
+            }
+            for (const SDBlock& block : level->mBlocks) {
+                int minX = INT16_MAX, maxX = INT16_MIN, minY = INT16_MAX, maxY = INT16_MIN;
+                for (const SDOutline::Point& point : block.mFootprint.mPoints) {
+                    minX = std::min<int>(minX, point.x);
+                    maxX = std::max<int>(maxX, point.x);
+                    minY = std::min<int>(minY, point.y);
+                    maxY = std::max<int>(maxY, point.y);
+                }
+                const bool inFront = minY > foot;
+                const bool across = minX < right && maxX > left;
+                // The block's picture runs from its back edge raised by its height to its front edge raised
+                // by its bottom.
+                const bool overlaps = minY - block.mwHeight < foot && maxY - block.mwBottom > top;
+                EXPECT_FALSE(inFront && across && overlaps)
+                    << level->GetName() << ": " << animation.mstrFile << " at "
+                    << animation.x + sprite->mslFootX << ", " << foot << " stands behind the block at "
+                    << minX << ", " << minY;
+            }
         }
     }
 }

@@ -134,11 +134,12 @@ SDLevel SDSampleMaps::Greymarch()
     highBlock.mbWalkableTop = true;
     level.AddBlock(highBlock);
 
-    // Ripples drawn flat on the gutter's water, and a banner raised on its pole by the smithy.
+    // Ripples drawn flat on the gutter's water, and a banner raised on its pole by the smithy's corner,
+    // clear of the beam: a map animation is drawn without masks, so nothing may stand in front of it.
     level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kRipples, 1000, 1400,
                                                          SDOutline::Box(960, 1384, 1040, 1416)));
-    level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kBanner, 1100, 1200,
-                                                         SDOutline{{{1090, 1200}, {1130, 1200}}}, kUpright));
+    level.mAnimations.push_back(SDMapAnimation::Standing(SDLevelSprites::kBanner, 940, 1180,
+                                                         SDOutline{{{930, 1180}, {970, 1180}}}, kUpright));
 
     // A wooden gate across the yard's far corner that a patch opens once and for all.
     SDBlock gateBlock{kYardGate, 40, SDBlockLook::Table, SDMaterial::Wood};

@@ -101,7 +101,9 @@ const std::vector<MissionTexts>& Missions()
          L"The tithe of the valley rolls to Greymarch under guard. Wait for it at the first crossing and put "
          L"its escort out of action.",
          {L"The tithe is back in the hands of those who grew it."},
-         {L"The gang lost one of its own or fell back, and the cart rolled on to Greymarch."},
+         // Only a leader's fall or the whole gang taken loses it: a peasant cut down leaves the fight on.
+         {L"One of the gang's leaders has fallen or the whole gang was taken, and the cart rolled on to "
+          L"Greymarch."},
          {L"The tithe cart has stopped at the ford, where its escort waits. Strike now, before it rolls "
           L"on!",
           L"The blazon by the rock is yours. The lords of Caldwick will hear of it."},
