@@ -13,8 +13,11 @@ constexpr int kLooksBeforeAnswer = 2;
 // Long enough for a page's loop to see the key down and then up in passes of their own.
 constexpr std::chrono::milliseconds kKeyHeld{40};
 constexpr std::chrono::milliseconds kAfterKey{60};
-// Every page takes both keys for its answer, taken in turn; a page answers a double press as a press.
-constexpr SDLKey kAnswerKeys[] = {SDLK_RETURN, SDLK_KP_ENTER};
+// The answers a player gives, taken in turn from the first after every frame of play: both keys of a
+// page's OK (a page answers a double press as a press), then Escape, which stops a page that OK only
+// moves on, as a dialogue of an id the level lacks, whose every sentence Return skips to the next. A
+// question whose OK the first key answers never sees Escape.
+constexpr SDLKey kAnswerKeys[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE};
 
 }   // namespace
 
@@ -41,8 +44,8 @@ void FuzzGame::PlayInput(const std::function<void()>& reading)
 
 // A damaged file may end the mission as it starts, and its debriefing, as the texts that a mission opens
 // with, waits for the player: while an input plays and no frame has run for a while, the answer key is
-// pressed, as a player reads each page to its end. Keys pressed while the mission loads wait for its
-// first frame, which forgets them.
+// pressed, as a player reads each page to its end, and stops one that would go on. Keys pressed while
+// the mission loads wait for its first frame, which forgets them.
 void FuzzGame::Answer()
 {
     std::uint32_t last = Input().GetPumpCount();
@@ -52,6 +55,8 @@ void FuzzGame::Answer()
         std::this_thread::sleep_for(kLook);
         const std::uint32_t now = Input().GetPumpCount();
         still = mbAnswering && now == last ? still + 1 : 0;
+        if (now != last)
+            next = 0;
         last = now;
         if (still < kLooksBeforeAnswer)
             continue;

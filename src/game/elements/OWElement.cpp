@@ -223,8 +223,10 @@ void OWElement::ReadPlaceFromStream(ZEFile& file, const char* record)
     mSprite.SetPositionMap(point);
     mSprite.muwLayer = layer;
     OWSectorMotionArea* area = nullptr;
-    if (layer != OWSector::kNoLayer)
+    if (layer != OWSector::kNoLayer) {
+        OWLevelReferences::CheckLayer(layer, record);
         area = OWLevelReferences::ResolveMotionArea(serial, record);
+    }
     mSprite.mpSector = area;
     mSprite.SetObstacleAndMaterial(area != nullptr ? area->GetProjectionArea(point) : nullptr);
     mSprite.ComputePositionAll();

@@ -63,4 +63,12 @@ OWSector* ResolveOptionalMotionArea(uint16_t serial, const char* record)
     return serial == OWSector::kNoSerial ? nullptr : LookUp(serial, record);
 }
 
+void CheckLayer(uint16_t layer, const char* record)
+{
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    if (!grid || layer > grid->muwLayerCount)
+        ZEError(true, __FILE__, __LINE__, "VERBOTEN : %s on layer %u of a level of %u floors !", record,
+                static_cast<unsigned>(layer), grid ? static_cast<unsigned>(grid->muwLayerCount) : 0u);
+}
+
 }   // namespace OWLevelReferences

@@ -41,5 +41,8 @@ ZEGeoPoint2D ReadPoint(ZEFile& file);
 OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record);
 // 0xFFFF gives none; anything else must be a motion area of the sector table.
 OWSector* ResolveOptionalMotionArea(uint16_t serial, const char* record);
+// The layer of a place that is on the map must be one of the level's grid: the grid's queries index
+// their cells by it.
+void CheckLayer(uint16_t layer, const char* record);
 
 }   // namespace OWLevelReferences

@@ -177,6 +177,21 @@ TEST_F(LevelTest, DamagedLevelFilesStopTheGame)
              Actors(out, {Slots({slot})});
          },
          "Beam-me at \\(100.000000,100.000000\\) lying on wrong layer \\(5\\)"},
+        {"bonus above the floors",
+         [](SDChunkWriter& out) {
+             out.Begin("ZORG", 2);
+             out.U16(1);
+             out.U16(0x4001);   // an ale
+             out.U16(1);
+             out.U16(100);
+             out.U16(100);
+             out.U16(0xFFFF);   // the default motion area
+             out.U16(0xFC00);
+             out.U8(1);
+             out.U8(0);
+             out.End();
+         },
+         "bonus on layer 64512 of a level of 1 floors"},
         {"slot on a zone the level lacks",
          [](SDChunkWriter& out) {
              TestSlot slot;
