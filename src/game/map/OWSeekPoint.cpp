@@ -41,6 +41,8 @@ void OWSeekPointDirection::InitializeFromOldLevelFile(ZEFile& file)
     file.Serialize(mPosition.muwLayer);
     file.Serialize(muwDirection);
     mPosition.mpSector = OWLevelReferences::ResolveOptionalMotionArea(area, "A search direction");
+    // The seek point made of it is where searching soldiers walk, on this layer.
+    OWLevelReferences::CheckLayer(mPosition.muwLayer, "A search direction");
 }
 
 void OWSeekPointDirection::InitializeFromMissionStream(ZEFile& file)
