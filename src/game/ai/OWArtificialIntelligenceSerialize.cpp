@@ -114,7 +114,11 @@ bool OWArtificialIntelligence::SerializePosition(OWposition& position, ZEFile& f
         .Field(position.muwLayer)
         .With([&](ZEFile& f) {
             OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-            return grid && grid->SerializeSectorPointer(f, position.mpSector);
+            // The soldiers walk to these places on their layers: one the grid lacks refuses the load.
+            const uint16_t layer = position.muwLayer;
+            if (!grid || (f.IsReading() && layer != OWSector::kNoLayer && layer > grid->muwLayerCount))
+                return false;
+            return grid->SerializeSectorPointer(f, position.mpSector);
         })
         .Succeeded();
 }

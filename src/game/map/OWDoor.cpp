@@ -97,6 +97,8 @@ bool OWDoor::InitializeFromProtoStream(ZEFile& file, OWSectorBuilding* building)
     mPointA = ReadPoint(file);
     OWSectorMotionArea* areaA = OWLevelReferences::ResolveMotionArea(Read<uint16_t>(file), "A door");
     muwLayerA = Read<uint16_t>(file);
+    // A door without a zone files nothing in the grid, yet whoever passes it takes its sides' layers.
+    OWLevelReferences::CheckLayer(muwLayerA, "A door");
     mpAreaA = areaA;
     areaA->AddGate(this, true);
     uint16_t zoneLayer = muwLayerA;
@@ -113,6 +115,7 @@ bool OWDoor::InitializeFromProtoStream(ZEFile& file, OWSectorBuilding* building)
         muwLayerB = static_cast<uint16_t>(grid->muwLayerCount - 1);
     } else {
         areaB = OWLevelReferences::ResolveMotionArea(areaBSerial, "A door");
+        OWLevelReferences::CheckLayer(layerB, "A door");
         muwLayerB = layerB;
     }
     mpAreaB = areaB;

@@ -41,6 +41,8 @@ void OWSeekPointDirection::InitializeFromOldLevelFile(ZEFile& file)
     file.Serialize(mPosition.muwLayer);
     file.Serialize(muwDirection);
     mPosition.mpSector = OWLevelReferences::ResolveOptionalMotionArea(area, "A search direction");
+    // The seek point made of it is where searching soldiers walk, on this layer.
+    OWLevelReferences::CheckLayer(mPosition.muwLayer, "A search direction");
 }
 
 void OWSeekPointDirection::InitializeFromMissionStream(ZEFile& file)
@@ -124,8 +126,12 @@ bool OWSeekPoint::SerializeAllData(ZEFile& file)
     ZERecord record(file, "OWSeekPoint::SerializeAllData");
     record.Field(mPosition.x).Field(mPosition.y).Field(mPosition.muwLayer);
     record.With([this](ZEFile& stream) {
-        return OWFastFindGrid::mpFastFindGrid &&
-               OWFastFindGrid::mpFastFindGrid->SerializeSectorPointer(stream, mPosition.mpSector);
+        const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+        // The searchers walk to the point on its layer: one the grid lacks refuses the load.
+        const uint16_t layer = mPosition.muwLayer;
+        if (!grid || (stream.IsReading() && layer != OWSector::kNoLayer && layer > grid->muwLayerCount))
+            return false;
+        return OWFastFindGrid::mpFastFindGrid->SerializeSectorPointer(stream, mPosition.mpSector);
     });
     record.Field(mulRecoveryTick);
     uint32_t count = marrayDirections.Size();

@@ -3,6 +3,7 @@
 #include "game/core/OWGlobalOptions.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
+#include "game/map/OWLevelReferences.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/base/ZENarrow.h"
 #include "zelibng/files/ToolboxChunks.h"
@@ -73,6 +74,8 @@ int OWWaypoint::LoadDataFromFile(ZEFile& file)
     file.Serialize(mwY);
     OWFastFindGrid::mpFastFindGrid->SerializeSectorPointer(file, mpSector);
     file.Serialize(muwLayer);
+    // Whoever walks the path takes the waypoint's layer.
+    OWLevelReferences::CheckLayer(muwLayer, "A waypoint");
     file.Serialize(scripted);
     file.Serialize(length);
     mbScripted = scripted != 0;

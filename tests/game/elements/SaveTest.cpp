@@ -77,6 +77,29 @@ TEST_F(Saving, AStoneInFlightGoesOnFromWhereItWasSaved)
     EXPECT_EQ(loaded.mSprite.mpSector, Yard());
 }
 
+TEST_F(Saving, AStoneSavedWithAPlaceOnALayerTheLevelLacksFailsItsLoad)
+{
+    // The level has one floor: layers 0 and 1, and none. The stone takes its landing place's layer, and
+    // tells the one it was thrown from to whoever it hits.
+    for (OWposition OWElementProjectile::*place :
+         {&OWElementProjectile::mLanding, &OWElementProjectile::mThrownFrom}) {
+        OWElementStone stone;
+        Throw(stone, {300, 250, 0}, 3);
+        (stone.*place).muwLayer = 2;
+        const std::string path = "stone" + std::to_string(++mulSaves);
+        {
+            ZEFile out(path, ZEfileMode::Write);
+            out.SetVersion(kSaveVersion);
+            ASSERT_TRUE(stone.Serialize(out));
+        }
+        ZEFile in(path, ZEfileMode::Read);
+        in.SetVersion(kSaveVersion);
+        OWElementStone loaded;
+        loaded.Create(true);
+        EXPECT_FALSE(loaded.Serialize(in));
+    }
+}
+
 TEST_F(Saving, EachKindKeepsItsOwnState)
 {
     OWElementArrow arrow;

@@ -192,6 +192,36 @@ TEST_F(LevelTest, DamagedLevelFilesStopTheGame)
              out.End();
          },
          "bonus on layer 64512 of a level of 1 floors"},
+        // The soldiers walk to the tactical points: their layers name the cells the walk is checked in.
+        {"ambush point above the floors",
+         [](SDChunkWriter& out) {
+             out.Begin("HIRN", 2);
+             out.U16(1);
+             out.Begin("BUSH", 2);
+             out.U16(1);
+             out.U16(200);
+             out.U16(300);
+             out.U16(0xFFFF);   // the default motion area
+             out.U16(7);
+             out.End();
+             out.End();
+         },
+         "An ambush point on layer 7 of a level of 1 floors"},
+        {"search direction above the floors",
+         [](SDChunkWriter& out) {
+             out.Begin("HIRN", 2);
+             out.U16(1);
+             out.Begin("HOLE", 2);
+             out.U16(1);
+             out.U16(200);
+             out.U16(300);
+             out.U16(0xFFFF);   // no motion area
+             out.U16(2);
+             out.U16(4);
+             out.End();
+             out.End();
+         },
+         "A search direction on layer 2 of a level of 1 floors"},
         {"slot on a zone the level lacks",
          [](SDChunkWriter& out) {
              TestSlot slot;

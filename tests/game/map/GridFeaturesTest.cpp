@@ -1,5 +1,6 @@
 // The features whose records name zones of the grid: archery zones, tactical and script points, and the
 // outlines kept on the map.
+#include "game/ai/OWArtificialIntelligence.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPointScript.h"
 #include "game/map/OWSectorArchery.h"
@@ -168,6 +169,36 @@ TEST_F(Level, PointsOfTheMissionFindTheirAreas)
     RecordFile bad(MapRecord().I16(1).I16(2).U16(1).U16(0));
     OWAmbushPoint misplaced;
     EXPECT_EXIT(misplaced.InitializeFromMissionStream(*bad), testing::ExitedWithCode(1), "no motion area");
+}
+
+TEST_F(Level, ASavedPlaceOnALayerTheLevelLacksIsRefused)
+{
+    // The level has two floors: layers 0 to 2, and none.
+    const struct
+    {
+        uint16_t layer;
+        bool read;
+    } cases[] = {{2, true}, {OWSector::kNoLayer, true}, {3, false}, {0xFFFE, false}};
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        OWSeekPointDirection direction;
+        direction.mPosition.muwLayer = c.layer;
+        direction.mPosition.mpSector = mpArea;
+        OWSeekPoint point(&direction);
+        OWposition place = direction.mPosition;
+        {
+            ZEFile pointOut(folder / "point", ZEfileMode::Write);
+            ASSERT_TRUE(point.SerializeAllData(pointOut));
+            ZEFile placeOut(folder / "place", ZEfileMode::Write);
+            ASSERT_TRUE(OWArtificialIntelligence::SerializePosition(place, placeOut));
+        }
+        ZEFile pointIn(folder / "point", ZEfileMode::Read);
+        OWSeekPoint loadedPoint;
+        EXPECT_EQ(loadedPoint.SerializeAllData(pointIn), c.read) << c.layer;
+        ZEFile placeIn(folder / "place", ZEfileMode::Read);
+        OWposition loadedPlace;
+        EXPECT_EQ(OWArtificialIntelligence::SerializePosition(loadedPlace, placeIn), c.read) << c.layer;
+    }
 }
 
 TEST_F(Level, ASeekPointSurvivesARoundTrip)

@@ -125,26 +125,40 @@ TEST_F(Doors, TypesSetActionsCostAndSideB)
     EXPECT_EQ(liftDoor->GetAction1(true, OWanimation::Bored), OWanimation::Walk);
 }
 
-TEST_F(Doors, AreasThatAreNoMotionAreasAreFatal)
+TEST_F(Doors, SidesThatTheLevelLacksAreFatal)
 {
     const struct
     {
         const char* what;
         uint16_t areaA, areaB;
+        uint16_t layerA, layerB;
+        bool zone;
+        const char* message;
     } cases[] = {
-        {"beyond the table", 900, 0},
-        {"an obstacle zone", 0, mpWall->GetSerial()},
+        {"beyond the table", 900, 0, 0, 1, true, "no motion area"},
+        {"an obstacle zone", 0, mpWall->GetSerial(), 0, 1, true, "no motion area"},
+        // Without a zone nothing else looks at the layers.
+        {"side A above the floors", 0, 0, 3, 1, false, "A door on layer 3 of a level of 2 floors"},
+        {"side B above the floors", 0, 0, 0, 0xFFFF, false, "A door on layer 65535 of a level of 2 floors"},
     };
     for (const auto& c : cases) {
         SDDoor record = DoorRecord();
         record.muwAreaA = c.areaA;
         record.muwAreaB = c.areaB;
+        record.muwLayerA = c.layerA;
+        record.muwLayerB = c.layerB;
+        if (!c.zone)
+            record.mZone.mPoints.clear();
         auto file = Record(record);
         OWDoor door;
-        EXPECT_EXIT(door.InitializeFromProtoStream(*file, nullptr), testing::ExitedWithCode(1),
-                    "no motion area")
+        EXPECT_EXIT(door.InitializeFromProtoStream(*file, nullptr), testing::ExitedWithCode(1), c.message)
             << c.what;
     }
+    // The layer above the floors is one a door may lead to.
+    SDDoor roof = DoorRecord();
+    roof.muwLayerB = 2;
+    roof.mZone.mPoints.clear();
+    EXPECT_EQ(Read(roof)->muwLayerB, 2);
 }
 
 TEST_F(Doors, PatchSwapsTheRightsAndTheSavedRecordRoundTrips)

@@ -47,6 +47,8 @@ protected:
         mpGrid = std::make_unique<OWFastFindGrid>();
         mpArea = new OWSector(OWsectorTypes{OWsectorType::Walkable, OWsectorType::Motion});
         mpGrid->marraySectors.InsertLast(mpArea);
+        mpGrid->SizeMap(10, 10);
+        mpGrid->SetLayerCount(1);
         mpGuide = std::make_unique<OWHikingGuide>();
     }
 
@@ -97,8 +99,6 @@ protected:
     // A wall across x = 250, and a wall 3 below the way from (100, 300) to (200, 300).
     void AddWalls()
     {
-        mpGrid->SizeMap(10, 10);
-        mpGrid->SetLayerCount(1);
         mpGrid->AddLine(new OWRepulsiveLine({250, 0}, {250, 200}, 0, 5), 0, true);
         mpGrid->AddLine(new OWRepulsiveLine({0, 303}, {600, 303}, 0, 5), 0, true);
         mpGrid->Finalize();
@@ -188,6 +188,9 @@ TEST_F(Patrols, BrokenPathRecordsStopTheGame)
             Load({{{1, 1, 0xFFFF, 0, true, "NoSuchClass"}}});
         },
         ::testing::ExitedWithCode(1), "");
+    // The patrol walks the waypoint's layer: one above the floors names cells the grid lacks.
+    EXPECT_EXIT(Load({{{1, 1}, {5, 5, 0, 2}}}), ::testing::ExitedWithCode(1),
+                "A waypoint on layer 2 of a level of 1 floors");
 }
 
 TEST_F(Patrols, ACursorWalksToAndFroAndTurnsAtTheEnds)
