@@ -79,7 +79,9 @@ void OWMenuWindow::SaveBackground()
 
 void OWMenuWindow::CaptureScreen()
 {
-    // The windows below are about to be disabled and no longer drawn: they stay in the picture.
+    // The windows below are about to be disabled and no longer drawn: they stay in the picture. A
+    // tooltip of theirs must not: it would stand over this window for as long as it is open.
+    mpMenuScreen->GetUI().HideTooltip();
     mpDrawManager->Blit(ZEDrawManager::kScreen, nullptr, mpMenuScreen->GetBackgroundSurface(), nullptr,
                         kPlainBlit);
 }

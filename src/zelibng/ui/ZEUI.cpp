@@ -219,12 +219,16 @@ void ZEUI::TrackTooltip(ZEUIEvent* chain)
             mbTooltipShown = false;
         }
     }
-    if (!kept) {
-        mpTooltipWidget = nullptr;
-        mpTooltipWindow = nullptr;
-        mulHoverCount = 0;
-        mbTooltipShown = false;
-    }
+    if (!kept)
+        ForgetTooltip();
+}
+
+void ZEUI::ForgetTooltip()
+{
+    mpTooltipWidget = nullptr;
+    mpTooltipWindow = nullptr;
+    mulHoverCount = 0;
+    mbTooltipShown = false;
 }
 
 void ZEUI::Reset()

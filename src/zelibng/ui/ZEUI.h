@@ -58,6 +58,9 @@ public:
     void Restore(const ZEGeoBoundingBox2D& box);
     void Restore(std::uint32_t* frame);
     void Reset();
+    // Takes a shown tooltip off the screen at once and forgets it. A page opening over the widget would
+    // otherwise be drawn under the tooltip, or keep it in the screen it captures as its background.
+    void HideTooltip();
 
     // Input capture: a capture window takes every pass, else a capture widget does. Releasing clears both.
     void SetCapture(ZEWidget* widget) { mpCaptureWidget = widget; }
@@ -93,6 +96,7 @@ private:
     ZEUIEvent* GatherInput(const ZEUIInput& input);
     ZEUIEvent* GatherFromWindows(const ZEUIInput& input);
     void TrackTooltip(ZEUIEvent* chain);
+    void ForgetTooltip();
     void DrawTooltip(std::uint32_t parity);
     void CopyBackground(const ZEGeoBoundingBox2D* box);
     void FlipWithCursor();

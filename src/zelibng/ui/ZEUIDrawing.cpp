@@ -129,6 +129,19 @@ void ZEUI::DrawTooltip(std::uint32_t parity)
     }
 }
 
+void ZEUI::HideTooltip()
+{
+    for (std::uint32_t parity = 0; parity < 2; ++parity) {
+        if (!mTooltipDrawn[parity])
+            continue;
+        mTooltipDrawn[parity] = false;
+        CopyBackground(&mTooltipBoxes[parity]);
+        for (ZEFrameWnd* window : mWindows)
+            window->Restore(mTooltipBoxes[parity]);
+    }
+    ForgetTooltip();
+}
+
 void ZEUI::FlipWithCursor()
 {
     ZEThreadedInput* cursor = ZEThreadedInput::mpInstance;

@@ -47,6 +47,21 @@ protected:
     OWMenuScreen mScreen;
 };
 
+// A button that reports the pointer over it, as the UI root needs to show its tooltip.
+class HoveredButton : public InertWidget
+{
+public:
+    HoveredButton() : InertWidget(100, 100, 60, 20)
+    {
+        mbTooltip = true;
+        mwsTooltip = L"Buy";
+    }
+    ZEUIEvent* ProcessInput(const ZEUIInput& input) override
+    {
+        return mboxWidget.IsInside(input.mpoint) ? Post(ZEUIMsg::Focused) : nullptr;
+    }
+};
+
 struct Placed
 {
     float x, y;
@@ -161,4 +176,32 @@ TEST_F(MenuWindow, ADisabledFocusWindowAnswersNothing)
     EXPECT_EQ(window.ProcessInput(input), nullptr);
     OWMenuScreen::EnableWindow(&window);
     EXPECT_NE(window.ProcessInput(input), nullptr);
+}
+
+// A page that opens over a button whose tooltip shows takes the tooltip down: the button lies under the
+// page, and a capturing page would otherwise keep the tooltip in its background while it is open.
+TEST_F(MenuWindow, APageOpeningOverAButtonTakesItsTooltipDown)
+{
+    for (const bool capture : {false, true}) {
+        Window below(mScreen, false);
+        HoveredButton button;
+        below.AddWidget(&button);
+        mScreen.RegisterWindow(&below, true);
+        ZEUI& ui = mScreen.GetUI();
+        ui.GetMouse()->SetPosition(ZEGeoPoint2D(120, 110));
+        ZEInputMouseState still;
+        ZEInputKeyboardState keyboard;
+        for (uint32_t pass = 0; pass <= ui.mulTooltipDelay + 1; ++pass)
+            ui.InputLoop(still, keyboard, false);
+        ASSERT_TRUE(ui.IsTooltipShown());
+
+        Window page(mScreen, capture, 200, 100);
+        if (capture)
+            EXPECT_FALSE(ui.IsTooltipShown()) << "gone before the screen is captured";
+        mScreen.RegisterWindow(&page, true);
+        EXPECT_FALSE(ui.IsTooltipShown()) << (capture ? "capturing page" : "plain page");
+        mScreen.CloseWindow(&page);
+        mScreen.CloseWindow(&below);
+        below.DeleteWidget(&button);
+    }
 }

@@ -1,5 +1,6 @@
 #include "ZEWidgetProbe.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEDrawViewport.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 #include "zelibng/input/ZEThreadedInput.h"
 #include "zelibng/text/ZENativeFont.h"
@@ -133,6 +134,40 @@ TEST_F(Tooltips, TheCoveredBoxIsPutBackAtTheSameParity)
     Draw();
     EXPECT_FALSE(UI().GetTooltipBox(1, box));
     EXPECT_EQ(mWidget.mulRestores, restores + 1) << "the widgets under it are drawn again";
+}
+
+TEST_F(Tooltips, HidingPutsTheCoveredBoxBackAtOnceAndForgetsTheTooltip)
+{
+    constexpr std::uint16_t kBehind = 0x1234;
+    constexpr std::uint16_t kShown = 0x4321;
+    mDraw.Fill(mBackground, nullptr, kBehind, ZEBlitFlags());
+    mDraw.Fill(ZEDrawManager::kScreen, nullptr, kShown, ZEBlitFlags());
+    const ZEGeoBoundingBox2D box = ShowAt(100.0f, 100.0f, L"Gate");
+    const std::uint32_t restores = mWidget.mulRestores;
+
+    UI().HideTooltip();
+    EXPECT_FALSE(UI().IsTooltipShown());
+    ZEGeoBoundingBox2D left;
+    EXPECT_FALSE(UI().GetTooltipBox(0, left));
+    EXPECT_FALSE(UI().GetTooltipBox(1, left));
+    EXPECT_EQ(mWidget.mulRestores, restores + 1) << "the widget under it is drawn again";
+    ZEDrawViewport view;
+    ASSERT_TRUE(mDraw.GetSurfaceViewport(ZEDrawManager::kScreen, view, 0));
+    const auto x = static_cast<std::uint16_t>(box.GetMin().x);
+    const auto y = static_cast<std::uint16_t>(box.GetMin().y + 1.0f);
+    const std::uint16_t under = view.GetPixel(static_cast<std::uint16_t>(x + 1), y);
+    const std::uint16_t beside = view.GetPixel(static_cast<std::uint16_t>(x - 10), y);
+    mDraw.ReleaseSurfaceViewport(view);
+    EXPECT_EQ(under, kBehind) << "what the tooltip covered is on the screen before any drawing pass";
+    EXPECT_EQ(beside, kShown) << "only the tooltip's box";
+
+    // The pointer has not moved: the tooltip starts counting again instead of coming straight back.
+    UI().mulTooltipDelay = 5;
+    ZEInputMouseState still;
+    UI().InputLoop(still, mKeyboard, false);
+    Draw();
+    EXPECT_FALSE(UI().IsTooltipShown());
+    EXPECT_FALSE(UI().GetTooltipBox(mulDrawings, left));
 }
 
 TEST_F(Tooltips, TheFontsLeaveTheRootThatGoesOrReplacesThem)
