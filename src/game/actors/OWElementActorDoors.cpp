@@ -4,6 +4,7 @@
 
 #include "game/actors/OWElementActorHuman.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/core/OWMessage.h"
 #include "game/loop/OWMessenger.h"
 #include "game/map/OWGate.h"
@@ -23,11 +24,7 @@ using A = OWanimation;
 constexpr uint16_t kEntryOutlineThickness = 2;
 constexpr float kEntryOutlineSeconds = 1.0f;
 
-bool IsPC(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
+using OWPCOrders::IsPCElement;
 
 OWSectorLift* LiftOf(OWSector* sector)
 {
@@ -47,7 +44,7 @@ bool IsClimbingLift(const OWSectorLift* lift)
 
 void SendPCMessage(OWElementActor* actor, OWsubTypePCMessage subType)
 {
-    if (!IsPC(actor))
+    if (!IsPCElement(actor))
         return;
     if (OWMessenger* messenger = OWMessenger::GetInstance())
         messenger->ForwardMessage(OWMessagePC(subType, static_cast<OWElementActorPC*>(actor)));

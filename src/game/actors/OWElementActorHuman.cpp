@@ -4,6 +4,7 @@
 
 #include "game/actors/combat/OWBow.h"
 #include "game/actors/combat/OWSword.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/core/OWMessage.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
@@ -27,11 +28,7 @@ namespace {
 
 using P = OWposture;
 
-bool IsPC(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
+using OWPCOrders::IsPCElement;
 
 // How hard and how far a human pushes the walkers round it away.
 struct Push
@@ -103,7 +100,7 @@ void OWElementActorHuman::SetPosture(OWposture posture)
     };
     if (lying(before) != lying(posture) && OWEngine::mpEngine)
         OWEngine::mpEngine->UpdateIntersectingCorpses(this, lying(posture));
-    if (IsPC(this) && (before == P::Crouched) != (posture == P::Crouched)) {
+    if (IsPCElement(this) && (before == P::Crouched) != (posture == P::Crouched)) {
         if (OWMessenger* messenger = OWMessenger::GetInstance())
             messenger->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_STATURE_CHANGED));
     }

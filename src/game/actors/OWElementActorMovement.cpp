@@ -3,6 +3,7 @@
 #include "game/actors/OWElementActor.h"
 
 #include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
@@ -37,17 +38,8 @@ bool IsOneOf(OWanimation animation, std::initializer_list<OWanimation> animation
     return std::find(animations.begin(), animations.end(), animation) != animations.end();
 }
 
-bool IsPC(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
-
-bool IsSoldier(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kCivilianMask) ==
-           static_cast<uint32_t>(OWelementKind::Soldier);
-}
+using OWPCOrders::IsPCElement;
+using OWPCOrders::IsSoldierElement;
 
 const OWSectorLift* LiftOf(const OWSector* sector)
 {
@@ -131,7 +123,7 @@ OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement* 
         break;
     default: break;
     }
-    if ((IsPC(this) && IsRestricted(mSprite.mpSector)) ||
+    if ((IsPCElement(this) && IsRestricted(mSprite.mpSector)) ||
         (element->mPosture == OWposture::Crouched && pace == A::Walk))
         return A::Creep;
     if (lift && lift->mLiftKind == OWliftKind::Stairs && pace == A::Walk &&
@@ -142,7 +134,7 @@ OWanimation OWElementActor::DetermineMovementAnimation(const OWSequenceElement* 
 
 OWanimation OWElementActor::GetClimbingPace(OWanimation pace) const
 {
-    if (pace != A::Walk || !IsSoldier(this))
+    if (pace != A::Walk || !IsSoldierElement(this))
         return pace;
     const auto* soldier = static_cast<const OWElementActorSoldier*>(this);
     return soldier->GetMalignity().mbAttentivePosture ? A::StanceWalk : pace;
@@ -213,7 +205,7 @@ bool OWElementActor::TranslateMove(OWSequenceElementMovement* element)
     request->mAnimation = animation;
     request->mubOrderFlag = flags.Has(OWmovementFlag::Backward) ? 1 : 0;
     request->mfDistance = element->mfDistance;
-    request->mubPriority = IsPC(this) ? OWpathRequest::kPriorityPC : OWpathRequest::kPriorityOther;
+    request->mubPriority = IsPCElement(this) ? OWpathRequest::kPriorityPC : OWpathRequest::kPriorityOther;
 
     OWPathFinder& pathFinder = *OWEngine::mpEngine->mpPathFinder;
     const size_t before = pathFinder.GetRequestCount();
@@ -278,7 +270,7 @@ bool OWElementActor::PostProcessPath(OWSequenceElement* element)
         break;
     case A::Run:
         start = crouched ? A::CreepToRun : running ? A::Empty : walking ? A::WalkToRun : A::StartRun;
-        end = IsSoldier(this) && move->mulFlags.Has(OWmovementFlag::Charge) ? A::Charge : A::StopRun;
+        end = IsSoldierElement(this) && move->mulFlags.Has(OWmovementFlag::Charge) ? A::Charge : A::StopRun;
         break;
     default:   // creeping
         start = crouched ? (walking ? A::Empty : A::StartCreep) : running ? A::RunToCreep : A::WalkToCreep;
@@ -365,7 +357,7 @@ void OWElementActor::CheckForLineCrossing()
                     zone->Leave(this);
             }
             scriptLine->Cross(this);
-        } else if (line->HasKind(OWlineType::Patch) && IsPC(this)) {
+        } else if (line->HasKind(OWlineType::Patch) && IsPCElement(this)) {
             OWPatch* patch = static_cast<OWLinePatch*>(line)->mpPatch;
             if (!patch || !patch->mbArmed || !patch->mpTriggerZone)
                 continue;

@@ -2,6 +2,7 @@
 // a human puts its bow or sword away, gets up, or stands, as the element asks.
 #include "game/actors/OWElementActor.h"
 #include "game/actors/OWElementActorHuman.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 
 #include "game/map/OWGate.h"
 #include "game/map/OWSectorLift.h"
@@ -51,17 +52,8 @@ constexpr uint32_t kShieldAction = kMoveAction;
 constexpr uint32_t kRestrictedWaitAction = Bits({B(AT::MustBeIdle), B(AT::MayListen)});
 constexpr uint32_t kRestrictedWaitPosture = B(PT::MustCrouch);
 
-bool IsPC(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
-
-bool IsSoldier(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kCivilianMask) ==
-           static_cast<uint32_t>(OWelementKind::Soldier);
-}
+using OWPCOrders::IsPCElement;
+using OWPCOrders::IsSoldierElement;
 
 bool IsRestricted(const OWSector* sector)
 {
@@ -167,7 +159,7 @@ void OWElementActorHuman::GetTransitionFlags(const OWSequenceElement* element, u
         return;
     case OWcommand::TimedWait:
     case OWcommand::Wait:
-        if (IsPC(this) && IsRestricted(mSprite.mpSector)) {
+        if (IsPCElement(this) && IsRestricted(mSprite.mpSector)) {
             action = kRestrictedWaitAction;
             posture = kRestrictedWaitPosture;
         }
@@ -241,19 +233,19 @@ bool OWElementActorHuman::MakeActionTransition(OWSequenceElement* element, uint3
     case S::Menacing:
         if (has(AT::MayMenace))
             return true;
-        if (IsSoldier(this))
+        if (IsSoldierElement(this))
             putAway(OWcommand::StopMenacing);
         else
             element->mActionState = S::Idle;
         return true;
     case S::Napping:
         element->mActionState = S::Idle;
-        AppendOrder(element, IsSoldier(this) ? OWanimation::WakeFromNap : OWanimation::LeavePose);
+        AppendOrder(element, IsSoldierElement(this) ? OWanimation::WakeFromNap : OWanimation::LeavePose);
         return true;
     case S::Listening:
         if (has(AT::MayListen) || has(AT::MustListen))
             return true;
-        if (IsPC(this))
+        if (IsPCElement(this))
             putAway(OWcommand::StopListening);
         else
             element->mActionState = S::Idle;

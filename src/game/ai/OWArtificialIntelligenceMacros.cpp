@@ -16,8 +16,6 @@ using Op = OWmacroOpcode;
 
 constexpr uint16_t kRunBit = static_cast<uint16_t>(OWgoToFlag::Run);
 constexpr uint16_t kNoStop = static_cast<uint16_t>(OWgoToFlag::NoStop);
-constexpr uint16_t kCivilianForbidden = 0xD802;
-constexpr uint16_t kCivilianMask = 0x27FD;
 // A macro that never waits runs again on a one-waypoint path after this pause.
 constexpr uint32_t kIdleMacroPause = 100;
 
@@ -88,8 +86,8 @@ void SetWalkingStyle(OWArtificialIntelligence& brain, bool run)
 {
     uint16_t flags = run ? static_cast<uint16_t>(brain.muwPathWalkingFlags | kRunBit)
                          : static_cast<uint16_t>(brain.muwPathWalkingFlags & ~kRunBit);
-    if (IsCivilian(brain.mpBrainOwner) && (flags & kCivilianForbidden))
-        flags &= kCivilianMask;
+    if (IsCivilian(brain.mpBrainOwner))
+        flags = CivilianGoToFlags(flags);
     brain.muwPathWalkingFlags = flags;
 }
 

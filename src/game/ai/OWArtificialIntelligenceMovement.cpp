@@ -23,10 +23,6 @@ constexpr uint16_t Bit(F flag)
     return static_cast<uint16_t>(flag);
 }
 
-// What civilians cannot do, and what remains of their flags when they are asked to.
-constexpr uint16_t kCivilianForbidden =
-    Bit(F::Backward) | Bit(F::WithSword) | Bit(F::Charge) | Bit(F::Gallop) | Bit(F::Rider);
-constexpr uint16_t kCivilianMask = 0x27FD;
 // Nearer than this on either axis, the NPC already stands at its goal.
 constexpr float kArrivedReach = 5.0f;
 // Below this, a step toward a place is not worth taking.
@@ -109,8 +105,8 @@ bool OWArtificialIntelligence::GoTo(const OWposition& target, uint16_t flags, fl
         mbPendingCouldntReachPoint = true;
         return false;
     }
-    if (IsCivilian(npc) && (flags & kCivilianForbidden))
-        flags &= kCivilianMask;
+    if (IsCivilian(npc))
+        flags = CivilianGoToFlags(flags);
 
     const ZEGeoVector2D v = Position(npc, true) - goal;
     if (v.MaxNorm() < kArrivedReach && !mbPostPosture8 && !mbPostPosture24 && IsFreeToArrive(npc)) {

@@ -4,6 +4,7 @@
 
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/core/OWAIVocabulary.h"
 #include "game/core/OWElementVocabulary.h"
 #include "game/elements/OWElement.h"
 #include "game/navigation/OWHikingGuide.h"
@@ -100,6 +101,17 @@ inline OWposition WaypointPosition(const OWWaypoint& waypoint)
 inline bool HasMacro(const OWWaypoint& waypoint)
 {
     return !waypoint.maubCommands.empty() || (waypoint.mbScripted && !waypoint.mstrScriptClass.empty());
+}
+
+// A civilian cannot go backward, sword in hand, charging, galloping or riding: walking flags that ask for
+// any of these keep only the others.
+inline uint16_t CivilianGoToFlags(uint16_t flags)
+{
+    constexpr uint16_t kForbidden =
+        static_cast<uint16_t>(OWgoToFlag::Backward) | static_cast<uint16_t>(OWgoToFlag::WithSword) |
+        static_cast<uint16_t>(OWgoToFlag::Charge) | static_cast<uint16_t>(OWgoToFlag::Gallop) |
+        static_cast<uint16_t>(OWgoToFlag::Rider);
+    return (flags & kForbidden) != 0 ? static_cast<uint16_t>(flags & ~kForbidden) : flags;
 }
 
 }   // namespace OWBrainToolbox

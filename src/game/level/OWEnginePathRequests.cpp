@@ -6,6 +6,7 @@
 
 #include "game/actors/OWElementActor.h"
 #include "game/actors/OWElementActorHuman.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/elements/OWElement.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSector.h"
@@ -26,11 +27,7 @@ constexpr uint16_t kCrushWound = 1000;
 constexpr uint16_t kCrushConcussion = 1000;
 constexpr uint16_t kCrushStep = 1;
 
-bool IsPC(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
+using OWPCOrders::IsPCElement;
 
 }   // namespace
 
@@ -82,7 +79,7 @@ void OWEngine::ProcessPathRequests(const ZEGeoBoundingBox2D& visibleBox)
             ++i;
             continue;
         }
-        if (failed->mpActor && IsPC(failed->mpActor))
+        if (failed->mpActor && IsPCElement(failed->mpActor))
             static_cast<OWElementActorHuman*>(failed->mpActor)->HeroSpeaking(OWheroSpeech::Refuse, 0, 255);
         OWSequenceElementMovement* element = failed->mpElement;
         element->mCommand = OWcommand::MoveAlongPath;

@@ -89,13 +89,7 @@ void OWShadowPolygon::CleanUp()
     mProjectionAreas.clear();
     mVisibleObstacles.clear();
     mpCurrentArea = nullptr;
-    mpIteratorAllocator->FreeAll();
-    mIterators.clear();
-    mActiveIterators.clear();
-    mpEventAllocator->FreeAll();
-    mEvents.clear();
-    mpUpperAlphaEdge = nullptr;
-    mpLowerAlphaEdge = nullptr;
+    CleanUpSlice();
 }
 
 void OWShadowPolygon::CleanUpSlice()

@@ -5,6 +5,7 @@
 
 #include "game/actors/npc/OWElementActorCivilian.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/elements/OWElementObject.h"
@@ -31,17 +32,8 @@ constexpr uint16_t kCompanionWeight = 8;
 constexpr uint16_t kPCWeight = 2;
 constexpr uint16_t kFullVisibilityPercent = 100;
 
-bool IsPC(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
-
-bool IsSoldier(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kCivilianMask) ==
-           static_cast<uint32_t>(OWelementKind::Soldier);
-}
+using OWPCOrders::IsPCElement;
+using OWPCOrders::IsSoldierElement;
 
 // A civilian beggar, or anyone else sitting as one.
 bool IsTrueOrFalseBeggar(const OWElement* element)
@@ -104,14 +96,14 @@ void OWElementActorNPC::AddDetectable(OWElement* element, OWdetectableType type)
 {
     switch (type) {
     case OWdetectableType::Enemy:
-        if (IsSoldier(this)) {
+        if (IsSoldierElement(this)) {
             const bool ours = GetCamp() == 0;
-            const bool soldier = IsSoldier(element);
+            const bool soldier = IsSoldierElement(element);
             const uint32_t camp =
                 IsActor(element->GetKind()) ? static_cast<const OWElementActor*>(element)->GetCamp() : 0;
-            if (ours ? !(soldier && camp == 1) : !((soldier && camp == 0) || IsPC(element)))
+            if (ours ? !(soldier && camp == 1) : !((soldier && camp == 0) || IsPCElement(element)))
                 return;
-        } else if (!IsPC(element)) {
+        } else if (!IsPCElement(element)) {
             return;
         }
         break;
@@ -228,7 +220,7 @@ void OWElementActorNPC::MyDearFriendsPleasePleaseDetectMe()
             brawling && std::max(std::fabs(apart.x), std::fabs(apart.y)) <= kMoneyFightReach;
         if (!nearBrawl && !other->FindDetectable(this, OWdetectableType::Body))
             other->AddDetectable(this, OWdetectableType::Body);
-        if (IsSoldier(this) && IsSoldier(other))
+        if (IsSoldierElement(this) && IsSoldierElement(other))
             if (auto* soldier = dynamic_cast<OWArtificialMalignity*>(other->mpBrain.get()))
                 soldier->RemoveFromListOfMoneyFightEnemies(this);
     }
@@ -290,14 +282,15 @@ float OWElementActorNPC::ComputeVisibility(OWDetectable& detectable, uint16_t ph
     case OWdetectableType::Enemy: {
         if (element->IsDead() || human->mbInvisible)
             return 0.0f;
-        if (!detectable.mbDetected && IsPC(element) && static_cast<OWElementActorPC*>(element)->mpGuard)
+        if (!detectable.mbDetected && IsPCElement(element) &&
+            static_cast<OWElementActorPC*>(element)->mpGuard)
             return 0.0f;
-        if (IsSoldier(element))
+        if (IsSoldierElement(element))
             return weighted(kSoldierWeight, true, [&] { return ComputeVisibility(human) * kSoldierWeight; });
         if (mbBlip && !IsInsideBuilding())
             return 0.0f;
         float result = weighted(kPCWeight, true, [&] {
-            const auto* pc = IsPC(element) ? static_cast<const OWElementActorPC*>(element) : nullptr;
+            const auto* pc = IsPCElement(element) ? static_cast<const OWElementActorPC*>(element) : nullptr;
             uint16_t percent = kFullVisibilityPercent;
             if (pc && pc->mpProfile) {
                 const bool forest = OWEngine::mpEngine && OWEngine::mpEngine->mbForestLevel;
@@ -346,7 +339,7 @@ void OWElementActorNPC::HandlePredetection(OWDetectable& detectable, uint16_t in
         type == OWdetectableType::Beggar)
         return;
     OWElement* element = detectable.mpElement;
-    if (!IsPC(element) || static_cast<OWElementActorPC*>(element)->mpGuard)
+    if (!IsPCElement(element) || static_cast<OWElementActorPC*>(element)->mpGuard)
         return;
     const bool sighting = increment != 0 && marraySuspectLevels[Index(type)] > kShadowThreshold;
     const bool before = detectable.mbShadowSeen;
@@ -410,7 +403,7 @@ void OWElementActorNPC::RefreshDetection()
     const uint32_t frame = CurrentFrame();
     const auto phase = static_cast<uint16_t>(frame + (GetCreationNumber() & 0xFFFF));
 
-    if (mbBlip && (IsSoldier(this) || IsCivilian(GetKind())) && phase % 16 == 0)
+    if (mbBlip && (IsSoldierElement(this) || IsCivilian(GetKind())) && phase % 16 == 0)
         RevealBlipIfSeen();
 
     if (IsDead() || mbUnconscious || mSprite.mPosture == OWposture::Tied)
@@ -421,7 +414,7 @@ void OWElementActorNPC::RefreshDetection()
         // A thought about what was heard may change the list: it is walked by index.
         for (unsigned int i = 0; i < enemies.Size(); ++i) {
             OWElement* element = enemies.Get(i)->mpElement;
-            if (!IsPC(element))
+            if (!IsPCElement(element))
                 continue;
             auto* pc = static_cast<OWElementActorHuman*>(element);
             if (pc->mboxNoise.IsInside(mSprite.mpointMapPosition))
@@ -454,7 +447,7 @@ void OWElementActorNPC::RefreshDetection()
 // a player character in play sees him.
 void OWElementActorNPC::RevealBlipIfSeen()
 {
-    if (IsSoldier(this) && GetCamp() == 0) {
+    if (IsSoldierElement(this) && GetCamp() == 0) {
         RevealBlip();
         return;
     }

@@ -5,6 +5,7 @@
 #include "game/actors/npc/OWElementActorNPC.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/level/OWEngine.h"
 #include "game/sight/OWDetectable.h"
@@ -44,11 +45,7 @@ uint32_t CurrentFrame()
     return counter ? *counter : 0;
 }
 
-bool IsSoldier(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kCivilianMask) ==
-           static_cast<uint32_t>(OWelementKind::Soldier);
-}
+using OWPCOrders::IsSoldierElement;
 
 bool CarriesSourceNumber(OWnoiseType type)
 {
@@ -226,7 +223,8 @@ void OWElementActorNPC::SoundIsFinished(uint16_t id)
     auto remark = static_cast<uint32_t>(mpBrain->mCurrentRemark);
     const auto* asCivilian = dynamic_cast<const OWElementActorCivilian*>(this);
     const bool civilian = IsCivilian(GetKind());
-    const bool vip = asCivilian ? asCivilian->IsCivilianVIP() : !civilian && IsSoldier(this) && IsVIP();
+    const bool vip =
+        asCivilian ? asCivilian->IsCivilianVIP() : !civilian && IsSoldierElement(this) && IsVIP();
     if (vip)
         remark -= static_cast<uint32_t>(OWremark::FirstVip);
     else if (civilian)

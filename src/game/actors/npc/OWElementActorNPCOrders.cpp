@@ -2,6 +2,7 @@
 // brain, and the NPC's reactions to death and to losing or regaining consciousness.
 #include "game/actors/npc/OWElementActorNPC.h"
 
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/ai/OWArtificialIntelligence.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
@@ -22,11 +23,7 @@ uint32_t Number(OWcommand command)
     return static_cast<uint32_t>(command);
 }
 
-bool IsPC(const OWElement* element)
-{
-    return element && (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-                          static_cast<uint32_t>(OWelementKind::PC);
-}
+using OWPCOrders::IsPCElement;
 
 // What a finished element tells the brain, by command and final state.
 enum class Report
@@ -288,7 +285,7 @@ void OWElementActorNPC::Kill(OWElement* killer)
     }
     if (mViewParameters.mubViewStatus != OWviewStatus::EyesClosed)
         SetViewStatus(OWviewStatus::EyesClosing);
-    mbAnnounceBody = IsPC(killer);
+    mbAnnounceBody = IsPCElement(killer);
     if (mpBrain) {
         // No longer a rival lying about, nor one whom a looter has taken on.
         mpBrain->mbBrawlVictim = false;
@@ -312,6 +309,6 @@ void OWElementActorNPC::SetConcussionOfTheBrain(uint16_t amount, OWElement* sour
     } else if (!wasUnconscious && mbUnconscious) {
         ClearAllSuspects();
         mpBrain->Think(OWstimulusType::EventLoseConsciousness);
-        mbAnnounceBody = IsPC(source);
+        mbAnnounceBody = IsPCElement(source);
     }
 }

@@ -32,6 +32,12 @@ constexpr uint16_t kBigAnimal = 2;
 constexpr float kBuildingVisibility = 0.5f;
 constexpr float kCrouchedFactor = 0.5f;
 
+// Eyes that are closed or closing see nothing; opening ones already do.
+bool EyesShut(OWviewStatus status)
+{
+    return status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing;
+}
+
 bool IsDark()
 {
     const OWEngine* engine = OWEngine::mpEngine;
@@ -165,8 +171,7 @@ float OWElementActorNPC::ComputeVisibility(const ZEGeoVector3D& v) const
 
 bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D& point, bool flag)
 {
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing || IsInsideBuilding())
+    if (EyesShut(mViewParameters.mubViewStatus) || IsInsideBuilding())
         return false;
     const ZEGeoPoint3D eye = ComputeEyesPoint(OWposture::Unspecified);
     const ZEGeoVector3D v = GroundVector(eye, point);
@@ -196,8 +201,7 @@ float OWElementActorNPC::ComputeVisibility(OWElementActorHuman* human)
     if (posture == OWposture::HiddenUpright || posture == OWposture::HiddenLow ||
         posture == OWposture::HiddenArcher)
         return 0.0f;
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing)
+    if (EyesShut(mViewParameters.mubViewStatus))
         return 0.0f;
     if (IsInsideBuilding()) {
         const bool together = human->mSprite.mpSector == mSprite.mpSector && !human->IsDead() &&
@@ -252,9 +256,7 @@ bool OWElementActorNPC::IsDetecting(OWElementActorHuman* human)
 
 float OWElementActorNPC::ComputeVisibility(OWElementObject* object)
 {
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing || IsInsideBuilding() ||
-        object->mbHiddenFromNPCs)
+    if (EyesShut(mViewParameters.mubViewStatus) || IsInsideBuilding() || object->mbHiddenFromNPCs)
         return 0.0f;
     ZEGeoPoint3D target = object->mSprite.mpoint3DPosition;
     target.z += kObjectRaise;
@@ -319,9 +321,7 @@ bool OWElementActorNPC::IsDetecting360Degrees(OWElementActorHuman* human)
 
 bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D& point, OWSightObstacle* ground)
 {
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing || !IsActive() ||
-        IsInsideBuilding())
+    if (EyesShut(mViewParameters.mubViewStatus) || !IsActive() || IsInsideBuilding())
         return false;
     const ZEGeoPoint3D eye = ComputeEyesPoint(OWposture::Unspecified);
     const ZEGeoVector3D v = GroundVector(eye, point);
@@ -339,9 +339,8 @@ bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D& point, OWSightObstacle* 
 bool OWElementActorNPC::IsDetecting(OWElementActorAnimal* animal, uint16_t& level)
 {
     level = 0;
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing || !animal->IsActive() ||
-        IsInBuilding(*animal) || IsInsideBuilding())
+    if (EyesShut(mViewParameters.mubViewStatus) || !animal->IsActive() || IsInBuilding(*animal) ||
+        IsInsideBuilding())
         return false;
     ZEGeoPoint3D target = animal->mSprite.mpoint3DPosition;
     target.z += animal->GetAnimalSize() == kBigAnimal ? kBigAnimalRaise : kAnimalRaise;
@@ -355,9 +354,7 @@ bool OWElementActorNPC::IsDetecting(OWElementActorAnimal* animal, uint16_t& leve
 bool OWElementActorNPC::IsDetecting(OWElementObject* object, uint16_t& level, uint32_t&)
 {
     level = 0;
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing || IsInsideBuilding() ||
-        !object || !object->IsActive())
+    if (EyesShut(mViewParameters.mubViewStatus) || IsInsideBuilding() || !object || !object->IsActive())
         return false;
     ZEGeoPoint3D target = object->mSprite.mpoint3DPosition;
     target.z += kObjectRaise;
@@ -371,9 +368,7 @@ bool OWElementActorNPC::IsDetecting(OWElementObject* object, uint16_t& level, ui
 
 bool OWElementActorNPC::IsDetecting(const ZEGeoPoint3D& point, uint16_t)
 {
-    const OWviewStatus status = mViewParameters.mubViewStatus;
-    if (status == OWviewStatus::EyesClosed || status == OWviewStatus::EyesClosing || !IsActive() ||
-        IsInsideBuilding())
+    if (EyesShut(mViewParameters.mubViewStatus) || !IsActive() || IsInsideBuilding())
         return false;
     const ZEGeoPoint3D eye = ComputeEyesPoint(OWposture::Unspecified);
     const ZEGeoVector3D v = GroundVector(eye, point);

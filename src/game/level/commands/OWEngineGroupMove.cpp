@@ -6,6 +6,7 @@
 
 #include "game/actors/npc/OWElementActorNPC.h"
 #include "game/actors/pc/OWElementActorPC.h"
+#include "game/actors/pc/OWPCOrderHelpers.h"
 #include "game/core/OWMessage.h"
 #include "game/hud/OWGroundMark.h"
 #include "game/hud/OWTitbits.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+using OWPCOrders::IsPCElement;
+using OWPCOrders::IsSoldierElement;
 using PCMessage = OWsubTypePCMessage;
 
 constexpr uint16_t kClick = static_cast<uint16_t>(OWmouseButton::LeftClick);
@@ -35,18 +38,6 @@ constexpr uint16_t kDoubleClick = static_cast<uint16_t>(OWmouseButton::LeftDoubl
 // What a recorded walk's mark shows.
 constexpr uint16_t kWalkIcon = static_cast<uint16_t>(OWactionIcon::Walk);
 constexpr uint16_t kRunIcon = static_cast<uint16_t>(OWactionIcon::Run);
-
-bool IsPCElement(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kNPCMask) ==
-           static_cast<uint32_t>(OWelementKind::PC);
-}
-
-bool IsSoldierElement(const OWElement* element)
-{
-    return (static_cast<uint32_t>(element->GetKind()) & OWelementKindBits::kCivilianMask) ==
-           static_cast<uint32_t>(OWelementKind::Soldier);
-}
 
 std::vector<OWElementActorPC*> Selection(const OWEngine& engine)
 {
