@@ -196,8 +196,9 @@ TEST_F(MenuWindow, APageOpeningOverAButtonTakesItsTooltipDown)
         ASSERT_TRUE(ui.IsTooltipShown());
 
         Window page(mScreen, capture, 200, 100);
-        if (capture)
+        if (capture) {
             EXPECT_FALSE(ui.IsTooltipShown()) << "gone before the screen is captured";
+        }
         mScreen.RegisterWindow(&page, true);
         EXPECT_FALSE(ui.IsTooltipShown()) << (capture ? "capturing page" : "plain page");
         mScreen.CloseWindow(&page);
