@@ -115,8 +115,7 @@ bool OWArtificialIntelligence::SerializePosition(OWposition& position, ZEFile& f
         .With([&](ZEFile& f) {
             OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
             // The soldiers walk to these places on their layers: one the grid lacks refuses the load.
-            const uint16_t layer = position.muwLayer;
-            if (!grid || (f.IsReading() && layer != OWSector::kNoLayer && layer > grid->muwLayerCount))
+            if (!grid || (f.IsReading() && !grid->IsLayerOrNone(position.muwLayer)))
                 return false;
             return grid->SerializeSectorPointer(f, position.mpSector);
         })

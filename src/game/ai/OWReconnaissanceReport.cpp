@@ -49,7 +49,10 @@ bool OWReconnaissanceReport::Serialize(ZEFile& file)
         .Reserved(2)
         .With([&](ZEFile& f) {
             OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-            return grid && grid->SerializeSectorPointer(f, mposReported.mpSector);
+            // The soldiers go to the reported place on its layer: one the grid lacks refuses the load.
+            if (!grid || (f.IsReading() && !grid->IsLayerOrNone(mposReported.muwLayer)))
+                return false;
+            return grid->SerializeSectorPointer(f, mposReported.mpSector);
         })
         .With([&](ZEFile& f) { return SerializeHumans(f, mlistHumansSeen); })
         .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpConcernedNPC); })

@@ -29,13 +29,21 @@ bool Sector(ZEFile& file, OWSector*& sector)
     return grid && grid->SerializeSectorPointer(file, sector);
 }
 
+// Whoever hears of a place goes there on its layer: one the grid lacks refuses the load.
+bool Layer(ZEFile& file, uint16_t layer)
+{
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    return !file.IsReading() || (grid && grid->IsLayerOrNone(layer));
+}
+
 // x, y, sector and layer, as the stimuli of a place store them.
 ZERecord& Place(ZERecord& record, OWposition& position)
 {
     return record.Field(position.x)
         .Field(position.y)
         .With([&](ZEFile& file) { return Sector(file, position.mpSector); })
-        .Field(position.muwLayer);
+        .Field(position.muwLayer)
+        .With([&](ZEFile& file) { return Layer(file, position.muwLayer); });
 }
 
 ZERecord& Element(ZERecord& record, OWElement*& element)
@@ -109,12 +117,14 @@ bool OWStimulus::Serialize(ZEFile& file)
             .Field(minfo.mPosition.y)
             .Reserved(4)
             .Field(minfo.mPosition.muwLayer)
-            .Reserved(2);
+            .Reserved(2)
+            .With([&](ZEFile& f) { return Layer(f, minfo.mPosition.muwLayer); });
         record.With([&](ZEFile& f) { return Sector(f, minfo.mPosition.mpSector); });
         record.Since(kNoiseRepeatSince)
             .Field(minfo.mPosition.x)
             .Field(minfo.mPosition.y)
-            .Field(minfo.mPosition.muwLayer);
+            .Field(minfo.mPosition.muwLayer)
+            .With([&](ZEFile& f) { return Layer(f, minfo.mPosition.muwLayer); });
         record.With([&](ZEFile& f) { return Sector(f, minfo.mPosition.mpSector); }).Since(0);
         record.Field(minfo.mNoiseType).Field(minfo.muwValue).Field(minfo.muwSecondValue);
         break;

@@ -336,9 +336,7 @@ bool OWElementProjectile::SerializePosition(ZEFile& file, OWposition& position)
         // A thrown thing lands on this layer, or tells whom it hits where it came from: a layer the grid
         // lacks refuses the load.
         .With([&](ZEFile& stream) {
-            const uint16_t layer = position.muwLayer;
-            return !stream.IsReading() || layer == OWPositionInterface::kNoLayer ||
-                   (grid != nullptr && layer <= grid->muwLayerCount);
+            return !stream.IsReading() || (grid != nullptr && grid->IsLayerOrNone(position.muwLayer));
         })
         .Succeeded();
 }

@@ -345,6 +345,10 @@ public:
     // The sector of a serial, or null when the table has none there.
     OWSector* GetSectorBySerial(uint16_t serial) const;
     bool HasLayer(uint16_t layer) const { return layer < mLayers.size(); }
+    // A layer a record read from a file may hold: one of the floors, the one above them (where whatever
+    // is on a roof or in flight stands), or none (0xFFFF). Any other would index past the cells.
+    bool IsLayerOrNone(uint16_t layer) const { return layer == kNoLayer || layer <= muwLayerCount; }
+    static constexpr uint16_t kNoLayer = 0xFFFF;
     const OWgridLayer& GetLayer(uint16_t layer) const { return mLayers[layer]; }
 
     struct SightCacheSlot

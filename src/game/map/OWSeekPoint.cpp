@@ -126,12 +126,11 @@ bool OWSeekPoint::SerializeAllData(ZEFile& file)
     ZERecord record(file, "OWSeekPoint::SerializeAllData");
     record.Field(mPosition.x).Field(mPosition.y).Field(mPosition.muwLayer);
     record.With([this](ZEFile& stream) {
-        const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+        OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
         // The searchers walk to the point on its layer: one the grid lacks refuses the load.
-        const uint16_t layer = mPosition.muwLayer;
-        if (!grid || (stream.IsReading() && layer != OWSector::kNoLayer && layer > grid->muwLayerCount))
+        if (!grid || (stream.IsReading() && !grid->IsLayerOrNone(mPosition.muwLayer)))
             return false;
-        return OWFastFindGrid::mpFastFindGrid->SerializeSectorPointer(stream, mPosition.mpSector);
+        return grid->SerializeSectorPointer(stream, mPosition.mpSector);
     });
     record.Field(mulRecoveryTick);
     uint32_t count = marrayDirections.Size();

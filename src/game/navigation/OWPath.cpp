@@ -167,6 +167,11 @@ bool OWPath::SerializeStatus(ZEFile& file)
             .Field(item.mPosition.y)
             .With([&](ZEFile& f) { return grid && grid->SerializeSectorPointer(f, item.mPosition.mpSector); })
             .Field(item.mPosition.muwLayer)
+            // The patrol's followers are placed along the history on its layers: one the grid lacks
+            // refuses the load.
+            .With([&](ZEFile& f) {
+                return !f.IsReading() || (grid && grid->IsLayerOrNone(item.mPosition.muwLayer));
+            })
             .Field(item.mubDirection)
             .Field(item.muwWalked)
             .Succeeded();

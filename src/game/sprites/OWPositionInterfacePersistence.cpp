@@ -15,13 +15,6 @@ template <class Geometry> auto GeometryField(Geometry& geometry)
     return [&geometry](ZEFile& file) { return geometry.Serialize(file) != 0; };
 }
 
-// A layer of the level's grid (its layers and the one above them) or none: any other would index past
-// the grid's cells.
-bool IsLayerOf(const OWFastFindGrid& grid, uint16_t layer)
-{
-    return layer == OWPositionInterface::kNoLayer || layer <= grid.muwLayerCount;
-}
-
 }   // namespace
 
 bool OWPositionInterface::Serialize(ZEFile& file)
@@ -42,7 +35,7 @@ bool OWPositionInterface::Serialize(ZEFile& file)
         .Field(muwLayer)
         .Field(muwFlightLayer)
         .With(reference([this](OWFastFindGrid& g, ZEFile& f) {
-            return !f.IsReading() || (IsLayerOf(g, muwLayer) && IsLayerOf(g, muwFlightLayer));
+            return !f.IsReading() || (g.IsLayerOrNone(muwLayer) && g.IsLayerOrNone(muwFlightLayer));
         }))
         .Field(mfGoalTolerance)
         .Field(mbScreenGoalTest)

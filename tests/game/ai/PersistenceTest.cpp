@@ -1,6 +1,8 @@
 #include "BrainLevel.h"
 
+#include "game/map/OWFastFindGrid.h"
 #include "game/navigation/OWHikingGuide.h"
+#include "game/navigation/OWPath.h"
 #include "zelibng/files/ToolboxSignatures.h"
 #include "zelibng/files/ZEFile.h"
 
@@ -171,6 +173,59 @@ TEST_F(Saving, AReportComesBackWithEveryHumanItNamedNoneIncluded)
     EXPECT_EQ(loaded.mlistHumansSeen.Get(2), mpSecond);
     EXPECT_EQ(loaded.mpConcernedNPC, mpSecond);
     EXPECT_TRUE(loaded.mbConcernedNPCFlag);
+}
+
+TEST_F(Saving, APlaceSavedOnALayerTheLevelLacksFailsItsRecord)
+{
+    // The grid's floors and the layer above them, or none, are read; any other layer is refused.
+    const uint16_t top = OWFastFindGrid::mpFastFindGrid->muwLayerCount;
+    const struct
+    {
+        uint16_t layer;
+        bool read;
+    } cases[] = {
+        {top, true}, {OWSector::kNoLayer, true}, {static_cast<uint16_t>(top + 1), false}, {0xFFFE, false}};
+    const auto readBack = [&](const std::function<bool(ZEFile&)>& save,
+                              const std::function<bool(ZEFile&)>& load) {
+        const std::string path = File("layer" + std::to_string(++mulFiles));
+        {
+            ZEFile out(path, ZEfileMode::Write);
+            out.SetVersion(kVersion);
+            EXPECT_TRUE(save(out));
+        }
+        ZEFile in(path, ZEfileMode::Read);
+        in.SetVersion(kVersion);
+        return load(in);
+    };
+    for (const auto& c : cases) {
+        OWposition where = Somewhere(50, 60);
+        where.muwLayer = c.layer;
+        for (Kind kind : {Kind::Noise, Kind::Position, Kind::PositionValueElement}) {
+            OWStimulus saved;
+            saved.mInfoKind = kind;
+            saved.mType = Type::EventHear;
+            saved.minfo.mPosition = where;
+            OWStimulus loaded;
+            EXPECT_EQ(readBack([&](ZEFile& f) { return saved.Serialize(f); },
+                               [&](ZEFile& f) { return loaded.Serialize(f); }),
+                      c.read)
+                << "stimulus of kind " << static_cast<uint32_t>(kind) << " on layer " << c.layer;
+        }
+        OWReconnaissanceReport report;
+        report.mposReported = where;
+        OWReconnaissanceReport loadedReport;
+        EXPECT_EQ(readBack([&](ZEFile& f) { return report.Serialize(f); },
+                           [&](ZEFile& f) { return loadedReport.Serialize(f); }),
+                  c.read)
+            << "report on layer " << c.layer;
+        OWPath path;
+        path.AddHistoryEntry(where, 3);
+        OWPath loadedPath;
+        EXPECT_EQ(readBack([&](ZEFile& f) { return path.SerializeStatus(f); },
+                           [&](ZEFile& f) { return loadedPath.SerializeStatus(f); }),
+                  c.read)
+            << "patrol history on layer " << c.layer;
+    }
 }
 
 TEST_F(Saving, ABrainInMidPlanComesBackAsItWas)

@@ -376,7 +376,7 @@ TEST_F(Patrols, ACursorIsSavedWithItsHistory)
     OWposition place;
     place.SetPoint({150.5f, 99.25f});
     place.mpSector = mpArea;
-    place.muwLayer = 3;
+    place.muwLayer = 1;   // the layer above the one floor
     saved.AddHistoryEntry(place, 9);
     place.x += 40;
     saved.AddHistoryEntry(place, 4);
@@ -398,7 +398,7 @@ TEST_F(Patrols, ACursorIsSavedWithItsHistory)
     const OWpathHistoryEntry& second = restored.mlistHistory.Get(1);
     EXPECT_EQ(second.mPosition.GetPoint(), ZEGeoPoint2D(190.5f, 99.25f));
     EXPECT_EQ(second.mPosition.mpSector, mpArea);
-    EXPECT_EQ(second.mPosition.muwLayer, 3);
+    EXPECT_EQ(second.mPosition.muwLayer, 1);
     EXPECT_EQ(second.mubDirection, 4);
     EXPECT_EQ(second.muwWalked, 40);
 
