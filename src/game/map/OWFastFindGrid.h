@@ -12,6 +12,7 @@
 #include "game/core/OWElementVocabulary.h"
 #include "game/core/OWMapVocabulary.h"
 #include "game/map/OWGridCells.h"
+#include "game/map/OWSector.h"
 #include "game/map/OWposition.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/containers/ZEList.h"
@@ -347,8 +348,7 @@ public:
     bool HasLayer(uint16_t layer) const { return layer < mLayers.size(); }
     // A layer a record read from a file may hold: one of the floors, the one above them (where whatever
     // is on a roof or in flight stands), or none (0xFFFF). Any other would index past the cells.
-    bool IsLayerOrNone(uint16_t layer) const { return layer == kNoLayer || layer <= muwLayerCount; }
-    static constexpr uint16_t kNoLayer = 0xFFFF;
+    bool IsLayerOrNone(uint16_t layer) const { return layer == OWSector::kNoLayer || layer <= muwLayerCount; }
     const OWgridLayer& GetLayer(uint16_t layer) const { return mLayers[layer]; }
 
     struct SightCacheSlot

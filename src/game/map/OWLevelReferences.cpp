@@ -67,7 +67,7 @@ void CheckLayer(uint16_t layer, const char* record)
 {
     const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
     // A level record always stands somewhere: none is refused with the layers the grid lacks.
-    if (!grid || layer == OWFastFindGrid::kNoLayer || !grid->IsLayerOrNone(layer))
+    if (!grid || layer == OWSector::kNoLayer || !grid->IsLayerOrNone(layer))
         ZEError(true, __FILE__, __LINE__, "VERBOTEN : %s on layer %u of a level of %u floors !", record,
                 static_cast<unsigned>(layer), grid ? static_cast<unsigned>(grid->muwLayerCount) : 0u);
 }
