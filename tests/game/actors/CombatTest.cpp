@@ -578,3 +578,20 @@ TEST_F(CombatLevel, OnlyAWonMissionCountsTheEnemySoldiersSpared)
     mpEngine->QuitMission();
     EXPECT_EQ(stat.mlSoldiersSpared, 2) << "the live soldiers of the enemy camp";
 }
+
+TEST_F(CombatLevel, ASoldierLyingDeadFromTheStartStaysAmongTheLevelsSoldiers)
+{
+    OWElementActorSoldier* standing = Fighter({100, 250});
+    OWElementActorSoldier* corpse = Fighter({200, 250});
+    corpse->muwLifePoints = 0;
+    corpse->mbDeadFromStart = true;
+    for (OWElementActorSoldier* soldier : {standing, corpse})
+        mpEngine->marrayNPCs.InsertLast(soldier);
+    OWMissionStat& stat = mpEngine->GetMissionStat();
+    stat.mlSoldiers = 2;   // as the loader counts the mission file's soldiers of the enemy camp
+
+    mpEngine->mbWon = true;
+    mpEngine->QuitMission();
+    EXPECT_EQ(stat.mlSoldiersSpared, 1);
+    EXPECT_EQ(stat.mlSoldiers, 2) << "the debriefing tells of the spared among all the level's soldiers";
+}

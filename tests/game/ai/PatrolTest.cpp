@@ -151,3 +151,18 @@ TEST_F(Patrols, ANewPathOrPostSendsTheNPCBackToDuty)
         },
         testing::ExitedWithCode(1), "Assigned illegal path on point");
 }
+
+TEST_F(Patrols, APathOfTheLevelIsTakenEvenWithoutWaypoints)
+{
+    OWElementActorNPC* npc = OnDuty(OWelementKind::Civilian, {100, 250});
+    OWArtificialIntelligence& brain = npc->GetBrain();
+    const uint16_t empty = AddPath({});
+    brain.AssignNewPost(InYard(300, 400), 8);
+    brain.mbStartsInHouse = true;
+
+    brain.AssignNewPatrolPath(empty);
+    EXPECT_TRUE(brain.mbOnPath);
+    EXPECT_TRUE(brain.mpathPatrol.HasPath());
+    EXPECT_EQ(npc->mPostPosition, ZEGeoPoint2D(300, 400)) << "the post is not moved to where it stands";
+    EXPECT_TRUE(brain.mbStartsInHouse);
+}

@@ -309,6 +309,27 @@ TEST_F(Reports, ALongCheckCountsAtMost255Periods)
     }
 }
 
+// The count is a byte: a check time past the limit wraps round instead of stopping at 255.
+TEST_F(Reports, ACheckCountBeyondTheLimitKeepsItsLowEightBits)
+{
+    const struct
+    {
+        uint16_t checkTime;
+        uint8_t count;
+        uint16_t step;
+    } cases[] = {{2560, 1, 1000}, {2600, 5, 200}, {5000, 245, 4}};
+    for (const auto& c : cases) {
+        OWElementActorSoldier* soldier = Soldier({100, 250});
+        OWElementActorSoldier* charly = Soldier({200, 250});
+        OWArtificialMalignity& brain = soldier->GetMalignity();
+        const unsigned int index = static_cast<unsigned int>(mpEngine->marrayElements.Find(charly));
+        brain.InitializeFriendCheck(static_cast<uint16_t>(index), c.checkTime,
+                                    OWArtificialMalignity::kNoSyncWaypoint);
+        EXPECT_EQ(brain.mubFriendCheckCount, c.count) << c.checkTime;
+        EXPECT_EQ(brain.muwCharlyWorryStep, c.step) << c.checkTime;
+    }
+}
+
 TEST_F(Reports, ASyncWaitsUntilThePartnerHasReachedItsWaypoint)
 {
     const struct

@@ -260,6 +260,20 @@ TEST_F(SoldierAlerts, ATowerGuardAlarmsWithinEightHundredAndNamesHimself)
     EXPECT_TRUE(Queued(outside).empty());
 }
 
+TEST_F(SoldierAlerts, ATowerGuardsAlarmCarriesItsPlaceAndSenderButNoElement)
+{
+    OWElementActorSoldier* guard = Man({0, 250});
+    guard->GetMalignity().mbTowerGuard = true;
+    OWElementActorSoldier* near = Man({300, 250});
+    Holds(near);
+    guard->GetMalignity().TowerGuardCallAlert(InYard(30, 30));
+    const std::vector<OWStimulus> got = Queued(near);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].mType, Type::CallTowerGuardAlert);
+    EXPECT_EQ(got[0].mpSender, guard);
+    EXPECT_EQ(got[0].minfo.mpElement, nullptr) << "a saved queue would name the guard where no element is";
+}
+
 TEST_F(SoldierAlerts, AFarOfficerHearsOfTheAlarmThroughTheLastSoldierNearerToHim)
 {
     OWElementActorSoldier* guard = Man({0, 250});

@@ -171,6 +171,48 @@ TEST_F(SoldierAttacking, AShieldBearerWithoutAnEnemyLooksForOneBeforeHeRaisesHis
     EXPECT_FLOAT_EQ(brain.mposAlert.x, 140.0f);
 }
 
+TEST_F(SoldierAttacking, AShieldBearerInALineWhoseEnemyHasGoneKeepsHisPlaceInThePhalanx)
+{
+    OWElementActorSoldier* bearer = Man({100, 250});
+    OWElementActorSoldier* neighbour = Man({100, 275});
+    bearer->SetActionState(OWactionState::ShieldHeld);
+    OWArtificialMalignity& brain = bearer->GetMalignity();
+    brain.mpLeftCombatNeighbour = neighbour;
+    In(bearer, State::Attacking, Sub::AttackingProtectingWithShield);
+    ForgetLog(bearer);
+    Send(bearer, Type::EventTimer);
+    // His shield is up and a neighbour stands beside him: he closes the line, enemy or none.
+    EXPECT_EQ(brain.mSubstate, Sub::AttackingPhalanx);
+    EXPECT_EQ(LastTimer(bearer), 5u);
+}
+
+TEST_F(SoldierAttacking, AnApproachWhoseEnemyHasGoneStillTurnsToTheOpponentsAtHand)
+{
+    const struct
+    {
+        Sub substate;
+        Type type;
+    } cases[] = {
+        {Sub::AttackingRunningToEnemy, Type::EventTimer},
+        {Sub::AttackingWalkingToEnemy, Type::EventReachpoint},
+        {Sub::AttackingChargingEnemy, Type::EventTimer},
+        {Sub::AttackingRunningToLadder, Type::EventTimer},
+    };
+    for (const auto& c : cases) {
+        OWElementActorSoldier* soldier = Man({100, 250});
+        OWElementActorSoldier* fencer = Man({125, 250});
+        OWSwordfightOpponent opponent;
+        opponent.mpOpponent = fencer;
+        soldier->mlistOpponents.InsertLast(opponent);
+        In(soldier, State::Attacking, c.substate);
+        ForgetLog(soldier);
+        Send(soldier, c.type);
+        // The approach is reconsidered, and one already crossing swords with him fights on.
+        EXPECT_EQ(soldier->GetMalignity().mSubstate, Sub::AttackingSwordfight) << static_cast<int>(c.substate);
+        EXPECT_NE(LastTimer(soldier), 0u) << static_cast<int>(c.substate);
+    }
+}
+
 TEST_F(SoldierAttacking, ARowWhoseEnemyHasGoneDoesNothingWithoutHim)
 {
     const struct

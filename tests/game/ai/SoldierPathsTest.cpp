@@ -89,4 +89,21 @@ TEST_F(SoldierPaths, APathTheLevelLacksIsAFatalMistake)
     EXPECT_EXIT(Mind().InitOneAI(), testing::ExitedWithCode(1), "Assigned illegal path on point");
 }
 
+TEST_F(SoldierPaths, AnAlertPathOfTheLevelIsTakenEvenWithoutWaypoints)
+{
+    Mind().muwAlertPathIndex = mEmpty;
+    Mind().SetState(State::Wondering, Sub::WonderingLooking1);
+    EXPECT_TRUE(Mind().mbOnAlertPath) << "the alarm";
+    EXPECT_EQ(Walked(), Path(mEmpty));
+    EXPECT_TRUE(Mind().mbOnPath);
+
+    Mind().mbOnAlertPath = false;
+    Mind().mpathPatrol.Init(mPatrol);
+    In(mpGuard, State::Seeking, Sub::SeekingSeekpoint);
+    Mind().SwitchToAlertPathByScript();
+    EXPECT_TRUE(Mind().mbOnAlertPath) << "a script";
+    EXPECT_EQ(Walked(), Path(mEmpty));
+}
+
 }   // namespace
+

@@ -139,6 +139,37 @@ TEST_F(Records, ASectorWorkerStandsOnNoObstacleInOlderSaves)
               Digest("OWSectorProduction") + LE<int32_t>(10) + std::string(7, '\0') + LE<int32_t>(0));
 }
 
+TEST_F(Records, ASectorWhoseWorkerListBreaksOffStillAnswersForItsHead)
+{
+    OWPCDescription* hero = fixture.Campaign().GetGang().front();
+    const std::string head = Digest("OWSectorProduction") + LE<int32_t>(3) + LE<uint16_t>(40) +
+                             LE<uint16_t>(6) + LE<uint16_t>(2) + std::string(1, '\0');
+    const std::string worker = LE<int32_t>(0) + LE(1.5f) + LE(2.0f) + LE<uint16_t>(4);
+    const std::string stranger = LE<int32_t>(7) + LE(1.5f) + LE(2.0f) + LE<uint16_t>(4);
+    const struct
+    {
+        const char* what;
+        std::string tail;
+        size_t workers;
+    } cases[] = {
+        {"the file ends before the count", "", 0},
+        {"the file ends inside the first worker", LE<int32_t>(1) + LE<int32_t>(0), 0},
+        {"the second worker names no character", LE<int32_t>(2) + worker + stranger, 1},
+    };
+    for (const auto& c : cases) {
+        OWSectorProduction sector;
+        EXPECT_TRUE(Read(sector, head + c.tail)) << c.what;
+        EXPECT_EQ(sector.GetType(), OWSectorProductionType::Apples) << c.what;
+        EXPECT_EQ(sector.GetAmount(), 6) << c.what;
+        EXPECT_EQ(sector.GetProducedAmount(), 2) << c.what;
+        ASSERT_EQ(sector.GetOccupantCount(), c.workers) << c.what;
+        if (c.workers != 0) {
+            EXPECT_EQ(sector.GetOccupants()[0].mpCharacter, hero);
+            EXPECT_EQ(sector.GetOccupants()[0].muwObstacle, 4);
+        }
+    }
+}
+
 TEST_F(Records, MissionStatisticsAndCountsThatTheFileCannotHold)
 {
     OWMissionStat statistics;
@@ -212,6 +243,26 @@ TEST_F(Records, TheCampaignRecordComesBackAndOlderVersionsLackTheirLaterFields)
     EXPECT_EQ(other.Campaign().GetValue(OWCampaignValue::Score), 4321);
     // Cut anywhere, the record fails.
     EXPECT_FALSE(Read(other.Campaign(), current.substr(0, current.size() - 2)));
+}
+
+// What closes the record (the four mission pointers, the pseudo mission's status and id) is read
+// without a check: a file that ends inside it still gives the campaign.
+TEST_F(Records, AFileEndingInsideTheClosingFieldsStillReads)
+{
+    OWCampaign& campaign = fixture.Campaign();
+    campaign.SetValue(OWCampaignValue::Score, 4321);
+    const struct
+    {
+        uint32_t version;
+        size_t cut;
+    } cases[] = {{48, 2}, {48, 8}, {29, 2}};
+    for (const auto& c : cases) {
+        const std::string bytes = Write(campaign, c.version);
+        CampaignFixture other(StandardCharacters(), {Hub(), Hub()});
+        EXPECT_TRUE(Read(other.Campaign(), bytes.substr(0, bytes.size() - c.cut), c.version))
+            << c.version << " " << c.cut;
+        EXPECT_EQ(other.Campaign().GetValue(OWCampaignValue::Score), 4321) << c.version << " " << c.cut;
+    }
 }
 
 TEST_F(Records, TheBackupStartsWithItsVersionWhichTheCopyDrops)

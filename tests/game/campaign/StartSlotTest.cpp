@@ -131,3 +131,17 @@ TEST_F(StartSlots, InTheHideoutEachReturnsToHisSlotUnlessItIsGoneOrTaken)
     empty.Shuffle();   // no slot to draw from
     EXPECT_TRUE(empty.MatchByAbilities().empty());
 }
+
+// Each slot that names a hero takes the first member of the team who is that hero, whether or not an
+// earlier slot took him already.
+TEST_F(StartSlots, EverySlotNamingAHeroTakesTheFirstMemberWhoIsHim)
+{
+    std::vector<OWbeamMe> slots = {Slot(0, {}, OWbeamMeHero::Tarlen), Slot(1, {}, OWbeamMeHero::Tarlen),
+                                   Slot(2)};
+    const std::vector<OWPCDescription*> team = {Member("Bramlet"), Member("Tarlen des bois")};
+    OWStartSlotFilling filling(slots, team, false);
+    EXPECT_EQ(Pairs(filling.PlaceNamedHeroes()), (Placements{{0, 1}, {1, 1}}));
+    EXPECT_EQ(filling.GetSlotsToFill(), 1u);
+    // Only the member whom no hero slot took is left for the free slot.
+    EXPECT_EQ(Pairs(filling.MatchByAbilities()), (Placements{{2, 0}}));
+}

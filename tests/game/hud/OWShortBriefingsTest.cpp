@@ -87,6 +87,40 @@ TEST_F(ShortBriefings, AListCutShortFailsTheLoadAndKeepsWhatWasRead)
     EXPECT_EQ(loaded.GetShortBriefingNumber(false), 0u) << "a count that the file cannot hold reads nothing";
 }
 
+// A level state cut short still loads: each list holds what was read of it, and a list that could not be
+// read at all is empty, whatever the instance held before.
+TEST_F(ShortBriefings, ALoadCutShortStillSucceedsWithTheBriefingsReadBeforeTheEnd)
+{
+    OWShortBriefings saved(false);
+    saved.AddShortBriefing(1, true);
+    saved.AddShortBriefing(2, false);
+    saved.AddShortBriefing(4, false);
+    const std::string bytes = Save(saved);
+    ASSERT_EQ(bytes.size(), 16u + 4 + 5 + 4 + 2 * 5);
+    const struct
+    {
+        const char* where;
+        size_t kept;
+        unsigned first;
+        unsigned second;
+        bool hasTwo;
+    } cases[] = {
+        {"inside the second list's last item", bytes.size() - 3, 1, 1, true},
+        {"inside the first list's only item", 16 + 4 + 2, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        OWShortBriefings loaded(false);
+        loaded.AddShortBriefing(7, true);
+        loaded.AddShortBriefing(9, false);
+        EXPECT_TRUE(Load(loaded, bytes.substr(0, c.kept))) << c.where;
+        EXPECT_EQ(loaded.GetShortBriefingNumber(true), c.first) << c.where;
+        EXPECT_EQ(loaded.GetShortBriefingNumber(false), c.second) << c.where;
+        EXPECT_EQ(loaded.HasShortBriefing(2), c.hasTwo) << c.where;
+        EXPECT_FALSE(loaded.HasShortBriefing(4)) << c.where;
+        EXPECT_FALSE(loaded.HasShortBriefing(9)) << c.where << ": the old second list is replaced";
+    }
+}
+
 TEST_F(ShortBriefings, TheWidgetsStandInTwoListsWithTheSeparatorBetween)
 {
     OWMenuScreen screen(0, -1, 0, nullptr);

@@ -293,6 +293,35 @@ TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)
     EXPECT_EQ(titbits.muwDrawCursor, 1u);
 }
 
+// Stars over a head stand on their picture: the map point at which the masks test them is the foot of the
+// picture, up over the head, not the feet of the one who wears them.
+TEST_F(Titbits, StarsOverAHeadAreTestedAtTheFootOfTheirPicture)
+{
+    OWFrameHolder holder;
+    OWTitbits titbits;
+    LoadToDraw(holder, titbits);
+    ASSERT_NE(titbits.mulSurface, kNone);
+    OWElementActorPC& pc = AddCharacter();
+    pc.mSprite.mpoint3DPosition = ZEGeoPoint3D(100, 135, 0);
+    pc.mSprite.mpointMapPosition = ZEGeoPoint2D(100, 135);
+    pc.mbUnconscious = true;
+    titbits.AddTitbit({}, 0, Kind::UnconsciousStars, &pc, 0, nullptr, false);
+
+    ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
+    const uint32_t target = screen.CreateSurface(200, 200, 0, false);
+    titbits.PrepareRefresh();
+    EXPECT_TRUE(titbits.Refresh(target, 1.0f, ZEGeoBoundingBox2D(0, 0, 200, 200), uint16_t{0}));
+    screen.DeleteSurface(target);
+
+    const OWSprite& sprite = *titbits.mpSprite;
+    const ZEGeoVector2D offset = sprite.GetCurrentOffset();
+    const float footX = sprite.mpointSpritePosition.x + offset.x + sprite.GetCurrentSpriteWidth() * 0.5f;
+    const float footY = sprite.mpointSpritePosition.y + offset.y + sprite.GetCurrentSpriteHeight();
+    EXPECT_NEAR(sprite.mpointMapPosition.x, footX, 0.01f);
+    EXPECT_NEAR(sprite.mpointMapPosition.y, footY, 0.01f);
+    EXPECT_LT(sprite.mpointMapPosition.y, 135.0f - 10.0f) << "over his head, not at his feet";
+}
+
 // A row or a frame that the titbit sprite lacks, from a saved game or a count of another row, is never drawn.
 TEST_F(Titbits, NoFrameThatItsRowLacksIsDrawn)
 {

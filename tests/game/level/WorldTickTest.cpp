@@ -99,6 +99,19 @@ TEST_F(WorldTick, AWonMissionEndsAfterItsEndIsAsked)
     EXPECT_TRUE(engine.mbEndedWon);
 }
 
+TEST_F(WorldTick, AHeroLostAfterTheAimWasReachedEndsTheMissionAsWon)
+{
+    OWEngine& engine = LoadYard();
+    OWElementActorPC* hero = AddPC(ZEGeoPoint2D(200.0f, 200.0f));
+    engine.Win(false);
+    engine.mpGameOverElement = hero;
+    EXPECT_EQ(engine.PerformHourglass(), OWGameOperationType::MissionLost);
+    EXPECT_TRUE(engine.mbWon);
+    EXPECT_TRUE(engine.mbEndedWon);
+    EXPECT_FALSE(engine.mbEndedUnwon);
+    EXPECT_EQ(engine.PerformHourglass(), OWGameOperationType::MissionEnded);
+}
+
 TEST_F(WorldTick, TimersCompleteOnTheTickTheirCountReachesOne)
 {
     OWEngine& engine = LoadYard();

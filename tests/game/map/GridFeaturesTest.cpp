@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A map of 40 by 26 blocks and two floors, with a walkable area (serial 0) on floor 1, an obstacle zone
@@ -132,6 +134,25 @@ TEST_F(Level, FaultsOfArcheryRecordsAreFatal)
         OWSectorArchery zone;
         EXPECT_EXIT(zone.InitializeFromMissionStream(*file), testing::ExitedWithCode(1), c.message) << c.what;
     }
+}
+
+TEST_F(Level, AnArcheryRecordTakesTheZoneItNamesAsItStands)
+{
+    // Serial 1 is the obstacle zone: a zone of the table, though not a motion area.
+    OWSector* named = mGrid.GetSectorBySerial(1);
+    ASSERT_NE(named, nullptr);
+    named->muwLayer = 1;
+    EXPECT_EXIT(
+        {
+            RecordFile file(ArcheryZone(1, {ArcheryPoint(1, 1, 0, false), ArcheryPoint(2, 2, 1, true),
+                                            ArcheryPoint(3, 3, 0, false)}));
+            OWSectorArchery zone;
+            zone.InitializeFromMissionStream(*file);
+            const OWPointArchery& point = *zone.marrayPoints.Get(1);
+            const bool taken = zone.mpMotionArea == named && point.mpMotionArea == named && point.muwLayer == 1;
+            std::exit(taken ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Level, PointsOfTheMissionFindTheirAreas)

@@ -274,3 +274,16 @@ TEST_F(GridTest, MaskQueriesKeepTheMasksThatHideWhatIsAsked)
     Grid().GetMobileLines(ZEGeoBoundingBox2D(0, 0, 500, 500), 0, OWlineType::Repulsive, lines);
     EXPECT_EQ(lines.Size(), 0u);
 }
+
+TEST_F(HardcodedJumps, AOneFloorLevelStillGetsTheDemosJumpsOnItsTopLayer)
+{
+    // One floor: the grid's layers are 0 and the extra layer 1, so every layer the jumps name exists.
+    Size(20, 20, 1);
+    for (uint16_t serial = 0; serial <= 37; ++serial)
+        AddZone(MakeZone<OWSectorMotionArea>(kArea, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 0);
+    const unsigned int sectors = Grid().marraySectors.Size();
+    Grid().CreateHardcodedObjects("DEMOLEVEL");
+    EXPECT_EQ(Grid().marraySectors.Size(), sectors + 4) << "two pairs of two jump zones";
+    EXPECT_EQ(Grid().marrayReinforcementDoors.Size(), 1u);
+    Grid().Finalize();
+}

@@ -1,6 +1,12 @@
+#include "game/actors/OWElementActorAnimal.h"
+#include "game/actors/npc/OWElementActorCivilian.h"
+#include "game/actors/npc/OWElementActorSoldier.h"
+#include "game/actors/pc/OWElementActorPC.h"
+#include "game/campaign/OWPCDescription.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWSectorBuilding.h"
 #include "game/map/OWSectorLift.h"
+#include "game/profiles/OWCharacterProfile.h"
 
 #include "MapRecords.h"
 
@@ -53,6 +59,56 @@ TEST(Lift, KindsOfBuildingsAndLifts)
 {
     EXPECT_EQ(OWSectorBuilding().mKind.GetBits(), 0x2003u);
     EXPECT_EQ(OWSectorLift().mKind.GetBits(), 0x203u);
+}
+
+TEST(Lift, StairsLetThroughTheAnimalsOfTheFirstSpeciesOnly)
+{
+    OWSectorLift stairs;
+    stairs.mLiftKind = OWliftKind::Stairs;
+    const struct
+    {
+        OWspecies species;
+        bool authorised;
+    } cases[] = {
+        {OWspecies::Species0, false},
+        {OWspecies::Species1, true},
+        {OWspecies::Species2, false},
+        {OWspecies::Species4, false},   // as small as the first species, but another one
+    };
+    for (const auto& c : cases) {
+        OWElementActorAnimal animal(c.species);
+        EXPECT_EQ(stairs.IsActorAutorized(&animal), c.authorised) << static_cast<int>(c.species);
+    }
+}
+
+TEST(Building, APlayerCharacterComingInSeesTheUnconsciousAndTheDeadOnly)
+{
+    OWSectorBuilding building;
+    // Knocked out and tied up where he lies.
+    OWElementActorSoldier tiedUp(false, nullptr);
+    tiedUp.mbUnconscious = true;
+    tiedUp.mSprite.mPosture = OWposture::Tied;
+    // Lying down, but awake.
+    OWElementActorCivilian awake(false, nullptr);
+    awake.mSprite.mPosture = OWposture::Lying;
+    OWElementActorCivilian dead(false, nullptr);
+    dead.muwLifePoints = 0;
+    dead.mSprite.mPosture = OWposture::DeadOnBack;
+    for (OWElementActor* occupant : {static_cast<OWElementActor*>(&tiedUp), static_cast<OWElementActor*>(&awake),
+                                     static_cast<OWElementActor*>(&dead)}) {
+        building.Enter(occupant);
+        ASSERT_FALSE(occupant->IsActive());
+    }
+
+    OWCharacterProfile profile;
+    OWPCDescription description;
+    description.mpProfile = &profile;
+    OWElementActorPC pc(&description);
+    building.Enter(&pc);
+    EXPECT_TRUE(tiedUp.IsActive());
+    EXPECT_FALSE(awake.IsActive());
+    EXPECT_TRUE(dead.IsActive());
+    EXPECT_FALSE(pc.IsActive());
 }
 
 TEST(Building, ABuildingWithoutDoorTakesNoTenant)

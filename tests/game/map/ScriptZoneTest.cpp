@@ -5,6 +5,7 @@
 #include "sampledata/script/SDScriptAssembler.h"
 #include "virtualmachine/ZESimpleVirtualMachine.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,23 @@ TEST(ScriptZone, ANameRunningPastTheFileIsAFaultOfTheLevel)
         MapRecord().Outline({{0, 0}, {10, 0}, {10, 10}}).U16(0).U16(0).U8(1).U16(500).Text("Cel"));
     OWSectorScript zone;
     EXPECT_EXIT(zone.InitializeFromMissionStream(*file), testing::ExitedWithCode(1), "script name");
+}
+
+// With scripts off a zone's class is never bound, so a name that the file's end cuts short costs nothing:
+// the zone keeps what the file held of it, runs nothing, and the level goes on loading.
+TEST(ScriptZone, WithScriptsOffANameCutShortByTheFileEndStopsNothing)
+{
+    EXPECT_EXIT(
+        {
+            gGlobalOptions.bScriptsEnabled = false;
+            RecordFile file(
+                MapRecord().Outline({{0, 0}, {10, 0}, {10, 10}}).U16(0).U16(0).U8(1).U16(6).Text("Cel"));
+            OWSectorScript zone;
+            zone.InitializeFromMissionStream(*file);
+            const bool kept = zone.mstrScriptClass.compare(0, 3, "Cel") == 0;
+            std::exit(!zone.mbScripted && zone.mpZoneMachine == nullptr && kept ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(ScriptZone, AFlatTrajectoryZoneIsNoScriptZoneAnyMore)

@@ -1,8 +1,16 @@
 #include "MenuTestBed.h"
 
 #include "game/campaign/OWSaveGameManager.h"
+#include "game/menus/OWFrontMenuIds.h"
 #include "game/menus/OWMenuLoadSave.h"
+#include "game/menus/OWMenuScreen.h"
 #include "game/profiles/OWPlayerProfile.h"
+#include "game/widgets/OWWidgetListBox.h"
+#include "game/widgets/OWWidgetPicture.h"
+#include "zelibng/ui/ZEUIRendererListbox.h"
+
+#include <filesystem>
+#include <fstream>
 
 class MenuLoadSave : public MenuTestBed
 {
@@ -73,4 +81,52 @@ TEST_F(MenuLoadSave, DeletingASaveAsksFirst)
     confirmed.Tap(SDLK_LEFT).ClickAt({560, 418}).Tap(SDLK_RETURN).Tap(SDLK_ESCAPE).Play();
     EXPECT_EQ(OWMenuLoadSave::Display(nullptr, true).mType, OWGameOperationType::None);
     EXPECT_EQ(Saves().GetSaveGameCount(), 0u);
+}
+
+// The thumbnail widget is disabled only for want of a selection: a selected save whose thumbnail cannot
+// be read keeps the widget as it was, without the previous save's picture, so that after a readable one
+// the default picture shows.
+TEST_F(MenuLoadSave, AnUnreadableThumbnailAfterAReadableOneLeavesTheDefaultPicture)
+{
+    Saves().CreateSaveGame(L"By the mill");
+    Saves().CreateSaveGame(L"At the ford");
+    OWMenuScreen screen(0, OWFrontMenuPicture::kFilesBackdrop, 0, nullptr);
+    OWMenuLoadSave menu(&screen, true);
+    ASSERT_TRUE(menu.Create());
+    using SaveList = OWWidgetListBox<ZEUIRendererListbox, std::uint32_t>;
+    SaveList* list = nullptr;
+    OWWidgetPicture* thumbnail = nullptr;
+    for (ZEWidget* widget : menu.GetWidgets()) {
+        if (auto* asList = dynamic_cast<SaveList*>(widget))
+            list = asList;
+        if (auto* asPicture = dynamic_cast<OWWidgetPicture*>(widget))
+            thumbnail = asPicture;
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(thumbnail, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 2u);
+    EXPECT_FALSE(thumbnail->mbEnabled) << "nothing selected";
+
+    // The first row's save has a raw picture of 2 x 1; the second's thumbnail is cut inside its header.
+    const struct
+    {
+        uint32_t row;
+        std::string bytes;
+    } files[] = {{0, std::string("\x02\x00\x01\x00\x00\x00\x00\x00\x04\x00\x00\x00\x1f\x00\x1f\x00", 16)},
+                 {1, std::string("\x02\x00", 2)}};
+    for (const auto& f : files) {
+        const std::filesystem::path path = Saves().GetSaveGame(list->GetItem(f.row))->GetThumbFileName();
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << f.bytes;
+    }
+
+    list->MoveSelectionDown();
+    menu.OnSelChange(ZEUIMsg::SelectionChanged, list, nullptr);
+    ASSERT_EQ(list->GetIndexOfSelectedItem(), 0);
+    ASSERT_TRUE(thumbnail->mbEnabled) << "the readable thumbnail shows";
+
+    list->MoveSelectionDown();
+    menu.OnSelChange(ZEUIMsg::SelectionChanged, list, nullptr);
+    ASSERT_EQ(list->GetIndexOfSelectedItem(), 1);
+    EXPECT_TRUE(thumbnail->mbEnabled) << "the unreadable one leaves the widget shown, with its own picture";
 }

@@ -10,6 +10,8 @@
 #include "game/menus/OWMenuScreen.h"
 #include "game/profiles/OWPlayerProfile.h"
 
+#include <cstdlib>
+
 class MissionTexts : public MenuTestBed
 {};
 
@@ -94,4 +96,23 @@ TEST_F(MissionTexts, ARestartFromTheDebriefingDoesNotCutTheNextDebriefingShort)
     input.Tap(SDLK_KP_ENTER).Play();
     OWMenuDebriefing::DisplaySingle(&screen, L"The hideout stands.", true, false);
     EXPECT_FALSE(OWMenuDebriefing::IsLoadingRequested());
+}
+
+// The mouth's random picture is a draw of the C library's generator, one for each third look in a row
+// that would leave the picture as it is.
+TEST_F(MissionTexts, TheMouthsRandomPictureIsADrawOfTheCLibrarysGenerator)
+{
+    OWMenuScreen screen(0, OWFrontMenuPicture::kMainBackdrop, 0, nullptr);
+    OWMenuDialogue dialogue(&screen, 7);
+    ASSERT_TRUE(dialogue.Create());
+    ASSERT_EQ(dialogue.mPortrait.GetPicture(), 0u);
+    std::srand(11);
+    const int first = std::rand();
+    const int second = std::rand();
+    std::srand(11);
+    // Silence maps to picture 0, the one shown: the third look draws.
+    for (int look = 0; look < 3; ++look)
+        dialogue.UpdatePortrait();
+    EXPECT_EQ(dialogue.mPortrait.GetPicture(), static_cast<uint32_t>(first % 2));
+    EXPECT_EQ(std::rand(), second) << "the third look took the generator's next number";
 }

@@ -249,3 +249,31 @@ TEST(MenuScreenBackground, APictureIsCentredOnTheFillAndALargerOneShowsItsMiddle
               (std::vector<uint16_t>{kFill, kFill}))
         << "a missing picture leaves the fill";
 }
+
+namespace {
+
+// Counts the drawing passes that ask it what to redraw.
+class ProbedWindow : public ScriptedWindow
+{
+public:
+    using ScriptedWindow::ScriptedWindow;
+    ZEUIRefresh* ProbeRefresh(std::uint32_t frame) override
+    {
+        ++mulProbes;
+        return ScriptedWindow::ProbeRefresh(frame);
+    }
+    uint32_t mulProbes = 0;
+};
+
+}   // namespace
+
+TEST_F(MenuScreen, EveryPassOfTheLoopDrawsAFrameEvenWhenNothingHappens)
+{
+    ProbedWindow window(mScreen);
+    mScreen.CreateTimer(5 * OWMenuScreen::kFramePeriodMs);
+    window.mOnTimer = [&] { window.Close(); };
+    window.Show(true, false);
+    ASSERT_GE(window.mulPreRefreshes, 3u) << "some passes ran before the timer closed the window";
+    // The opening restore draws twice; then each pass that asks the window to prepare draws once.
+    EXPECT_EQ(window.mulProbes, 2u + window.mulPreRefreshes);
+}

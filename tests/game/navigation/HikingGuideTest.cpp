@@ -8,7 +8,9 @@
 #include "game/navigation/OWHikingGuide.h"
 #include "game/navigation/OWPath.h"
 #include "sampledata/level/SDChunkWriter.h"
+#include "sampledata/script/SDScriptAssembler.h"
 #include "support/TemporaryFolder.h"
+#include "virtualmachine/ZESimpleVirtualMachine.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +438,31 @@ TEST_F(Patrols, TheGuideSavesEveryWaypoint)
     EXPECT_EQ(std::filesystem::file_size(path), 16u * 4u);   // the guide's tag and one per waypoint
     ZEFile file(path, ZEfileMode::Read);
     EXPECT_TRUE(mpGuide->Serialize(file));
+}
+
+// A scripted waypoint whose variables cannot be saved does not fail the guide's part: the next
+// waypoint still gets its part and the guide answers true.
+TEST_F(Patrols, AWaypointsUnsavableVariablesLeaveTheGuidesPartWhole)
+{
+    SDScriptAssembler script;
+    script.AddClass("GuideTestLookout").AddMember("gadget", SCType::NativeType, "Actor");
+    for (ClassInformations& information : script.Assemble()) {
+        // A native type that saved games have no serialiser for.
+        information.marrayMembers.at(0).mstrTypeName = "GuideTestGadget";
+        ZESimpleVirtualMachine::GetCodeManager().AddClass(std::move(information));
+    }
+    gGlobalOptions.bScriptsEnabled = true;
+    Load({{{1, 1, 0xFFFF, 0, true, "GuideTestLookout"}, {2, 2}}});
+    ASSERT_TRUE(mpGuide->mPaths[0]->mWaypoints[0]->IsBound());
+
+    const std::string path = mFolder / "guide";
+    bool saved = false;
+    {
+        ZEFile file(path, ZEfileMode::Write);
+        saved = mpGuide->Serialize(file);
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(std::filesystem::file_size(path), 16u * 3u);   // the guide's tag and both waypoints' tags
 }
 
 }   // namespace

@@ -9,6 +9,8 @@
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
 
+#include <functional>
+
 namespace {
 
 using Ops = OWScriptOperations;
@@ -163,6 +165,37 @@ TEST_F(ScriptSequence, RecordingsBuildTheirElements)
     EXPECT_FALSE(Ops::RecordLockCameraOn(0));
     EXPECT_FALSE(Ops::RecordSetZoom(1.5f));
     EXPECT_TRUE(Ops::RecordSetZoom(2.0f));
+}
+
+TEST_F(ScriptSequence, RecordingsAskOnlyForWhatTheirElementNeeds)
+{
+    OWElementActorPC* pc = AddPC(ZEGeoPoint2D(200.0f, 300.0f));
+    auto* soldier = AddNPC<OWElementActorSoldier>(ZEGeoPoint2D(300.0f, 300.0f));
+    const OWscriptHandle actor = HandleOf(pc);
+    const OWscriptHandle guard = HandleOf(soldier);
+    OWScript::AddElement(nullptr);
+    const int empty = OWScript::GetNumberOfActorsInEngine() - 1;
+    ASSERT_TRUE(Ops::Start());
+    const struct
+    {
+        const char* what;
+        std::function<bool()> record;
+    } cases[] = {
+        {"availability owned by a character that is no PC",
+         [&] { return Ops::RecordCharacterAvailable(guard, false); }},
+        {"action slot owned by a character that is no PC",
+         [&] { return Ops::RecordActionAvailable(guard, 1, true); }},
+        {"seek without a target", [&] { return Ops::RecordSeekActor(actor, 0, 1, 30.0f); }},
+        {"seek with a message and no target",
+         [&] { return Ops::RecordSeekActorMessage(actor, 0, 0, 30.0f, 0, 7); }},
+        {"shot at an empty place of the table", [&] { return Ops::RecordAction(actor, 4, empty); }},
+        {"thrust at an empty place of the table", [&] { return Ops::RecordAction(actor, 8, empty); }},
+    };
+    for (const auto& c : cases) {
+        const unsigned int before = Count();
+        EXPECT_TRUE(c.record()) << c.what;
+        EXPECT_EQ(Count(), before + 1) << c.what;
+    }
 }
 
 TEST_F(ScriptSequence, EnteringTheGameIsRecordedAndPlacesTheActorOnce)

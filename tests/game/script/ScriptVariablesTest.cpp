@@ -5,6 +5,7 @@
 #include "game/core/IScrollScript.h"
 #include "game/core/IZoneScript.h"
 #include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementTarget.h"
 #include "game/map/OWObjectScript.h"
 #include "game/script/IEngineScript.h"
 #include "game/script/OWScriptOperations.h"
@@ -156,6 +157,28 @@ TEST_F(ScriptVariables, EventsPassHandlesAndTheirArgumentsInOrder)
     // A function the class lacks runs nothing: the answer is the machine's last one.
     EXPECT_EQ(IEngineScript(&machine).CheckVictoryCondition(3), 24);
     EXPECT_EQ(IActorScript(nullptr).ActionChange(1, 2), 0);
+}
+
+// Hearing a target is no event of an actor: its script sees the current actor of whoever was running.
+TEST_F(ScriptVariables, AHeardTargetLeavesTheCurrentActorAsItWas)
+{
+    SDScriptAssembler script;
+    SDScriptFunction& heard = script.AddClass("Bell").AddFunction("ActivatedByListenable", 1);
+    heard.ReturnVal(heard.Native("ThisActor"));
+    for (ClassInformations& information : script.Assemble())
+        ZESimpleVirtualMachine::GetCodeManager().AddClass(std::move(information));
+    OWElementActorPC* pc = AddPC(ZEGeoPoint2D(200.0f, 300.0f));
+    OWElementTarget bell;
+    bell.InitializeExtensions();
+    ASSERT_TRUE(bell.Bind("Bell"));
+    gGlobalOptions.bScriptsEnabled = true;
+    for (OWElement* running : {static_cast<OWElement*>(pc), static_cast<OWElement*>(nullptr)}) {
+        bell.mFilter = OWtargetFilters::FromBits(0x200);
+        OWScript::pScriptThis = running;
+        EXPECT_EQ(bell.Heard(pc), static_cast<int>(HandleOf(running)));
+        EXPECT_EQ(OWScript::pScriptThis, running);
+    }
+    OWScript::pScriptThis = nullptr;
 }
 
 TEST_F(ScriptVariables, MakingAScriptedObjectAbandonsARecording)

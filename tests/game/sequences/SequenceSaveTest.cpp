@@ -234,3 +234,81 @@ TEST_F(SequenceSave, APropertyWithoutAKnownKeyEndsTheLoad)
         EXPECT_EQ(read.Serialize(file, false), key <= 42) << key;
     }
 }
+
+namespace {
+
+std::vector<unsigned char> Contents(std::FILE* stream)
+{
+    std::fflush(stream);
+    std::rewind(stream);
+    std::vector<unsigned char> bytes;
+    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream))
+        bytes.push_back(static_cast<unsigned char>(c));
+    return bytes;
+}
+
+}   // namespace
+
+TEST_F(SequenceSave, AnUnknownElementKindIsPassedOverAndTheNextKindIsRead)
+{
+    // A sequence of one plain element, whose element count then says two and whose records start with
+    // an unknown kind code: the reader reports it, builds nothing for it and reads the plain element.
+    // The rest of the saved game follows the sequence.
+    constexpr size_t kCountOffset = 16 + 1 + 2 + 2 + 2 + 4;
+    constexpr size_t kFirstKindOffset = kCountOffset + 4;
+    const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
+    ASSERT_TRUE(saved);
+    {
+        OWSequence sequence;
+        sequence.Append(new OWSequenceElement(1, OWcommand::Move, mpWorker));
+        ZEFile file(saved.get(), false);
+        file.SetVersion(48);
+        ASSERT_TRUE(sequence.Serialize(file, false));
+    }
+    std::vector<unsigned char> bytes = Contents(saved.get());
+    ASSERT_GT(bytes.size(), kFirstKindOffset);
+    ASSERT_EQ(bytes[kCountOffset], 1u);
+    bytes[kCountOffset] = 2;
+    bytes.insert(bytes.begin() + kFirstKindOffset, 7);
+    bytes.resize(bytes.size() + 64, 0);   // what follows the sequence in a saved game
+
+    const std::unique_ptr<std::FILE, FileCloser> patched(std::tmpfile());
+    ASSERT_TRUE(patched);
+    std::fwrite(bytes.data(), 1, bytes.size(), patched.get());
+    std::fflush(patched.get());
+    std::rewind(patched.get());
+    OWSequence read;
+    ZEFile file(patched.get(), true);
+    file.SetVersion(48);
+    EXPECT_TRUE(read.Serialize(file, false));
+    ASSERT_EQ(read.mlistElements.Size(), 1u);
+    EXPECT_EQ(read.mlistElements[0]->mCommand, OWcommand::Move);
+    EXPECT_EQ(read.mlistElements[0]->mpSequence, &read);
+}
+
+TEST_F(SequenceSave, APropertiesRecordReadInFullAnswersTrueWhateverTheCommonPartAnswered)
+{
+    // The order count closes the common part (no orders, no links); the property count follows it.
+    constexpr long kOrderCountOffset = 16 + 4 + 4 + 2 + 4 + 4 + 4 + 4 + 1 + 1 + 4;
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+    ASSERT_TRUE(stream);
+    {
+        OWSequenceElementGeneric pause(1, OWcommand::TimedWait, mpWorker);
+        pause.SetProperty(OWfield::Ticks, 50);
+        ZEFile file(stream.get(), false);
+        file.SetVersion(48);
+        ASSERT_TRUE(pause.Serialize(file, false));
+    }
+    // More orders than the file could hold: the common part gives up without reading any.
+    const uint32_t orders = 1000000;
+    std::fseek(stream.get(), kOrderCountOffset, SEEK_SET);
+    std::fwrite(&orders, 4, 1, stream.get());
+    std::fflush(stream.get());
+    std::rewind(stream.get());
+    OWSequenceElementGeneric read;
+    ZEFile file(stream.get(), true);
+    file.SetVersion(48);
+    EXPECT_TRUE(read.Serialize(file, false));
+    EXPECT_EQ(read.GetPropertyAsInteger(OWfield::Ticks), 50);
+    EXPECT_EQ(read.mmapProperties.size(), 1u);
+}

@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,19 @@ TEST_F(SightObstacleRecord, ACountBeyondTheStreamEndsTheLevel)
     RecordFile file(zones);
     EXPECT_EXIT(obstacle.InitializeFromProtoStream(*file, mTable, mGrid), testing::ExitedWithCode(1),
                 "ends inside a sight obstacle");
+}
+
+// A record cut short is left as far as it was read, and the level's own chunk check tells of it.
+TEST_F(SightObstacleRecord, ARecordCutShortReadsWhatItHolds)
+{
+    MapRecord cut;
+    cut.U16(2);
+    F32(F32(F32(F32(cut, 10), 10), 0), 40);
+    OWSightObstacle obstacle;
+    EXPECT_EXIT(std::exit(Read(obstacle, cut) == 2 + 16 ? 0 : 2), testing::ExitedWithCode(0), "");
+    RecordFile old(cut);
+    EXPECT_EXIT(std::exit(obstacle.InitializeFromOldLevelFile(*old) < 0 ? 0 : 2), testing::ExitedWithCode(0),
+                "");
 }
 
 TEST_F(SightObstacleRecord, CornersThatSpanNoPlaneStillGiveDefinedPlanes)

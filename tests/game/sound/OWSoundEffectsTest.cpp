@@ -45,6 +45,20 @@ TEST_F(SoundEffects, AnEffectAskedForAsALevelEndsIsNotHeardInTheNext)
     }
 }
 
+TEST_F(SoundEffects, AnEffectAskedForAsALevelEndsWaitsForTheNextActivation)
+{
+    OWSound& sound = StartEngine();
+    for (bool clearSources : {true, false}) {
+        sound.Activate(nullptr, false);
+        ASSERT_TRUE(sound.PlayFx(kShortEffect, ZEGeoPoint2D(0, 0), OWmaterial::None));
+        sound.Deactivate(clearSources);
+        EXPECT_EQ(OWSound::glFxToPlay.size(), 1u) << "ending the level leaves the frame's effects asked for";
+        sound.Activate(nullptr, false);
+        sound.Hourglass();
+        EXPECT_EQ(ChannelsOf(OWSSType::Effect).size(), 1u) << clearSources;
+    }
+}
+
 TEST_F(SoundEffects, SamplesThatCannotPlay)
 {
     OWSound& sound = StartEngine();
@@ -109,6 +123,21 @@ TEST_F(SoundEffects, ALongEffectFollowsTheListenerAShortOneDoesNot)
     sound.Hourglass();
     sound.GetCacheStats(stats, pending);
     EXPECT_EQ(pending, 0) << "its time is up";
+}
+
+TEST_F(SoundEffects, APendingSoundEndsByTheClockNotByTheFrames)
+{
+    OWSound& sound = StartEngine();
+    ASSERT_TRUE(sound.PlayFx(kLongEffect, ZEGeoPoint2D(0, 0), OWmaterial::None));
+    std::array<OWsampleCacheStats, OWSoundCache::kStatsCount> stats;
+    int pending = 0;
+    sound.Hourglass();   // the first frame that sees it takes the time and its length, 1500 ms
+    sound.GetCacheStats(stats, pending);
+    ASSERT_EQ(pending, 1);
+    SDL_Delay(1600);
+    sound.Hourglass();
+    sound.GetCacheStats(stats, pending);
+    EXPECT_EQ(pending, 0) << "1600 ms on the clock since it was first seen, in two frames";
 }
 
 TEST_F(SoundEffects, CombatSounds)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,14 @@ TEST_F(SelectionMark, LoadsTwoRowsIntoASurfaceOfTheLargestFrameCentredByTheFirst
     EXPECT_NE(pixel(50, 50), 0);
     EXPECT_EQ(pixel(40, 40), 0);
     mScreen->DeleteSurface(target);
+}
+
+// A short row is the picture bank's concern: the mark itself loads on, whatever the row holds.
+TEST_F(SelectionMark, ARowOfEightPicturesStillLoads)
+{
+    WriteMarks(8);
+    OWSelectionMark mark;
+    EXPECT_EXIT(std::exit(mark.LoadFromResource() ? 2 : 0), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SelectionMark, FewerThanNinePicturesIsFatal)

@@ -265,3 +265,32 @@ TEST_F(SpriteDrawing, MasksEraseWhatTheyHideAndMayLeaveItsEdges)
 }
 
 }   // namespace
+
+namespace {
+
+// The silhouette left where a mask hides the sprite is drawn the same whatever the view's zoom: one
+// pixel at each edge of every hidden row.
+TEST_F(SpriteDrawing, AHiddenPartsSilhouetteDoesNotDependOnTheZoom)
+{
+    OWMask whole;
+    whole.mboxBounds = ZEGeoBoundingBox2D(8, 19, 20, 22);
+    whole.maubPixels = {2, 0x82, 0xFF, 2, 0x82, 0xFF, 2, 0x82, 0xFF};
+    const ZEGeoPoint2D corner(8, 19);
+    mSprite.muwMaxWidth = 12;
+    mSprite.muwMaxHeight = 3;
+    const int spans[][2] = {{2, 9}, {3, 9}, {2, 8}, {3, 8}};
+    for (const auto& [first, last] : spans) {
+        const auto body = [first = first, last = last] {
+            return Picture({Row(12, {{first, last}}), Row(12, {{first, last}}), Row(12, {{first, last}})});
+        };
+        Picture plain = body();
+        mSprite.DrawMaskOverSprite(whole, plain.viewport, corner, kEdge, 1.0f);
+        for (const float zoom : {0.5f, 2.0f}) {
+            Picture zoomed = body();
+            mSprite.DrawMaskOverSprite(whole, zoomed.viewport, corner, kEdge, zoom);
+            EXPECT_EQ(zoomed.pixels, plain.pixels) << "zoom " << zoom << ", a body at " << first << ".." << last;
+        }
+    }
+}
+
+}   // namespace

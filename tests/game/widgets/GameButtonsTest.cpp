@@ -247,4 +247,20 @@ TEST_F(GameButtons, APictureWidgetShowsAThumbnailInItsBox)
     mpDrawManager->DeleteSurface(thumbnail);
 }
 
+TEST_F(GameButtons, APictureWidgetKeepsItsBoxWhileItShowsAThumbnail)
+{
+    OWWidgetPicture picture;
+    picture.Create(L"", ZEGeoBoundingBox2D(ZEGeoPoint2D(200, 100)), 0, kThumbnail);
+    picture.AttachToDisplay(ZEDrawManager::kScreen);
+    const ZEGeoBoundingBox2D created = picture.GetBox();
+    const uint32_t thumbnail = mpDrawManager->CreateSurface(64, 48, 0, false);
+
+    picture.SetAlternatePicture(thumbnail);
+    EXPECT_EQ(picture.GetRenderer().GetPosition().GetMax(), ZEGeoPoint2D(264, 148))
+        << "the drawing takes its size";
+    EXPECT_EQ(picture.GetBox().GetMin(), created.GetMin());
+    EXPECT_EQ(picture.GetBox().GetMax(), created.GetMax()) << "the widget itself is only told to draw it";
+    mpDrawManager->DeleteSurface(thumbnail);
+}
+
 }   // namespace

@@ -197,6 +197,20 @@ TEST_F(KeyLists, AReservedKeyKeepsTheRowWaitingAndLeavingItGivesTheOldKeyBack)
     EXPECT_EQ(mList.GetCaptureRow(), 5) << "the bar is no row";
 }
 
+// Filling the list anew while a row waits for a key does not forget that row: at the next pass it gets its
+// old key back when the new keys leave its command without one.
+TEST_F(KeyLists, ARowWaitingWhenTheListIsFilledAnewGetsItsOldKeyBack)
+{
+    ClickRow(3);
+    ASSERT_EQ(mList.GetCaptureRow(), 3);
+    ASSERT_EQ(mConfig[3], 0);
+    mList.ReflectKeyConfig();
+    mList.ProcessInput(Pass(0, 0));
+    EXPECT_EQ(mConfig[3], SDLK_a);
+    EXPECT_EQ(KeyShown(3), L"a");
+    EXPECT_EQ(mList.GetCaptureRow(), OWWidgetKeyConfigListBox::kNoRow);
+}
+
 TEST_F(KeyLists, ReturnIsAKeyLikeAnyOther)
 {
     // The keyboard chooses a row: Return released starts the capture.

@@ -199,6 +199,17 @@ TEST_F(TrueTypeFont, ShortDescriptionsDoNotLoad)
     EXPECT_TRUE(Load(whole)->IsValid());
 }
 
+// Once the base part of a description is whole, the font loads; its TrueType name and colour are read as far
+// as the file goes.
+TEST_F(TrueTypeFont, ADescriptionCutAfterItsBasePartStillLoads)
+{
+    const FontBytes whole = Description("dejavu");
+    constexpr size_t kBasePart = 54;
+    for (size_t length : {kBasePart, kBasePart + 16, kBasePart + 32})
+        EXPECT_TRUE(Load(whole, length)->IsValid()) << "cut at " << length;
+    EXPECT_EQ(Load(whole, kBasePart + 32)->GetTrueTypeName(), "dejavu") << "the name came before the cut";
+}
+
 TEST_F(TrueTypeFont, SavesItsDescription)
 {
     auto font = Load(Description("dejavu", 1, 20, 0x00FF80));

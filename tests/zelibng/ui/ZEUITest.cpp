@@ -302,3 +302,42 @@ TEST_F(UIRoot, ResetForgetsAPendingClick)
 }
 
 }   // namespace
+
+namespace {
+
+// Holds the UI root's capture like a field being edited, and lets it go at a press outside itself.
+class EditingProbe : public ZEWidgetProbe
+{
+public:
+    using ZEWidgetProbe::ZEWidgetProbe;
+    ZEUIEvent* ProcessInput(const ZEUIInput& input) override
+    {
+        ++mulInputs;
+        if (input.mButtons.Has(ZEUIMouseButton::LeftDown) && !mboxWidget.IsInside(input.mpoint)) {
+            input.mpUI->ReleaseCapture();
+            return Post(ZEUIMsg::EditEnded);
+        }
+        return nullptr;
+    }
+};
+
+}   // namespace
+
+TEST_F(UIRoot, ThePressThatEndsACaptureReachesOnlyTheCapturingWidget)
+{
+    EditingProbe field(ZEGeoBoundingBox2D(10.0f, 200.0f, 110.0f, 230.0f));
+    MoveTo(380.0f, 20.0f);   // over the other window's widget
+    mUI.SetCapture(&field);
+    mDriver.Run(mUI);
+    mDriver.ClearEvents();
+    const std::uint32_t otherInputs = mOther.mulInputs;
+    const std::uint32_t buttonInputs = mButton.mulInputs;
+
+    mDriver.Press(SDL_BUTTON_LEFT);
+    mDriver.Run(mUI);
+    EXPECT_EQ(mUI.mpCaptureWidget, nullptr);
+    EXPECT_TRUE(mDriver.Saw(ZEUIMsg::EditEnded, &field));
+    EXPECT_EQ(mOther.mulInputs, otherInputs) << "the press went to the capturing widget alone";
+    EXPECT_EQ(mButton.mulInputs, buttonInputs);
+    EXPECT_FALSE(mDriver.Saw(ZEUIMsg::Focused, &mOther));
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -134,6 +135,24 @@ TEST_F(NPCRecord, AProjectionAreaThatDoesNotHoldTheNPCIsFatalNamingItsKind)
     EXPECT_EQ(npc->mSprite.mpObstacle, &under) << "a ground under him is his projection area";
     npc->mSprite.SetObstacle(nullptr);
     areas.Delete(first, first + 2);
+}
+
+TEST_F(NPCRecord, ASoldierWhoseProjectionAreaIsNoObstacleOfTheLevelStandsOnNone)
+{
+    mpEngine->mpPathFinder->TurnOff();
+    OWElementActorNPC* npc = Guard({20, 20}, 0);
+    const auto count = static_cast<uint16_t>(OWFastFindGrid::mpFastFindGrid->marraySightObstacles.Size());
+    // Only an obstacle that is there is tested and taken: an index past the table names none.
+    for (const uint16_t beyond : {count, static_cast<uint16_t>(count + 1), uint16_t{500}}) {
+        Write(150, 260, 0, 0, beyond, Yard()->GetSerial(), 0, 0, 0);
+        EXPECT_EXIT(
+            {
+                ReadInto(npc, "Soldier");
+                std::exit(npc->mSprite.mpObstacle == nullptr && npc->mSprite.mpSector == Yard() ? 0 : 2);
+            },
+            testing::ExitedWithCode(0), "")
+            << "projection area " << beyond << " of a level with " << count << " obstacles";
+    }
 }
 
 }   // namespace

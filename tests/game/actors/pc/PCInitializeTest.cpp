@@ -140,6 +140,27 @@ TEST_F(PCInitialize, TheHeroWearsTheOutfitOfTheLevelAndTheCampaignKeepsIt)
     EXPECT_EQ(other.mpProfile->key, "Bramlet");
 }
 
+// Changing outfit for the kind of level changes the profile the hero wears, not the name the campaign
+// keeps for him: his portrait, the statistics and the saved campaign go on calling him as before.
+TEST_F(PCInitialize, TheHeroKeepsHisCampaignNameInTheOtherOutfit)
+{
+    const struct
+    {
+        const char* stored;
+        bool forest;
+    } cases[] = {{"TarlenTown", true}, {"TarlenKestrow", false}};
+    for (const auto& c : cases) {
+        mpEngine->mbForestLevel = c.forest;
+        OWPCDescription& description =
+            mDescriptions.emplace_back(Profile(c.stored), false, OWdifficulty::Normal);
+        description.mStatus.mName = L"The name the campaign gave";
+        OWElementActorPC hero(&description);
+        ASSERT_NE(hero.mpProfile->key, c.stored) << "the hero changed outfit";
+        EXPECT_EQ(description.mStatus.mName, L"The name the campaign gave")
+            << c.stored << (c.forest ? " in the woods" : " in town");
+    }
+}
+
 // A slot whose ammunition has a counter at 0 starts disabled, a purse while the ransom is too low; the
 // buttons carry the action's tooltip, and a profile without a third action has two buttons.
 TEST_F(PCInitialize, ThePortraitShowsTheSlotsAsTheyStand)

@@ -180,3 +180,12 @@ TEST_F(PCTest, TheSelectionOutlineIsDrawnEveryFrameAndWhole)
     screen.DeleteSurface(pc->muiSurface);
     pc->muiSurface = pc->muiOutlineSurface = 0;
 }
+
+TEST_F(PCTest, AnUnavailableCharacterCanStillBeChosenOneByOne)
+{
+    OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
+    Put(*pc, 100, 100);
+    ASSERT_TRUE(pc->IsSelectable());
+    pc->mbAvailable = false;   // what the script's availability command sets; the box selection reads it
+    EXPECT_TRUE(pc->IsSelectable());
+}

@@ -197,3 +197,14 @@ TEST_F(QuickActions, AHurriedSlotRunsItsStoredWalk)
         static_cast<const OWSequenceElementMovement*>(mpPC->mpQuickActionSequence[0]->mlistElements[0]);
     EXPECT_EQ(walk->mAnimation, OWanimation::Run);
 }
+
+TEST_F(QuickActions, AStatureRecordedOverAClickLeavesTheClicksTargetAndButtons)
+{
+    mpPC->SetQuickActionSequence(OWquickitos::Click, 1, 6, mpThing, 8);
+    mpPC->SetQuickActionSequence(OWquickitos::Crouch, 1, 7);
+
+    EXPECT_EQ(mpPC->mulQuickActionKind[1], OWquickitos::Crouch);
+    EXPECT_EQ(mpPC->mulQuickActionValue[1], 7u);
+    EXPECT_EQ(mpPC->mpQuickActionTarget[1], mpThing) << "only the kind and the mark are stored";
+    EXPECT_EQ(mpPC->muwQuickActionData[1], 8);
+}
