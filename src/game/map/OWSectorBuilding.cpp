@@ -18,11 +18,11 @@ OWElementActorHuman* CarriedBy(OWElementActor* actor)
     return IsPC(actor) ? static_cast<OWElementActorPC*>(actor)->mpCarriedHuman : nullptr;
 }
 
-// A body on the floor: dead, or knocked out and not carried.
-bool IsLyingBody(const OWElementActor* actor)
+// A body a player character coming in should see: dead or knocked out, and not on somebody's back. A
+// character merely lying down is awake and stays hidden; a tied-up one knocked out is still a body.
+bool IsBody(const OWElementActorHuman* human)
 {
-    const OWposture posture = actor->mSprite.mPosture;
-    return posture != OWposture::Carried && (actor->IsDead() || posture == OWposture::Lying);
+    return (human->IsDead() || human->mbUnconscious) && !human->IsCarried();
 }
 
 }   // namespace
@@ -100,7 +100,7 @@ void OWSectorBuilding::Enter(OWElementActor* actor)
     if (OWElementActorHuman* carried = CarriedBy(actor))
         Enter(carried);
     for (OWElementActor* occupant : mlistOccupants)
-        if (IsHuman(occupant->GetKind()) && IsLyingBody(occupant))
+        if (IsHuman(occupant->GetKind()) && IsBody(static_cast<OWElementActorHuman*>(occupant)))
             occupant->SetActive(true);
 }
 
