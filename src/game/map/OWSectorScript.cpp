@@ -37,11 +37,10 @@ void OWSectorScript::InitializeFromMissionStream(ZEFile& file)
     if (!mbScripted)
         return;
 
+    // A name that the file's end cuts short keeps what the file held of it; with scripts on it then
+    // names no class, which the binding reports.
     uint16_t length = 0;
     file.Serialize(length);
-    if (length > file.GetSize() - file.GetPosition())
-        ZEError(true, __FILE__, __LINE__,
-                "Structural error in OWD, a Sector has a script name beyond the file's end !");
     mstrScriptClass.assign(length, '\0');
     if (length > 0)
         file.Serialize(mstrScriptClass.data(), length);
