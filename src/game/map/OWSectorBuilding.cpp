@@ -63,6 +63,8 @@ bool OWSectorBuilding::Serialize(ZEFile& file)
         mlistOccupants.Destroy();
         for (uint16_t i = 0; i < count; ++i) {
             OWElement* element = nullptr;
+            // The building writes only actors: anything else comes from a damaged save and would be
+            // handled as an actor by whoever enters or leaves.
             if (!OWEngine::SerializeElementPointer(file, element) || !element || !IsActor(element->GetKind()))
                 return false;
             mlistOccupants.InsertLast(static_cast<OWElementActor*>(element));
@@ -79,6 +81,7 @@ bool OWSectorBuilding::Serialize(ZEFile& file)
 
 bool OWSectorBuilding::InitOccupant(OWElementActor* actor)
 {
+    // A building without a door has no inside point to put its tenant on.
     if (mlistGates.Size() == 0)
         return false;
     mlistOccupants.InsertLast(actor);

@@ -128,6 +128,8 @@ bool OWSectorScript::Serialize(ZEFile& file)
         mlistOccupants.Destroy();
         for (uint16_t i = 0; i < count; ++i) {
             OWElement* element = nullptr;
+            // The zone writes only real occupants: a null one comes from a damaged save, and the events
+            // of the zone would run on it.
             if (!OWEngine::SerializeElementPointer(file, element) || !element)
                 return false;
             mlistOccupants.InsertLast(element);
