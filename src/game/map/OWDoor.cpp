@@ -1,3 +1,4 @@
+#include "game/actors/OWElementActorAnimal.h"
 #include "game/actors/OWElementActorHuman.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/map/OWFastFindGrid.h"
@@ -21,7 +22,7 @@ constexpr float kBodyBlockingSquare = 400.0f;   // 20 map units around a side po
 // The kind code of the actors that pass doors as civilians do although they are none.
 constexpr uint32_t kCivilianLikeKind = 0x103;
 // The only animals that pass ordinary doors.
-constexpr uint16_t kDoorAnimal = 7;
+constexpr OWspecies kDoorSpecies = OWspecies::Species7;
 
 template <typename T> T Read(ZEFile& file)
 {
@@ -242,7 +243,8 @@ bool OWDoor::IsAutorizedByDefault(const OWElementActor* actor) const
         return !mAccess.mbLockedForCivilians;
     if (IsSoldier(kind))
         return !mAccess.mbLockedForVillains;
-    if (kind == OWelementKind::Animal && actor->GetAnimalSize() == kDoorAnimal)
+    if (kind == OWelementKind::Animal &&
+        static_cast<const OWElementActorAnimal*>(actor)->IsAnimal(kDoorSpecies))
         return !mAccess.mbLockedForCivilians;
     return false;
 }

@@ -197,8 +197,9 @@ void OWFastFindGrid::CreateHardcodedObjects(const char* levelName)
     for (const HardcodedLevel& level : Levels()) {
         if (strcasecmp(levelName, level.mpName) != 0)
             continue;
-        // Both floors of the jumps must exist, and the areas they join.
-        if (muwLayerCount <= kUpper)
+        // Both layers of the jumps must exist, and the areas they join. The upper one may be the grid's
+        // extra layer above the last floor, which every grid has.
+        if (muwLayerCount < kUpper)
             return;
         for (uint16_t serial : level.mAreas) {
             const OWSector* area = GetSectorBySerial(serial);

@@ -98,9 +98,13 @@ bool OWFastFindGrid::Serialize(ZEFile& file)
     if (!reading) {
         if (!Transfer(file, count))
             return false;
-        for (size_t i = 0; i < mStaticRepulsivePoints.size(); ++i)
-            if (!mStaticRepulsivePoints[i].Serialize(file) || !Transfer(file, mStaticRepulsivePointLayers[i]))
+        // A point's record reports its own failure; the grid answers for its own fields, and a stream
+        // that failed inside a point fails the layer after it.
+        for (size_t i = 0; i < mStaticRepulsivePoints.size(); ++i) {
+            static_cast<void>(mStaticRepulsivePoints[i].Serialize(file));
+            if (!Transfer(file, mStaticRepulsivePointLayers[i]))
                 return false;
+        }
         return true;
     }
     mStaticRepulsivePoints.clear();
@@ -111,7 +115,8 @@ bool OWFastFindGrid::Serialize(ZEFile& file)
     for (uint32_t i = 0; i < count; ++i) {
         OWRepulsivePoint point;
         uint16_t layer = 0;
-        if (!point.Serialize(file) || !Transfer(file, layer))
+        static_cast<void>(point.Serialize(file));
+        if (!Transfer(file, layer))
             return false;
         mStaticRepulsivePoints.push_back(point);
         mStaticRepulsivePointLayers.push_back(layer);

@@ -58,6 +58,22 @@ OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record)
     return LookUp(serial, record);
 }
 
+OWSector* ResolveZone(uint16_t serial, const char* record)
+{
+    if (serial == OWSector::kNoSerial)
+        return ResolveMotionArea(serial, record);
+    const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
+    OWSector* sector = nullptr;
+    if (grid && serial < grid->marraySectors.Size())
+        sector = grid->marraySectors.Get(serial);
+    // Whatever zone the entry holds is taken; only a zone that is not there would leave the record without
+    // a layer.
+    if (!sector)
+        ZEError(true, __FILE__, __LINE__, "VERBOTEN : %s names sector %u, which the level does not have !",
+                record, static_cast<unsigned>(serial));
+    return sector;
+}
+
 OWSector* ResolveOptionalMotionArea(uint16_t serial, const char* record)
 {
     return serial == OWSector::kNoSerial ? nullptr : LookUp(serial, record);

@@ -39,6 +39,9 @@ ZEGeoPoint2D ReadPoint(ZEFile& file);
 
 // 0xFFFF gives the default motion area; anything else must be a motion area of the sector table.
 OWSectorMotionArea* ResolveMotionArea(uint16_t serial, const char* record);
+// 0xFFFF gives the default motion area; anything else is the zone of the sector table at that index,
+// whatever its kind, and must be there.
+OWSector* ResolveZone(uint16_t serial, const char* record);
 // 0xFFFF gives none; anything else must be a motion area of the sector table.
 OWSector* ResolveOptionalMotionArea(uint16_t serial, const char* record);
 // The layer of a place that is on the map must be one of the level's grid: the grid's queries index

@@ -23,7 +23,7 @@ void OWPointArchery::InitializeFromMissionStream(ZEFile& file)
     // Unlike the outlines, these coordinates are stored unsigned.
     x = static_cast<float>(px);
     y = static_cast<float>(py);
-    mpMotionArea = OWLevelReferences::ResolveMotionArea(area, "An archery point");
+    mpMotionArea = OWLevelReferences::ResolveZone(area, "An archery point");
     muwLayer = mpMotionArea->GetLayer();
     mbShootingPoint = shooting != 0;
 }
@@ -49,7 +49,7 @@ void OWSectorArchery::InitializeFromMissionStream(ZEFile& file)
     uint16_t reserved = 0;
     file.Serialize(area);
     file.Serialize(reserved);
-    mpMotionArea = OWLevelReferences::ResolveMotionArea(area, "An archery zone");
+    mpMotionArea = OWLevelReferences::ResolveZone(area, "An archery zone");
     OWSector::InitializeFromProtoStream(file, false);
 
     uint16_t count = 0;

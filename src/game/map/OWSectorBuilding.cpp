@@ -18,11 +18,11 @@ OWElementActorHuman* CarriedBy(OWElementActor* actor)
     return IsPC(actor) ? static_cast<OWElementActorPC*>(actor)->mpCarriedHuman : nullptr;
 }
 
-// A body on the floor: dead, or knocked out and not carried.
-bool IsLyingBody(const OWElementActor* actor)
+// A body a player character coming in should see: dead or knocked out, and not on somebody's back. A
+// character merely lying down is awake and stays hidden; a tied-up one knocked out is still a body.
+bool IsBody(const OWElementActorHuman* human)
 {
-    const OWposture posture = actor->mSprite.mPosture;
-    return posture != OWposture::Carried && (actor->IsDead() || posture == OWposture::Lying);
+    return (human->IsDead() || human->mbUnconscious) && !human->IsCarried();
 }
 
 }   // namespace
@@ -63,6 +63,8 @@ bool OWSectorBuilding::Serialize(ZEFile& file)
         mlistOccupants.Destroy();
         for (uint16_t i = 0; i < count; ++i) {
             OWElement* element = nullptr;
+            // The building writes only actors: anything else comes from a damaged save and would be
+            // handled as an actor by whoever enters or leaves.
             if (!OWEngine::SerializeElementPointer(file, element) || !element || !IsActor(element->GetKind()))
                 return false;
             mlistOccupants.InsertLast(static_cast<OWElementActor*>(element));
@@ -79,6 +81,7 @@ bool OWSectorBuilding::Serialize(ZEFile& file)
 
 bool OWSectorBuilding::InitOccupant(OWElementActor* actor)
 {
+    // A building without a door has no inside point to put its tenant on.
     if (mlistGates.Size() == 0)
         return false;
     mlistOccupants.InsertLast(actor);
@@ -100,7 +103,7 @@ void OWSectorBuilding::Enter(OWElementActor* actor)
     if (OWElementActorHuman* carried = CarriedBy(actor))
         Enter(carried);
     for (OWElementActor* occupant : mlistOccupants)
-        if (IsHuman(occupant->GetKind()) && IsLyingBody(occupant))
+        if (IsHuman(occupant->GetKind()) && IsBody(static_cast<OWElementActorHuman*>(occupant)))
             occupant->SetActive(true);
 }
 

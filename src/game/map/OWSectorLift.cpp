@@ -1,5 +1,6 @@
 #include "game/map/OWSectorLift.h"
 
+#include "game/actors/OWElementActorAnimal.h"
 #include "game/actors/pc/OWElementActorPC.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The only animals that take stairs.
-constexpr uint16_t kStairsAnimal = 1;
+constexpr OWspecies kStairsSpecies = OWspecies::Species1;
 
 bool IsPC(const OWElementActor* actor)
 {
@@ -140,7 +141,8 @@ bool OWSectorLift::IsActorAutorized(OWElementActor* actor) const
     const OWelementKind kind = actor->GetKind();
     switch (mLiftKind) {
     case OWliftKind::Stairs:
-        return IsHuman(kind) || (kind == OWelementKind::Animal && actor->GetAnimalSize() == kStairsAnimal);
+        return IsHuman(kind) || (kind == OWelementKind::Animal &&
+                                 static_cast<const OWElementActorAnimal*>(actor)->IsAnimal(kStairsSpecies));
     case OWliftKind::Ladder: return IsHuman(kind) && !IsCivilian(kind);
     case OWliftKind::Wall:
         return IsPC(actor) && static_cast<OWElementActorPC*>(actor)->HasContextualAction(OWaction::Climb);

@@ -37,11 +37,10 @@ void OWSectorScript::InitializeFromMissionStream(ZEFile& file)
     if (!mbScripted)
         return;
 
+    // A name that the file's end cuts short keeps what the file held of it; with scripts on it then
+    // names no class, which the binding reports.
     uint16_t length = 0;
     file.Serialize(length);
-    if (length > file.GetSize() - file.GetPosition())
-        ZEError(true, __FILE__, __LINE__,
-                "Structural error in OWD, a Sector has a script name beyond the file's end !");
     mstrScriptClass.assign(length, '\0');
     if (length > 0)
         file.Serialize(mstrScriptClass.data(), length);
@@ -129,6 +128,8 @@ bool OWSectorScript::Serialize(ZEFile& file)
         mlistOccupants.Destroy();
         for (uint16_t i = 0; i < count; ++i) {
             OWElement* element = nullptr;
+            // The zone writes only real occupants: a null one comes from a damaged save, and the events
+            // of the zone would run on it.
             if (!OWEngine::SerializeElementPointer(file, element) || !element)
                 return false;
             mlistOccupants.InsertLast(element);

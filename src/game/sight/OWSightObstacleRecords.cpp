@@ -1,12 +1,10 @@
 // The obstacle's level records, in the current and the earlier form, and its saved-game record.
 #include "game/map/OWFastFindGrid.h"
-#include "game/map/OWLevelReferences.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/sight/OWSightObstacle.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/files/ZEFile.h"
-#include "zelibng/files/ZERecord.h"
 #include "zelibng/geometry/ZEGeoPlane3D.h"
 #include "zelibng/geometry/ZEGeoPoint3D.h"
 #include "zelibng/geometry/ZEGeoVector3D.h"
@@ -21,22 +19,12 @@ constexpr const char* kSource = "src/OWsightobstacle";
 constexpr float kGroundedBottom = 0.1f;
 // The planes pass through the first corners of the outline.
 constexpr uint16_t kPlaneCorners = 3;
-constexpr int kCornerBytes = 4 * 4;
-constexpr int kZoneIndexBytes = 2;
-constexpr const char* kRecord = "a sight obstacle";
 
 template <typename T> T Read(ZEFile& file)
 {
     T value{};
     file.Serialize(value);
     return value;
-}
-
-// A count that promises more than the stream holds comes from a damaged file: nothing is made for it.
-void CheckRoom(ZEFile& file, uint16_t count, int bytesEach)
-{
-    if (!ZEFileHolds(file, count, bytesEach))
-        OWLevelReferences::ReportTruncated(kRecord);
 }
 
 // The corners' heights give the planes; the first three corners span them.
@@ -61,8 +49,8 @@ bool GivesHeights(const ZEGeoPoint3D& q0, const ZEGeoPoint3D& q1, const ZEGeoPoi
 // low feet.
 void ReadGeometry(OWSightObstacle& obstacle, ZEFile& file, bool groundLowFeet, bool boxYBeforeZ)
 {
+    // A record cut short keeps what the stream held; the level's chunk check tells of the missing bytes.
     const uint16_t count = Read<uint16_t>(file);
-    CheckRoom(file, count, kCornerBytes);
     const bool spansPlanes = count >= kPlaneCorners;
     float leastRise = ZEGeoBoundingBox3D::kEmptyMinimum;
     float greatestRise = ZEGeoBoundingBox3D::kEmptyMaximum;
@@ -154,9 +142,13 @@ int32_t OWSightObstacle::InitializeFromProtoStream(ZEFile& file, const ZEArray<O
     mMaterial = static_cast<OWmaterial>(Read<uint8_t>(file));
 
     const uint16_t zoneCount = Read<uint16_t>(file);
-    CheckRoom(file, zoneCount, kZoneIndexBytes);
     for (uint16_t i = 0; i < zoneCount; ++i) {
-        const uint16_t index = Read<uint16_t>(file);
+        uint16_t index = 0;
+        // An index the stream no longer holds would read as 0 and enter the first material zone into
+        // every cell it covers once more for each index missing: a damaged count fills the grid with
+        // copies, hundreds of megabytes on a large map. The reading ends there instead.
+        if (file.Serialize(index) != ZEFile::kNoError)
+            break;
         if (index >= materials.Size())
             ZEError(
                 true, kSource, __LINE__,

@@ -124,10 +124,10 @@ TEST_F(Level, FaultsOfArcheryRecordsAreFatal)
          "shooting point at end"},
         {"a path of one shooting point", ArcheryZone(0, {ArcheryPoint(1, 1, 0, true)}),
          "shooting point at end"},
-        {"an obstacle zone as area", ArcheryZone(1, {}), "no motion area"},
-        {"a hole of the table", ArcheryZone(2, {}), "no motion area"},
-        {"beyond the table", ArcheryZone(9, {}), "no motion area"},
-        {"a point beyond the table", ArcheryZone(0, {ArcheryPoint(1, 1, 700, false)}), "no motion area"},
+        {"a hole of the table", ArcheryZone(2, {}), "does not have"},
+        {"beyond the table", ArcheryZone(9, {}), "does not have"},
+        {"a point in a hole of the table", ArcheryZone(0, {ArcheryPoint(1, 1, 2, false)}), "does not have"},
+        {"a point beyond the table", ArcheryZone(0, {ArcheryPoint(1, 1, 700, false)}), "does not have"},
     };
     for (const auto& c : cases) {
         RecordFile file(c.record);
@@ -149,7 +149,8 @@ TEST_F(Level, AnArcheryRecordTakesTheZoneItNamesAsItStands)
             OWSectorArchery zone;
             zone.InitializeFromMissionStream(*file);
             const OWPointArchery& point = *zone.marrayPoints.Get(1);
-            const bool taken = zone.mpMotionArea == named && point.mpMotionArea == named && point.muwLayer == 1;
+            const bool taken =
+                zone.mpMotionArea == named && point.mpMotionArea == named && point.muwLayer == 1;
             std::exit(taken ? 0 : 2);
         },
         testing::ExitedWithCode(0), "");

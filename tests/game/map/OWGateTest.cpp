@@ -1,5 +1,7 @@
 #include "OWFastFindGridFixture.h"
 
+#include "game/actors/OWElementActorAnimal.h"
+
 #include "game/map/OWGate.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorMotionArea.h"
@@ -237,6 +239,28 @@ TEST_F(Doors, AReinforcementDoorNeedsLeaveAndNobodyPassesWithoutAnActor)
     EXPECT_FALSE(door.IsActorAutorized(true, nullptr, false, false, false));
     EXPECT_FALSE(OWGate().IsActorAutorized(true, nullptr, false, false, true));
     EXPECT_EQ(door.mfCost, 0.0f);
+}
+
+TEST_F(Doors, AnOrdinaryDoorLetsThroughTheAnimalsOfTheSeventhSpeciesOnly)
+{
+    const struct
+    {
+        OWspecies species;
+        bool lockedForCivilians;
+        bool authorised;
+    } cases[] = {
+        {OWspecies::Species7, false, true},
+        {OWspecies::Species7, true, false},
+        {OWspecies::Species3, false, false},   // as small as the seventh species, but another one
+        {OWspecies::Species0, false, false},
+    };
+    for (const auto& c : cases) {
+        OWDoor door;
+        door.mAccess.mbLockedForCivilians = c.lockedForCivilians;
+        OWElementActorAnimal animal(c.species);
+        EXPECT_EQ(door.IsActorAutorized(true, &animal, false, false, true), c.authorised)
+            << static_cast<int>(c.species) << (c.lockedForCivilians ? " locked for civilians" : "");
+    }
 }
 
 }   // namespace

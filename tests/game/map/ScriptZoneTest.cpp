@@ -40,12 +40,18 @@ TEST(ScriptZone, WithScriptsOffANamedClassIsKeptButNotRun)
     EXPECT_EQ(zone.mpZoneMachine, nullptr);
 }
 
-TEST(ScriptZone, ANameRunningPastTheFileIsAFaultOfTheLevel)
+// With scripts on, the part of a name that the file held names no class of the script.
+TEST(ScriptZone, WithScriptsOnANameCutShortByTheFileEndNamesNoClass)
 {
     RecordFile file(
         MapRecord().Outline({{0, 0}, {10, 0}, {10, 10}}).U16(0).U16(0).U8(1).U16(500).Text("Cel"));
     OWSectorScript zone;
-    EXPECT_EXIT(zone.InitializeFromMissionStream(*file), testing::ExitedWithCode(1), "script name");
+    EXPECT_EXIT(
+        {
+            gGlobalOptions.bScriptsEnabled = true;
+            zone.InitializeFromMissionStream(*file);
+        },
+        testing::ExitedWithCode(1), "script reference that does not exist");
 }
 
 // With scripts off a zone's class is never bound, so a name that the file's end cuts short costs nothing:

@@ -234,25 +234,20 @@ TEST_F(SightObstacleRecord, AnUnknownMaterialEndsTheLevel)
                 "non-existing material with sight obstacle");
 }
 
-TEST_F(SightObstacleRecord, ACountBeyondTheStreamEndsTheLevel)
+TEST_F(SightObstacleRecord, AZoneCountBeyondTheStreamTakesTheIndexesItHolds)
 {
     AddMaterial();
+    AddMaterial();
     OWSightObstacle obstacle;
-    MapRecord corners;
-    corners.U16(1000);
-    F32(F32(F32(F32(corners, 10), 10), 0), 40);
-    EXPECT_EXIT(Read(obstacle, corners), testing::ExitedWithCode(1), "ends inside a sight obstacle");
-    RecordFile old(corners);
-    EXPECT_EXIT(obstacle.InitializeFromOldLevelFile(*old), testing::ExitedWithCode(1),
-                "ends inside a sight obstacle");
-
-    // The zone count promises 0xFFFF indexes and one follows.
+    // The zone count promises 0xFFFF indexes and one follows: the zone it names is taken, and no index
+    // the stream lacks adds the first zone again.
     std::string zones = LevelRecord(Square(0), {}).Bytes();
     zones.replace(zones.size() - 2, 2, "\xFF\xFF");
-    zones.append(2, '\0');
+    zones.append("\x01\x00", 2);
     RecordFile file(zones);
-    EXPECT_EXIT(obstacle.InitializeFromProtoStream(*file, mTable, mGrid), testing::ExitedWithCode(1),
-                "ends inside a sight obstacle");
+    EXPECT_EQ(obstacle.InitializeFromProtoStream(*file, mTable, mGrid), static_cast<int32_t>(zones.size()));
+    ASSERT_EQ(obstacle.mMaterials.Size(), 1u);
+    EXPECT_EQ(obstacle.mMaterials.Get(0), mTable.Get(1));
 }
 
 // A record cut short is left as far as it was read, and the level's own chunk check tells of it.

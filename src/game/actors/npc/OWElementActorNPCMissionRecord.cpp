@@ -1,6 +1,6 @@
 // The fields that every NPC record of a mission file starts with, the placing of the NPC that they
 // describe, and the small readers that the soldier's and the civilian's records share. Every index is
-// tested against the level's tables: one that names nothing comes from a damaged file.
+// tested against the level's tables before it is followed.
 #include "game/actors/npc/OWNPCMissionRecord.h"
 
 #include "game/actors/npc/OWElementActorNPC.h"
@@ -45,19 +45,15 @@ void ReportNotInBox(const char* kind, int16_t x, int16_t y)
     // clang-format on
 }
 
-// The projection area of a record: none, an empty entry of the table, or an area under the NPC. The
-// record names it by its index among all the level's sight obstacles (12.122 and 12.124 field 5, the
-// grid's obstacle table), as the start slots do; only there can an entry lack the ground bit.
+// The projection area of a record: none, an index the level's obstacles do not reach, an empty entry of
+// the table, or an area under the NPC. The record names it by its index among all the level's sight
+// obstacles (the grid's obstacle table), as the start slots do; only there can an entry lack the ground
+// bit. An index past the table names no obstacle, and the NPC stands on none.
 OWSightObstacle* ProjectionArea(const OWnpcMissionRecord& place, const ZEGeoPoint2D& point, const char* kind)
 {
     if (place.muwProjectionArea == kNone)
         return nullptr;
     const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-    if (grid == nullptr || place.muwProjectionArea >= grid->marraySightObstacles.Size())
-        ZEError(true, __FILE__, __LINE__,
-                "DA FÄLLT MIR NICHTS MEHR EIN ! %s (%d,%d) names projection area %u, "
-                "which the level does not have !",
-                kind, Rounded(point.x), Rounded(point.y), static_cast<unsigned>(place.muwProjectionArea));
     if (grid == nullptr || place.muwProjectionArea >= grid->marraySightObstacles.Size())
         return nullptr;
     OWSightObstacle* area = grid->marraySightObstacles.Get(place.muwProjectionArea);

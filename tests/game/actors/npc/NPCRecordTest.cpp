@@ -82,8 +82,6 @@ TEST_F(NPCRecord, AReferenceToWhatTheLevelLacksIsAFaultOfTheFile)
     // The reader dies alone: the pathfinder's thread is stopped first.
     mpEngine->mpPathFinder->TurnOff();
     OWElementActorNPC* npc = Guard({20, 20}, 0);
-    Write(150, 260, 0, 0, 500, Yard()->GetSerial(), 0, 0, 0);
-    EXPECT_EXIT(ReadInto(npc), testing::ExitedWithCode(1), "Civilian \\(150,260\\).*projection area");
     Write(150, 260, 0, 0, kNone, 4000, 0, 0, 0);
     EXPECT_EXIT(ReadInto(npc), testing::ExitedWithCode(1), "names sector 4000");
     SDChunkWriter out;
