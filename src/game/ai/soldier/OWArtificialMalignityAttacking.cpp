@@ -110,9 +110,10 @@ bool IsAttack(OWsubstate substate)
     }
 }
 
-// The sub-states that cannot go on without their enemy; without one the soldier looks about anew.
-// The ladder run and the shield advance need him only where they face him or walk up to him: their
-// timers reconsider the fight without him (see OnWithoutEnemy).
+// The sub-states that cannot go on without their enemy: each faces him, walks up to him or reads his
+// order, sector or sight, which would go through a null pointer once he is gone, so without him the
+// soldier looks about anew. The ladder run and the shield advance need him only where they face him or
+// walk up to him; their timers reconsider the fight without him (see OnWithoutEnemy).
 bool NeedsEnemy(OWsubstate substate)
 {
     switch (substate) {
@@ -511,7 +512,7 @@ int OnProtectingWithShield(Brain& brain, const OWStimulus& stimulus)
         soldier->Focus(enemy);
         brain.LaunchTimer(kShieldLineFrames);
     } else if (brain.mpArcherBehindMe != nullptr) {
-        // Without an enemy there is no direction to turn to; he keeps his facing.
+        // Turning towards a missing enemy would read through a null pointer; he keeps his facing.
         if (enemy != nullptr)
             TurnTowards(brain, enemy);
         soldier->UpdateShield();
