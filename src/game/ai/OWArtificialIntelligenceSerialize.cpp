@@ -402,6 +402,9 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
         return false;
 
     if (reading) {
+        // Whether a looter has taken this victim on is not in the record. Kept from before the load, a
+        // set flag would name a looter who is no longer on his way, and nobody would ever loot or wake
+        // the victim again.
         mbBrawlVictimHandled = false;
         // A remark that was being said when the game was saved has ended; its end is thought about once
         // the whole level is back: a thought here would act on a brain half read, whose later fields

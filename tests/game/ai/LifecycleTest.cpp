@@ -234,7 +234,7 @@ TEST_F(Lifecycle, TheEmoticonShownAboveAnNpc)
         PlainBrain& brain = Brain(npc);
         brain.mState = c.state;
         brain.mEmoticon = c.set;
-        npc->SetBloodAlcohol(c.alcohol);
+        brain.mubBloodAlcohol = c.alcohol;
         EXPECT_EQ(npc->GetBloodAlcohol(), c.alcohol) << c.what;
         brain.muwCharlyDetectionLevel = c.charly;
         npc->muwMaxSuspectLevel = c.detection;
@@ -252,6 +252,17 @@ TEST_F(Lifecycle, TheEmoticonShownAboveAnNpc)
     uint16_t size = 0;
     Brain(tied).GetCurrentEmoticonTypeAndSize(type, size);
     EXPECT_EQ(type, OWemoticonType::None);
+}
+
+// The level of drink comes from the NPC's attributes and from drinking; the setter leaves it alone.
+TEST_F(Lifecycle, SettingAnNpcsBloodAlcoholLeavesTheLevelItHas)
+{
+    OWElementActorNPC* npc = Civilian({100, 250});
+    for (const uint8_t had : {uint8_t{0}, uint8_t{40}}) {
+        Brain(npc).mubBloodAlcohol = had;
+        npc->SetBloodAlcohol(200);
+        EXPECT_EQ(npc->GetBloodAlcohol(), had);
+    }
 }
 
 TEST_F(Lifecycle, ATransientEmoticonKnowsWhenItEnds)

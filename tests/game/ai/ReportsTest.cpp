@@ -289,14 +289,15 @@ TEST_F(Reports, ACheckIsSkippedForAKnownCharlyOrSoonAfterAnAlarm)
     }
 }
 
-TEST_F(Reports, ALongCheckCountsAtMost255Periods)
+// A count that wraps to 0 would divide the worry by zero: it worries as for 256 periods.
+TEST_F(Reports, ACheckCountThatWrapsToZeroWorriesAsForTheFullByte)
 {
     const struct
     {
         uint16_t checkTime;
         uint8_t count;
         uint16_t step;
-    } cases[] = {{0, 1, 1000}, {2540, 255, 3}, {2555, 255, 3}, {5000, 255, 3}};
+    } cases[] = {{0, 1, 1000}, {2540, 255, 3}, {2550, 0, 3}, {2559, 0, 3}, {5115, 0, 3}};
     for (const auto& c : cases) {
         OWElementActorSoldier* soldier = Soldier({100, 250});
         OWElementActorSoldier* charly = Soldier({200, 250});

@@ -255,7 +255,6 @@ TEST_F(SoldierAlerts, ATowerGuardAlarmsWithinEightHundredAndNamesHimself)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].mType, Type::CallTowerGuardAlert);
     EXPECT_EQ(got[0].mpSender, guard);
-    EXPECT_EQ(got[0].minfo.mpElement, guard);
     EXPECT_FLOAT_EQ(got[0].minfo.mPosition.x, 30.0f);
     EXPECT_TRUE(Queued(outside).empty());
 }

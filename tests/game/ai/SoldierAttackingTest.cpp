@@ -208,7 +208,8 @@ TEST_F(SoldierAttacking, AnApproachWhoseEnemyHasGoneStillTurnsToTheOpponentsAtHa
         ForgetLog(soldier);
         Send(soldier, c.type);
         // The approach is reconsidered, and one already crossing swords with him fights on.
-        EXPECT_EQ(soldier->GetMalignity().mSubstate, Sub::AttackingSwordfight) << static_cast<int>(c.substate);
+        EXPECT_EQ(soldier->GetMalignity().mSubstate, Sub::AttackingSwordfight)
+            << static_cast<int>(c.substate);
         EXPECT_NE(LastTimer(soldier), 0u) << static_cast<int>(c.substate);
     }
 }

@@ -201,6 +201,37 @@ TEST_F(SoldierWondering, ARivalTakenOnIsPassedOverOnlyWhileHeLiesKnockedOut)
     }
 }
 
+// A blow, getting up, a search and a wake-up each begin by stopping what the soldier was doing: a
+// macro he was in is broken off.
+TEST_F(SoldierWondering, EveryBrawlActionStopsWhatTheSoldierWasDoingFirst)
+{
+    const struct
+    {
+        Sub substate;
+        Type type;
+        OWcommand command;
+    } cases[] = {
+        {Sub::WonderingBrawlApproaching, Type::EventReachpoint, OWcommand::Hit},
+        {Sub::WonderingBrawlGothit, Type::EventDone, OWcommand::Recover},
+        {Sub::WonderingApproachingToLoot, Type::EventReachpoint, OWcommand::Search},
+        {Sub::WonderingApproachingBrawlVictim, Type::EventReachpoint, OWcommand::WakeHuman},
+    };
+    for (const auto& c : cases) {
+        OWElementActorSoldier* soldier = Man({100, 250});
+        OWElementActorSoldier* rival = Man({120, 250});
+        soldier->mSprite.mPosture = OWposture::Lying;
+        OWArtificialMalignity& brain = soldier->GetMalignity();
+        brain.mpBrawlOpponent = rival;
+        brain.mpBody = rival;
+        In(soldier, State::Wondering, c.substate);
+        brain.mbMacroRunning = true;
+        ForgetLog(soldier);
+        Send(soldier, c.type);
+        EXPECT_TRUE(Launched(soldier, c.command)) << static_cast<int>(c.substate);
+        EXPECT_FALSE(brain.mbMacroRunning) << static_cast<int>(c.substate);
+    }
+}
+
 TEST_F(SoldierWondering, ATiedRivalIsABodyFound)
 {
     OWElementActorSoldier* soldier = Man({100, 250});

@@ -176,11 +176,9 @@ uint8_t OWElementActorNPC::GetBloodAlcohol() const
 
 void OWElementActorNPC::SetTiredness(uint8_t) {}
 
-void OWElementActorNPC::SetBloodAlcohol(uint8_t level)
-{
-    if (mpBrain)
-        mpBrain->mubBloodAlcohol = level;
-}
+// The level comes from the NPC's attributes and the mission file, and drinking raises it; nothing is
+// set through here.
+void OWElementActorNPC::SetBloodAlcohol(uint8_t) {}
 
 uint32_t OWElementActorNPC::GetCamp() const
 {

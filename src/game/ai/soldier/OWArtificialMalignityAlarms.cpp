@@ -47,6 +47,8 @@ OWhint HintOf(const OWStimulus& stimulus)
 {
     OWhint hint;
     hint.mPosition = stimulus.minfo.mPosition;
+    // A tower guard's alarm carries no element: facing a giver that is not there would read through
+    // a null pointer, so the giver is then the one who sent it.
     hint.mpGiver = stimulus.minfo.mpElement ? stimulus.minfo.mpElement : stimulus.mpSender;
     return hint;
 }

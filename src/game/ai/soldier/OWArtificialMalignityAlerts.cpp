@@ -349,11 +349,10 @@ void OWArtificialMalignity::TowerGuardCallAlert(OWposition position)
 {
     mposAlert = position;
     Say(kRemarkAlarm, 0);
-    // The guard gives the alarm and is the one it is about.
+    // The alarm names the place and its sender, the guard; it carries no element.
     OWStimulus alarm = Call(Type::CallTowerGuardAlert, OWStimulus::InfoKind::PositionValueElement);
     alarm.minfo.mPosition = position;
     alarm.mpSender = mpSoldier;
-    alarm.minfo.mpElement = mpSoldier;
     std::vector<OWElementActorSoldier*> near;
     OWElementActorSoldier* nearOfficer = nullptr;
     OWElementActorSoldier* farOfficer = nullptr;

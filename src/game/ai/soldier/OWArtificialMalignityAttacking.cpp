@@ -110,14 +110,14 @@ bool IsAttack(OWsubstate substate)
     }
 }
 
-// The sub-states that cannot go on without their enemy; without one the soldier looks about anew.
+// The sub-states that cannot go on without their enemy: each faces him, walks up to him or reads his
+// order, sector or sight, which would go through a null pointer once he is gone, so without him the
+// soldier looks about anew. The ladder run and the shield advance need him only where they face him or
+// walk up to him; their timers reconsider the fight without him (see OnWithoutEnemy).
 bool NeedsEnemy(OWsubstate substate)
 {
     switch (substate) {
     case Sub::AttackingReactiontimeTurning:
-    case Sub::AttackingRunningToEnemy:
-    case Sub::AttackingWalkingToEnemy:
-    case Sub::AttackingChargingEnemy:
     case Sub::AttackingApproachToObserve:
     case Sub::AttackingApproachingNewEnemy:
     case Sub::AttackingApproachingSleepingEnemy:
@@ -200,8 +200,6 @@ int OnLadder(Brain& brain, const OWStimulus& stimulus, OWElementActorHuman* enem
             brain.mpSoldier->Focus(enemy);
             Go(brain, Sub::AttackingWaitingAtLadder);
             brain.LaunchTimer(1);
-        } else if (Is(stimulus, Type::EventTimer)) {
-            brain.ReconsiderEnemyApproach(false);
         }
         return 0;
     }
@@ -435,7 +433,8 @@ int OnArchery(Brain& brain, const OWStimulus& stimulus)
     case Sub::AttackingBowLoading:
         if (Is(stimulus, Type::EventDone)) {
             Go(brain, Sub::AttackingBowAiming);
-            // An archer better than the scale (an uncapped profile) shoots at once.
+            // An archer better than the scale (an uncapped profile) shoots at once: his negative wait
+            // would wrap round to a timer that never ends in his lifetime.
             const int ability = brain.mpSoldier->GetShootingAbility();
             brain.LaunchTimer(static_cast<uint32_t>(std::max(0, (kAimBase - ability) / 2)));
         }
@@ -480,33 +479,48 @@ int OnArchery(Brain& brain, const OWStimulus& stimulus)
 
 // ---- Shields and the phalanx.
 
+// The enemy to hold the shield against; without one the soldier looks for a shooter, and without a
+// shooter he looks about anew (nullptr then).
+OWElementActorHuman* ShieldEnemy(Brain& brain)
+{
+    OWElementActorHuman* enemy = Enemy(brain);
+    if (enemy == nullptr) {
+        enemy = brain.GetNewPrimaryTarget(kShooterTarget);
+        brain.mpEnemy = enemy;
+        if (enemy == nullptr)
+            brain.GetBattleOverview(0);
+    }
+    return enemy;
+}
+
 int OnProtectingWithShield(Brain& brain, const OWStimulus& stimulus)
 {
     if (!Is(stimulus, Type::EventTimer))
         return 0;
-    OWElementActorHuman* enemy = Enemy(brain);
-    // Without an enemy the soldier first looks for one to hold his shield against.
-    if (enemy == nullptr) {
-        enemy = brain.GetNewPrimaryTarget(kShooterTarget);
-        brain.mpEnemy = enemy;
-        if (enemy == nullptr) {
-            brain.GetBattleOverview(0);
-            return 0;
-        }
-    }
     OWElementActorSoldier* soldier = brain.mpSoldier;
+    OWElementActorHuman* enemy = Enemy(brain);
     if (!ShieldIsUp(brain)) {
-        RaiseShield(brain, enemy);
-        brain.LaunchTimer(kShieldFrames);
+        // The raised shield is aimed at the enemy's position: with the enemy gone there would be no
+        // position to read, so the soldier first looks for another one to hold it against.
+        enemy = ShieldEnemy(brain);
+        if (enemy != nullptr) {
+            RaiseShield(brain, enemy);
+            brain.LaunchTimer(kShieldFrames);
+        }
     } else if (brain.mpLeftCombatNeighbour != nullptr || brain.mpRightCombatNeighbour != nullptr) {
         Go(brain, Sub::AttackingPhalanx);
         soldier->Focus(enemy);
         brain.LaunchTimer(kShieldLineFrames);
     } else if (brain.mpArcherBehindMe != nullptr) {
-        TurnTowards(brain, enemy);
+        // Turning towards a missing enemy would read through a null pointer; he keeps his facing.
+        if (enemy != nullptr)
+            TurnTowards(brain, enemy);
         soldier->UpdateShield();
         brain.LaunchTimer(kShieldArcherFrames);
     } else {
+        enemy = ShieldEnemy(brain);
+        if (enemy == nullptr)
+            return 0;
         const OWactionState theirs = enemy->GetActionState();
         const bool bowReady = theirs == OWactionState::BowAimed || theirs == OWactionState::BowAimedUp ||
                               theirs == OWactionState::BowAimedDown;
@@ -527,8 +541,6 @@ int OnAdvancingWithShield(Brain& brain, const OWStimulus& stimulus, OWElementAct
     if (Is(stimulus, Type::EventDone)) {
         brain.GoNear(brain.Position(enemy, true), kShieldAdvanceReach, kRun);
         brain.LaunchTimer(kShieldAdvanceFrames);
-    } else if (Is(stimulus, Type::EventTimer) && !brain.RefreshArrowProtection(false)) {
-        brain.GetBattleOverview(1);
     }
     return 0;
 }
@@ -743,9 +755,6 @@ bool Expects(OWsubstate substate, Type type)
 {
     switch (substate) {
     case Sub::AttackingReactiontimeTurning: return type == Type::EventDone || type == Type::EventTimer;
-    case Sub::AttackingRunningToEnemy:
-    case Sub::AttackingWalkingToEnemy:
-    case Sub::AttackingChargingEnemy:
     case Sub::AttackingRunningToLadder: return type == Type::EventReachpoint || type == Type::EventTimer;
     case Sub::AttackingApproachingSleepingEnemy:
         return type == Type::EventReachpoint || type == Type::EventDone;
@@ -767,14 +776,6 @@ int OnWithEnemy(Brain& brain, const OWStimulus& stimulus)
     }
     switch (brain.mSubstate) {
     case Sub::AttackingReactiontimeTurning: return OnReactiontimeTurning(brain, stimulus, enemy);
-    case Sub::AttackingRunningToEnemy:
-    case Sub::AttackingWalkingToEnemy:
-    case Sub::AttackingChargingEnemy:
-        if (Is(stimulus, Type::EventReachpoint))
-            brain.ReconsiderEnemyApproach(true);
-        else if (Is(stimulus, Type::EventTimer))
-            brain.ReconsiderEnemyApproach(false);
-        return 0;
     case Sub::AttackingApproachToObserve: return OnApproachToObserve(brain, stimulus, enemy);
     case Sub::AttackingApproachingNewEnemy: return OnApproachingNewEnemy(brain, stimulus, enemy);
     case Sub::AttackingApproachingSleepingEnemy: return OnApproachingSleepingEnemy(brain, stimulus, enemy);
@@ -786,6 +787,34 @@ int OnWithEnemy(Brain& brain, const OWStimulus& stimulus)
     }
 }
 
+// The approach rows and the timers of the ladder run and the shield advance hand the fight back to
+// their decider, which finds the opponents at hand itself. Answers whether the stimulus was one of them.
+bool OnWithoutEnemy(Brain& brain, const OWStimulus& stimulus)
+{
+    switch (brain.mSubstate) {
+    case Sub::AttackingRunningToEnemy:
+    case Sub::AttackingWalkingToEnemy:
+    case Sub::AttackingChargingEnemy:
+        if (Is(stimulus, Type::EventReachpoint))
+            brain.ReconsiderEnemyApproach(true);
+        else if (Is(stimulus, Type::EventTimer))
+            brain.ReconsiderEnemyApproach(false);
+        return true;
+    case Sub::AttackingRunningToLadder:
+        if (!Is(stimulus, Type::EventTimer))
+            return false;
+        brain.ReconsiderEnemyApproach(false);
+        return true;
+    case Sub::AttackingAdvancingWithShield:
+        if (!Is(stimulus, Type::EventTimer))
+            return false;
+        if (!brain.RefreshArrowProtection(false))
+            brain.GetBattleOverview(1);
+        return true;
+    default: return false;
+    }
+}
+
 }   // namespace
 
 int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus& stimulus)
@@ -793,6 +822,8 @@ int OWArtificialMalignity::ThinkExpectedAttacking(OWStimulus& stimulus)
     const bool timer = Is(stimulus, Type::EventTimer);
     const bool done = Is(stimulus, Type::EventDone);
     const bool reached = Is(stimulus, Type::EventReachpoint);
+    if (OnWithoutEnemy(*this, stimulus))
+        return 0;
     if (NeedsEnemy(mSubstate))
         return OnWithEnemy(*this, stimulus);
     switch (mSubstate) {

@@ -44,7 +44,8 @@ constexpr float kWhereaboutsHeight = 15.0f;
 constexpr uint16_t kFirstRelativeWaypoint = 500;
 constexpr uint16_t kRelativeWaypointBase = 1000;
 constexpr uint16_t kCheckPeriod = 10;
-constexpr uint16_t kMostCheckPeriods = 255;
+// The periods a wrapped count of 0 stands for: one more than the byte can hold.
+constexpr uint16_t kWrappedCheckPeriods = 256;
 constexpr uint16_t kFullWorry = 1000;
 constexpr OWremark kRemarkCharlyLost = static_cast<OWremark>(21);
 constexpr OWremark kRemarkCharlyNotFound = static_cast<OWremark>(22);
@@ -167,7 +168,8 @@ void OWArtificialMalignity::DeadBodyAlert(OWposition position, uint16_t value)
 
 void OWArtificialMalignity::MissedCharlyAlert()
 {
-    // The Charly may have turned up or the macro been broken off meanwhile.
+    // The Charly may have turned up or the macro been broken off meanwhile: there is nobody to report
+    // missing, and telling his brain he is no longer sent to an officer would go through a null pointer.
     OWElementActorNPC* charly = mpCheckpointCharly;
     if (charly == nullptr) {
         ReturnToDuty(0);
@@ -365,10 +367,12 @@ void OWArtificialMalignity::InitializeFriendCheck(uint16_t identifier, uint16_t 
             mpCheckpointPartner = charly;
             muwSyncWaypoint = waypoint;
         }
-        // The count holds 8 bits: a check time of 2550 or more checks for at most 255 periods.
-        const uint16_t periods = static_cast<uint16_t>(checkTime / kCheckPeriod + 1);
-        mubFriendCheckCount = static_cast<uint8_t>(periods > kMostCheckPeriods ? kMostCheckPeriods : periods);
-        muwCharlyWorryStep = static_cast<uint16_t>(kFullWorry / mubFriendCheckCount);
+        // The count holds 8 bits: a check time of 2550 or more wraps round.
+        mubFriendCheckCount = static_cast<uint8_t>(checkTime / kCheckPeriod + 1);
+        // A count wrapped to 0 (check times 2550 to 2559, 5110 to 5119...) would divide the worry by
+        // zero and end the game; it stands for the 256 periods the byte could not hold.
+        const uint16_t periods = mubFriendCheckCount != 0 ? mubFriendCheckCount : kWrappedCheckPeriods;
+        muwCharlyWorryStep = static_cast<uint16_t>(kFullWorry / periods);
         SetState(OWaIState::Default, Sub::DefaultLookingSidewardsForCharly);
         LookSidewards(std::rand() % 2 == 0 ? OWlookDirection::RightThenLeft : OWlookDirection::LeftThenRight);
         return;

@@ -355,7 +355,10 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
         .Field(mcommandBadStrike3);
     if (!record.Succeeded())
         return false;
+    // The place left for a distraction is not in the record. Kept from before the load, it would send
+    // the soldier back to where he stood in another game, through a zone of a level that may be gone:
+    // after a load there is no distraction to go back from.
     if (reading)
-        mpositionBeforeDistraction = OWposition();   // not in the record: no distraction to go back from
+        mpositionBeforeDistraction = OWposition();
     return true;
 }

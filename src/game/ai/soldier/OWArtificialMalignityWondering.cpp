@@ -162,6 +162,7 @@ int OnAppleChasingChild(Brain& brain, const OWStimulus& stimulus)
 {
     OWElement* child = brain.mpCounterpart;
     if (Is(stimulus, Type::EventTimer)) {
+        // A child gone meanwhile can be neither faced nor followed: that would read a null pointer.
         if (child == nullptr) {
             brain.ReturnToDuty(0);
         } else if (brain.mubPanicRunsLeft == 0) {
@@ -263,6 +264,7 @@ int OnGoingForMoney(Brain& brain, const OWStimulus& stimulus)
         brain.LaunchTimer(kMoneyWatchFrames);
         return 0;
     }
+    // Money gone meanwhile has no position to run to; reading it would go through a null pointer.
     if (brain.mpSeenObject == nullptr)
         return 0;
     brain.SetState(OWaIState::Wondering, Sub::WonderingRunningForMoney);
@@ -294,6 +296,7 @@ int OnBrawlReactiontime(Brain& brain, const OWStimulus& stimulus)
     if (!Is(stimulus, Type::EventTimer))
         return 0;
     brain.CleanUpListOfSeenMoney();
+    // A rival gone meanwhile has no position to run to: reading it would go through a null pointer.
     if (brain.mpBrawlOpponent == nullptr) {
         brain.ReturnToDuty(0);
         return 0;
@@ -336,6 +339,7 @@ int OnBrawlApproaching(Brain& brain, const OWStimulus& stimulus)
         return 0;
     }
     if ((brain.Point(brain.mpSoldier) - brain.Point(opponent)).Norm() <= kHitReach) {
+        brain.StopAll();
         On(OWcommand::Hit, brain.mpSoldier, opponent);
         brain.SetState(OWaIState::Wondering, Sub::WonderingBrawlHitting);
     } else {
@@ -399,10 +403,12 @@ int OnBrawlGotHit(Brain& brain, const OWStimulus& stimulus)
     brain.SetEmoticon(OWemoticonType::Angry);
     if (IsSoldier(brain.mpBrawlOpponent))
         brain.mlistMoneyFightEnemies.InsertLast(static_cast<OWElementActorNPC*>(brain.mpBrawlOpponent));
-    if (brain.mpSoldier->mSprite.mPosture == OWposture::Lying)
+    if (brain.mpSoldier->mSprite.mPosture == OWposture::Lying) {
+        brain.StopAll();
         Plain(OWcommand::Recover, brain.mpSoldier);
-    else
+    } else {
         brain.Think(Type::EventDone);
+    }
     return 0;
 }
 
@@ -465,6 +471,7 @@ int OnApproachingToLoot(Brain& brain, const OWStimulus& stimulus)
     if (victim->mSprite.mPosture != OWposture::Tied) {
         brain.muwLootMoneyCount = static_cast<uint16_t>(brain.mpSoldier->mulMoney);
         brain.SetState(OWaIState::Wondering, Sub::WonderingLooting);
+        brain.StopAll();
         On(OWcommand::Search, brain.mpSoldier, victim);
         return 0;
     }
@@ -571,6 +578,7 @@ int OnOfficerSeeingBrawl(Brain& brain, const OWStimulus& stimulus)
         return 0;
     brain.SetState(OWaIState::Wondering, Sub::WonderingOfficerApproachingBrawl);
     brain.SetEmoticon(OWemoticonType::None);
+    // A brawler gone meanwhile has no position to walk to; reading it would go through a null pointer.
     if (brain.mpBrawlOpponent != nullptr)
         brain.GoNear(brain.Position(brain.mpBrawlOpponent, true), kOfficerReach, 0);
     return 0;
@@ -726,6 +734,7 @@ int OWArtificialMalignity::ThinkExpectedWondering(OWStimulus& stimulus)
     case Sub::WonderingApproachingBrawlVictim:
         if (Is(stimulus, Type::EventReachpoint)) {
             SetState(OWaIState::Wondering, Sub::WonderingAwakenBrawlVictim);
+            StopAll();
             On(OWcommand::WakeHuman, mpSoldier, mpBody);
         }
         return 0;
