@@ -277,7 +277,8 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
 
 void OWGame::ReportUnsaved(OWSaveGame* save)
 {
-    // The player hears of a save that failed where a saved one is announced.
+    // The player hears of a save that failed where a saved one is announced: unsaid, he would go on
+    // believing his game kept and lose what he played since.
     if (!save->IsRestart() && !save->IsBrackfell())
         ShowGameMessage(Toolbox::Convert(Toolbox::GetMenuText(kTextNotSaved)));
     if (mpCampaignMap != nullptr)

@@ -217,6 +217,8 @@ void OWMenuDebriefing::DisplaySingle(OWMenuScreen* screen, const std::wstring& t
         OWMenuDebriefing page(screen, current, won, offer);
         page.Create();
         page.Show(true, true);
+        // An emergency exit ends the level (a load, a restart, a quit): a further page would open a layer
+        // again on the emptied screen and hold that operation until the player had read it.
         if (!page.HasTextLeft() || bLoadingRequested || screen->HasEmergencyEnded())
             return;
         current = page.GetTextLeft();

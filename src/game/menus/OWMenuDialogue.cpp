@@ -225,6 +225,11 @@ void OWMenuDialogue::UpdatePortrait()
         ++picture;
     if (picture == mPortrait.GetPicture()) {
         if (++mlUnchanged == kUnchangedLimit) {
+            // Not from the game's generator: the looks come with the dialogue's timer, at moments of wall
+            // time, so the number of draws a dialogue took from it would follow the machine's speed, and
+            // every chance of play after the dialogue (what a soldier hears, where a blow lands) with
+            // it. The same save, or the same scenario from its fixed seed, would not play the same way
+            // twice.
             picture = OWSoundChoice(kRandomPictures);
             mlUnchanged = 0;
         }

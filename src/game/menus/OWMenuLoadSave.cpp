@@ -153,9 +153,10 @@ void OWMenuLoadSave::UpdateThumbnail()
         return;
     }
     FreeThumbnail();
-    mThumbnail.mbEnabled = false;
-    if (!HasSelection())
+    if (!HasSelection()) {
+        mThumbnail.mbEnabled = false;
         return;
+    }
     const OWSaveGame* save = mpSaveGames->GetSaveGame(mSaveGameList.GetSelectedItem());
     ZEPictureSixteen picture;
     if (!picture.LoadFromFile(save->GetThumbFileName()))

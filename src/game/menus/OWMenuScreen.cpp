@@ -100,9 +100,6 @@ void OWMenuScreen::RegisterWindow(OWMenuWindow* window, bool modal)
     if (modal || mvectorLayers.empty()) {
         // A window shown without a layer to join opens one, so that it is drawn and can be closed.
         if (!mvectorLayers.empty()) {
-            // The widget whose tooltip shows now goes under the new layer and no longer takes the
-            // pointer: its tooltip would stay over the new window.
-            mUI.HideTooltip();
             for (OWMenuWindow* below : mvectorLayers.back())
                 DisableWindow(below);
         }

@@ -31,11 +31,10 @@ public:
     // The hue and strength that in-game menus give the frame behind them.
     static constexpr uint16_t kColorizeHue = 150;
     static constexpr float kColorizeFactor = 0.2f;
-    // The loop makes one pass in this time and sleeps for the rest: timers, key repeats and the pointer
-    // need no more. A pass in which nothing came or fired draws a frame only when this much has passed
-    // since the last: showing a frame is what costs, and an idle menu then leaves the processor alone.
+    // The loop makes one pass, and draws one frame, in this time and sleeps for the rest: a loop that
+    // went round as fast as it could would keep a whole processor busy for as long as a menu is open,
+    // and timers, key repeats and the pointer need no more.
     static constexpr uint32_t kFramePeriodMs = 20;
-    static constexpr uint32_t kIdleFramePeriodMs = 100;
 
     struct Timer
     {
@@ -71,7 +70,7 @@ public:
     void HandleEvents(ZEUIEvent* events);
     void HandlePreRefresh();
     // Answers whether a timer fired.
-    bool RefreshTimers();
+    void RefreshTimers();
     void EnableGameInputTranslator(unsigned int flags);
     unsigned int GetGameInputTranslatorFlags() const { return mulTranslatorFlags; }
     // Timers reach the windows of the top layer as events of kind ZEUIMsg::Timer. The first firing comes
@@ -100,7 +99,7 @@ public:
 private:
     void Initialize(unsigned int display);
     // Answers whether input came.
-    bool RunInputPasses(size_t depth, bool& restorePending);
+    void RunInputPasses(size_t depth, bool& restorePending);
     void TranslateGameKeys(bool& restorePending);
     void FlipWithCursor();
 

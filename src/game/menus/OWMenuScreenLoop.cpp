@@ -58,7 +58,6 @@ void OWMenuScreen::RefreshLoop()
     Restore();
     FlipWithCursor();
     bool restorePending = false;
-    uint32_t lastFrame = SDL_GetTicks();
 
     while (mvectorLayers.size() == depth) {
         const uint32_t passStart = SDL_GetTicks();
@@ -67,35 +66,28 @@ void OWMenuScreen::RefreshLoop()
             restorePending = true;
             continue;
         }
-        const bool inputCame = RunInputPasses(depth, restorePending);
+        RunInputPasses(depth, restorePending);
         // Also in the pass that closed the layer: its timers fire and one more frame is drawn.
-        const bool timersFired = RefreshTimers();
+        RefreshTimers();
         if (Toolbox::DoesWeSwitchToDesktop(mKeyboardState)) {
             restorePending = true;
             continue;
         }
-        // Showing a frame costs the most, so a menu that nothing happens in shows fewer.
-        const bool eventful = inputCame || timersFired || restorePending || mvectorLayers.size() != depth;
-        const bool draw = eventful || passStart - lastFrame >= kIdleFramePeriodMs;
-        if (draw && restorePending) {
+        if (restorePending) {
             mUI.Restore(nullptr);
             restorePending = false;
         }
         HandlePreRefresh();
-        if (draw) {
-            mUI.RefreshLoop(mulRefreshCounter++);
-            FlipWithCursor();
-            lastFrame = passStart;
-        }
+        mUI.RefreshLoop(mulRefreshCounter++);
+        FlipWithCursor();
         Toolbox::ProcessMessage();
         if (mvectorLayers.size() == depth)
             SleepUntil(passStart + kFramePeriodMs);
     }
 }
 
-bool OWMenuScreen::RunInputPasses(size_t depth, bool& restorePending)
+void OWMenuScreen::RunInputPasses(size_t depth, bool& restorePending)
 {
-    const bool inputCame = ZEThreadedInput::GetNumberOfInputs() > 0;
     do {
         if (ZEThreadedInput::GetNumberOfInputs() > 0)
             ZEThreadedInput::PopInput(mMouseState, mKeyboardState);
@@ -106,7 +98,6 @@ bool OWMenuScreen::RunInputPasses(size_t depth, bool& restorePending)
         mMouseState.mswY = 0;
         mMouseState.mswWheel = 0;
     } while (ZEThreadedInput::GetNumberOfInputs() > 0 && mvectorLayers.size() == depth);
-    return inputCame;
 }
 
 void OWMenuScreen::TranslateGameKeys(bool& restorePending)
@@ -168,7 +159,7 @@ void OWMenuScreen::DeleteTimer(unsigned int identifier)
         mlistTimers.erase(timer);
 }
 
-bool OWMenuScreen::RefreshTimers()
+void OWMenuScreen::RefreshTimers()
 {
     const uint32_t now = SDL_GetTicks();
     std::vector<ZEUIEvent> fired;
@@ -185,5 +176,4 @@ bool OWMenuScreen::RefreshTimers()
     for (size_t i = 0; i + 1 < fired.size(); ++i)
         fired[i].mpNext = &fired[i + 1];
     HandleEvents(fired.empty() ? nullptr : fired.data());
-    return !fired.empty();
 }

@@ -94,10 +94,9 @@ void OWWidgetKeyConfigListBox::SetKeyConfig(OWKeyConfig* config)
 
 void OWWidgetKeyConfigListBox::ReflectKeyConfig()
 {
+    // A row waiting for a key goes on waiting: the next pass gives its command the saved key back when
+    // the new rows leave it without one.
     DeleteAllItems();
-    // The rows are new: a row that was waiting for a key waits no more.
-    muwCaptureRow = kNoRow;
-    muwSavedKey = kNoSavedKey;
     if (mpKeyConfig != nullptr) {
         for (uint16_t command = 0; command < mpKeyConfig->GetKeyCount(); ++command) {
             const std::wstring name = Toolbox::GetMenuText(kFirstCommandText + command);

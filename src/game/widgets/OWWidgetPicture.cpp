@@ -5,7 +5,6 @@ OWWidgetPicture::~OWWidgetPicture() = default;
 void OWWidgetPicture::SetAlternatePicture(uint32_t surface)
 {
     mRenderer.SetAlternatePicture(surface);
-    mboxWidget = mRenderer.GetPosition();
 }
 
 void OWWidgetPicture::ResetAlternatePicture()

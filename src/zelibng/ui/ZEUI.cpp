@@ -153,27 +153,8 @@ ZEUIEvent* ZEUI::GatherInput(const ZEUIInput& input)
 {
     if (mpCaptureWindow != nullptr)
         return mpCaptureWindow->ProcessInput(input);
-    if (mpCaptureWidget != nullptr) {
-        ZEUIEvent* events = mpCaptureWidget->ProcessInput(input);
-        // A press outside a field being edited ends the editing; the press belongs to whatever lies
-        // under the pointer, which has not seen the pointer come over it while the field held the input.
-        const bool pressed =
-            input.mButtons.Has(ZEUIMouseButton::LeftDown) &&
-            !input.mButtons.HasAny({ZEUIMouseButton::LeftClick, ZEUIMouseButton::LeftDoubleClick});
-        if (mpCaptureWidget != nullptr || mpCaptureWindow != nullptr || !pressed)
-            return events;
-        ZEUIInput hover = input;
-        hover.mButtons = ZEUIMouseButtons();
-        hover.mpKeyboard = &mQuietKeyboard;
-        GatherFromWindows(hover);
-        if (mpCaptureWidget != nullptr || mpCaptureWindow != nullptr)
-            return events;
-        ZEUIEvent* tail = events;
-        while (tail != nullptr && tail->mpNext != nullptr)
-            tail = tail->mpNext;
-        ZEAppendChain(events, tail, GatherFromWindows(input));
-        return events;
-    }
+    if (mpCaptureWidget != nullptr)
+        return mpCaptureWidget->ProcessInput(input);
     return GatherFromWindows(input);
 }
 

@@ -105,8 +105,6 @@ private:
     ZEArray<ZEFrameWnd*> mWindows;
     ZEArray<std::int32_t> mTakesInput;   // 1: the window gets input
     ZEUIKeyboard mKeyboard{kDoublePressDelayMs};
-    // Never refreshed: every key up. The pass that shows the pointer to the windows carries it.
-    ZEUIKeyboard mQuietKeyboard{kDoublePressDelayMs};
     bool mbPointerDrawnElsewhere = false;
     std::unique_ptr<ZEUIMouse> mpMouse;
     ZEDrawManager* mpDrawManager = nullptr;

@@ -31,22 +31,23 @@ protected:
 TEST_F(MenuNewPlayer, OKAtOnceGivesTheDefaultNameAtNormalDifficulty)
 {
     MenuInput input(mDriver);
-    // The click that ends the typing presses OK as well.
-    input.ClickAt(kOK);
+    // The first click ends the typing, the second presses OK.
+    input.ClickAt(kOK).ClickAt(kOK);
     Run(input);
     EXPECT_TRUE(mpDialog->IsOK());
     EXPECT_EQ(mpDialog->GetName(), L"Newcomer");
     EXPECT_EQ(mpDialog->GetDifficultyLevel(), OWPlayerProfile::DifficultyLevel::Normal);
 }
 
-TEST_F(MenuNewPlayer, AfterTypingEachClickCounts)
+TEST_F(MenuNewPlayer, TheClickThatEndsTheTypingChoosesNothing)
 {
     MenuInput input(mDriver);
+    // The field holds the input while it is edited: the click on the first difficulty only ends the typing.
     input.Type(L"ada").ClickAt(kEasy).ClickAt(kOK);
     Run(input);
     EXPECT_TRUE(mpDialog->IsOK());
     EXPECT_EQ(mpDialog->GetName(), L"ada");
-    EXPECT_EQ(mpDialog->GetDifficultyLevel(), OWPlayerProfile::DifficultyLevel::Easy);
+    EXPECT_EQ(mpDialog->GetDifficultyLevel(), OWPlayerProfile::DifficultyLevel::Normal);
 }
 
 TEST_F(MenuNewPlayer, ANameOfBlanksIsKept)

@@ -179,7 +179,9 @@ TEST_F(MenuWindow, ADisabledFocusWindowAnswersNothing)
 }
 
 // A page that opens over a button whose tooltip shows takes the tooltip down: the button lies under the
-// page, and a capturing page would otherwise keep the tooltip in its background while it is open.
+// page and no longer takes the pointer, so the first input pass over the page forgets the tooltip; a
+// capturing page takes it down before it captures the screen, or would keep it in its background while it
+// is open.
 TEST_F(MenuWindow, APageOpeningOverAButtonTakesItsTooltipDown)
 {
     for (const bool capture : {false, true}) {
@@ -200,6 +202,7 @@ TEST_F(MenuWindow, APageOpeningOverAButtonTakesItsTooltipDown)
             EXPECT_FALSE(ui.IsTooltipShown()) << "gone before the screen is captured";
         }
         mScreen.RegisterWindow(&page, true);
+        ui.InputLoop(still, keyboard, false);
         EXPECT_FALSE(ui.IsTooltipShown()) << (capture ? "capturing page" : "plain page");
         mScreen.CloseWindow(&page);
         mScreen.CloseWindow(&below);

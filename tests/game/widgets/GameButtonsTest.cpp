@@ -240,7 +240,7 @@ TEST_F(GameButtons, APictureWidgetShowsAThumbnailInItsBox)
     picture.AttachToDisplay(ZEDrawManager::kScreen);
     const uint32_t thumbnail = mpDrawManager->CreateSurface(64, 48, 0, false);
     picture.SetAlternatePicture(thumbnail);
-    EXPECT_EQ(picture.GetBox().GetMax(), ZEGeoPoint2D(264, 148));
+    EXPECT_EQ(picture.GetRenderer().GetPosition().GetMax(), ZEGeoPoint2D(264, 148));
     EXPECT_EQ(picture.GetRenderer().GetAlternatePicture(), thumbnail);
     picture.ResetAlternatePicture();
     EXPECT_EQ(picture.GetRenderer().GetAlternatePicture(), ZEUIRenderer::kForgottenSurface);
