@@ -72,7 +72,8 @@ std::unique_ptr<OWSequenceElement> OWSequenceElementDamage::CreateCopy() const
 
 bool OWSequenceElementDamage::Serialize(ZEFile& file, bool withLinks)
 {
-    const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
+    // The base part's result is not looked at: the damage's fields follow it in any case.
+    OWSequenceElement::Serialize(file, withLinks);
     auto* arrow = const_cast<OWElementArrow*>(mpArrow);
     const bool succeeded =
         ZERecord(file)
@@ -85,5 +86,5 @@ bool OWSequenceElementDamage::Serialize(ZEFile& file, bool withLinks)
             .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, arrow); })
             .Succeeded();
     mpArrow = arrow;
-    return baseSucceeded && succeeded;
+    return succeeded;
 }

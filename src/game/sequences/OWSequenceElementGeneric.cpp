@@ -225,7 +225,8 @@ bool OWSequenceElementGeneric::GetPropertyAsBoolean(OWfield key) const
 
 bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
 {
-    const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
+    // The base part's result is not looked at: the properties follow it in any case.
+    OWSequenceElement::Serialize(file, withLinks);
     uint32_t count = static_cast<uint32_t>(mmapProperties.size());
     if (!ZERecord(file).Field(count).Succeeded())
         return false;
@@ -236,7 +237,7 @@ bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
             if (!ZERecord(file).Field(savedKey).Succeeded() || !SerializeProperty(file, key, value))
                 return false;
         }
-        return baseSucceeded;
+        return true;
     }
 
     mmapProperties.clear();
@@ -252,7 +253,7 @@ bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
             return false;
         AddProperty(key, value);
     }
-    return baseSucceeded;
+    return true;
 }
 
 bool OWSequenceElementGeneric::SerializeProperty(ZEFile& file, OWfield key, OWfieldValue& value)

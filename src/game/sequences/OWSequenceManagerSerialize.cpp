@@ -58,6 +58,8 @@ bool OWSequenceManager::Serialize(ZEFile& file)
         for (uint32_t index = 0; index < sequenceCount; ++index) {
             auto* sequence = new OWSequence;
             mlistSequences.InsertLast(sequence);
+            // A sequence that failed has left the file at an unknown place inside its record: the next
+            // one would be read from there, askew, so the part stops.
             if (!sequence->Serialize(file, true))
                 return false;
         }

@@ -71,7 +71,8 @@ bool OWSequence::Serialize(ZEFile& file, bool withLinks)
             std::unique_ptr<OWSequenceElement> element = MakeElementForReading(kind);
             if (!element) {
                 // Nothing tells where the record of an unknown kind ends: reading on from here would take
-                // its bytes for the next element, so the sequence is refused.
+                // its bytes for kind codes and element records, which ends the game on a signature that
+                // does not match or reads the rest of the level askew. The sequence is refused instead.
                 ZEError(false, __FILE__, __LINE__, "Invalid sequence element code!");
                 return false;
             }
