@@ -10,8 +10,6 @@
 
 namespace {
 constexpr uint32_t kLastKey = 42;
-// The smallest saved property: its key and one 32-bit reference.
-constexpr int kMinimumPropertyBytes = 4 + 4;
 
 template <class T> OWfieldValue ValueOf(const T& number)
 {
@@ -227,6 +225,8 @@ bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
 {
     // The base part's result is not looked at: the properties follow it in any case.
     OWSequenceElement::Serialize(file, withLinks);
+    if (file.IsReading())
+        mmapProperties.clear();
     uint32_t count = static_cast<uint32_t>(mmapProperties.size());
     if (!ZERecord(file).Field(count).Succeeded())
         return false;
@@ -240,10 +240,7 @@ bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
         return true;
     }
 
-    mmapProperties.clear();
-    const int left = file.GetSize() - file.GetPosition();
-    if (static_cast<uint64_t>(count) * kMinimumPropertyBytes > static_cast<uint64_t>(left < 0 ? 0 : left))
-        return false;
+    // The properties read before a failure stay.
     for (uint32_t index = 0; index < count; ++index) {
         OWfield key = OWfield::Direction;
         if (!ZERecord(file).Field(key).Succeeded() || static_cast<uint32_t>(key) > kLastKey)

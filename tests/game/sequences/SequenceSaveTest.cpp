@@ -361,3 +361,81 @@ TEST_F(SequenceSave, ADamageOrMovementRecordReadInFullAnswersTrueWhateverTheComm
         EXPECT_TRUE(c.ownPartRead(*read)) << c.what;
     }
 }
+
+TEST_F(SequenceSave, AHitWhoseSwordTheGameLacksStillLoadsWithoutIt)
+{
+    const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
+    ASSERT_TRUE(saved);
+    {
+        OWSequenceElementDamage stone(1, OWcommand::Damage, mpWorker, mpWorker, 7, 3);
+        ZEFile file(saved.get(), false);
+        file.SetVersion(48);
+        ASSERT_TRUE(stone.Serialize(file, false));
+    }
+    // The record ends with the sword's presence byte and the arrow; the sword now names a weapon
+    // profile past the table.
+    std::vector<unsigned char> bytes = Contents(saved.get());
+    ASSERT_GT(bytes.size(), 5u);
+    const size_t presence = bytes.size() - 5;
+    ASSERT_EQ(bytes[presence], 0u);
+    bytes[presence] = 1;
+    const unsigned char profile[] = {0xE7, 0x03, 0, 0};   // 999
+    bytes.insert(bytes.begin() + static_cast<long>(presence) + 1, std::begin(profile), std::end(profile));
+
+    const std::unique_ptr<std::FILE, FileCloser> patched(std::tmpfile());
+    ASSERT_TRUE(patched);
+    std::fwrite(bytes.data(), 1, bytes.size(), patched.get());
+    std::fflush(patched.get());
+    std::rewind(patched.get());
+    OWSequenceElementDamage read;
+    ZEFile file(patched.get(), true);
+    file.SetVersion(48);
+    EXPECT_TRUE(read.Serialize(file, false));
+    EXPECT_EQ(read.muwWound, 7);
+    EXPECT_EQ(read.muwConcussion, 3);
+    EXPECT_EQ(read.mpOrigin, mpWorker);
+    EXPECT_EQ(read.mpSword, nullptr);
+    EXPECT_EQ(file.GetPosition(), file.GetSize()) << "the arrow is read after the sword";
+}
+
+TEST_F(SequenceSave, AGenericRecordCutShortKeepsWhatItReadAndNothingFromBefore)
+{
+    // The property count follows the common part (no orders, no links).
+    constexpr size_t kCountOffset = 16 + 4 + 4 + 2 + 4 + 4 + 4 + 4 + 1 + 1 + 4 + 4;
+    const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
+    ASSERT_TRUE(saved);
+    {
+        OWSequenceElementGeneric pause(1, OWcommand::TimedWait, mpWorker);
+        pause.SetProperty(OWfield::Ticks, 50);
+        ZEFile file(saved.get(), false);
+        file.SetVersion(48);
+        ASSERT_TRUE(pause.Serialize(file, false));
+    }
+    const std::vector<unsigned char> whole = Contents(saved.get());
+    ASSERT_GT(whole.size(), kCountOffset);
+    std::vector<unsigned char> moreThanHeld = whole;
+    moreThanHeld[kCountOffset] = 3;
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        size_t kept;
+    } cases[] = {
+        {"ends before the count", {whole.begin(), whole.begin() + kCountOffset}, 0},
+        {"counts more than it holds", moreThanHeld, 1},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream.get());
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+        OWSequenceElementGeneric read;
+        read.SetProperty(OWfield::MapPoint, ZEGeoPoint2D(3, -4));   // left from before
+        ZEFile file(stream.get(), true);
+        file.SetVersion(48);
+        EXPECT_FALSE(read.Serialize(file, false)) << c.what;
+        EXPECT_EQ(read.mmapProperties.size(), c.kept) << c.what;
+        EXPECT_EQ(read.GetPropertyAsInteger(OWfield::Ticks), c.kept ? 50 : 0) << c.what;
+    }
+}
