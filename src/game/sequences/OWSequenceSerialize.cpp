@@ -61,7 +61,8 @@ bool OWSequence::Serialize(ZEFile& file, bool withLinks)
         return false;
 
     if (reading) {
-        // The elements before the next index have been started: there cannot be fewer.
+        // The elements before the next index have been started: there cannot be fewer, and a next index
+        // past the elements would have the step's bookkeeping read beyond the list.
         if (muwNextIndex > count || !FitsInFile(file, count, kMinimumElementBytes))
             return false;
         for (uint32_t index = 0; index < count; ++index) {
