@@ -80,7 +80,8 @@ bool OWSequenceManager::Serialize(ZEFile& file)
             return false;
         for (uint32_t index = 0; index < queueCount; ++index) {
             OWSequenceElement* element = nullptr;
-            // A queue entry is always an element.
+            // A queue entry is always an element: a none in the queue would be started as one and crash
+            // the game, so the part is refused.
             if (!SerializeSequenceElementPointer(file, element) || !element)
                 return false;
             mlistToGo.InsertLast(element);
