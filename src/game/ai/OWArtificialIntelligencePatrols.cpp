@@ -230,15 +230,12 @@ bool OWArtificialIntelligence::AssignNewPatrolPath(uint16_t index)
                     static_cast<double>(npc->mSprite.mpointMapPosition.x),
                     static_cast<double>(npc->mSprite.mpointMapPosition.y));
     }
-    const bool realPath =
-        index != OWPath::kNoPath && index != kNoPathPostPose && !guide->mPaths[index]->mWaypoints.empty();
-    if (realPath) {
+    if (index != OWPath::kNoPath && index != kNoPathPostPose) {
         mbOnPath = true;
         mpathPatrol.Init(index);
         mbPostPosture8 = false;
         mbPostPosture24 = false;
     } else {
-        // A path without waypoints is no path: the NPC keeps the place where it stands.
         mbOnPath = false;
         mpathPatrol.Init(OWPath::kNoPath);
         PostWhereStanding(npc);
@@ -253,7 +250,7 @@ bool OWArtificialIntelligence::AssignNewPatrolPath(uint16_t index)
 bool OWArtificialIntelligence::AssignNewPatrolPath(OWPatrolPath* path, bool postPose)
 {
     BreakMacro();
-    if (path && !path->mWaypoints.empty()) {
+    if (path) {
         mbOnPath = true;
         mpathPatrol.Init(path);
         mbPostPosture8 = false;

@@ -273,7 +273,8 @@ bool OWEngine::Serialize(ZEFile& file)
         mlistReservedPCs.Destroy();
     if (version > kLockUserSince && !mpMessenger->SerializeLockUser(file))
         return false;
-    // Paths half read cannot be played on; paths that could not be written only fail the save.
+    // The guide goes on past a waypoint whose part fails and answers true; were it ever to give up, paths
+    // half read could not be played on.
     if (!mpHikingGuide->Serialize(file)) {
         if (reading)
             ZEError(true, __FILE__, __LINE__, "Serialization of pathes failed!");

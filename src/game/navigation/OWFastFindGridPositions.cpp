@@ -15,7 +15,6 @@ constexpr int kPassLimit = 50;
 constexpr float kPushThreshold = -0.1f;
 constexpr float kPushClearance = 1.0f;
 constexpr int kDirectionSectors = 16;
-constexpr float kPi = 3.14159265358979f;
 // The character box that must leave the map beyond a border point, and the step that looks for it.
 const ZEGeoBoundingBox2D kCharacterBox(-50.0f, -70.0f, 50.0f, 20.0f);
 constexpr float kBorderStep = 10.0f;
@@ -27,11 +26,13 @@ constexpr float kGroundProbeReach = 10.0f;
 
 using Lines = ZEArray<OWLine*>;
 
-// Sector 0 points up the screen; each further sector turns a sixteenth clockwise.
+// Sector 0 points up the screen; each further sector turns a sixteenth clockwise. The sector table's
+// vectors, so that the four main directions are exactly along the axes.
 ZEGeoVector2D DirectionOfSector(int sector)
 {
-    const float angle = 2.0f * kPi * static_cast<float>(sector) / static_cast<float>(kDirectionSectors);
-    return ZEGeoVector2D(std::sin(angle), -std::cos(angle));
+    ZEGeoVector2D direction;
+    direction.SetSector0to15(static_cast<uint8_t>(sector));
+    return direction;
 }
 
 ZEGeoPoint2D Centre(const ZEGeoBoundingBox2D& box)

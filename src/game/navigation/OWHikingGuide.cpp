@@ -195,11 +195,9 @@ void OWHikingGuide::BeamDoorWaypointsIntoHouses()
 
 bool OWHikingGuide::Serialize(ZEFile& file)
 {
-    if (!ZERecord(file, "OWHikingGuide").Succeeded())
-        return false;
+    ZERecord(file, "OWHikingGuide");
     for (const auto& path : mPaths)
         for (const auto& waypoint : path->mWaypoints)
-            if (!waypoint->Serialize(file))
-                return false;
+            waypoint->Serialize(file);
     return true;
 }

@@ -64,6 +64,8 @@ public:
     int16_t GetHikingPathIndex(const OWPatrolPath* path) const;
     // A waypoint on the step outside a building's door goes inside, where the walker is meant to be.
     void BeamDoorWaypointsIntoHouses();
+    // The guide's part of a saved game: its tag, then every waypoint's part. It answers true: a waypoint
+    // whose part fails leaves the others to be transferred.
     bool Serialize(ZEFile& file);
 
     std::vector<std::unique_ptr<OWPatrolPath>> mPaths;

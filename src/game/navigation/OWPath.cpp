@@ -187,7 +187,9 @@ bool OWPath::SerializeStatus(ZEFile& file)
     mpPath = index == kNoPath ? nullptr : PathOfIndex(index);
     if (index != kNoPath && !mpPath)
         return Fail("a patrol path that the level has not");
-    if (mpPath && mubCurrent >= mpPath->mWaypoints.size())
+    // A waypoint past the end would be read beyond the path's table; on a path of no waypoints the cursor
+    // keeps its first place, where nothing is read.
+    if (mpPath && mubCurrent != 0 && mubCurrent >= mpPath->mWaypoints.size())
         return Fail("a waypoint beyond the end of its patrol path");
     if (!ZEFileHolds(file, count, kSavedEntrySize))
         return Fail("more patrol history than the file holds");

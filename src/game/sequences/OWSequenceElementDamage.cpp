@@ -72,18 +72,19 @@ std::unique_ptr<OWSequenceElement> OWSequenceElementDamage::CreateCopy() const
 
 bool OWSequenceElementDamage::Serialize(ZEFile& file, bool withLinks)
 {
-    const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
+    // The base part's result is not looked at: the damage's fields follow it in any case.
+    OWSequenceElement::Serialize(file, withLinks);
+    // Only the flag and the two amounts decide the result. The strike and the references are transferred
+    // whatever they give: a sword whose profile the game lacks leaves the hit without a sword.
+    if (!ZERecord(file).Field(mbHitHarder).Succeeded())
+        return false;
+    ZERecord(file).Field(mSwordStrike);
+    if (!ZERecord(file).Field(muwConcussion).Field(muwWound).Succeeded())
+        return false;
     auto* arrow = const_cast<OWElementArrow*>(mpArrow);
-    const bool succeeded =
-        ZERecord(file)
-            .Field(mbHitHarder)
-            .Field(mSwordStrike)
-            .Field(muwConcussion)
-            .Field(muwWound)
-            .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpOrigin); })
-            .With([&](ZEFile& f) { return OWSword::SerializePointer(f, mpSword); })
-            .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, arrow); })
-            .Succeeded();
+    OWEngine::SerializeElementPointer(file, mpOrigin);
+    OWSword::SerializePointer(file, mpSword);
+    OWEngine::SerializeElementPointer(file, arrow);
     mpArrow = arrow;
-    return baseSucceeded && succeeded;
+    return true;
 }

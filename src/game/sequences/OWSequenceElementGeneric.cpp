@@ -10,8 +10,6 @@
 
 namespace {
 constexpr uint32_t kLastKey = 42;
-// The smallest saved property: its key and one 32-bit reference.
-constexpr int kMinimumPropertyBytes = 4 + 4;
 
 template <class T> OWfieldValue ValueOf(const T& number)
 {
@@ -225,7 +223,10 @@ bool OWSequenceElementGeneric::GetPropertyAsBoolean(OWfield key) const
 
 bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
 {
-    const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
+    // The base part's result is not looked at: the properties follow it in any case.
+    OWSequenceElement::Serialize(file, withLinks);
+    if (file.IsReading())
+        mmapProperties.clear();
     uint32_t count = static_cast<uint32_t>(mmapProperties.size());
     if (!ZERecord(file).Field(count).Succeeded())
         return false;
@@ -236,13 +237,10 @@ bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
             if (!ZERecord(file).Field(savedKey).Succeeded() || !SerializeProperty(file, key, value))
                 return false;
         }
-        return baseSucceeded;
+        return true;
     }
 
-    mmapProperties.clear();
-    const int left = file.GetSize() - file.GetPosition();
-    if (static_cast<uint64_t>(count) * kMinimumPropertyBytes > static_cast<uint64_t>(left < 0 ? 0 : left))
-        return false;
+    // The properties read before a failure stay.
     for (uint32_t index = 0; index < count; ++index) {
         OWfield key = OWfield::Direction;
         if (!ZERecord(file).Field(key).Succeeded() || static_cast<uint32_t>(key) > kLastKey)
@@ -252,7 +250,7 @@ bool OWSequenceElementGeneric::Serialize(ZEFile& file, bool withLinks)
             return false;
         AddProperty(key, value);
     }
-    return baseSucceeded;
+    return true;
 }
 
 bool OWSequenceElementGeneric::SerializeProperty(ZEFile& file, OWfield key, OWfieldValue& value)

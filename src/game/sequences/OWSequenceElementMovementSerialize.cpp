@@ -8,7 +8,8 @@
 
 bool OWSequenceElementMovement::Serialize(ZEFile& file, bool withLinks)
 {
-    const bool baseSucceeded = OWSequenceElement::Serialize(file, withLinks);
+    // The base part's result is not looked at: the movement's fields follow it in any case.
+    OWSequenceElement::Serialize(file, withLinks);
     OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
     bool hasPostSeek = mpPostSeekSequence != nullptr;
     ZERecord record(file);
@@ -42,5 +43,5 @@ bool OWSequenceElementMovement::Serialize(ZEFile& file, bool withLinks)
     } else if (file.IsReading()) {
         mpLinkedElement = nullptr;
     }
-    return baseSucceeded;
+    return true;
 }

@@ -58,6 +58,8 @@ bool OWSequenceManager::Serialize(ZEFile& file)
         for (uint32_t index = 0; index < sequenceCount; ++index) {
             auto* sequence = new OWSequence;
             mlistSequences.InsertLast(sequence);
+            // A sequence that failed has left the file at an unknown place inside its record: the next
+            // one would be read from there, askew, so the part stops.
             if (!sequence->Serialize(file, true))
                 return false;
         }
@@ -78,7 +80,8 @@ bool OWSequenceManager::Serialize(ZEFile& file)
             return false;
         for (uint32_t index = 0; index < queueCount; ++index) {
             OWSequenceElement* element = nullptr;
-            // A queue entry is always an element.
+            // A queue entry is always an element: a none in the queue would be started as one and crash
+            // the game, so the part is refused.
             if (!SerializeSequenceElementPointer(file, element) || !element)
                 return false;
             mlistToGo.InsertLast(element);

@@ -61,7 +61,8 @@ bool OWSequence::Serialize(ZEFile& file, bool withLinks)
         return false;
 
     if (reading) {
-        // The elements before the next index have been started: there cannot be fewer.
+        // The elements before the next index have been started: there cannot be fewer, and a next index
+        // past the elements would have the step's bookkeeping read beyond the list.
         if (muwNextIndex > count || !FitsInFile(file, count, kMinimumElementBytes))
             return false;
         for (uint32_t index = 0; index < count; ++index) {
@@ -71,7 +72,8 @@ bool OWSequence::Serialize(ZEFile& file, bool withLinks)
             std::unique_ptr<OWSequenceElement> element = MakeElementForReading(kind);
             if (!element) {
                 // Nothing tells where the record of an unknown kind ends: reading on from here would take
-                // its bytes for the next element, so the sequence is refused.
+                // its bytes for kind codes and element records, which ends the game on a signature that
+                // does not match or reads the rest of the level askew. The sequence is refused instead.
                 ZEError(false, __FILE__, __LINE__, "Invalid sequence element code!");
                 return false;
             }

@@ -126,11 +126,13 @@ TEST_F(Patrols, ANewPathOrPostSendsTheNPCBackToDuty)
     EXPECT_EQ(brain.mSubstate, OWsubstate::DefaultGotoroute) << "it thought of its return to duty";
 
     brain.AssignNewPatrolPath(empty);
-    EXPECT_FALSE(brain.mbOnPath) << "a path without waypoints is no path";
-    EXPECT_FALSE(brain.mpathPatrol.HasPath());
-    EXPECT_EQ(npc->mPostPosition, npc->mSprite.mpointMapPosition);
+    EXPECT_TRUE(brain.mbOnPath) << "a path of the level, even without waypoints";
+    EXPECT_TRUE(brain.mpathPatrol.HasPath());
 
     brain.AssignNewPatrolPath(0xFFFE);
+    EXPECT_FALSE(brain.mbOnPath);
+    EXPECT_FALSE(brain.mpathPatrol.HasPath());
+    EXPECT_EQ(npc->mPostPosition, npc->mSprite.mpointMapPosition);
     EXPECT_TRUE(brain.mbPostPosture8) << "no path, in the post's pose";
     EXPECT_EQ(npc->mpPostSector, Yard());
     const ZEGeoVector2D facing = npc->mPostDirection;

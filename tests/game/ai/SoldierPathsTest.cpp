@@ -1,5 +1,5 @@
-// A soldier's alert path: it replaces his patrol once the alarm is up, again when a script says so, and
-// never when the level has no such path or the path has no waypoints.
+// A soldier's alert path: it replaces his patrol once the alarm is up, again when a script says so, even
+// when it has no waypoints; a path the level lacks is a broken mission.
 #include "SoldierCallsLevel.h"
 
 #include <gtest/gtest.h>
@@ -55,23 +55,14 @@ TEST_F(SoldierPaths, TheAlarmPutsHimOnHisAlertPathOnceAndAScriptAgain)
     EXPECT_EQ(Mind().mSubstate, Sub::SeekingSeekpoint) << "busy, he is not sent back to duty";
 }
 
-TEST_F(SoldierPaths, AnAlertPathWithoutWaypointsIsNoPath)
+TEST_F(SoldierPaths, WakingUpPutsHimOnHisAlertPathEvenWithoutWaypoints)
 {
     Mind().muwAlertPathIndex = mEmpty;
-    Mind().SetState(State::Wondering, Sub::WonderingLooking1);
-    EXPECT_FALSE(Mind().mbOnAlertPath);
-    EXPECT_EQ(Walked(), Path(mPatrol));
-    EXPECT_TRUE(Mind().mbOnPath);
-
     In(mpGuard, State::Sleeping, Sub::SleepingAwakening);
     Send(mpGuard, OWstimulusType::EventTimer);
     EXPECT_EQ(Mind().mSubstate, Sub::WonderingLooking1);
-    EXPECT_EQ(Walked(), Path(mPatrol)) << "waking changes nothing either";
-
-    In(mpGuard, State::Default, Sub::DefaultOnpost);
-    Mind().SwitchToAlertPathByScript();
-    EXPECT_FALSE(Mind().mbOnAlertPath);
-    EXPECT_EQ(Walked(), Path(mPatrol)) << "nor does a script";
+    EXPECT_TRUE(Mind().mbOnAlertPath);
+    EXPECT_EQ(Walked(), Path(mEmpty));
     EXPECT_TRUE(Mind().mbOnPath);
 }
 
@@ -106,4 +97,3 @@ TEST_F(SoldierPaths, AnAlertPathOfTheLevelIsTakenEvenWithoutWaypoints)
 }
 
 }   // namespace
-

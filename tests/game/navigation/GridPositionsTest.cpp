@@ -108,6 +108,17 @@ TEST_F(Yard, TheBorderPointLiesWhereTheWayLeavesTheMap)
     EXPECT_NEAR(beyond.y, 591.0f, 1e-3f);   // the box reaches 70 above its point
 }
 
+TEST_F(Yard, AnEdgeAlongTheWayOfAMainDirectionIsNoBorder)
+{
+    // From a point on the map's top edge, sideways: the way runs along that edge, which does not count,
+    // so the border is where the way meets the nearest side edge.
+    for (const int16_t direction : {4, 12, -4}) {
+        ZEGeoPoint2D border(-1, -1), beyond(-1, -1);
+        Grid().ComputeBorderPoint(border, beyond, {200, 0}, direction);
+        EXPECT_EQ(border, ZEGeoPoint2D(0, 0)) << direction;
+    }
+}
+
 TEST_F(Yard, WithoutAGroundObstacleUnderItAPointFindsNoGround)
 {
     ZEGeoPoint3D point(100, 100, 0);

@@ -425,6 +425,15 @@ TEST_F(Patrols, ACursorIsSavedWithItsHistory)
     saved.muwPathIndex = 1;
     saved.mubCurrent = 3;
     EXPECT_FALSE(roundTrip(saved, back));
+
+    // A walker may be put on a path of no waypoints; his cursor stays on its first place.
+    Load({{}, {{1, 1}}});
+    OWPath onEmpty;
+    onEmpty.Init(uint16_t{0});
+    OWPath read;
+    ASSERT_TRUE(roundTrip(onEmpty, read));
+    EXPECT_EQ(read.mpPath, mpGuide->mPaths[0].get());
+    EXPECT_EQ(read.mubCurrent, 0);
 }
 
 TEST_F(Patrols, TheGuideSavesEveryWaypoint)

@@ -1,6 +1,7 @@
 #include "Worker.h"
 #include "game/level/OWEngine.h"
 #include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementDamage.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sequences/OWSequenceManager.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -249,41 +251,35 @@ std::vector<unsigned char> Contents(std::FILE* stream)
 
 }   // namespace
 
-TEST_F(SequenceSave, AnUnknownElementKindIsPassedOverAndTheNextKindIsRead)
+TEST_F(SequenceSave, ADamagedElementKindRefusesTheLoadRatherThanReadingTheRecordAskew)
 {
-    // A sequence of one plain element, whose element count then says two and whose records start with
-    // an unknown kind code: the reader reports it, builds nothing for it and reads the plain element.
-    // The rest of the saved game follows the sequence.
-    constexpr size_t kCountOffset = 16 + 1 + 2 + 2 + 2 + 4;
-    constexpr size_t kFirstKindOffset = kCountOffset + 4;
+    // The kind code of the first element of the level's only sequence follows the manager's counters,
+    // the sequence count and the sequence's header. Damaged, the record after it has no known length:
+    // the sequence and the manager's part answer false, and the game goes on.
+    constexpr size_t kFirstKindOffset = 16 + 3 * (16 + 4) + 4 + 16 + 1 + 2 + 2 + 2 + 4 + 4;
     const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
     ASSERT_TRUE(saved);
     {
-        OWSequence sequence;
-        sequence.Append(new OWSequenceElement(1, OWcommand::Move, mpWorker));
         ZEFile file(saved.get(), false);
         file.SetVersion(48);
-        ASSERT_TRUE(sequence.Serialize(file, false));
+        ASSERT_TRUE(Manager().Serialize(file));
     }
     std::vector<unsigned char> bytes = Contents(saved.get());
     ASSERT_GT(bytes.size(), kFirstKindOffset);
-    ASSERT_EQ(bytes[kCountOffset], 1u);
-    bytes[kCountOffset] = 2;
-    bytes.insert(bytes.begin() + kFirstKindOffset, 7);
-    bytes.resize(bytes.size() + 64, 0);   // what follows the sequence in a saved game
+    ASSERT_EQ(bytes[kFirstKindOffset], 0u) << "the plain element";
+    bytes[kFirstKindOffset] = 7;
 
-    const std::unique_ptr<std::FILE, FileCloser> patched(std::tmpfile());
-    ASSERT_TRUE(patched);
-    std::fwrite(bytes.data(), 1, bytes.size(), patched.get());
-    std::fflush(patched.get());
-    std::rewind(patched.get());
-    OWSequence read;
-    ZEFile file(patched.get(), true);
+    const std::unique_ptr<std::FILE, FileCloser> damaged(std::tmpfile());
+    ASSERT_TRUE(damaged);
+    std::fwrite(bytes.data(), 1, bytes.size(), damaged.get());
+    std::fflush(damaged.get());
+    std::rewind(damaged.get());
+    ZEFile file(damaged.get(), true);
     file.SetVersion(48);
-    EXPECT_TRUE(read.Serialize(file, false));
-    ASSERT_EQ(read.mlistElements.Size(), 1u);
-    EXPECT_EQ(read.mlistElements[0]->mCommand, OWcommand::Move);
-    EXPECT_EQ(read.mlistElements[0]->mpSequence, &read);
+    EXPECT_FALSE(Manager().Serialize(file));
+    ASSERT_EQ(Manager().mlistSequences.Size(), 1u) << "the part stops at the refused sequence";
+    EXPECT_EQ(Manager().mlistSequences[0]->mlistElements.Size(), 0u)
+        << "nothing is built from the bytes of the damaged record";
 }
 
 TEST_F(SequenceSave, APropertiesRecordReadInFullAnswersTrueWhateverTheCommonPartAnswered)
@@ -311,4 +307,135 @@ TEST_F(SequenceSave, APropertiesRecordReadInFullAnswersTrueWhateverTheCommonPart
     EXPECT_TRUE(read.Serialize(file, false));
     EXPECT_EQ(read.GetPropertyAsInteger(OWfield::Ticks), 50);
     EXPECT_EQ(read.mmapProperties.size(), 1u);
+}
+
+TEST_F(SequenceSave, ADamageOrMovementRecordReadInFullAnswersTrueWhateverTheCommonPartAnswered)
+{
+    constexpr long kOrderCountOffset = 16 + 4 + 4 + 2 + 4 + 4 + 4 + 4 + 1 + 1 + 4;
+    struct Case
+    {
+        const char* what;
+        std::function<OWSequenceElement*(Worker*)> saved;
+        std::function<OWSequenceElement*()> read;
+        std::function<bool(const OWSequenceElement&)> ownPartRead;
+    };
+    const Case cases[] = {
+        {"damage",
+         [](Worker* worker) { return new OWSequenceElementDamage(1, OWcommand::Damage, worker, 7, 3); },
+         [] { return new OWSequenceElementDamage; },
+         [](const OWSequenceElement& element) {
+             const auto& damage = static_cast<const OWSequenceElementDamage&>(element);
+             return damage.muwWound == 7 && damage.muwConcussion == 3;
+         }},
+        {"movement",
+         [](Worker* worker) {
+             return new OWSequenceElementMovement(1, OWcommand::Seek, worker, OWanimation::Run,
+                                                  ZEGeoPoint2D(7, 8), worker, 15.0f,
+                                                  OWmovementFlags::FromBits(kSeekFlags));
+         },
+         [] { return new OWSequenceElementMovement; },
+         [](const OWSequenceElement& element) {
+             const auto& movement = static_cast<const OWSequenceElementMovement&>(element);
+             return movement.mfDistance == 15.0f && movement.mTargetPoint == ZEGeoPoint2D(7, 8);
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        {
+            const std::unique_ptr<OWSequenceElement> element(c.saved(mpWorker));
+            ZEFile file(stream.get(), false);
+            file.SetVersion(48);
+            ASSERT_TRUE(element->Serialize(file, false)) << c.what;
+        }
+        // More orders than the file could hold: the common part gives up without reading any.
+        const uint32_t orders = 1000000;
+        std::fseek(stream.get(), kOrderCountOffset, SEEK_SET);
+        std::fwrite(&orders, 4, 1, stream.get());
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+        const std::unique_ptr<OWSequenceElement> read(c.read());
+        ZEFile file(stream.get(), true);
+        file.SetVersion(48);
+        EXPECT_TRUE(read->Serialize(file, false)) << c.what;
+        EXPECT_TRUE(c.ownPartRead(*read)) << c.what;
+    }
+}
+
+TEST_F(SequenceSave, AHitWhoseSwordTheGameLacksStillLoadsWithoutIt)
+{
+    const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
+    ASSERT_TRUE(saved);
+    {
+        OWSequenceElementDamage stone(1, OWcommand::Damage, mpWorker, mpWorker, 7, 3);
+        ZEFile file(saved.get(), false);
+        file.SetVersion(48);
+        ASSERT_TRUE(stone.Serialize(file, false));
+    }
+    // The record ends with the sword's presence byte and the arrow; the sword now names a weapon
+    // profile past the table.
+    std::vector<unsigned char> bytes = Contents(saved.get());
+    ASSERT_GT(bytes.size(), 5u);
+    const size_t presence = bytes.size() - 5;
+    ASSERT_EQ(bytes[presence], 0u);
+    bytes[presence] = 1;
+    const unsigned char profile[] = {0xE7, 0x03, 0, 0};   // 999
+    bytes.insert(bytes.begin() + static_cast<long>(presence) + 1, std::begin(profile), std::end(profile));
+
+    const std::unique_ptr<std::FILE, FileCloser> patched(std::tmpfile());
+    ASSERT_TRUE(patched);
+    std::fwrite(bytes.data(), 1, bytes.size(), patched.get());
+    std::fflush(patched.get());
+    std::rewind(patched.get());
+    OWSequenceElementDamage read;
+    ZEFile file(patched.get(), true);
+    file.SetVersion(48);
+    EXPECT_TRUE(read.Serialize(file, false));
+    EXPECT_EQ(read.muwWound, 7);
+    EXPECT_EQ(read.muwConcussion, 3);
+    EXPECT_EQ(read.mpOrigin, mpWorker);
+    EXPECT_EQ(read.mpSword, nullptr);
+    EXPECT_EQ(file.GetPosition(), file.GetSize()) << "the arrow is read after the sword";
+}
+
+TEST_F(SequenceSave, AGenericRecordCutShortKeepsWhatItReadAndNothingFromBefore)
+{
+    // The property count follows the common part (no orders, no links).
+    constexpr size_t kCountOffset = 16 + 4 + 4 + 2 + 4 + 4 + 4 + 4 + 1 + 1 + 4 + 4;
+    const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
+    ASSERT_TRUE(saved);
+    {
+        OWSequenceElementGeneric pause(1, OWcommand::TimedWait, mpWorker);
+        pause.SetProperty(OWfield::Ticks, 50);
+        ZEFile file(saved.get(), false);
+        file.SetVersion(48);
+        ASSERT_TRUE(pause.Serialize(file, false));
+    }
+    const std::vector<unsigned char> whole = Contents(saved.get());
+    ASSERT_GT(whole.size(), kCountOffset);
+    std::vector<unsigned char> moreThanHeld = whole;
+    moreThanHeld[kCountOffset] = 3;
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        size_t kept;
+    } cases[] = {
+        {"ends before the count", {whole.begin(), whole.begin() + kCountOffset}, 0},
+        {"counts more than it holds", moreThanHeld, 1},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<std::FILE, FileCloser> stream(std::tmpfile());
+        ASSERT_TRUE(stream);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), stream.get());
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+        OWSequenceElementGeneric read;
+        read.SetProperty(OWfield::MapPoint, ZEGeoPoint2D(3, -4));   // left from before
+        ZEFile file(stream.get(), true);
+        file.SetVersion(48);
+        EXPECT_FALSE(read.Serialize(file, false)) << c.what;
+        EXPECT_EQ(read.mmapProperties.size(), c.kept) << c.what;
+        EXPECT_EQ(read.GetPropertyAsInteger(OWfield::Ticks), c.kept ? 50 : 0) << c.what;
+    }
 }

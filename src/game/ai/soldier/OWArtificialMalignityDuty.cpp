@@ -87,9 +87,6 @@ void OWArtificialMalignity::TakeAlertPath(bool again)
                 static_cast<double>(mpSoldier->mSprite.mpointMapPosition.y));
         return;
     }
-    // A path without waypoints is no path: the soldier keeps the one he has.
-    if (guide->mPaths[muwAlertPathIndex]->mWaypoints.empty())
-        return;
     mbOnAlertPath = true;
     mpathPatrol.Init(muwAlertPathIndex);
     mbOnPath = true;
