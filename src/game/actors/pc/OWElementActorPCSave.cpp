@@ -123,9 +123,9 @@ void OWElementActorPC::Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t
     }
     mSprite.mpSector = sector;
 
-    // The index is one among all the level's sight obstacles (12.115 field 5 and step 4, the grid's
-    // obstacle table), as the engine gives a reinforcement's slot; only there can an entry lack the
-    // ground bit that step 4 asks for.
+    // The index is one among all the level's sight obstacles (the grid's obstacle table), as the engine
+    // gives a reinforcement's slot; only there can an entry lack the ground bit that a character's
+    // projection area must carry.
     OWSightObstacle* obstacle = nullptr;
     if (grid && obstacleIndex != kNoIndex) {
         if (obstacleIndex >= grid->marraySightObstacles.Size())
