@@ -259,8 +259,8 @@ TEST_F(Ambush, TheGangWinsItWithThePitAndItsSwords)
     OWElementActorPC* hero = Member("TarlenKestrow");
     ASSERT_NE(hero, nullptr);
     ASSERT_EQ(Engine().marrayPCs.Size(), 5u);
-    // The gang's hero came to it in his town clothes; in the woods he goes by his own name.
-    EXPECT_EQ(hero->mpStatus->mName, L"Tarlen Kestrow");
+    // The gang's hero came to it in his town clothes; in the woods he changes them, not his name.
+    EXPECT_EQ(hero->mpStatus->mName, L"Tarlen of the Town");
     // The cart comes to the ford first, and its popup is read.
     ASSERT_TRUE(
         RunUntil([&] { return Engine().GetScriptGlobal(SDSampleScripts::kCartStoppedGlobal) == 1; }, 60s));

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-// A frame of play: the game loop runs one every so many milliseconds, and what follows the game's time
-// rather than the player's clock (the sounds that people say, for one) counts in them.
+// A frame of play: the game loop runs one every so many milliseconds.
 inline constexpr uint32_t kFramePeriodMs = 40;
 
 // The kinds of speech of a player character. The other numbers below 26 occur only in the level's

@@ -259,7 +259,8 @@ void OWSound::Deactivate(bool clearSources)
         InvalidateCache();
     }
     mPendingSounds.Clear();
-    // The effects asked for in the level's last frame belong to it, and are not heard in the next.
+    // The effects asked for in the level's last frame belong to it: left in the list, a sound of one
+    // level would be heard at the first frame of the next (or of the same level loaded again).
     glFxToPlay.clear();
     // The records go; a menu sound still playing keeps its sample's count, which never drops below 0.
     for (OWsoundChannelInfo& channel : mChannels)

@@ -182,10 +182,6 @@ private:
     uint32_t mulChannelCount = 0;
     std::array<OWsoundChannelInfo, kChannelCount> mChannels{};
     OWPendingSoundList mPendingSounds;
-    // The game's time as the frames have played it, which the pending sounds are timed in: what a
-    // person says ends after as many frames whatever the machine's load, and waits while a menu holds
-    // the game and the mixer alike.
-    uint32_t mulGameTimeMs = 0;
     OWMixMusic mpMusicLoop;
     OWMixMusic mpMenuStream;
     // Each jingle's chunk lives until its own channel has ended, even when another jingle started.

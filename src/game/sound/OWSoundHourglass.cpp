@@ -2,10 +2,11 @@
 // the short effects asked for during the frame, and the pending sounds that start, follow the listener
 // and end.
 #include "game/actors/OWElementActor.h"
-#include "game/core/OWGameVocabulary.h"
 #include "game/sound/OWSound.h"
 #include "game/sound/OWSoundSource.h"
 #include "game/sound/OWSoundSourceManager.h"
+
+#include <SDL/SDL.h>
 
 namespace {
 
@@ -30,7 +31,6 @@ void OWSound::Hourglass()
 {
     if (!mbGameSoundsEnabled)
         return;
-    mulGameTimeMs += kFramePeriodMs;
     NoteAlertMood();
     for (uint16_t i = 0; i < mpSoundSourceManager->GetCount(); ++i) {
         OWSoundSource* source = mpSoundSourceManager->GetSoundSource(i);
@@ -87,7 +87,7 @@ void OWSound::Hourglass()
 
 void OWSound::RetirePendingSounds()
 {
-    const uint32_t now = mulGameTimeMs;
+    const uint32_t now = SDL_GetTicks();
     mPendingSounds.Walk([&](OWPendingSoundList::Serial serial, OWPendingSoundInfo& info) {
         bool expired = false;
         if (info.mulLength == 0) {

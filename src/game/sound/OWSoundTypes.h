@@ -67,7 +67,7 @@ struct OWPendingSoundInfo
 
     OWSoundSettings mSettings;
     int miChannel = kNotStarted;
-    uint32_t mulStartTime = 0;   // the sound's game time at the first frame that saw it
+    uint32_t mulStartTime = 0;   // SDL_GetTicks of the first frame that saw it
     uint32_t mulLength = 0;      // milliseconds; 0 until known
 };
 

@@ -1,7 +1,5 @@
 #include "SoundFixture.h"
 
-#include "game/core/OWGameVocabulary.h"
-
 #include <SDL/SDL.h>
 
 namespace {
@@ -42,20 +40,6 @@ TEST_F(SoundEffects, AnEffectAskedForAsALevelEndsIsNotHeardInTheNext)
         sound.Activate(nullptr, false);
         sound.Hourglass();
         EXPECT_TRUE(ChannelsOf(OWSSType::Effect).empty()) << clearSources;
-    }
-}
-
-TEST_F(SoundEffects, AnEffectAskedForAsALevelEndsWaitsForTheNextActivation)
-{
-    OWSound& sound = StartEngine();
-    for (bool clearSources : {true, false}) {
-        sound.Activate(nullptr, false);
-        ASSERT_TRUE(sound.PlayFx(kShortEffect, ZEGeoPoint2D(0, 0), OWmaterial::None));
-        sound.Deactivate(clearSources);
-        EXPECT_EQ(OWSound::glFxToPlay.size(), 1u) << "ending the level leaves the frame's effects asked for";
-        sound.Activate(nullptr, false);
-        sound.Hourglass();
-        EXPECT_EQ(ChannelsOf(OWSSType::Effect).size(), 1u) << clearSources;
     }
 }
 
@@ -110,16 +94,7 @@ TEST_F(SoundEffects, ALongEffectFollowsTheListenerAShortOneDoesNot)
     sound.Hourglass();
     EXPECT_FALSE(ChannelsOf(OWSSType::Effect).empty());
 
-    // Its time is counted in the frames played since the first that saw it: time on the clock does not
-    // end it, and its length in frames does.
     SDL_Delay(1600);
-    constexpr uint32_t kLengthMs = 1500;
-    constexpr uint32_t kFramesSinceSeen = 3;
-    for (uint32_t frame = kFramesSinceSeen + 1; frame * kFramePeriodMs < kLengthMs; ++frame) {
-        sound.Hourglass();
-        sound.GetCacheStats(stats, pending);
-        ASSERT_EQ(pending, 1) << frame;
-    }
     sound.Hourglass();
     sound.GetCacheStats(stats, pending);
     EXPECT_EQ(pending, 0) << "its time is up";

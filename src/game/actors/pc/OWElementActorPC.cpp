@@ -85,11 +85,10 @@ OWElementActorPC::OWElementActorPC(OWPCDescription* description)
     muwRecordCode = OWrecordCode::PC;
 
     const bool forest = OWEngine::mpEngine != nullptr && OWEngine::mpEngine->mbForestLevel;
-    // The hero in the other outfit: the campaign keeps it, and he goes by its name, on his portrait too.
+    // The hero in the other outfit: the campaign keeps the outfit, and the name it gave him stays.
     const auto wear = [this, description](const OWCharacterProfile* outfit) {
         mpProfile = outfit;
         description->mpProfile = outfit;
-        description->mStatus.mName = OWPCStatus::GenerateName(*outfit);
     };
     const std::string key = mpProfile != nullptr ? mpProfile->key : std::string();
     if (key == kTownHeroKey) {

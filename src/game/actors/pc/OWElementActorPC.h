@@ -193,9 +193,12 @@ public:
     // both and keeps the id of the mark that shows it.
     virtual void SetQuickActionSequence(OWSequence* sequence, OWSequence* postSeek, uint16_t slot,
                                         uint32_t value);
-    // A recorded click on an element, or a change of stature (no target).
-    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value, OWElement* target = nullptr,
-                                uint16_t data = 0);
+    // A recorded change of stature: only the kind and the mark are stored, so a click recorded in the
+    // slot before keeps its target and buttons.
+    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value);
+    // A recorded click on an element, with its mouse buttons.
+    void SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value, OWElement* target,
+                                uint16_t data);
     bool StartQuickAction(uint16_t slot);
     void MakeFastQA(uint16_t slot);
     void AbortQuickAction(uint16_t slot);

@@ -100,8 +100,9 @@ bool OWElementActorPC::IsSelectable() const
         return false;
     if (IsOutOfOrder())
         return false;
-    // A character that a script has made unavailable is unselected and loses its portrait; were it
-    // selectable still, a click on it or selecting all would hand it back to the player meanwhile.
+    // The script's availability counts too, beyond the playable flag: a character that a script has
+    // made unavailable is unselected and loses its portrait, and were he selectable still, a click on
+    // him or selecting all would hand the player back a man the mission has taken away.
     return mbPlayable && mbAvailable;
 }
 

@@ -76,8 +76,7 @@ void OWElementActorPC::SetQuickActionSequence(OWSequence* sequence, OWSequence* 
     mulQuickActionValue[slot] = value;
 }
 
-void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
-                                              OWElement* target, uint16_t data)
+void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value)
 {
     if (slot >= kQuickActionSlotCount)
         return;
@@ -85,6 +84,14 @@ void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, u
     SetQuickActionSequence(nullptr, nullptr, slot, OWTitbits::kNoID);
     mulQuickActionKind[slot] = kind;
     mulQuickActionValue[slot] = value;
+}
+
+void OWElementActorPC::SetQuickActionSequence(OWquickitos kind, uint16_t slot, uint32_t value,
+                                              OWElement* target, uint16_t data)
+{
+    if (slot >= kQuickActionSlotCount)
+        return;
+    SetQuickActionSequence(kind, slot, value);
     mpQuickActionTarget[slot] = target;
     muwQuickActionData[slot] = data;
 }

@@ -99,8 +99,8 @@ void ReportOutsideAreaBox(const ZEGeoPoint2D& point, bool fromSlot)
 
 }   // namespace
 
-// Placement, common to the mission file and the start slots. Indexes that name nothing in the level's
-// tables are a damaged file; none and an empty projection area are allowed.
+// Placement, common to the mission file and the start slots. A sector index that names nothing in the
+// level's table is a damaged file; no projection area, or one past its table, is allowed.
 void OWElementActorPC::Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t sectorIndex,
                              uint16_t obstacleIndex, OWmaterial material, uint32_t direction, bool fromSlot)
 {
@@ -123,15 +123,11 @@ void OWElementActorPC::Place(const ZEGeoPoint2D& point, uint16_t layer, uint16_t
     }
     mSprite.mpSector = sector;
 
-    // The index is one among all the level's sight obstacles (12.115 field 5 and step 4, the grid's
-    // obstacle table), as the engine gives a reinforcement's slot; only there can an entry lack the
-    // ground bit that step 4 asks for.
+    // The index is one among all the level's sight obstacles (the grid's obstacle table), as the engine
+    // gives a reinforcement's slot; only there can an entry lack the ground bit that a character's
+    // projection area must carry. An index past the table names none, and he stands on the plain ground.
     OWSightObstacle* obstacle = nullptr;
-    if (grid && obstacleIndex != kNoIndex) {
-        if (obstacleIndex >= grid->marraySightObstacles.Size())
-            ZEError(true, kSourceName, __LINE__,
-                    "PC (%d,%d) lying on a projection area that does not exist (%d) !", Truncated(point.x),
-                    Truncated(point.y), static_cast<int>(obstacleIndex));
+    if (grid && obstacleIndex != kNoIndex && obstacleIndex < grid->marraySightObstacles.Size()) {
         obstacle = grid->marraySightObstacles.Get(obstacleIndex);
         if (obstacle && !obstacle->HasKind(OWsightObstacleType::Ground))
             ReportNotOnArea(point, fromSlot);
@@ -163,6 +159,7 @@ OWElementActorPC* OWElementActorPC::CreatePCFromMissionStream(ZEFile& file)
     const auto profileIndex = Read<int32_t>(file);
     Read<uint32_t>(file);   // kept by the format, used by nothing
 
+    // Every later step reads the profile: a record naming none past the table is a damaged file.
     const OWCharacterProfile* profile = profiles->GetCharacter(profileIndex);
     if (!profile) {
         ZEError(true, kSourceName, __LINE__, "PC (%d,%d) of the mission file has no character profile (%d) !",

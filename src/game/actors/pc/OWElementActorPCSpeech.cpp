@@ -73,8 +73,9 @@ void OWElementActorPC::HeroSpeaking(OWheroSpeech speech, uint16_t flags, uint16_
         muwHeroSpeechSound = kNoSound;
     }
     if (OWSound::mpSound && mpProfile) {
-        // Noted before it starts: a sound engine that plays nothing reports the end at once.
-        muwHeroSpeechSound = type;
+        // The speech is not noted as the sound being said: the shared pause and the queued expressions
+        // already keep speeches apart, and an end the engine never reports (the level's sounds dropped
+        // when the sound device opens again) would keep the character quiet for good.
         OWSound::mpSound->PlayExclamation(OWexclamationGroup::PC, mpProfile->exclamationId, type,
                                           variant == kAnyVariant ? -1 : variant, GetPositionGround(), this);
     }

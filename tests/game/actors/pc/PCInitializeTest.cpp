@@ -400,7 +400,6 @@ TEST_F(PCInitialize, AMissionRecordNamingNothingInTheTablesIsADamagedFile)
         {count, kNone, kNone, "has no character profile"},
         {-1, kNone, kNone, "has no character profile"},
         {0, kNone, 5, "sector that does not exist"},
-        {0, 7, kNone, "projection area that does not exist"},
     };
     for (const auto& c : cases) {
         WriteMissionPC(path, c.profile, 60, 70, 0, 3, c.obstacle, c.sector);
@@ -412,6 +411,30 @@ TEST_F(PCInitialize, AMissionRecordNamingNothingInTheTablesIsADamagedFile)
             testing::ExitedWithCode(1), c.message)
             << c.profile << " " << c.obstacle << " " << c.sector;
     }
+}
+
+// A projection area past the level's table of sight obstacles is none: the character stands on the
+// plain ground, whether the mission file or a start slot placed him.
+TEST_F(PCInitialize, AProjectionAreaTheLevelDoesNotHaveIsNone)
+{
+    ASSERT_EQ(mpEngine->mpFastFindGrid->marraySightObstacles.Size(), 0u);
+    const std::string path = mTables / "pc.owm";
+    WriteMissionPC(path, 0, 60, 70, 0, 3, 7, kNone);
+    {
+        ZEFile file(path, ZEfileMode::Read);
+        std::unique_ptr<OWElementActorPC> pc(OWElementActorPC::CreatePCFromMissionStream(file));
+        ASSERT_NE(pc, nullptr);
+        EXPECT_EQ(pc->mSprite.mpObstacle, nullptr) << "the mission file's character";
+    }
+    OWbeamMe slot;
+    slot.mPosition = ZEGeoPoint2D(220, 140);
+    slot.muwProjectionArea = 7;
+    slot.mulAnimation = OWanimation::Idle;
+    mDescriptions.emplace_back(Profile("Quellin"), false, OWdifficulty::Normal);
+    auto* pc = new OWElementActorPC(&mDescriptions.back());
+    mpEngine->AddElement(pc, false, true);
+    pc->InitializeFromTemplate(slot);
+    EXPECT_EQ(pc->mSprite.mpObstacle, nullptr) << "the start slot's character";
 }
 
 // A slot names the ground it stands on by its place among all the level's sight obstacles, as the engine

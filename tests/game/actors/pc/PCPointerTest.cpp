@@ -181,11 +181,15 @@ TEST_F(PCTest, TheSelectionOutlineIsDrawnEveryFrameAndWhole)
     pc->muiSurface = pc->muiOutlineSurface = 0;
 }
 
+// A character the script has taken away cannot be chosen, one by one or otherwise, until the script
+// gives him back: a click on him would hand the player a man the mission says is gone.
 TEST_F(PCTest, AnUnavailableCharacterCanStillBeChosenOneByOne)
 {
     OWElementActorPC* pc = AddPC({A::None, A::None, A::None});
     Put(*pc, 100, 100);
     ASSERT_TRUE(pc->IsSelectable());
     pc->mbAvailable = false;   // what the script's availability command sets; the box selection reads it
-    EXPECT_TRUE(pc->IsSelectable());
+    EXPECT_FALSE(pc->IsSelectable()) << "taken away by the script";
+    pc->mbAvailable = true;
+    EXPECT_TRUE(pc->IsSelectable()) << "given back";
 }
