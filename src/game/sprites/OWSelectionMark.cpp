@@ -41,8 +41,9 @@ bool OWSelectionMark::LoadFromResource()
                                                                  collections[row], pictures, offsets);
         mpSprite->InitializeScriptRowFromLoadedFrame(row, first, kFramesPerRow, kWaitTime, 0, offsets);
     }
-    // Every frame is cropped to its own pixels, so the surface takes the largest of them; the mark is
-    // centred by its first frame.
+    // Every frame is cropped to its own pixels, so the surface takes the largest of them: one of the
+    // first frame's size could not hold the larger pulses: they would not be decoded, and the mark would
+    // show the previous pulse's picture at the height of its pulse. The mark is centred by its first frame.
     uint16_t width = 0;
     uint16_t height = 0;
     for (uint16_t row = 0; row < kRowCount; ++row) {
