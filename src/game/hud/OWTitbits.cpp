@@ -381,6 +381,8 @@ bool OWTitbits::UpdateTitbit(OWtitbitInfo& titbit)
     case OWtitbitKind::UnconsciousStars:
         if (titbit.mpElement != nullptr)
             return human != nullptr && human->mbUnconscious && !human->IsDead();
+        // Stars given no ticks at all go at the first tick: counting down from 65535 they would stand
+        // over the spot long after whatever put them there was over.
         return --titbit.muwValue != 0 && titbit.muwValue != 0xFFFF;
     case OWtitbitKind::DizzyStars: {
         if (human == nullptr)
