@@ -29,6 +29,7 @@
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "game/sprites/OWSprite.h"
 #include "resdescr/CResDescrManager.h"
 #include "sampledata/text/SDMissionTexts.h"
 #include "support/MenuInput.h"
@@ -568,7 +569,9 @@ TEST_F(BarPlay, InTheHideoutTheCornerButtonsStartTheMissionAndOpenTheMap)
     Stop();
 }
 
-TEST_F(HudPlay, TheScrollOverTheHostileManShowsBeforeTheWallBehindHim)
+// The sign over a head is masked at the foot of its own picture: over a man who stands before a wall, that
+// foot lies behind the wall, and the wall covers the scroll as it covers whatever stands there.
+TEST_F(HudPlay, TheScrollOverTheHostileManIsMaskedAtTheFootOfItsPicture)
 {
     ASSERT_EQ(PlayRescue(), 0);
     Run(400ms);
@@ -600,13 +603,22 @@ TEST_F(HudPlay, TheScrollOverTheHostileManShowsBeforeTheWallBehindHim)
                     picture.GetPixel16(static_cast<uint16_t>(at.x + x), static_cast<uint16_t>(at.y + y)));
         return pixels;
     };
-    const std::vector<uint16_t> with = head();
+    const auto differing = [](const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+        size_t count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i] ? 1 : 0;
+        return count;
+    };
+    const std::vector<uint16_t> masked = head();
+    OWFastFindGrid* const grid = titbits.mpSprite->mpFastFindGrid;
+    titbits.mpSprite->mpFastFindGrid = nullptr;
+    const std::vector<uint16_t> unmasked = head();
+    titbits.mpSprite->mpFastFindGrid = grid;
     titbits.RemoveTitbit(OWtitbitKind::CarriedScroll, carrier);
     const std::vector<uint16_t> without = head();
-    size_t differing = 0;
-    for (size_t i = 0; i < with.size(); ++i)
-        differing += with[i] != without[i] ? 1 : 0;
-    EXPECT_GT(differing, 40u) << "the scroll is drawn over the man's head";
+    EXPECT_GT(differing(unmasked, without), 40u) << "without the masks, the scroll is drawn over his head";
+    EXPECT_EQ(differing(masked, without), 0u)
+        << "the wall behind him covers the foot of the scroll's picture";
     Stop();
 }
 

@@ -101,6 +101,8 @@ bool OWGroundMark::RefreshMark(uint32_t surface, float zoom, const ZEGeoBounding
                 }
             }
         }
+        // Past the last frame, not only at it: a mark loaded from a damaged save beyond its sixth frame
+        // would otherwise never end, and stay on the ground for good.
         if (mark.muwFrame >= kFrameCount)
             mlistMarks.Delete(index);
         else
@@ -113,30 +115,29 @@ bool OWGroundMark::Serialize(ZEFile& file)
 {
     int32_t count = static_cast<int32_t>(mlistMarks.Size());
     ZERecord header(file, "OWGroundMark");
+    // What was on the ground before the load goes, whatever the file then holds.
+    if (file.IsReading())
+        mlistMarks.Destroy();
     if (!header.Field(count).Succeeded())
         return false;
+    // The frame and the layer must come through; a position is taken as far as it was read.
+    const auto transfer = [&](OWGroundInfo& mark) {
+        if (!ZERecord(file).Field(mark.muwFrame).Field(mark.muwLayer).Succeeded())
+            return false;
+        mark.mPosition.Serialize(file);
+        return true;
+    };
     if (file.IsReading()) {
-        mlistMarks.Destroy();
         for (int32_t i = 0; i < count; ++i) {
             OWGroundInfo mark;
-            if (!ZERecord(file)
-                     .Field(mark.muwFrame)
-                     .Field(mark.muwLayer)
-                     .With([&](ZEFile& f) { return mark.mPosition.Serialize(f) != 0; })
-                     .Succeeded())
+            if (!transfer(mark))
                 return false;
-            // A mark that has played out is not brought back.
-            if (mark.muwFrame < kFrameCount)
-                mlistMarks.InsertLast(mark);
+            mlistMarks.InsertLast(mark);
         }
         return true;
     }
     for (OWGroundInfo& mark : mlistMarks)
-        if (!ZERecord(file)
-                 .Field(mark.muwFrame)
-                 .Field(mark.muwLayer)
-                 .With([&](ZEFile& f) { return mark.mPosition.Serialize(f) != 0; })
-                 .Succeeded())
+        if (!transfer(mark))
             return false;
     return true;
 }

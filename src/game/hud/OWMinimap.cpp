@@ -390,22 +390,21 @@ bool OWMinimap::Serialize(ZEFile& file)
         .Field(mfTransition)
         .Field(mulHighlightCounter)
         .Field(mbCloseAfterHighlights);
-    record.Since(kCentringVersion + 1).Field(mbCentredForHighlights).With([&](ZEFile& f) {
-        return mboxSavedMap.Serialize(f);
-    });
+    const bool centring = file.GetVersion() > kCentringVersion;
+    if (centring)
+        record.Field(mbCentredForHighlights);
     if (!record.Succeeded())
         return false;
-    if (file.IsReading() && file.GetVersion() > kCentringVersion && mbCentredForHighlights)
+    // The saved map box and the highlighted elements are taken as far as the stream goes. An element
+    // that the load could not find again stays in its turn and is revealed as nothing.
+    if (centring)
+        mboxSavedMap.Serialize(file);
+    if (file.IsReading() && centring && mbCentredForHighlights)
         CentreMapOnScreen();
-    if (!OWContainerToolbox::SerializeContainer(file, mvectorHighlighted, SerializeHighlightedElement,
-                                                kHighlightBytes))
-        return false;
-    if (file.IsReading()) {
-        // An element that the load could not find again is not pointed out.
-        std::erase_if(mvectorHighlighted,
-                      [](const HighlightedElement& entry) { return entry.mpElement == nullptr; });
+    OWContainerToolbox::SerializeContainer(file, mvectorHighlighted, SerializeHighlightedElement,
+                                           kHighlightBytes);
+    if (file.IsReading())
         mbDragging = false;
-    }
     return true;
 }
 

@@ -177,14 +177,32 @@ bool OWShortBriefings::SerializeShortBriefing(ZEFile& file, ShortBriefing& brief
     return ZERecord(file).Field(briefing.mulID).Field(briefing.mbDone).Succeeded();
 }
 
+bool OWShortBriefings::SerializeList(ZEFile& file, std::vector<ShortBriefing>& list)
+{
+    if (!file.IsReading())
+        return OWContainerToolbox::SerializeContainer(file, list, SerializeShortBriefing, kBriefingBytes);
+    // The shared reader refuses a count that the rest of the file cannot hold and so reads none of the
+    // list. A briefing is small and nothing is reserved for the count, so the briefings take each item as
+    // it comes: a list cut short keeps those read before the end.
+    list.clear();
+    uint32_t count = 0;
+    if (!ZERecord(file).Field(count).Succeeded())
+        return false;
+    for (uint32_t read = 0; read < count; ++read) {
+        ShortBriefing briefing;
+        if (!SerializeShortBriefing(file, briefing))
+            return false;
+        list.push_back(briefing);
+    }
+    return true;
+}
+
 bool OWShortBriefings::Serialize(ZEFile& file)
 {
-    if (!ZERecord(file, "OWShortBriefings").Succeeded())
-        return false;
-    bool whole =
-        OWContainerToolbox::SerializeContainer(file, mvectorFirst, SerializeShortBriefing, kBriefingBytes);
-    whole = whole && OWContainerToolbox::SerializeContainer(file, mvectorSecond, SerializeShortBriefing,
-                                                            kBriefingBytes);
-    // A list that could not be written or read whole makes the level state fail; the items read stay.
-    return whole;
+    // Only a wrong section marker stops the level state (it is fatal); a list that fails keeps what was
+    // read of it, and the other list is still read.
+    ZERecord(file, "OWShortBriefings");
+    SerializeList(file, mvectorFirst);
+    SerializeList(file, mvectorSecond);
+    return true;
 }

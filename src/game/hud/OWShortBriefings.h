@@ -48,6 +48,8 @@ public:
     static bool SerializeShortBriefing(ZEFile& file, ShortBriefing& briefing);
 
 private:
+    // One list of the saved record, in either direction.
+    static bool SerializeList(ZEFile& file, std::vector<ShortBriefing>& list);
     // Each moves the box's top below what it placed.
     void CreateWidgets(OWMenuWindow* window, ZEGeoBoundingBox2D& box, bool firstList);
     void CreateSeparator(OWMenuWindow* window, ZEGeoBoundingBox2D& box);

@@ -89,21 +89,6 @@ float DisplayOrder(const OWElement* element)
     return element->mSprite.mfDisplayOrder;
 }
 
-// The kinds that cannot be without the element they follow.
-bool NeedsElement(OWtitbitKind kind)
-{
-    switch (kind) {
-    case OWtitbitKind::DizzyStars:
-    case OWtitbitKind::CameraLock:
-    case OWtitbitKind::Emoticon:
-    case OWtitbitKind::AppleSmell:
-    case OWtitbitKind::CarriedScroll:
-    case OWtitbitKind::HiddenPC:
-    case OWtitbitKind::ZoneIcon: return true;
-    default: return false;
-    }
-}
-
 }   // namespace
 
 OWTitbits::OWTitbits()
@@ -396,6 +381,8 @@ bool OWTitbits::UpdateTitbit(OWtitbitInfo& titbit)
     case OWtitbitKind::UnconsciousStars:
         if (titbit.mpElement != nullptr)
             return human != nullptr && human->mbUnconscious && !human->IsDead();
+        // Stars given no ticks at all go at the first tick: counting down from 65535 they would stand
+        // over the spot long after whatever put them there was over.
         return --titbit.muwValue != 0 && titbit.muwValue != 0xFFFF;
     case OWtitbitKind::DizzyStars: {
         if (human == nullptr)
@@ -462,27 +449,29 @@ bool OWTitbits::Serialize(ZEFile& file)
         mulBlinkCounter = kBlinkPeriod;
         mfChainPhase = kChainPhasePeriod;
     }
+    // The kind, the two references and the point are taken as they come; the fields between them must.
     auto transfer = [&](OWtitbitInfo& titbit) {
         ZEGeoVector3D point(titbit.mPoint.x, titbit.mPoint.y, titbit.mPoint.z);
         float firstKey = titbit.mfDepthKey;
-        const bool done =
-            ZERecord(file)
-                .Field(titbit.mKind)
-                .Field(titbit.muwFrameTimer)
-                .Field(titbit.muwFrame)
-                .Field(titbit.muwRow)
-                .Field(titbit.muwValue)
-                .Field(firstKey)
-                .Field(titbit.mfDepthKey)
-                .Field(titbit.muwLayer)
-                .Field(titbit.mbBlinking)
-                .Field(titbit.mulID)
-                .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, titbit.mpElement); })
-                .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, titbit.mpPC); })
-                .With([&](ZEFile& f) { return point.Serialize(f) != 0; })
-                .Succeeded();
+        file.Serialize(titbit.mKind);
+        const bool done = ZERecord(file)
+                              .Field(titbit.muwFrameTimer)
+                              .Field(titbit.muwFrame)
+                              .Field(titbit.muwRow)
+                              .Field(titbit.muwValue)
+                              .Field(firstKey)
+                              .Field(titbit.mfDepthKey)
+                              .Field(titbit.muwLayer)
+                              .Field(titbit.mbBlinking)
+                              .Field(titbit.mulID)
+                              .Succeeded();
+        if (!done)
+            return false;
+        OWEngine::SerializeElementPointer(file, titbit.mpElement);
+        OWEngine::SerializeElementPointer(file, titbit.mpPC);
+        point.Serialize(file);
         titbit.mPoint = ZEGeoPoint3D(point.x, point.y, point.z);
-        return done;
+        return true;
     };
     if (!reading) {
         for (OWtitbitInfo& titbit : mlistTitbits)
@@ -490,15 +479,12 @@ bool OWTitbits::Serialize(ZEFile& file)
                 return false;
         return true;
     }
+    // Each titbit joins the list once it is read, rather than the list being made as long as the count
+    // first: a damaged count would ask for billions of titbits and take the machine's memory.
     for (uint32_t read = 0; read < count; ++read) {
         OWtitbitInfo titbit;
         if (!transfer(titbit))
             return false;
-        // A kind the game does not know, or one that follows an element it has lost, is dropped.
-        if (static_cast<uint32_t>(titbit.mKind) > static_cast<uint32_t>(OWtitbitKind::RunningMark))
-            continue;
-        if (NeedsElement(titbit.mKind) && titbit.mpElement == nullptr)
-            continue;
         mlistTitbits.InsertLast(titbit);
     }
     return true;

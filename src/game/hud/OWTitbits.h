@@ -129,7 +129,6 @@ private:
     void CentreOn(const ZEGeoPoint2D& point, bool byCurrentFrame);
     void PlaceAtMapPoint(const ZEGeoPoint2D& point);
     void SetAnchor(OWtitbitKind kind);
-    void StandOnBearer(const OWtitbitInfo& titbit);
     void Blend(OWtitbitInfo& titbit, uint32_t surface, const ZEGeoBoundingBox2D& source,
                const ZEGeoBoundingBox2D& destination);
     bool DrawRisingNumber(const OWtitbitInfo& titbit, float zoom, const ZEGeoBoundingBox2D& view);

@@ -432,23 +432,6 @@ void OWTitbits::SetAnchor(OWtitbitKind kind)
     }
 }
 
-void OWTitbits::StandOnBearer(const OWtitbitInfo& titbit)
-{
-    // A sign over a head is covered by the map as its bearer is: its map point is the bearer's feet, not
-    // the foot of its picture, which lies behind whatever wall the bearer stands before.
-    bool overHead = false;
-    switch (titbit.mKind) {
-    case OWtitbitKind::UnconsciousStars: overHead = titbit.mpElement != nullptr; break;
-    case OWtitbitKind::DizzyStars:
-    case OWtitbitKind::AppleSmell:
-    case OWtitbitKind::CarriedScroll:
-    case OWtitbitKind::Emoticon: overHead = true; break;
-    default: break;
-    }
-    if (overHead && titbit.mpElement != nullptr)
-        mpSprite->mvectorSpriteOffset = MapPointOf(*titbit.mpElement) - mpSprite->mpointSpritePosition;
-}
-
 void OWTitbits::Blend(OWtitbitInfo& titbit, uint32_t surface, const ZEGeoBoundingBox2D& source,
                       const ZEGeoBoundingBox2D& destination)
 {
@@ -536,7 +519,6 @@ bool OWTitbits::Refresh(uint32_t surface, float zoom, const ZEGeoBoundingBox2D& 
         return false;
     OWSprite& sprite = *mpSprite;
     SetAnchor(titbit.mKind);
-    StandOnBearer(titbit);
     sprite.ComputePositionAll();
     if (!sprite.IsOnScreen(view, zoom))
         return true;

@@ -111,7 +111,9 @@ bool OWPlayerProfileManager::CreateDefaultProfiles()
 
 void OWPlayerProfileManager::SetAsideDamagedArchive(const std::string& path)
 {
-    // The next save replaces the archive; what could not be read is kept rather than lost.
+    // An archive of another version or a damaged one holds every player's profiles and progress: the
+    // fresh archive written over it would lose them for good. It is kept aside, so that they can still
+    // be brought back, rather than overwritten.
     std::error_code ignored;
     std::filesystem::rename(path, path + kDamagedSuffix, ignored);
 }

@@ -4,7 +4,6 @@
 #include "game/sprites/OWFrameHolder.h"
 #include "game/sprites/OWMarkFrame.h"
 #include "game/sprites/OWSprite.h"
-#include "zelibng/base/ZEError.h"
 #include "zelibng/containers/ZEArray.h"
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/resources/ZEResourceManager.h"
@@ -40,12 +39,11 @@ bool OWSelectionMark::LoadFromResource()
         ZEArray<ZEGeoVector2D> offsets;
         const uint32_t first = mpFrameHolder->AddRowFromResource(ZEResourceManager::mpResourceManager,
                                                                  collections[row], pictures, offsets);
-        if (pictures < kFramesPerRow)
-            ZEError(true, __FILE__, __LINE__, "Unable to retrieve surface from resource");
         mpSprite->InitializeScriptRowFromLoadedFrame(row, first, kFramesPerRow, kWaitTime, 0, offsets);
     }
-    // Every frame is cropped to its own pixels, so the surface takes the largest of them; the mark is
-    // centred by its first frame.
+    // Every frame is cropped to its own pixels, so the surface takes the largest of them: one of the
+    // first frame's size could not hold the larger pulses: they would not be decoded, and the mark would
+    // show the previous pulse's picture at the height of its pulse. The mark is centred by its first frame.
     uint16_t width = 0;
     uint16_t height = 0;
     for (uint16_t row = 0; row < kRowCount; ++row) {

@@ -152,8 +152,8 @@ void OWSprite::DrawMaskOverSprite(const OWMask& mask, const ZEDrawViewport& view
             const bool edge = x != overlapEnd - 1 && here != right && (here == key || right == key);
             pixels[x] = edge ? colour : key;
             // The halved view shows every other column only: a one-pixel edge on a column it skips
-            // would leave the silhouette a broken line of dots, so there the pixel before the edge
-            // takes the colour too.
+            // would be lost, and a character hidden behind a wall with it, his silhouette gone or left
+            // a broken line of dots. Below full size the pixel before the edge takes the colour too.
             if (edge && halved && x > from)
                 pixels[x - 1] = colour;
             here = right;

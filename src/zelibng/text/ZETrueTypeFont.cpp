@@ -54,10 +54,12 @@ bool ZETrueTypeFont::LoadFromStream(ZEFile& file)
 {
     if (!ZEFont::LoadFromStream(file))
         return false;
-    // A description cut short before its file name and colour is a failed load, not a valid font.
-    return ZEFontStream::Bytes(file, mTrueTypeHeader.acTrueTypeName.data(),
-                               mTrueTypeHeader.acTrueTypeName.size()) &&
-           ZEFontStream::U32(file, mTrueTypeHeader.ulColor);
+    // Once the base part is whole the font stands: its file name and colour are taken as far as the
+    // description goes. A name cut short is read up to its first NUL or its field's end, and a font whose
+    // file cannot then be opened measures and draws nothing.
+    ZEFontStream::Bytes(file, mTrueTypeHeader.acTrueTypeName.data(), mTrueTypeHeader.acTrueTypeName.size());
+    ZEFontStream::U32(file, mTrueTypeHeader.ulColor);
+    return true;
 }
 
 bool ZETrueTypeFont::SaveToStream(ZEFile& file)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -121,6 +122,8 @@ TEST_F(GroundMark, AShortResourceDrawsOnlyTheFramesItHas)
     EXPECT_EQ(marks.mlistMarks.Size(), 0u);
 }
 
+// A mark saved at or past its last frame comes back too, and goes at the next drawing pass, in view or
+// not, without being drawn.
 TEST_F(GroundMark, SavedMarksComeBackAndPlayedOutOnesAreDropped)
 {
     OWGroundMark saved;
@@ -137,20 +140,18 @@ TEST_F(GroundMark, SavedMarksComeBackAndPlayedOutOnesAreDropped)
         ZEFile file("marks.sav", ZEfileMode::Read);
         ASSERT_TRUE(loaded.Serialize(file));
     }
-    ASSERT_EQ(loaded.mlistMarks.Size(), 2u);
+    ASSERT_EQ(loaded.mlistMarks.Size(), 3u);
     EXPECT_EQ(loaded.mlistMarks[0].mPosition, ZEGeoPoint2D(12.5f, 40));
     EXPECT_EQ(loaded.mlistMarks[0].muwFrame, 3);
     EXPECT_EQ(loaded.mlistMarks[0].muwLayer, 2);
+    EXPECT_EQ(loaded.mlistMarks[1].muwFrame, 6);
+    EXPECT_EQ(loaded.mlistMarks[2].mPosition, ZEGeoPoint2D(7, 8));
+    const uint32_t target = mScreen->CreateSurface(100, 100, 0, false);
+    loaded.RefreshMark(target, 1.0f, ZEGeoBoundingBox2D(500, 500, 600, 600));
+    mScreen->DeleteSurface(target);
+    ASSERT_EQ(loaded.mlistMarks.Size(), 2u);
+    EXPECT_EQ(loaded.mlistMarks[0].muwFrame, 3) << "out of view, a mark does not age";
     EXPECT_EQ(loaded.mlistMarks[1].mPosition, ZEGeoPoint2D(7, 8));
-
-    // Cut short inside the last mark's position: a failure, the marks read so far kept.
-    const auto size = std::filesystem::file_size("marks.sav");
-    std::filesystem::resize_file("marks.sav", size - 2);
-    {
-        ZEFile file("marks.sav", ZEfileMode::Read);
-        EXPECT_FALSE(loaded.Serialize(file));
-    }
-    EXPECT_EQ(loaded.mlistMarks.Size(), 1u);
 
     OWGroundMark empty;
     {
@@ -162,6 +163,51 @@ TEST_F(GroundMark, SavedMarksComeBackAndPlayedOutOnesAreDropped)
         ASSERT_TRUE(loaded.Serialize(file));
     }
     EXPECT_EQ(loaded.mlistMarks.Size(), 0u);
+}
+
+// Reading empties the list before anything else; a count, frame or layer that the file cuts short fails
+// the load and keeps the marks read before it, while a position is taken as far as it goes.
+TEST_F(GroundMark, ALoadCutShortKeepsTheMarksReadBeforeTheEnd)
+{
+    OWGroundMark saved;
+    saved.mlistMarks.InsertLast({ZEGeoPoint2D(12.5f, 40), 3, 2});
+    saved.mlistMarks.InsertLast({ZEGeoPoint2D(7, 8), 1, 1});
+    {
+        ZEFile file("marks.sav", ZEfileMode::Write);
+        ASSERT_TRUE(saved.Serialize(file));
+    }
+    constexpr uintmax_t kMarker = 16;
+    constexpr uintmax_t kCount = 4;
+    constexpr uintmax_t kMark = 2 + 2 + 8;
+    ASSERT_EQ(std::filesystem::file_size("marks.sav"), kMarker + kCount + 2 * kMark);
+    const struct
+    {
+        const char* where;
+        uintmax_t kept;
+        bool answer;
+        unsigned int marks;
+    } cases[] = {
+        {"inside the count", kMarker + 2, false, 0},
+        {"inside the last mark's layer", kMarker + kCount + kMark + 3, false, 1},
+        {"inside the last mark's position", kMarker + kCount + 2 * kMark - 2, true, 2},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::copy_file("marks.sav", "cut.sav", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::resize_file("cut.sav", c.kept);
+        OWGroundMark loaded;
+        loaded.mlistMarks.InsertLast({ZEGeoPoint2D(99, 99), 0, 0});
+        {
+            ZEFile file("cut.sav", ZEfileMode::Read);
+            EXPECT_EQ(loaded.Serialize(file), c.answer) << c.where;
+        }
+        ASSERT_EQ(loaded.mlistMarks.Size(), c.marks) << c.where;
+        if (c.marks > 0) {
+            EXPECT_EQ(loaded.mlistMarks[0].mPosition, ZEGeoPoint2D(12.5f, 40)) << c.where;
+        }
+        if (c.marks > 1) {
+            EXPECT_EQ(loaded.mlistMarks[1].mPosition.x, 7.0f) << c.where;
+        }
+    }
 }
 
 }   // namespace

@@ -268,11 +268,15 @@ TEST_F(Minimap, ASavedStateComesBackAndOlderSavesKeepNoCentring)
         }
         EXPECT_TRUE(loaded.mbOpening);
         EXPECT_TRUE(loaded.mbCloseAfterHighlights);
-        EXPECT_TRUE(loaded.mvectorHighlighted.empty()) << "no level holds the element any more";
+        // No level holds the element any more: the entry stays, and is revealed in its turn as nothing.
+        ASSERT_EQ(loaded.mvectorHighlighted.size(), 1u) << version;
+        EXPECT_EQ(loaded.mvectorHighlighted[0].mpElement, nullptr) << version;
     }
 }
 
-TEST_F(Minimap, ASaveCutShortFailsTheLoad)
+// Only the fields before the saved map box fail the load; the saved map box and the highlighted
+// elements are read as far as the stream goes.
+TEST_F(Minimap, ASaveCutShortFailsTheLoadOnlyBeforeTheSavedMapBox)
 {
     mMinimap.SetMinimapPosition(ZEGeoPoint2D(10, 10));
     mMinimap.SetHighlighted(&AddCharacter());
@@ -290,16 +294,19 @@ TEST_F(Minimap, ASaveCutShortFailsTheLoad)
     {
         size_t kept;
         const char* where;
-    } cuts[] = {{fields + 8, "inside the saved map box"},
-                {fields + 17 + 2, "inside the count of highlighted elements"},
-                {whole.size() - 1, "inside the shown flag of the last entry"}};
+        bool answer;
+    } cuts[] = {{16 + 1 + 1 + 2, "inside the transition", false},
+                {fields - 1, "before the centring flag", false},
+                {fields + 8, "inside the saved map box", true},
+                {fields + 17 + 2, "inside the count of highlighted elements", true},
+                {whole.size() - 1, "inside the shown flag of the last entry", true}};
     for (const auto& cut : cuts) {
         ASSERT_LT(cut.kept, whole.size());
         mFolder.Write("cut.sav", whole.substr(0, cut.kept));
         OWMinimap loaded;
         ZEFile file(mFolder / "cut.sav", ZEfileMode::Read);
         file.SetVersion(25);
-        EXPECT_FALSE(loaded.Serialize(file)) << cut.where;
+        EXPECT_EQ(loaded.Serialize(file), cut.answer) << cut.where;
     }
 }
 

@@ -74,17 +74,24 @@ TEST_F(ShortBriefings, TheSavedRecordIsTheMarkerAndTwoCountedLists)
     EXPECT_FALSE(loaded.HasShortBriefing(1));
 }
 
-TEST_F(ShortBriefings, AListCutShortFailsTheLoadAndKeepsWhatWasRead)
+// A count that claims more briefings than the file holds reads those that are there; the count itself
+// is not refused up front.
+TEST_F(ShortBriefings, ACountBeyondTheFilesEndReadsTheBriefingsThatFollow)
 {
     OWShortBriefings saved(false);
     saved.AddShortBriefing(1, true);
     saved.AddShortBriefing(2, false);
     saved.AddShortBriefing(4, false);
-    const std::string bytes = Save(saved);
+    std::string bytes = Save(saved);
+    const size_t secondCount = 16 + 4 + 5;
+    ASSERT_EQ(bytes.substr(secondCount, 4), std::string("\x02\0\0\0", 4));
+    bytes.replace(secondCount, 4, std::string("\xE8\x03\0\0", 4));   // 1000
     OWShortBriefings loaded(false);
-    EXPECT_FALSE(Load(loaded, bytes.substr(0, bytes.size() - 3)));
+    EXPECT_TRUE(Load(loaded, bytes));
     EXPECT_EQ(loaded.GetShortBriefingNumber(true), 1u);
-    EXPECT_EQ(loaded.GetShortBriefingNumber(false), 0u) << "a count that the file cannot hold reads nothing";
+    EXPECT_EQ(loaded.GetShortBriefingNumber(false), 2u);
+    EXPECT_TRUE(loaded.HasShortBriefing(2));
+    EXPECT_TRUE(loaded.HasShortBriefing(4));
 }
 
 // A level state cut short still loads: each list holds what was read of it, and a list that could not be

@@ -238,7 +238,10 @@ TEST_F(Titbits, BlinkAndChainPhaseRunTheirCycles)
     EXPECT_FLOAT_EQ(mTitbits.mfChainPhase, 7.0f) << "17 frames from 0, less 10";
 }
 
-TEST_F(Titbits, ASavedSetComesBackAsItWasAndDropsWhatItCannotShow)
+// Every titbit saved comes back, also those that cannot be shown (a kind the game does not know, an
+// emoticon whose NPC is gone), which are simply never drawn. A stream that ends inside a titbit's references
+// or point still loads it; one that ends before keeps only the titbits read whole.
+TEST_F(Titbits, ASavedSetComesBackWholeEvenWhatItCannotShow)
 {
     Add(Kind::ActionMark, 4, {10, 20, 30});
     Add(Kind::RisingNumber, 17, {1, 2, 3});
@@ -256,17 +259,33 @@ TEST_F(Titbits, ASavedSetComesBackAsItWasAndDropsWhatItCannotShow)
     EXPECT_EQ(loaded.mulNextID, 3u);
     EXPECT_EQ(loaded.mulBlinkCounter, 15u);
     EXPECT_FLOAT_EQ(loaded.mfChainPhase, 10.0f);
-    ASSERT_EQ(loaded.mlistTitbits.Size(), 2u);
+    ASSERT_EQ(loaded.mlistTitbits.Size(), 4u);
     const OWtitbitInfo& mark = loaded.mlistTitbits[0];
     EXPECT_EQ(mark.muwValue, 4);
     EXPECT_EQ(mark.muwFrameTimer, 3);
     EXPECT_TRUE(mark.mbBlinking);
     EXPECT_FLOAT_EQ(mark.mPoint.z, 30.0f);
     EXPECT_EQ(loaded.mlistTitbits[1].mKind, Kind::RisingNumber);
+    EXPECT_EQ(static_cast<uint32_t>(loaded.mlistTitbits[2].mKind), 18u);
+    EXPECT_EQ(loaded.mlistTitbits[3].mKind, Kind::Emoticon);
+    EXPECT_EQ(loaded.mlistTitbits[3].mpElement, nullptr);
 
-    OWTitbits cut;
-    EXPECT_FALSE(SaveAndLoad(cut, "2")) << "a stream that ends inside the last point";
-    EXPECT_EQ(cut.mlistTitbits.Size(), 2u) << "only whole titbits are kept";
+    // The last titbit's point is 12 bytes, its references 8 and its id 4.
+    const struct
+    {
+        const char* where;
+        const char* cut;
+        bool answer;
+        unsigned int titbits;
+    } cases[] = {
+        {"inside the last point", "2", true, 4},
+        {"inside the last id", "22", false, 3},
+    };
+    for (const auto& c : cases) {
+        OWTitbits cut;
+        EXPECT_EQ(SaveAndLoad(cut, c.cut), c.answer) << c.where;
+        EXPECT_EQ(cut.mlistTitbits.Size(), c.titbits) << c.where;
+    }
 }
 
 TEST_F(Titbits, AHiddenCharactersMarkerIsDrawnCentredOverHim)

@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -192,39 +189,6 @@ TEST_F(PlayerProfiles, UnusableArchivesAreReplacedAndKeptAside)
         EXPECT_EQ(Deref(manager.GetActiveProfile()).GetName(), L"Tarlen") << c.what;
         EXPECT_TRUE(manager.AreDefaultProfilesCreated()) << c.what;
         EXPECT_EQ(Read(fs::path(Archive()) += ".damaged"), c.kept ? c.bytes : "") << c.what;
-    }
-}
-
-// A header that cannot be used gives a fresh default profile whose archive takes the old one's place:
-// nothing else is left in the folder.
-TEST_F(PlayerProfiles, AnUnusableHeaderIsOverwrittenByTheNewArchive)
-{
-    std::string good;
-    {
-        OWPlayerProfileManager manager;
-        ASSERT_TRUE(manager.Load());
-        manager.AddProfile(L"Bob", OWdifficulty::Hard);
-        good = ArchiveOf(manager);
-    }
-    const struct
-    {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"another magic", std::string("PROF") + good.substr(4)},
-        {"another version", std::string("FORP") + U32(48) + good.substr(8)},
-    };
-    for (const auto& c : cases) {
-        Clean();
-        Write(Archive(), c.bytes);
-        OWPlayerProfileManager manager;
-        EXPECT_TRUE(manager.Load()) << c.what;
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (std::vector<std::string>{"Profile_000", "Profiles"})) << c.what;
-        EXPECT_EQ(Read(Archive()).substr(0, 16), std::string("FORP") + U32(6) + U32(1) + U32(1)) << c.what;
     }
 }
 

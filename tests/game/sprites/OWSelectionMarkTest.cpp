@@ -101,12 +101,12 @@ TEST_F(SelectionMark, ARowOfEightPicturesStillLoads)
     EXPECT_EXIT(std::exit(mark.LoadFromResource() ? 2 : 0), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(SelectionMark, FewerThanNinePicturesIsFatal)
+// Nor does a row without a single picture end the game.
+TEST_F(SelectionMark, ARowWithoutPicturesStillLoads)
 {
-    WriteMarks(8);
+    WriteMarks(0);
     OWSelectionMark mark;
-    EXPECT_EXIT(mark.LoadFromResource(), testing::ExitedWithCode(1),
-                "Unable to retrieve surface from resource");
+    EXPECT_EXIT(std::exit(mark.LoadFromResource() ? 2 : 0), testing::ExitedWithCode(0), "");
 }
 
 }   // namespace

@@ -268,8 +268,9 @@ TEST_F(SpriteDrawing, MasksEraseWhatTheyHideAndMayLeaveItsEdges)
 
 namespace {
 
-// The silhouette left where a mask hides the sprite is drawn the same whatever the view's zoom: one
-// pixel at each edge of every hidden row.
+// From full size up, the silhouette left where a mask hides the sprite is one pixel at each edge of
+// every hidden row, whatever the zoom. Below full size the view drops every other column, so each edge
+// takes the pixel before it too: two pixels, of which the halving keeps one.
 TEST_F(SpriteDrawing, AHiddenPartsSilhouetteDoesNotDependOnTheZoom)
 {
     OWMask whole;
@@ -283,12 +284,17 @@ TEST_F(SpriteDrawing, AHiddenPartsSilhouetteDoesNotDependOnTheZoom)
         const auto body = [first = first, last = last] {
             return Picture({Row(12, {{first, last}}), Row(12, {{first, last}}), Row(12, {{first, last}})});
         };
-        Picture plain = body();
-        mSprite.DrawMaskOverSprite(whole, plain.viewport, corner, kEdge, 1.0f);
-        for (const float zoom : {0.5f, 2.0f}) {
+        const auto edges = Row(12, {{first - 1, first - 1}, {last, last}}, kEdge);
+        const auto widened = Row(12, {{first - 2, first - 1}, {last - 1, last}}, kEdge);
+        for (const float zoom : {1.0f, 1.5f, 2.0f, 0.5f, 0.75f}) {
             Picture zoomed = body();
             mSprite.DrawMaskOverSprite(whole, zoomed.viewport, corner, kEdge, zoom);
-            EXPECT_EQ(zoomed.pixels, plain.pixels) << "zoom " << zoom << ", a body at " << first << ".." << last;
+            for (int y = 0; y < 3; ++y) {
+                const std::vector<uint16_t> row(zoomed.pixels.begin() + y * 12,
+                                                zoomed.pixels.begin() + (y + 1) * 12);
+                EXPECT_EQ(row, zoom < 1.0f ? widened : edges)
+                    << "zoom " << zoom << ", row " << y << ", a body at " << first << ".." << last;
+            }
         }
     }
 }

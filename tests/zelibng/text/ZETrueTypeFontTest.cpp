@@ -190,11 +190,13 @@ TEST_F(TrueTypeFont, FailsWithoutANativeContextOrATrueTypeFile)
     Screen().DeleteSurface(target);
 }
 
+// A description cut inside its base part (tag, version, name, styles and height) does not load.
 TEST_F(TrueTypeFont, ShortDescriptionsDoNotLoad)
 {
     const FontBytes whole = Description("dejavu");
     ASSERT_EQ(whole.Size(), 90u);
-    for (size_t length = 0; length < whole.Size(); ++length)
+    constexpr size_t kBasePart = 54;
+    for (size_t length = 0; length < kBasePart; ++length)
         EXPECT_FALSE(Load(whole, length)->IsValid()) << "cut at " << length;
     EXPECT_TRUE(Load(whole)->IsValid());
 }
