@@ -129,7 +129,9 @@ void OWArtificialIntelligence::InitAI()
     mbThereAreVarrenistSoldiers = false;
     mbGoldenEyeMode = gGlobalOptions.bGoldenEyeMode;
     mlistHouses.Destroy();
-    // A forbid counts on the frame counter, which starts again with every level.
+    // A forbid counts on the frame counter, which starts again with every level: one left from the last
+    // level would hold here until the new counter caught up with its end, silencing that remark for as
+    // long.
     DeleteAll(mlistForbiddenRemarks);
 
     if (OWHikingGuide::mpInstance)

@@ -315,7 +315,10 @@ bool OWArtificialIntelligence::SerializeThisAI(ZEFile& file)
         };
     };
     // A place, or one of the NPC lists after the queued stimuli, that does not transfer ends the brain
-    // as a plain field does; the other blocks that fail leave it beyond repair.
+    // as a plain field does; the other blocks that fail leave it beyond repair. Reading on past such a
+    // block would misread the file: a list that stops at an entry naming no element of the level leaves
+    // its remaining entries to be taken for the fields after it, and a place on a layer the level lacks
+    // would send the NPC off the grid.
     const auto position = [](OWposition& where) {
         return [&where](ZEFile& f) { return SerializePosition(where, f); };
     };

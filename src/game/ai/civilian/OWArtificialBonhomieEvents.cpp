@@ -87,7 +87,9 @@ int OWArtificialBonhomie::ThinkAlertingEvent(const OWStimulus& stimulus)
             EventSeesBodyStandardProcedure(HumanOf(stimulus));
         break;
     case Type::EventPanic:
-        // The panic of others comes with the element that frightens; a panic of the scripts with a place.
+        // The panic of others comes with the element that frightens, a panic of the scripts with a place.
+        // A stimulus naming an element carries no place: taking its place would make the civilian flee
+        // from the corner of the map instead of from the danger, so the element's own point is taken.
         mpointPanicSource =
             stimulus.mInfoKind == OWStimulus::InfoKind::Element && stimulus.minfo.mpElement != nullptr
                 ? Point(stimulus.minfo.mpElement)
