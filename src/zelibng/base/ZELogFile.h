@@ -6,7 +6,7 @@
 
 #include <bzlib.h>
 
-#include <memory>
+#include <cstdio>
 #include <string>
 
 class ZELogFile
@@ -17,6 +17,7 @@ public:
 
     ZELogFile(const ZELogFile&) = delete;
     ZELogFile& operator=(const ZELogFile&) = delete;
+    ~ZELogFile();
 
     // Writes the text and CR LF; does nothing when the log is closed or the text is null.
     void LogLine(const char* text);
@@ -30,11 +31,12 @@ public:
 private:
     ZELogFile();
 
-    struct StreamCloser
-    {
-        void operator()(BZFILE* stream) const { BZ2_bzclose(stream); }
-    };
+    // Opens the file in the C library's mode ("wb" or "ab") and starts a compressed stream on it.
+    void Open(const char* mode);
+    // Completes the stream and closes the file.
+    void Close();
 
-    std::unique_ptr<BZFILE, StreamCloser> mpStream;
+    std::FILE* mpFile = nullptr;
+    BZFILE* mpStream = nullptr;
     std::string mstrPath;
 };

@@ -72,7 +72,9 @@ struct ZEPolygonEdge
 };
 
 // The stretch table of Blit: entry i tells how many destination pixels source pixel i becomes, and
-// the entries add up to the destination count.
+// the entries add up to the destination count. The entries are wider than a byte: a byte would wrap
+// when one source pixel is stretched over more than 255 (a one-pixel bar drawn across the screen),
+// and the row would stop short, the rest of its destination left as it was.
 class Reference
 {
 public:

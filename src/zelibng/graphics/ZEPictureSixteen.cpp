@@ -6,7 +6,11 @@
 #include <bzlib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -22,6 +26,10 @@ constexpr int kBzipVerbosity = 0;
 constexpr int kBzipWorkFactor = 0;
 constexpr int kBzipSmallMemory = 0;
 constexpr std::uint64_t kLargestPicture = 0xFFFFFFFF;
+// Deflate makes at most 258 bytes of a code of two bits or more: no stream grows more than this.
+constexpr std::uint64_t kDeflateLargestGrowth = 1032;
+// The first buffer given to a decompressor; it doubles as the data fills it.
+constexpr std::uint64_t kFirstPixelBuffer = std::uint64_t{1} << 16;
 
 // The library's own bound on what bzip2 makes of n bytes: 1% more and 600 bytes.
 std::uint64_t BzipBound(std::uint64_t size)
@@ -29,19 +37,101 @@ std::uint64_t BzipBound(std::uint64_t size)
     return size + size / 100 + 600;
 }
 
-bool Decompress(ZEPictureCompression compression, std::vector<std::uint8_t>& data, std::uint8_t* pixels,
-                std::uint64_t expected)
+// The pixels of a compressed picture, grown as the decompressor fills them: only data that really
+// makes that many bytes gets a buffer of the size the header claims. A header is not to be trusted
+// with the allocation: a few damaged bytes would otherwise claim gigabytes.
+class PixelBuffer
 {
-    if (compression == ZEPictureCompression::Zlib) {
-        uLongf length = static_cast<uLongf>(expected);
-        return uncompress(pixels, &length, data.data(), static_cast<uLong>(data.size())) == Z_OK &&
-               length == expected;
+public:
+    // One byte more than the picture has, so that data making too many pixels is seen.
+    explicit PixelBuffer(std::uint64_t expected) : mulLimit(expected + 1) {}
+
+    // Room behind what has been made; false when the picture is overfull or memory runs out.
+    bool MakeRoom()
+    {
+        if (mulMade < mulCapacity)
+            return true;
+        if (mulCapacity == mulLimit)
+            return false;
+        const std::uint64_t capacity = std::min(mulLimit, std::max(kFirstPixelBuffer, mulCapacity * 2));
+        std::unique_ptr<std::uint8_t[]> bigger(new (std::nothrow) std::uint8_t[capacity]);
+        if (!bigger)
+            return false;
+        if (mulMade != 0)
+            std::memcpy(bigger.get(), mpBytes.get(), mulMade);
+        mpBytes = std::move(bigger);
+        mulCapacity = capacity;
+        return true;
     }
-    unsigned int length = static_cast<unsigned int>(expected);
-    return BZ2_bzBuffToBuffDecompress(
-               reinterpret_cast<char*>(pixels), &length, reinterpret_cast<char*>(data.data()),
-               static_cast<unsigned int>(data.size()), kBzipSmallMemory, kBzipVerbosity) == BZ_OK &&
-           length == expected;
+    std::uint8_t* Room() const { return mpBytes.get() + mulMade; }
+    unsigned int RoomSize() const
+    {
+        return static_cast<unsigned int>(
+            std::min<std::uint64_t>(mulCapacity - mulMade, std::numeric_limits<unsigned int>::max()));
+    }
+    void Made(std::uint64_t count) { mulMade += count; }
+    std::uint64_t GetMade() const { return mulMade; }
+    std::unique_ptr<std::uint8_t[]> Take() { return std::move(mpBytes); }
+
+private:
+    std::unique_ptr<std::uint8_t[]> mpBytes;
+    std::uint64_t mulCapacity = 0;
+    std::uint64_t mulMade = 0;
+    std::uint64_t mulLimit;
+};
+
+// True when the data is one whole zlib stream.
+bool Inflate(std::vector<std::uint8_t>& data, PixelBuffer& pixels)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = data.data();
+    stream.avail_in = static_cast<uInt>(data.size());
+    int status = Z_OK;
+    while (status == Z_OK && pixels.MakeRoom()) {
+        const uInt room = pixels.RoomSize();
+        stream.next_out = pixels.Room();
+        stream.avail_out = room;
+        status = inflate(&stream, Z_NO_FLUSH);
+        pixels.Made(room - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
+
+// True when the data is one whole bzip2 stream.
+bool Bunzip(std::vector<std::uint8_t>& data, PixelBuffer& pixels)
+{
+    bz_stream stream{};
+    if (BZ2_bzDecompressInit(&stream, kBzipVerbosity, kBzipSmallMemory) != BZ_OK)
+        return false;
+    stream.next_in = reinterpret_cast<char*>(data.data());
+    stream.avail_in = static_cast<unsigned int>(data.size());
+    int status = BZ_OK;
+    while (status == BZ_OK && pixels.MakeRoom()) {
+        const unsigned int room = pixels.RoomSize();
+        stream.next_out = reinterpret_cast<char*>(pixels.Room());
+        stream.avail_out = room;
+        status = BZ2_bzDecompress(&stream);
+        pixels.Made(room - stream.avail_out);
+        // The decompressor asks for more input rather than failing on a stream cut short.
+        if (status == BZ_OK && stream.avail_in == 0 && stream.avail_out == room)
+            break;
+    }
+    BZ2_bzDecompressEnd(&stream);
+    return status == BZ_STREAM_END;
+}
+
+// Whether the data could make the picture's bytes at all, before anything is allocated for them.
+bool CanHold(const ZEPictureSixteenHeader& header, std::uint64_t expected)
+{
+    switch (header.mCompression) {
+    case ZEPictureCompression::Raw: return header.mulDataSize == expected;
+    case ZEPictureCompression::Zlib: return expected <= header.mulDataSize * kDeflateLargestGrowth;
+    case ZEPictureCompression::Bzip2: return header.mulDataSize != 0;
+    }
+    return false;
 }
 
 }   // namespace
@@ -100,7 +190,10 @@ bool ZEPictureSixteen::LoadFromStream(ZEFile& file)
     mFormat = ZEPicturePixel::RGB16;
     mulPitch = static_cast<std::uint32_t>(muwWidth) * 2;
 
-    // The data is bounded by the bytes left before anything is allocated for it.
+    // Short or damaged data is refused, not kept as far as it went: the pixels it did not make would be
+    // whatever memory the buffer held before, a raw stream longer than its pixels would run past the
+    // buffer, and a header claiming more than its data can make would have the claimed size allocated
+    // for nothing. The data is bounded by the bytes left before anything is allocated for it.
     const std::uint64_t expected = static_cast<std::uint64_t>(muwWidth) * muwHeight * 2;
     if (header.mulDataSize > static_cast<std::uint64_t>(BytesLeft(file)))
         return false;
@@ -108,28 +201,31 @@ bool ZEPictureSixteen::LoadFromStream(ZEFile& file)
                        header.mCompression == ZEPictureCompression::Zlib ||
                        header.mCompression == ZEPictureCompression::Bzip2;
     // Data that cannot make this picture is read past, so that a record behind it can be found.
-    if (!known || expected > kLargestPicture ||
-        (header.mCompression == ZEPictureCompression::Raw && header.mulDataSize != expected)) {
+    if (!known || expected > kLargestPicture || !CanHold(header, expected)) {
         SkipBytes(file, header.mulDataSize);
         return false;
     }
 
-    std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow) std::uint8_t[expected == 0 ? 1 : expected]);
-    if (!pixels) {
-        SkipBytes(file, header.mulDataSize);
-        return false;
-    }
     if (header.mCompression == ZEPictureCompression::Raw) {
+        std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow) std::uint8_t[expected == 0 ? 1 : expected]);
+        if (!pixels) {
+            SkipBytes(file, header.mulDataSize);
+            return false;
+        }
         if (!SerializeBlock(file, pixels.get(), expected))
             return false;
-    } else {
-        std::vector<std::uint8_t> data;
-        if (!SerializeBlock(file, (data.resize(header.mulDataSize), data.data()), header.mulDataSize))
-            return false;
-        if (!Decompress(header.mCompression, data, pixels.get(), expected))
-            return false;
+        Adopt(std::move(pixels), static_cast<std::uint32_t>(expected));
+        return true;
     }
-    Adopt(std::move(pixels), static_cast<std::uint32_t>(expected));
+    std::vector<std::uint8_t> data;
+    if (!SerializeBlock(file, (data.resize(header.mulDataSize), data.data()), header.mulDataSize))
+        return false;
+    PixelBuffer pixels(expected);
+    const bool whole =
+        header.mCompression == ZEPictureCompression::Zlib ? Inflate(data, pixels) : Bunzip(data, pixels);
+    if (!whole || pixels.GetMade() != expected)
+        return false;
+    Adopt(pixels.Take(), static_cast<std::uint32_t>(expected));
     return true;
 }
 

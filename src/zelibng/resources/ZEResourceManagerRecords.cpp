@@ -109,12 +109,16 @@ bool ZEResourceManager::ReadPicture(ZEFile& file, bool keep, uint32_t& surface)
     const bool decoded = picture.LoadFromStream(file);
     if (!SeekTo(file, end))
         return false;
+    // A picture whose bytes are all there but do not decode leaves its slot empty, as a surface that
+    // cannot be made does: its header's size is all that is left of it, and a damaged header claims
+    // gigabytes. The records behind it are still read.
+    if (!decoded)
+        return true;
     const uint32_t created = mpDrawManager->CreateSurface(width, height, 0, false);
     if (created == ZEDrawManager::kNoSurface)
         return true;
     surface = created;
-    // Pictures whose bytes are all there but do not decode are kept as blank surfaces of their size.
-    if (!decoded || !picture.SaveToSurface(*mpDrawManager, created))
+    if (!picture.SaveToSurface(*mpDrawManager, created))
         SDL_FillRect(mpDrawManager->GetSurface(created), nullptr, 0);
     picture.Erase();
     return true;

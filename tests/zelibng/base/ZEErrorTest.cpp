@@ -1,5 +1,6 @@
 #include "zelibng/base/ZEError.h"
 #include "zelibng/base/HDU.h"
+#include "zelibng/base/ZELogFile.h"
 
 #include "porting/KIROInformation.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,17 +30,37 @@ protected:
 
     std::filesystem::path LogPath() const { return mCacheDirectory / "release.log"; }
 
+    // The whole log, every compressed stream of it one after the other, as the bzip2 tool reads it.
     std::string ReadLog() const
     {
         std::string text;
-        BZFILE* stream = BZ2_bzopen(LogPath().c_str(), "rb");
-        if (stream == nullptr)
+        std::FILE* file = std::fopen(LogPath().c_str(), "rb");
+        if (file == nullptr)
             return text;
-        char buffer[4096];
-        int count = 0;
-        while ((count = BZ2_bzread(stream, buffer, sizeof buffer)) > 0)
-            text.append(buffer, static_cast<std::size_t>(count));
-        BZ2_bzclose(stream);
+        std::vector<char> unused;
+        for (;;) {
+            int error = BZ_OK;
+            BZFILE* stream =
+                BZ2_bzReadOpen(&error, file, 0, 0, unused.data(), static_cast<int>(unused.size()));
+            if (error != BZ_OK)
+                break;
+            char buffer[4096];
+            do {
+                const int count = BZ2_bzRead(&error, stream, buffer, sizeof buffer);
+                if (error == BZ_OK || error == BZ_STREAM_END)
+                    text.append(buffer, static_cast<std::size_t>(count));
+            } while (error == BZ_OK);
+            const bool ended = error == BZ_STREAM_END;
+            void* rest = nullptr;
+            int restSize = 0;
+            if (ended)
+                BZ2_bzReadGetUnused(&error, stream, &rest, &restSize);
+            unused.assign(static_cast<char*>(rest), static_cast<char*>(rest) + restSize);
+            BZ2_bzReadClose(&error, stream);
+            if (!ended || (unused.empty() && std::feof(file)))
+                break;
+        }
+        std::fclose(file);
         return text;
     }
 
@@ -87,4 +109,20 @@ TEST_F(Log, NoLogWithoutCacheFolder)
     std::filesystem::remove_all(mCacheDirectory);
     EXPECT_EXIT(ZEError(true, __FILE__, __LINE__, "gone"), testing::ExitedWithCode(1), "gone");
     EXPECT_FALSE(std::filesystem::exists(LogPath()));
+}
+
+TEST_F(Log, AFlushedLogGoesOnInAFurtherStream)
+{
+    EXPECT_EXIT(
+        {
+            ZELogFile& log = ZELogFile::Instance();
+            log.LogLine("first");
+            log.Flush();
+            log.LogLine("second");
+            log.Flush();
+            log.LogLine("third");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadLog(), "first\r\nsecond\r\nthird\r\n");
 }

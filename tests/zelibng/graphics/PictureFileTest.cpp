@@ -180,6 +180,11 @@ TEST(PictureSixteen, DamagedStreamsFail)
         {"garbage for bzip2", Sixteen(3, 2, 2, Bytes(40, 0x5A))},
         {"garbage for zlib", Sixteen(3, 2, 1, Bytes(40, 0x5A))},
         {"sizes beyond 4 GB", Sixteen(65535, 65535, 2, Bzip2(raw))},
+        // Headers that claim far more than their data: refused without a buffer of the claimed size.
+        {"zlib too short for its size", Sixteen(14848, 60572, 1, Zlib(raw))},
+        {"bzip2 without data", Sixteen(14848, 60572, 2, {})},
+        {"zlib without data", Sixteen(14848, 60572, 1, {})},
+        {"bzip2 of a few pixels", Sixteen(14848, 60572, 2, Bzip2(raw))},
     };
     for (const auto& c : cases) {
         WriteBytes(PathOf("damaged.sxt"), c.file);
@@ -187,6 +192,29 @@ TEST(PictureSixteen, DamagedStreamsFail)
         EXPECT_FALSE(picture.LoadFromFile(PathOf("damaged.sxt"))) << c.what;
         EXPECT_FALSE(picture.IsValid()) << c.what;
         EXPECT_EQ(picture.GetWidth(), c.file[0] | c.file[1] << 8) << c.what;
+    }
+}
+
+TEST(PictureSixteen, APictureFarLargerThanItsDataDecodesWhole)
+{
+    // 700 x 300 pixels are more than the first buffer a decompressor gets; flat pixels pack tightest.
+    std::vector<std::uint16_t> pattern(700 * 300), flat(700 * 300, 0x0841);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<std::uint16_t>(i * 7919);
+    for (const auto* pixels : {&pattern, &flat}) {
+        const Bytes raw = PixelBytes(*pixels);
+        uLongf length = compressBound(static_cast<uLong>(raw.size()));
+        Bytes tightest(length);
+        ASSERT_EQ(compress2(tightest.data(), &length, raw.data(), static_cast<uLong>(raw.size()), 9), Z_OK);
+        tightest.resize(length);
+        for (const auto& [compression, data] :
+             {std::pair<std::uint32_t, Bytes>{1, tightest}, std::pair<std::uint32_t, Bytes>{2, Bzip2(raw)}}) {
+            WriteBytes(PathOf("large.sxt"), Sixteen(700, 300, compression, data));
+            ZEPictureSixteen picture;
+            ASSERT_TRUE(picture.LoadFromFile(PathOf("large.sxt"))) << compression << " of " << data.size();
+            EXPECT_EQ(picture.GetSize(), raw.size());
+            EXPECT_TRUE(PixelsOf(picture) == *pixels) << compression;
+        }
     }
 }
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+#include <vector>
+
 namespace {
 
 Bytes Pic(int32_t id, uint32_t flags, uint16_t width = 4, uint16_t height = 3, uint16_t pixel = 0x1234)
@@ -276,19 +281,52 @@ TEST_F(Resources, OddRecordsAreReadPast)
     EXPECT_FALSE(mpManager->HasPictureResource(9));
 }
 
-TEST_F(Resources, APictureThatDoesNotDecodeBecomesABlankSurface)
+TEST_F(Resources, APictureThatDoesNotDecodeLeavesItsSlotEmpty)
 {
     Bytes broken;
     broken.Tag("PIC ").U32(1).U32(0).BrokenPicture(6, 2);
+    const uint32_t before = NextSurface();
     ASSERT_TRUE(Attach(FileOf({broken, Pic(2, 0)})));
-    const uint32_t blank = Surface(1);
-    ASSERT_NE(blank, 0u);
-    EXPECT_EQ(Screen().GetWidth(blank), 6);
-    ZEDrawViewport view;
-    ASSERT_TRUE(Screen().GetSurfaceViewport(blank, view, 0));
-    EXPECT_EQ(view.GetPixel(5, 1), 0);
-    Screen().ReleaseSurfaceViewport(view);
-    EXPECT_EQ(Screen().GetWidth(Surface(2)), 4);
+    EXPECT_EQ(Surface(1), 0u);
+    ZEGeoVector2D size;
+    EXPECT_FALSE(mpManager->GetDimension(1, size)) << "the picture has no size";
+    EXPECT_EQ(Screen().GetWidth(Surface(2)), 4) << "the record behind it is read";
+    EXPECT_EQ(NextSurface(), before + 2) << "only the picture that decoded made a surface";
+}
+
+// Resident pages of this process, in bytes.
+size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(Resources, PicturesClaimingMoreThanTheirDataHoldsTakeNoMemory)
+{
+    // Headers of 8192 x 8192 pixels (128 MB each) over data that cannot make them: none, a few bytes
+    // of nothing, a whole stream of a single pixel, or none of an unknown compression.
+    const auto claim = [](int32_t id, uint32_t compression, std::vector<uint8_t> data) {
+        Bytes bytes;
+        bytes.Tag("PIC ")
+            .U32(uint32_t(id))
+            .U32(0)
+            .U16(8192)
+            .U16(8192)
+            .U32(compression)
+            .U32(uint32_t(data.size()));
+        for (const uint8_t byte : data)
+            bytes.U8(byte);
+        return bytes;
+    };
+    const std::vector<uint8_t> onePixelZlib{0x78, 0x9C, 0x63, 0x60, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01};
+    ASSERT_TRUE(Attach(FileOf({claim(1, 1, {}), claim(2, 2, {}), claim(3, 2, {0x42, 0x5A, 0x68, 0x39}),
+                               claim(4, 1, onePixelZlib), claim(5, 3, {}), Pic(6, 0)})));
+    EXPECT_LT(ResidentBytes(), size_t(256) << 20);
+    for (int32_t id = 1; id <= 5; ++id)
+        EXPECT_EQ(Surface(id), 0u) << "record " << id;
+    EXPECT_EQ(Screen().GetWidth(Surface(6)), 4);
 }
 
 TEST_F(Resources, TruncatedFilesFailAtEveryLength)

@@ -24,6 +24,9 @@ bool WriteTable(SDCsvTable table, const std::filesystem::path& path)
 bool SDWriteTables(const std::filesystem::path& data)
 {
     const std::filesystem::path configuration = data / "Configuration";
+    // The game compiles the tables into this file and reads that while it is there: a tree written over
+    // an older one drops it here. The build writes a tree of its own beside the old one, which never
+    // holds it; its replacement of the old tree drops the old tree's one when the tables change.
     std::error_code error;
     std::filesystem::remove(configuration / kCompiledProfiles, error);
     if (error) {
