@@ -182,7 +182,8 @@ bool OWElementActorNPC::SerializeDetectables(ZEFile& file)
                     OWEngine::RefuseReference();
                     continue;
                 }
-                // A record whose element the file does not name is of no use to anyone.
+                // A record whose element the file does not name is dropped: the detection refresh and
+                // the hearing reach through every record's element, and a record of none would crash them.
                 if (detectable->mpElement)
                     list.InsertLast(detectable.release());
             }
