@@ -188,7 +188,6 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
 {
     if (static_cast<size_t>(rows) * kRowRecordSize > BytesLeft(file))
         FatalDamaged(path, "rows cut short");
-    const OWFrameHolder* bank = OWFrameHolder::mpFrameHolder;
     script.assign(rows, OWSpriteScript{});
     for (uint16_t r = 0; r < rows; ++r) {
         OWSpriteScript& row = script[r];
@@ -217,9 +216,6 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
             const auto offsetX = Read<int16_t>(file, path);
             const auto offsetY = Read<int16_t>(file, path);
             const auto sound = Read<uint16_t>(file, path);
-            if (bank == nullptr || bankIndex >= bank->GetNumberOfFrames())
-                ZEError(true, __FILE__, __LINE__, "OWS file %s is damaged (bank index %u)", path.c_str(),
-                        bankIndex);
             const auto magnitude = static_cast<uint16_t>(std::abs(static_cast<int>(distance)));
             row.mvBankIDs[j] = bankIndex;
             row.mvWaitTimes[j] = wait;
