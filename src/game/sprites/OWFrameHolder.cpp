@@ -104,14 +104,10 @@ void OWFrameHolder::ReadIndex(ZEFile& index, uint32_t bankSize)
         sprite.mulSource = position;
         sprite.mbFromBank = true;
         sprite.mbPageable = true;
+        // A slot the index does not define falls back on the first dictionary; with none at all the
+        // frame has no colours to draw with and draws nothing.
         const auto found = dictionaryOfSlot.find(slot);
-        if (found != dictionaryOfSlot.end())
-            sprite.muwDictionary = found->second;
-        else if (!mDefaultDictionaries.empty())
-            sprite.muwDictionary = 0;   // a slot the index does not define falls back on the first
-        else
-            ZEError(true, __FILE__, __LINE__, "Frame %u names the undefined colour dictionary %u", frame,
-                    static_cast<unsigned>(slot));
+        sprite.muwDictionary = found != dictionaryOfSlot.end() ? found->second : 0;
     }
 }
 
