@@ -86,10 +86,11 @@ std::unique_ptr<uint16_t[]> OWFrameHolder::CreatePackedSpriteFromSurface(uint32_
         return data;
     };
 
+    // A picture that cannot be locked gives no data, and its frame keeps the sizes it had.
     ZEDrawManager* drawManager = GetDrawManager();
     ZEDrawViewport viewport;
     if (drawManager == nullptr || !drawManager->GetSurfaceViewport(surface, viewport, kLockMode))
-        return emptyFrame();
+        return nullptr;
     const bool fifteen = drawManager->GetBitDepth() != kSixteenBitDepth;
     const auto pitch = static_cast<uint16_t>(viewport.mulPitch);
     if (fifteen)

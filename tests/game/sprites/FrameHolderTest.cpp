@@ -386,10 +386,14 @@ TEST_F(FrameHolderPictures, EncodesTheOpaquePartOfAPicture)
     uint16_t height = 0;
     int32_t left = -1;
     int32_t top = -1;
-    EXPECT_EQ(Encode(12345, width, height, left, top), (std::vector<uint16_t>{kNone, kNone}))
+    uint32_t length = 77;
+    EXPECT_EQ(mHolder.CreatePackedSpriteFromSurface(12345, length, width, height, left, top), nullptr)
         << "a surface that cannot be locked";
-    EXPECT_EQ(width, 1);
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(length, 77u) << "the outputs are left as they were";
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+    EXPECT_EQ(left, -1);
+    EXPECT_EQ(top, -1);
 }
 
 TEST_F(FrameHolderPictures, ACollectionBecomesFramesOnce)
