@@ -75,7 +75,8 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
     const uint16_t gap = RowGap(viewport, sprite.muwWidth);
 
     if (sprite.muwDictionary != kNoDictionary) {
-        // A variant set that was not made for this mission falls back on the day colours.
+        // A variant set that was not made for this mission falls back on the day colours: its
+        // dictionaries would be looked up past its end.
         const OWSpriteVariant set =
             GetSet(variant).size() == mDefaultDictionaries.size() ? variant : OWSpriteVariant::Day;
         UncompressVectorFrame(sprite.mpData, viewport.mpPixels, gap, sprite.muwWidth, sprite.muwHeight,

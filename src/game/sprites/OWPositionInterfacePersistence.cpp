@@ -34,6 +34,7 @@ bool OWPositionInterface::Serialize(ZEFile& file)
         .Field(mubTurnWait)
         .Field(muwLayer)
         .Field(muwFlightLayer)
+        // A layer the level does not have would index past the grid's cells wherever it is used.
         .With(reference([this](OWFastFindGrid& g, ZEFile& f) {
             return !f.IsReading() || (g.IsLayerOrNone(muwLayer) && g.IsLayerOrNone(muwFlightLayer));
         }))

@@ -25,6 +25,8 @@ struct OWprofileHeader
     int32_t mlOffsetY = 0;
 };
 
+// A damaged script ends the program, as a missing one does. Read on, a cut file would give rows of
+// values that were never in it, and a count read past its end would size them out of nothing.
 void FatalDamaged(const std::string& path, const char* what)
 {
     ZEError(true, __FILE__, __LINE__, "OWS file %s is damaged (%s)", path.c_str(), what);
@@ -196,6 +198,7 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
         const auto x = Read<int32_t>(file, path);
         const auto y = Read<int32_t>(file, path);
         const auto animation = Read<uint16_t>(file, path);
+        // The table has no entry for it: the row would be written past its end.
         if (animation >= kAnimationTableSize)
             ZEError(true, __FILE__, __LINE__, "OWS file %s is damaged (animation %u)", path.c_str(),
                     static_cast<unsigned>(animation));
