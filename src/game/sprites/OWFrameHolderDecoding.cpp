@@ -39,7 +39,9 @@ void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite&
                      ? drawManager->CreateColor(OWpixel::kNightRed, OWpixel::kNightGreen, OWpixel::kNightBlue)
                      : kNightColourSixteen;
     const uint16_t percent = night ? OWpixel::kNightPercent : OWpixel::kFogPercent;
-    // The blend covers the frame's rectangle, row by row, rather than the whole viewport.
+    // The blend goes row by row over the frame's rectangle. Taken as one run of width x height pixels
+    // it would leave the last rows of the frame unblended wherever the surface pads its rows, and what
+    // lies beside the frame is never shown.
     for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
         uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
         (fifteen ? OWBlendPixelsFifteen : OWBlendPixels)(row, sprite.muwWidth, percent, colour, shadow);
