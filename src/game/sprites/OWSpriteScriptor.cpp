@@ -211,7 +211,7 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
         row.SetFrameCount(frames);
         float distanceSum = 0.0f;
         uint16_t totalDistance = 0;
-        uint32_t ticks = 0;
+        uint16_t ticks = 0;
         for (uint16_t j = 0; j < frames; ++j) {
             const auto bankIndex = Read<uint32_t>(file, path);
             const auto wait = Read<uint16_t>(file, path);
@@ -229,10 +229,10 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
             // as unsigned it would give a row that steps back a speed of thousands of pixels a tick.
             distanceSum += static_cast<float>(magnitude);
             totalDistance = static_cast<uint16_t>(totalDistance + static_cast<uint16_t>(distance));
-            ticks += wait == 0 ? 1u : wait;
+            ticks = static_cast<uint16_t>(ticks + (wait == 0 ? 1u : wait));
         }
-        // A row without frames has no speed; it is never shown or advanced. The ticks are summed wider
-        // than 16 bits, where a long row would wrap to no time at all.
+        // A row without frames has no speed; it is never shown or advanced. Nor has a row whose ticks
+        // wrap to none in their 16 bits: its speed would be infinite.
         row.mfAverageSpeed = ticks == 0 ? 0.0f : distanceSum / static_cast<float>(ticks);
         row.mswTotalDistance = static_cast<int16_t>(totalDistance);
     }

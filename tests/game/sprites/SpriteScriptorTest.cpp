@@ -81,6 +81,15 @@ TEST_F(SpriteScripts, AverageSpeedOfARow)
     EXPECT_EQ((*info.mpRows)[1].mfAverageSpeed, 0.0f) << "a row without frames";
 }
 
+TEST_F(SpriteScripts, TheTicksOfARowAreSummedInSixteenBits)
+{
+    WriteScript(mFolder, "Data/Characters/a.ows", kStamp,
+                {{"P", {Row(0, {{0, 65535, 4}, {0, 2, 4}}), Row(1, {{0, 65535, 4}, {0, 0, 4}})}}});
+    const OWSpriteInfo info = Load(OWframeKind::Object, "a", "P");
+    EXPECT_FLOAT_EQ((*info.mpRows)[0].mfAverageSpeed, 8.0f) << "65537 ticks count as 1";
+    EXPECT_EQ((*info.mpRows)[1].mfAverageSpeed, 0.0f) << "65536 ticks count as none: no speed";
+}
+
 TEST_F(SpriteScripts, ABankIndexPastTheBankIsTakenAsItStands)
 {
     WriteScript(mFolder, "Data/Characters/a.ows", kStamp, {{"P", {Row(0, {{9, 1, 2, 0, 0, 0}})}}});
