@@ -23,6 +23,8 @@ bool OWPositionInterface::Serialize(ZEFile& file)
     const auto reference = [grid](auto serialise) {
         return [grid, serialise](ZEFile& stream) { return grid != nullptr && serialise(*grid, stream); };
     };
+    // A failed field fails the record, whichever it is: going on past a failed flag, reference or
+    // position would report an interface read only in part as loaded.
     ZERecord record(file, "OWPositionInterface");
     record.Field(mulPositionFlags)
         .Field(mulIncrementFlags)
