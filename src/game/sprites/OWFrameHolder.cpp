@@ -16,6 +16,8 @@ const char* const kIndexPath = "Data/tarlenkestrow.dic";
 constexpr uint32_t kPositionMask = ~1u;   // bit 0 of a stored position is not part of it
 constexpr size_t kDictionaryEntryBytes = 8;
 
+// A damaged index ends the program. Read on, a cut index would load as a success with frame records
+// and dictionaries taken from past its end, and a count read there would size the tables out of nothing.
 void FatalDamagedIndex(const char* what)
 {
     ZEError(true, __FILE__, __LINE__, "The sprite index file is damaged (%s)", what);
@@ -57,6 +59,7 @@ bool OWFrameHolder::InitializeSpriteBank()
     mpBankBase = static_cast<const uint8_t*>(mBankFile.MapFileInMemory(kBankPath, ZEFile::kMapRead));
     mbBankReadFromFile = mpBankBase == nullptr;
     if (mbBankReadFromFile) {
+        // A bank that exists but can be neither mapped nor opened would leave every frame unreadable.
         if (mBankFile.Open(kBankPath, ZEfileMode::Read) != ZEFile::kNoError)
             ZEError(true, __FILE__, __LINE__, "Unable to open the sprite bank");
         bankSize = static_cast<uint32_t>(mBankFile.GetSize());
@@ -99,19 +102,16 @@ void OWFrameHolder::ReadIndex(ZEFile& index, uint32_t bankSize)
         const uint32_t position = ReadIndexField<uint32_t>(index) & kPositionMask;
         sprite.mulLength = ReadIndexField<uint32_t>(index);
         const uint16_t slot = ReadIndexField<uint16_t>(index);
+        // A frame past the end of the bank would be read from beyond the mapping.
         if (position > bankSize || sprite.mulLength > bankSize - position)
             ZEError(true, __FILE__, __LINE__, "Frame %u lies outside the sprite bank", frame);
         sprite.mulSource = position;
         sprite.mbFromBank = true;
         sprite.mbPageable = true;
+        // A slot the index does not define falls back on the first dictionary; with none at all the
+        // frame has no colours to draw with and draws nothing.
         const auto found = dictionaryOfSlot.find(slot);
-        if (found != dictionaryOfSlot.end())
-            sprite.muwDictionary = found->second;
-        else if (!mDefaultDictionaries.empty())
-            sprite.muwDictionary = 0;   // a slot the index does not define falls back on the first
-        else
-            ZEError(true, __FILE__, __LINE__, "Frame %u names the undefined colour dictionary %u", frame,
-                    static_cast<unsigned>(slot));
+        sprite.muwDictionary = found != dictionaryOfSlot.end() ? found->second : 0;
     }
 }
 
@@ -125,6 +125,7 @@ uint16_t OWFrameHolder::AddDictionary(uint16_t entries, ZEFile& file)
     for (size_t i = 0; i < mDefaultDictionaries.size(); ++i)
         if (mDefaultDictionaries[i].mulCrc == dictionary.mulCrc)
             return static_cast<uint16_t>(i);
+    // One more would take the index that marks a frame without a dictionary.
     if (mDefaultDictionaries.size() >= kNoDictionary)
         FatalDamagedIndex("too many dictionaries");
     mDefaultDictionaries.push_back(std::move(dictionary));
@@ -201,6 +202,7 @@ bool OWFrameHolder::LoadPagedFrame(uint32_t frame)
         sprite->mpData = reinterpret_cast<const uint16_t*>(mpBankBase + sprite->mulSource);
         return true;
     }
+    // A frame the file fails to give would be drawn from a buffer that holds none of its data.
     const size_t words = sprite->mulLength / 2;
     sprite->mpOwnedData = std::make_unique<uint16_t[]>(words + 1);
     if (mBankFile.Skip(static_cast<int>(sprite->mulSource), ZEseekOrigin::Start) != ZEFile::kNoError ||

@@ -39,7 +39,9 @@ void OWFrameHolder::BlendVariant(ZEDrawViewport& viewport, const OWpackedSprite&
                      ? drawManager->CreateColor(OWpixel::kNightRed, OWpixel::kNightGreen, OWpixel::kNightBlue)
                      : kNightColourSixteen;
     const uint16_t percent = night ? OWpixel::kNightPercent : OWpixel::kFogPercent;
-    // The blend covers the frame's rectangle, row by row, rather than the whole viewport.
+    // The blend goes row by row over the frame's rectangle. Taken as one run of width x height pixels
+    // it would leave the last rows of the frame unblended wherever the surface pads its rows, and what
+    // lies beside the frame is never shown.
     for (uint16_t y = 0; y < sprite.muwHeight; ++y) {
         uint16_t* row = viewport.mpPixels + static_cast<size_t>(y) * (viewport.mulPitch / 2);
         (fifteen ? OWBlendPixelsFifteen : OWBlendPixels)(row, sprite.muwWidth, percent, colour, shadow);
@@ -75,7 +77,8 @@ int OWFrameHolder::UnCompressFrame(ZEDrawViewport& viewport, uint32_t frame, OWS
     const uint16_t gap = RowGap(viewport, sprite.muwWidth);
 
     if (sprite.muwDictionary != kNoDictionary) {
-        // A variant set that was not made for this mission falls back on the day colours.
+        // A variant set that was not made for this mission falls back on the day colours: its
+        // dictionaries would be looked up past its end.
         const OWSpriteVariant set =
             GetSet(variant).size() == mDefaultDictionaries.size() ? variant : OWSpriteVariant::Day;
         UncompressVectorFrame(sprite.mpData, viewport.mpPixels, gap, sprite.muwWidth, sprite.muwHeight,

@@ -34,8 +34,9 @@ uint32_t OWFrameHolder::AddRowFromResource(ZEResourceManager* resources, uint32_
     if (known != mResourceRows.end()) {
         const uint32_t first = known->second;
         for (uint16_t k = 0; k < pictures; ++k) {
-            // The frames made the first time stay, and so do the sizes that describe their data; the
-            // pictures are only measured again for their offsets.
+            // The frames made the first time stay, and so do the sizes that describe their data: the
+            // sizes of a picture changed since would have the decoder read past the end of the old
+            // data. The pictures are only measured again for their offsets.
             uint32_t length = 0;
             uint16_t width = 0;
             uint16_t height = 0;
@@ -86,10 +87,11 @@ std::unique_ptr<uint16_t[]> OWFrameHolder::CreatePackedSpriteFromSurface(uint32_
         return data;
     };
 
+    // A picture that cannot be locked gives no data, and its frame keeps the sizes it had.
     ZEDrawManager* drawManager = GetDrawManager();
     ZEDrawViewport viewport;
     if (drawManager == nullptr || !drawManager->GetSurfaceViewport(surface, viewport, kLockMode))
-        return emptyFrame();
+        return nullptr;
     const bool fifteen = drawManager->GetBitDepth() != kSixteenBitDepth;
     const auto pitch = static_cast<uint16_t>(viewport.mulPitch);
     if (fifteen)

@@ -23,6 +23,8 @@ bool OWPositionInterface::Serialize(ZEFile& file)
     const auto reference = [grid](auto serialise) {
         return [grid, serialise](ZEFile& stream) { return grid != nullptr && serialise(*grid, stream); };
     };
+    // A failed field fails the record, whichever it is: going on past a failed flag, reference or
+    // position would report an interface read only in part as loaded.
     ZERecord record(file, "OWPositionInterface");
     record.Field(mulPositionFlags)
         .Field(mulIncrementFlags)
@@ -34,6 +36,7 @@ bool OWPositionInterface::Serialize(ZEFile& file)
         .Field(mubTurnWait)
         .Field(muwLayer)
         .Field(muwFlightLayer)
+        // A layer the level does not have would index past the grid's cells wherever it is used.
         .With(reference([this](OWFastFindGrid& g, ZEFile& f) {
             return !f.IsReading() || (g.IsLayerOrNone(muwLayer) && g.IsLayerOrNone(muwFlightLayer));
         }))

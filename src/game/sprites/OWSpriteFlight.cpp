@@ -56,8 +56,9 @@ bool OWSprite::ReadyForTakeOff(OWanimation animation, const OWposition& start, c
         ticks = ZENarrow<int32_t>((from.z - target.z) * kFallTicksPerHeight);
         mswFlightTicks = static_cast<int16_t>(ticks);
     } else {
-        // The flight is timed by the row of the animation asked for, replaced or not.
-        const uint16_t row = static_cast<uint16_t>(GetFirstRow(animation) + muwDirection);
+        // The flight is timed by the first row of the animation asked for, replaced or not, whatever
+        // the facing.
+        const uint16_t row = GetFirstRow(animation);
         const uint16_t frames = GetNumberOfFrameForSprite(row);
         for (uint16_t frame = 0; frame + 1 < frames; ++frame)
             ticks += GetWaitTime(row, frame) + 1;

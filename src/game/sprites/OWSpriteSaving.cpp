@@ -77,7 +77,8 @@ bool OWSprite::IsShownRowInProfile() const
     // The saved row and frame are kept as they were; a sprite without rows has nothing to check. The
     // frame may lie past the row's end (a frame a tick rests one past it between cycles, and a row
     // played from where the previous animation left it keeps that frame): what is read of it stays
-    // inside the row.
+    // inside the row. A row the profile lacks is refused: a sprite played without orders never leaves
+    // it, and would be neither drawn nor advanced, its element waiting for good for the row to end.
     const OWSpriteRows* rows = GetCurrentScript();
     if (rows == nullptr || rows->empty())
         return true;

@@ -25,6 +25,8 @@ struct OWprofileHeader
     int32_t mlOffsetY = 0;
 };
 
+// A damaged script ends the program, as a missing one does. Read on, a cut file would give rows of
+// values that were never in it, and a count read past its end would size them out of nothing.
 void FatalDamaged(const std::string& path, const char* what)
 {
     ZEError(true, __FILE__, __LINE__, "OWS file %s is damaged (%s)", path.c_str(), what);
@@ -188,7 +190,6 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
 {
     if (static_cast<size_t>(rows) * kRowRecordSize > BytesLeft(file))
         FatalDamaged(path, "rows cut short");
-    const OWFrameHolder* bank = OWFrameHolder::mpFrameHolder;
     script.assign(rows, OWSpriteScript{});
     for (uint16_t r = 0; r < rows; ++r) {
         OWSpriteScript& row = script[r];
@@ -197,6 +198,7 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
         const auto x = Read<int32_t>(file, path);
         const auto y = Read<int32_t>(file, path);
         const auto animation = Read<uint16_t>(file, path);
+        // The table has no entry for it: the row would be written past its end.
         if (animation >= kAnimationTableSize)
             ZEError(true, __FILE__, __LINE__, "OWS file %s is damaged (animation %u)", path.c_str(),
                     static_cast<unsigned>(animation));
@@ -209,7 +211,7 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
         row.SetFrameCount(frames);
         float distanceSum = 0.0f;
         uint16_t totalDistance = 0;
-        uint32_t ticks = 0;
+        uint16_t ticks = 0;
         for (uint16_t j = 0; j < frames; ++j) {
             const auto bankIndex = Read<uint32_t>(file, path);
             const auto wait = Read<uint16_t>(file, path);
@@ -217,9 +219,6 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
             const auto offsetX = Read<int16_t>(file, path);
             const auto offsetY = Read<int16_t>(file, path);
             const auto sound = Read<uint16_t>(file, path);
-            if (bank == nullptr || bankIndex >= bank->GetNumberOfFrames())
-                ZEError(true, __FILE__, __LINE__, "OWS file %s is damaged (bank index %u)", path.c_str(),
-                        bankIndex);
             const auto magnitude = static_cast<uint16_t>(std::abs(static_cast<int>(distance)));
             row.mvBankIDs[j] = bankIndex;
             row.mvWaitTimes[j] = wait;
@@ -230,10 +229,10 @@ void OWSpriteScriptor::LoadRows(ZEFile& file, uint16_t rows, OWSpriteRows& scrip
             // as unsigned it would give a row that steps back a speed of thousands of pixels a tick.
             distanceSum += static_cast<float>(magnitude);
             totalDistance = static_cast<uint16_t>(totalDistance + static_cast<uint16_t>(distance));
-            ticks += wait == 0 ? 1u : wait;
+            ticks = static_cast<uint16_t>(ticks + (wait == 0 ? 1u : wait));
         }
-        // A row without frames has no speed; it is never shown or advanced. The ticks are summed wider
-        // than 16 bits, where a long row would wrap to no time at all.
+        // A row without frames has no speed; it is never shown or advanced. Nor has a row whose ticks
+        // wrap to none in their 16 bits: its speed would be infinite.
         row.mfAverageSpeed = ticks == 0 ? 0.0f : distanceSum / static_cast<float>(ticks);
         row.mswTotalDistance = static_cast<int16_t>(totalDistance);
     }

@@ -264,6 +264,19 @@ TEST_F(FrameHolderBank, AnUndefinedSlotFallsBackOnTheFirstDictionary)
     EXPECT_EQ(mHolder.GetDictionnary(0), 0);
 }
 
+TEST_F(FrameHolderBank, AnUndefinedSlotWithoutAnyDictionaryLoadsAFrameThatDrawsNothing)
+{
+    Load({}, {VectorFrame(5), RleFrame()});
+    ASSERT_EQ(mHolder.GetNumberOfFrames(), 2u);
+    EXPECT_EQ(mHolder.GetDictionnary(0), 0);
+    EXPECT_EQ(mHolder.GetDictionaryForSprite(0), nullptr);
+    Pixels target(8, 2, 8);
+    mHolder.UnCompressFrame(target.mViewport, 0, OWSpriteVariant::Day);
+    EXPECT_EQ(target.mValues, std::vector<uint16_t>(16, 0xBEEF));
+    EXPECT_EQ(mHolder.UnCompressFrame(target.mViewport, 1, OWSpriteVariant::Day), 0)
+        << "the other frames draw";
+}
+
 using FrameHolderBankDeath = FrameHolderBank;
 
 TEST_F(FrameHolderBankDeath, DamagedBanksAreRefused)
@@ -277,12 +290,6 @@ TEST_F(FrameHolderBankDeath, DamagedBanksAreRefused)
         size_t bankLength;
         const char* message;
     } cases[] = {
-        {"undefined slot, no dictionary",
-         {},
-         {VectorFrame(5)},
-         SIZE_MAX,
-         SIZE_MAX,
-         "undefined colour dictionary"},
         {"frame list cut short", {}, {RleFrame(), RleFrame()}, 30, SIZE_MAX, "frame list cut short"},
         {"dictionary cut short", {kDictionary}, {}, 12, SIZE_MAX, "dictionary cut short"},
         {"stamp only", {}, {}, 4, SIZE_MAX, "cut short"},
@@ -379,10 +386,14 @@ TEST_F(FrameHolderPictures, EncodesTheOpaquePartOfAPicture)
     uint16_t height = 0;
     int32_t left = -1;
     int32_t top = -1;
-    EXPECT_EQ(Encode(12345, width, height, left, top), (std::vector<uint16_t>{kNone, kNone}))
+    uint32_t length = 77;
+    EXPECT_EQ(mHolder.CreatePackedSpriteFromSurface(12345, length, width, height, left, top), nullptr)
         << "a surface that cannot be locked";
-    EXPECT_EQ(width, 1);
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(length, 77u) << "the outputs are left as they were";
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+    EXPECT_EQ(left, -1);
+    EXPECT_EQ(top, -1);
 }
 
 TEST_F(FrameHolderPictures, ACollectionBecomesFramesOnce)

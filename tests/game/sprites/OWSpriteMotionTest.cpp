@@ -320,4 +320,17 @@ TEST_F(SpriteMotion, AThrowLastsAsLongAsItsRow)
     EXPECT_EQ(mSprite.mvector3DIncrement, ZEGeoVector3D(0, -4, -4));
 }
 
+TEST_F(SpriteMotion, AThrowIsTimedByTheAnimationsFirstRowWhateverTheFacing)
+{
+    SetRow(0, {{2, 0}, {1, 0}, {5, 0}});
+    SetRow(1, {{0, 0}, {0, 0}});   // the row the sprite faces
+    mSprite.muwDirection = 1;
+    mSprite.mpoint3DPosition = {0, 24, 24};
+    mSprite.mulPositionFlags = OWpositionFlag::Position3D;
+    OWposition start;
+    start.SetPoint({0, 0});
+    mSprite.ReadyForTakeOff(OWanimation::Walk, start, nullptr, mSprite.mboxMove, OWflightstyle::ByAnimation);
+    EXPECT_EQ(mSprite.mvector3DIncrement, ZEGeoVector3D(0, -4, -4)) << "six ticks, as the first row gives";
+}
+
 }   // namespace

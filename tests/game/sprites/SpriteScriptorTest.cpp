@@ -81,6 +81,25 @@ TEST_F(SpriteScripts, AverageSpeedOfARow)
     EXPECT_EQ((*info.mpRows)[1].mfAverageSpeed, 0.0f) << "a row without frames";
 }
 
+TEST_F(SpriteScripts, TheTicksOfARowAreSummedInSixteenBits)
+{
+    WriteScript(mFolder, "Data/Characters/a.ows", kStamp,
+                {{"P", {Row(0, {{0, 65535, 4}, {0, 2, 4}}), Row(1, {{0, 65535, 4}, {0, 0, 4}})}}});
+    const OWSpriteInfo info = Load(OWframeKind::Object, "a", "P");
+    EXPECT_FLOAT_EQ((*info.mpRows)[0].mfAverageSpeed, 8.0f) << "65537 ticks count as 1";
+    EXPECT_EQ((*info.mpRows)[1].mfAverageSpeed, 0.0f) << "65536 ticks count as none: no speed";
+}
+
+TEST_F(SpriteScripts, ABankIndexPastTheBankIsTakenAsItStands)
+{
+    WriteScript(mFolder, "Data/Characters/a.ows", kStamp, {{"P", {Row(0, {{9, 1, 2, 0, 0, 0}})}}});
+    const OWSpriteInfo info = Load(OWframeKind::Character, "a", "P");
+    ASSERT_EQ(info.mpRows->size(), 1u);
+    EXPECT_EQ(info.mpRows->front().mvBankIDs, (std::vector<uint32_t>{9}));
+    EXPECT_EQ(mHolder.GetSpriteWidth(9), 0) << "a frame the bank lacks has no size";
+    EXPECT_EQ(mHolder.GetPackedData(9), nullptr) << "and no data to draw";
+}
+
 TEST_F(SpriteScripts, TheCacheSharesAProfileAndReadsAnotherAnew)
 {
     WriteScript(mFolder, "Data/Characters/a.ows", kStamp, {{"One", {Row(0)}}, {"Two", {Row(0), Row(1)}}});
@@ -121,7 +140,6 @@ TEST_F(SpriteScriptsDeath, MissingAndDamagedScriptsAreRefused)
         {"no such profile", kStamp, good, SIZE_MAX, "Q", "Unable to read profile named Q"},
         {"no profiles at all", kStamp, {}, SIZE_MAX, "P", "Unable to read profile named P"},
         {"animation past the table", kStamp, {{"P", {Row(283)}}}, SIZE_MAX, "P", "animation 283"},
-        {"bank index past the bank", kStamp, {{"P", {Row(0, {{4}})}}}, SIZE_MAX, "P", "bank index 4"},
         {"frames cut short", kStamp, good, full - 1, "P", "cut short"},
         {"header cut short", kStamp, good, 20, "P", "cut short"},
     };
