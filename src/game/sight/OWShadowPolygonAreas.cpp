@@ -90,8 +90,11 @@ float OWShadowPolygon::ComputeNightRadius(float radius, const OWprojectionArea* 
     ZEArray<OWSector*> lights;
     const ZEGeoVector2D reach(kLightSearch, kLightSearch);
     const ZEGeoBoundingBox2D search = ZEGeoBoundingBox2D(probes[0] - reach, probes[0] + reach).Clip(mMapBox);
-    if (search.IsSomewhere() && mpFastFindGrid)
-        mpFastFindGrid->GetSectors(search, obstacle ? obstacle->muwLayer : 0, OWsectorType::Shadow, lights);
+    const uint16_t layer = obstacle ? obstacle->muwLayer : 0;
+    // A walkable top whose record names a layer the level does not have has no cells to search: the
+    // query would read past the grid's blocks. No light reaches it.
+    if (search.IsSomewhere() && mpFastFindGrid && mpFastFindGrid->HasLayer(layer))
+        mpFastFindGrid->GetSectors(search, layer, OWsectorType::Shadow, lights);
 
     float weight = kLightWeightNone;
     for (OWSector* sector : lights) {

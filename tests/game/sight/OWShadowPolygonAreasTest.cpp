@@ -125,6 +125,33 @@ TEST_F(ViewFieldTest, ALightSector60AwayPullsTheRadiusHalfWay)
     EXPECT_NEAR(mpField->ComputeNightRadius(100.0f, &ground), 50.0f + 200.0f, 0.05f);
 }
 
+TEST_F(ViewFieldTest, ARaisedAreaOffEveryFloorFindsNoLightInTheDark)
+{
+    // A level record may give a walkable top a layer the level does not have; it is still drawn on.
+    OWSightObstacle* raised = AddPrism({{900, 900}, {1100, 900}, {1100, 1100}, {900, 1100}}, 20.0f, 0.0f,
+                                       {OWsightObstacleType::Ground, OWsightObstacleType::ProjectionArea});
+    auto* zone = new OWSectorShadow();
+    for (const ZEGeoPoint2D& p : {ZEGeoPoint2D(1053, 978), ZEGeoPoint2D(1057, 978), ZEGeoPoint2D(1057, 982),
+                                  ZEGeoPoint2D(1053, 982)}) {
+        zone->AddLast(p);
+        zone->mboxBounds.Expand(p);
+    }
+    zone->mCentre = ZEGeoPoint2D(1055, 980);
+    zone->muwLayer = 0;
+    mpGrid->AddSector(zone, 0, true);
+    Start();
+    mpField->InitializeDisplay(kView, 1.0f, nullptr, kEye, Looking({1, 0}, 0.5f, 200));
+    OWShadowPolygon::OWprojectionArea top;
+    top.mpObstacle = raised;
+    // On the floor the level has, the light 5 from the lifted probe pulls the radius to 400.
+    raised->muwLayer = 0;
+    EXPECT_FLOAT_EQ(mpField->ComputeNightRadius(100.0f, &top), 400.0f);
+    for (const uint16_t layer : {uint16_t{2}, uint16_t{0x7FFF}, OWSightObstacle::kNone}) {
+        raised->muwLayer = layer;
+        EXPECT_FLOAT_EQ(mpField->ComputeNightRadius(100.0f, &top), 100.0f) << "layer " << layer;
+    }
+}
+
 TEST_F(ViewFieldTest, ABoxMayLieInTheConeUnlessWhollyOutsideAnEdge)
 {
     Start();
