@@ -27,7 +27,7 @@ constexpr float kLightWeightAtZero = 1.05f;
 constexpr float kLightWeightPerUnit = 0.005f;
 constexpr float kLightWeightNone = 0.5f;
 constexpr uint16_t kCutColour = 0xFFFF;
-// The plane equations need three corners; records with fewer are passed over.
+// The shadow faces of a sight obstacle need three corners; obstacles with fewer are passed over.
 constexpr unsigned int kMinimumCorners = 3;
 
 float TopAt(const OWSightObstacle* obstacle, const ZEGeoPoint2D& p)
@@ -179,8 +179,6 @@ void OWShadowPolygon::GetProjectionAreas()
     if (mpFastFindGrid)
         mpFastFindGrid->GetObstacles(mFanBox, 0, kProjectionAreaMask, grounds);
     for (OWSightObstacle* obstacle : grounds) {
-        if (obstacle->mPoints.Size() < kMinimumCorners)
-            continue;
         auto area = std::make_unique<OWprojectionArea>();
         area->mpObstacle = obstacle;
         area->mBox = obstacle->mBox2D.Clip(mFanBox);

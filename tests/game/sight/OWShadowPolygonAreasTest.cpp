@@ -179,20 +179,29 @@ TEST_F(ViewFieldTest, RaisedAreasComeAfterTheGroundByLayer)
         AddPrism({{1050, 960}, {1100, 960}, {1100, 1040}, {1050, 1040}}, 10.0f, 0.0f, area);
     OWSightObstacle* first =
         AddPrism({{1150, 960}, {1200, 960}, {1200, 1040}, {1150, 1040}}, 10.0f, 0.0f, area);
+    // A walkable top of two corners still stands on the planes its record leaves it and is drawn on.
+    OWSightObstacle* second = AddPrism({{1120, 990}, {1130, 1010}}, 10.0f, 0.0f, area);
     third->muwLayer = 3;
     first->muwLayer = 1;
-    // An outline of two corners has no planes to stand on: the field passes it over.
-    AddPrism({{1120, 990}, {1130, 1010}}, 10.0f, 0.0f, area);
+    second->muwLayer = 2;
+    // A sight obstacle of two corners has no faces to cast shadows: the field passes it over.
     AddPrism({{1120, 990}, {1130, 1010}}, 30.0f);
     Start();
     mpField->InitializeDisplay(kView, 1.0f, nullptr, kEye, Looking({1, 0}, 0.6f, 300));
     mpField->GetProjectionAreas();
-    ASSERT_EQ(mpField->mProjectionAreas.size(), 3u);
+    ASSERT_EQ(mpField->mProjectionAreas.size(), 4u);
     EXPECT_EQ(mpField->mProjectionAreas[0]->mpObstacle, nullptr);
     EXPECT_EQ(mpField->mProjectionAreas[1]->mpObstacle, first);
-    EXPECT_EQ(mpField->mProjectionAreas[2]->mpObstacle, third);
+    EXPECT_EQ(mpField->mProjectionAreas[2]->mpObstacle, second);
+    EXPECT_EQ(mpField->mProjectionAreas[3]->mpObstacle, third);
     mpField->GetObstacles();
     EXPECT_TRUE(mpField->mVisibleObstacles.empty());
+    // A whole frame copes with the short top.
+    Fill(mTarget, kUnpainted);
+    Paint(kEye, Looking({1, 0}, 0.6f, 300), kView.GetMin(), 1.0f);
+    ASSERT_EQ(mpField->mProjectionAreas.size(), 4u);
+    const std::vector<uint16_t> pixels = Read(mTarget);
+    EXPECT_LT(std::count(pixels.begin(), pixels.end(), kUnpainted), static_cast<long>(pixels.size()));
 }
 
 TEST_F(ViewFieldTest, AnEyeAtOrBelowTheGroundPaintsNothing)
