@@ -232,7 +232,9 @@ namespace OWObstacleGeometry {
 
 bool FindGroundCell(const OWFastFindGrid& grid, const ZEGeoPoint2D& point, uint32_t& cell)
 {
-    // The map point as 16-bit pixels; a coordinate beyond that range stops at its ends.
+    // The map point as 16-bit pixels; a coordinate beyond that range stops at its ends. Wrapped to 16
+    // bits instead, a point far beyond the map's edge would come back onto the map, into a cell whose
+    // obstacles are nowhere near it.
     constexpr int64_t kLowest = std::numeric_limits<int16_t>::min();
     constexpr int64_t kHighest = std::numeric_limits<int16_t>::max();
     const int64_t x = std::clamp(ZENarrow<int64_t>(point.x), kLowest, kHighest);

@@ -40,7 +40,8 @@ void Count(int32_t& counter)
 }
 
 // The key of a pair of points, or nothing when the coordinates give no number (an infinite or
-// undefined coordinate): such a question is answered without the cache. The sum is worked in double:
+// undefined coordinate): such a question is answered without the cache, since folding an infinite sum
+// never brings it under the limit and the search would never end. The sum is worked in double:
 // a float has steps of 8 near 1e8, and nearby pairs would share keys far more often; only the folding
 // divisor is the single-precision 123.4.
 std::optional<uint32_t> CacheKey(const ZEGeoPoint3D& from, const ZEGeoPoint3D& to)

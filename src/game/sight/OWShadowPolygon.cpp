@@ -88,6 +88,7 @@ void OWShadowPolygon::CleanUp()
 {
     mProjectionAreas.clear();
     mVisibleObstacles.clear();
+    // The area being drawn went with the list: the debug displays must not read it after a clean-up.
     mpCurrentArea = nullptr;
     CleanUpSlice();
 }

@@ -27,7 +27,7 @@ constexpr float kLightWeightAtZero = 1.05f;
 constexpr float kLightWeightPerUnit = 0.005f;
 constexpr float kLightWeightNone = 0.5f;
 constexpr uint16_t kCutColour = 0xFFFF;
-// The plane equations need three corners; records with fewer are passed over.
+// The shadow faces of a sight obstacle need three corners; obstacles with fewer are passed over.
 constexpr unsigned int kMinimumCorners = 3;
 
 float TopAt(const OWSightObstacle* obstacle, const ZEGeoPoint2D& p)
@@ -90,8 +90,11 @@ float OWShadowPolygon::ComputeNightRadius(float radius, const OWprojectionArea* 
     ZEArray<OWSector*> lights;
     const ZEGeoVector2D reach(kLightSearch, kLightSearch);
     const ZEGeoBoundingBox2D search = ZEGeoBoundingBox2D(probes[0] - reach, probes[0] + reach).Clip(mMapBox);
-    if (search.IsSomewhere() && mpFastFindGrid)
-        mpFastFindGrid->GetSectors(search, obstacle ? obstacle->muwLayer : 0, OWsectorType::Shadow, lights);
+    const uint16_t layer = obstacle ? obstacle->muwLayer : 0;
+    // A walkable top whose record names a layer the level does not have has no cells to search: the
+    // query would read past the grid's blocks. No light reaches it.
+    if (search.IsSomewhere() && mpFastFindGrid && mpFastFindGrid->HasLayer(layer))
+        mpFastFindGrid->GetSectors(search, layer, OWsectorType::Shadow, lights);
 
     float weight = kLightWeightNone;
     for (OWSector* sector : lights) {
@@ -176,8 +179,6 @@ void OWShadowPolygon::GetProjectionAreas()
     if (mpFastFindGrid)
         mpFastFindGrid->GetObstacles(mFanBox, 0, kProjectionAreaMask, grounds);
     for (OWSightObstacle* obstacle : grounds) {
-        if (obstacle->mPoints.Size() < kMinimumCorners)
-            continue;
         auto area = std::make_unique<OWprojectionArea>();
         area->mpObstacle = obstacle;
         area->mBox = obstacle->mBox2D.Clip(mFanBox);

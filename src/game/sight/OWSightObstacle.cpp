@@ -166,6 +166,8 @@ void OWSightObstacle::Display(ZEDrawManager* drawManager, uint32_t surface, cons
     }
 }
 
+// A reset leaves the radius behind with no viewer and time 0: without the test of the asker, a query
+// for no NPC in tick 0 would get that forgotten radius back.
 float OWSightObstacle::GetLastViewedRadius(const OWElementActorNPC* npc) const
 {
     return mpLastViewer == npc && mulTimeViewed == CurrentTick() && npc ? mfLastViewRadius : 0.0f;

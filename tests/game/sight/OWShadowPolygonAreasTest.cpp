@@ -125,6 +125,33 @@ TEST_F(ViewFieldTest, ALightSector60AwayPullsTheRadiusHalfWay)
     EXPECT_NEAR(mpField->ComputeNightRadius(100.0f, &ground), 50.0f + 200.0f, 0.05f);
 }
 
+TEST_F(ViewFieldTest, ARaisedAreaOffEveryFloorFindsNoLightInTheDark)
+{
+    // A level record may give a walkable top a layer the level does not have; it is still drawn on.
+    OWSightObstacle* raised = AddPrism({{900, 900}, {1100, 900}, {1100, 1100}, {900, 1100}}, 20.0f, 0.0f,
+                                       {OWsightObstacleType::Ground, OWsightObstacleType::ProjectionArea});
+    auto* zone = new OWSectorShadow();
+    for (const ZEGeoPoint2D& p : {ZEGeoPoint2D(1053, 978), ZEGeoPoint2D(1057, 978), ZEGeoPoint2D(1057, 982),
+                                  ZEGeoPoint2D(1053, 982)}) {
+        zone->AddLast(p);
+        zone->mboxBounds.Expand(p);
+    }
+    zone->mCentre = ZEGeoPoint2D(1055, 980);
+    zone->muwLayer = 0;
+    mpGrid->AddSector(zone, 0, true);
+    Start();
+    mpField->InitializeDisplay(kView, 1.0f, nullptr, kEye, Looking({1, 0}, 0.5f, 200));
+    OWShadowPolygon::OWprojectionArea top;
+    top.mpObstacle = raised;
+    // On the floor the level has, the light 5 from the lifted probe pulls the radius to 400.
+    raised->muwLayer = 0;
+    EXPECT_FLOAT_EQ(mpField->ComputeNightRadius(100.0f, &top), 400.0f);
+    for (const uint16_t layer : {uint16_t{2}, uint16_t{0x7FFF}, OWSightObstacle::kNone}) {
+        raised->muwLayer = layer;
+        EXPECT_FLOAT_EQ(mpField->ComputeNightRadius(100.0f, &top), 100.0f) << "layer " << layer;
+    }
+}
+
 TEST_F(ViewFieldTest, ABoxMayLieInTheConeUnlessWhollyOutsideAnEdge)
 {
     Start();
@@ -152,20 +179,29 @@ TEST_F(ViewFieldTest, RaisedAreasComeAfterTheGroundByLayer)
         AddPrism({{1050, 960}, {1100, 960}, {1100, 1040}, {1050, 1040}}, 10.0f, 0.0f, area);
     OWSightObstacle* first =
         AddPrism({{1150, 960}, {1200, 960}, {1200, 1040}, {1150, 1040}}, 10.0f, 0.0f, area);
+    // A walkable top of two corners still stands on the planes its record leaves it and is drawn on.
+    OWSightObstacle* second = AddPrism({{1120, 990}, {1130, 1010}}, 10.0f, 0.0f, area);
     third->muwLayer = 3;
     first->muwLayer = 1;
-    // An outline of two corners has no planes to stand on: the field passes it over.
-    AddPrism({{1120, 990}, {1130, 1010}}, 10.0f, 0.0f, area);
+    second->muwLayer = 2;
+    // A sight obstacle of two corners has no faces to cast shadows: the field passes it over.
     AddPrism({{1120, 990}, {1130, 1010}}, 30.0f);
     Start();
     mpField->InitializeDisplay(kView, 1.0f, nullptr, kEye, Looking({1, 0}, 0.6f, 300));
     mpField->GetProjectionAreas();
-    ASSERT_EQ(mpField->mProjectionAreas.size(), 3u);
+    ASSERT_EQ(mpField->mProjectionAreas.size(), 4u);
     EXPECT_EQ(mpField->mProjectionAreas[0]->mpObstacle, nullptr);
     EXPECT_EQ(mpField->mProjectionAreas[1]->mpObstacle, first);
-    EXPECT_EQ(mpField->mProjectionAreas[2]->mpObstacle, third);
+    EXPECT_EQ(mpField->mProjectionAreas[2]->mpObstacle, second);
+    EXPECT_EQ(mpField->mProjectionAreas[3]->mpObstacle, third);
     mpField->GetObstacles();
     EXPECT_TRUE(mpField->mVisibleObstacles.empty());
+    // A whole frame copes with the short top.
+    Fill(mTarget, kUnpainted);
+    Paint(kEye, Looking({1, 0}, 0.6f, 300), kView.GetMin(), 1.0f);
+    ASSERT_EQ(mpField->mProjectionAreas.size(), 4u);
+    const std::vector<uint16_t> pixels = Read(mTarget);
+    EXPECT_LT(std::count(pixels.begin(), pixels.end(), kUnpainted), static_cast<long>(pixels.size()));
 }
 
 TEST_F(ViewFieldTest, AnEyeAtOrBelowTheGroundPaintsNothing)
