@@ -345,7 +345,7 @@ TEST_F(RescueAsPlayed, TheHeroTakenAloneLosesTheRescueAndItsDebriefingSaysSo)
     Stop();
 }
 
-TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)
+TEST_F(RescueAsPlayed, TheDeadManOfTheYardCountsAmongTheDeadSoldiers)
 {
     const CampaignKept kept;
     {
@@ -363,8 +363,8 @@ TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)
     Engine().Win(false);
     Engine().QuitMission();
     const OWMissionStat& stat = Engine().GetMissionStat();
-    EXPECT_EQ(stat.mlSoldiers, soldiers - 1);
-    EXPECT_EQ(stat.mlSoldiersSpared, soldiers - 1) << "the gang is told it killed one";
-    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore);
+    EXPECT_EQ(stat.mlSoldiers, soldiers);
+    EXPECT_EQ(stat.mlSoldiersSpared, soldiers - 1);
+    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore + 1);
     Stop();
 }
