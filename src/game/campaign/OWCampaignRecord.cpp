@@ -83,7 +83,9 @@ bool OWCampaign::SerializeMissionPointer(ZEFile& file, OWMission*& mission)
 
 bool OWCampaign::SerializePCDescription(ZEFile& file, OWPCDescription& description)
 {
-    // A character without profile could be neither named nor placed.
+    // A description that fails stops the record: read on, every field after it would come from the
+    // wrong place, and a write that failed would be reported made. A character without profile could
+    // be neither named nor placed.
     return description.Serialize(file) && description.mpProfile != nullptr;
 }
 
@@ -157,7 +159,7 @@ bool OWCampaign::SerializeMissionList(ZEFile& file, MissionList& list)
     return OWContainerToolbox::SerializeContainer(
         file, list,
         [this](ZEFile& stream, OWMission*& mission) {
-            // A list never holds an empty entry.
+            // A list never holds an empty entry: the choice of the next mission would follow it.
             return SerializeMissionPointer(stream, mission) && mission != nullptr;
         },
         kMissionIndexBytes);
@@ -212,9 +214,17 @@ bool OWCampaign::Serialize(ZEFile& file)
             kNameBytes);
     if (!lists)
         return false;
-    if (!SerializeMissionPointer(file, mpPreviousMission) ||
-        !SerializeMissionPointer(file, mpCurrentMission) || !SerializeMissionPointer(file, mpNextMission) ||
-        !SerializeMissionPointer(file, mpBlazonMission))
+    // What closes the record is read without a check: a file that ends inside it still gives the
+    // campaign, a pointer it could not read naming no mission. Writing still answers its failures, or a
+    // save cut short would be reported made.
+    bool closed = true;
+    for (OWMission** pointer : {&mpPreviousMission, &mpCurrentMission, &mpNextMission, &mpBlazonMission})
+        if (!SerializeMissionPointer(file, *pointer)) {
+            closed = false;
+            if (file.IsReading())
+                *pointer = nullptr;
+        }
+    if (!closed && !file.IsReading())
         return false;
 
     if (file.GetVersion() >= kSinceHistory) {
@@ -230,7 +240,7 @@ bool OWCampaign::Serialize(ZEFile& file)
         .Field(mlLastPseudoMissionStatus)
         .Since(kSincePseudoID)
         .Field(mulLastPseudoMissionID);
-    if (!tail.Succeeded())
+    if (!tail.Succeeded() && !file.IsReading())
         return false;
     return !file.IsReading() || IsRecordCoherent();
 }
