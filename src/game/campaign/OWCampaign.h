@@ -185,6 +185,9 @@ public:
     static std::string GetBackupPath();
     bool CreateBackup();
     bool CopyBackupTo(ZEFile& file);
+    // Reads the first campaign of a saved game, the one its mission began with; false too when the
+    // file ends with it, since the rest of the save follows.
+    bool SerializeStartOfMission(ZEFile& file);
     // The campaign as it stood when the save's mission began; a save that does not read leaves the
     // campaign as it was.
     bool LoadFromSaveGame(OWSaveGame& saveGame);

@@ -31,6 +31,7 @@ constexpr int kCharacterRecordBytes = 16 + 16 + 16 + 2 + 1 + 2 * 9 + 2 + 2 + 4 +
 constexpr int kSectorRecordBytes = 16 + 4 + 2 * 3 + 1 + 4;
 constexpr int kObjectTypeBytes = 4;
 constexpr int kNameBytes = 2;
+constexpr int kSignatureBytes = 16;
 
 constexpr int kCopyBlockSize = 512;
 
@@ -296,6 +297,21 @@ bool OWCampaign::CopyBackupTo(ZEFile& file)
     }
 }
 
+bool OWCampaign::SerializeStartOfMission(ZEFile& file)
+{
+    // The campaign's record takes a file that ends inside its closing fields, but a saved game goes on
+    // after it with the current campaign: cut there, the read of that record would find no room for
+    // its signature, which stops the program.
+    if (!Serialize(file))
+        return false;
+    if (file.IsReading() && OWContainerToolbox::BytesLeft(file) < kSignatureBytes) {
+        ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+                "a saved game that ends with its first campaign");
+        return false;
+    }
+    return true;
+}
+
 bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
 {
     const std::string path = saveGame.GetFileName();
@@ -307,7 +323,7 @@ bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
     OWSaveGame::Header header;
     if (!OWSaveGame::SerializeHeader(file, header))
         return false;
-    return ReadOrKeep(path, [this, &file] { return Serialize(file); });
+    return ReadOrKeep(path, [this, &file] { return SerializeStartOfMission(file); });
 }
 
 bool OWCampaign::ReadOrKeep(const std::string& path, const std::function<bool()>& read)

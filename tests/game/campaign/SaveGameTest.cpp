@@ -151,11 +151,12 @@ TEST_F(SaveGames, ASaveWhoseCampaignBreaksOffLeavesTheCampaignAsItWas)
     campaign.SetValue(OWCampaignValue::Score, 90);
     campaign.SetARES(3);
     const size_t gang = campaign.GetGang().size();
-    // The save holds its header, then the campaign twice: cut inside the values and inside the lists of
-    // the first copy. (What closes the record is read without a check.)
+    // The save holds its header, then the campaign twice: cut inside the values, inside the lists, and
+    // among the pointers at the end of the first copy that name the current mission, where the first
+    // copy still reads but the rest of the save is gone.
     const size_t header = 16;
     const size_t record = (whole.size() - header) / 2;
-    for (const size_t kept : {header + 40, header + record / 2}) {
+    for (const size_t kept : {header + 40, header + record / 2, header + record - 6}) {
         fixture.Folder().Write("Savegame_000", whole.substr(0, kept));
         EXPECT_FALSE(campaign.LoadFromSaveGame(save)) << kept;
         EXPECT_EQ(campaign.GetValue(OWCampaignValue::Score), 90) << kept;
