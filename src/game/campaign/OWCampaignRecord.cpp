@@ -31,7 +31,6 @@ constexpr int kCharacterRecordBytes = 16 + 16 + 16 + 2 + 1 + 2 * 9 + 2 + 2 + 4 +
 constexpr int kSectorRecordBytes = 16 + 4 + 2 * 3 + 1 + 4;
 constexpr int kObjectTypeBytes = 4;
 constexpr int kNameBytes = 2;
-constexpr int kSignatureBytes = 16;
 
 constexpr int kCopyBlockSize = 512;
 
@@ -227,6 +226,7 @@ bool OWCampaign::Serialize(ZEFile& file)
         }
     if (!closed && !file.IsReading())
         return false;
+    mbClosingFieldsCut = !closed;
 
     if (file.GetVersion() >= kSinceHistory) {
         std::vector<OWMission*> history(mHistory.begin(), mHistory.end());
@@ -243,6 +243,7 @@ bool OWCampaign::Serialize(ZEFile& file)
         .Field(mulLastPseudoMissionID);
     if (!tail.Succeeded() && !file.IsReading())
         return false;
+    mbClosingFieldsCut = mbClosingFieldsCut || !tail.Succeeded();
     return !file.IsReading() || IsRecordCoherent();
 }
 
@@ -300,13 +301,13 @@ bool OWCampaign::CopyBackupTo(ZEFile& file)
 bool OWCampaign::SerializeStartOfMission(ZEFile& file)
 {
     // The campaign's record takes a file that ends inside its closing fields, but a saved game goes on
-    // after it with the current campaign: cut there, the read of that record would find no room for
-    // its signature, which stops the program.
+    // after it with the current campaign: cut there, the read of that record would find no signature,
+    // which stops the program.
     if (!Serialize(file))
         return false;
-    if (file.IsReading() && OWContainerToolbox::BytesLeft(file) < kSignatureBytes) {
+    if (file.IsReading() && mbClosingFieldsCut) {
         ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
-                "a saved game that ends with its first campaign");
+                "a saved game that ends inside its first campaign");
         return false;
     }
     return true;
