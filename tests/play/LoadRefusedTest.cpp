@@ -119,8 +119,8 @@ TEST_F(LoadRefused, ADamagedSaveLoadedFromTheMainMenuIsToldAndPlayGoesOnFromTheC
     const uint32_t assault = campaign.GetCurrentMission()->GetID();
     ASSERT_NE(Save(OWSaveGameManager::sSaveGameFileContinue), nullptr);
 
-    // The quick save broken off among the last fields of the campaign as its mission began: the
-    // pointers that name the current mission. Its header, its missions and its gang still read.
+    // The quick save broken off among the last fields of the campaign as its mission began. Its
+    // header, its missions and its gang still read; the rest of the save is gone.
     const std::string quick = Save(OWSaveGameManager::sSaveGameFileQuick)->GetFileName();
     const auto record = std::filesystem::file_size(OWCampaign::GetBackupPath()) - sizeof(uint32_t);
     std::filesystem::resize_file(quick, 16 + record - 6);

@@ -210,7 +210,7 @@ TEST_F(RescueAsPlayed, TheEyePointerLooksAtAGuardAndTheSwordFightsHim)
     Stop();
 }
 
-TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
+TEST_F(RescueAsPlayed, TheHeroFallenAfterTheAimIsReachedEndsTheMissionAsWon)
 {
     const CampaignKept kept;
     {
@@ -229,11 +229,11 @@ TEST_F(RescueAsPlayed, TheHeroTakenAfterTheAimIsReachedLosesTheMission)
     debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
     hero->GetWounded(kDeadlyBlow, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
-    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEndedAlternate)) << "told of a win";
-    EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Lost);
-    // The campaign keeps nobody the lost mission brought: its debriefing lists nobody as joining.
+    EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::MissionEnded)) << "told of a win";
+    EXPECT_EQ(OWCampaign::mpCampaign->GetCurrentMission()->mlStatus, OWmissionStatus::Won);
+    // The won mission keeps whom it brought: its debriefing lists him as joining.
     ASSERT_NE(mpGame->mpEngine, nullptr);
-    EXPECT_TRUE(Engine().GetMissionStat().mNewPCNames.empty());
+    EXPECT_EQ(Engine().GetMissionStat().mNewPCNames, std::vector<std::wstring>{L"Bramlet"});
     Stop();
 }
 
@@ -295,6 +295,8 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
                 c.who == Fallen::Townsman && townsman != nullptr && townsman->mpScroll == nullptr)
                 fallen = townsman;
         ASSERT_NE(fallen, nullptr) << "nobody to fall";
+        // A friend the script brought to the gang on the way.
+        Engine().GetMissionStat().mNewPCNames = {L"Bramlet"};
 
         const std::vector<std::wstring> read = DebriefingAfter(
             [&] {
@@ -307,6 +309,9 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
         EXPECT_TRUE(Reads(read, OWMenuDebriefing::GetTitle(false)))
             << "the page is no lost mission's debriefing";
         ExpectLostAndTold(read);
+        // The campaign keeps nobody the lost mission brought: its debriefing lists nobody as joining.
+        ASSERT_NE(mpGame->mpEngine, nullptr);
+        EXPECT_TRUE(Engine().GetMissionStat().mNewPCNames.empty());
         Stop();
     }
 }
@@ -345,7 +350,7 @@ TEST_F(RescueAsPlayed, TheHeroTakenAloneLosesTheRescueAndItsDebriefingSaysSo)
     Stop();
 }
 
-TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)
+TEST_F(RescueAsPlayed, TheDeadManOfTheYardCountsAmongTheDeadSoldiers)
 {
     const CampaignKept kept;
     {
@@ -363,8 +368,8 @@ TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsNoSoldierTheGangKilled)
     Engine().Win(false);
     Engine().QuitMission();
     const OWMissionStat& stat = Engine().GetMissionStat();
-    EXPECT_EQ(stat.mlSoldiers, soldiers - 1);
-    EXPECT_EQ(stat.mlSoldiersSpared, soldiers - 1) << "the gang is told it killed one";
-    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore);
+    EXPECT_EQ(stat.mlSoldiers, soldiers);
+    EXPECT_EQ(stat.mlSoldiersSpared, soldiers - 1);
+    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore + 1);
     Stop();
 }

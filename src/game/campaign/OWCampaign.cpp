@@ -85,6 +85,8 @@ void OWCampaign::Reset()
 
 void OWCampaign::CreateMissions()
 {
+    // Entry 0 is the hideout, which every campaign starts from and comes back to: with no entry at all
+    // the choice of the next mission would hand back a mission that does not exist.
     if (mProfileManager.GetMissionCount() == 0)
         ZEError(true, __FILE__, __LINE__,
                 "OWCampaign: the mission table '%s' holds no mission, not even the hideout",

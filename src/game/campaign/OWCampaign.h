@@ -185,6 +185,9 @@ public:
     static std::string GetBackupPath();
     bool CreateBackup();
     bool CopyBackupTo(ZEFile& file);
+    // Reads the first campaign of a saved game, the one its mission began with; false too when the
+    // file ends among its closing fields, since the rest of the save follows.
+    bool SerializeStartOfMission(ZEFile& file);
     // The campaign as it stood when the save's mission began; a save that does not read leaves the
     // campaign as it was.
     bool LoadFromSaveGame(OWSaveGame& saveGame);
@@ -225,6 +228,8 @@ private:
     int32_t mlLastPseudoMissionStatus = 0;
     uint32_t mulLastPseudoMissionID = 0;
     CharacterList mMissionTeam;
+    // The last record read broke off among its closing fields.
+    bool mbClosingFieldsCut = false;
 
 public:
     bool mbSecretAgentsAreBack = false;

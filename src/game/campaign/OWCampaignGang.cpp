@@ -128,6 +128,8 @@ OWPCDescription* OWCampaign::AddToGang(std::unique_ptr<OWPCDescription> descript
 
 void OWCampaign::AddToGang(OWPCDescription* description)
 {
+    // The list of all characters owns its descriptions: one held elsewhere cannot be taken in from a
+    // bare pointer without being freed twice, so it joins through the owning form above.
     if (!IsInCharacters(description)) {
         ZEError(false, __FILE__, __LINE__,
                 "OWCampaign: a character that the campaign does not hold cannot join the gang");

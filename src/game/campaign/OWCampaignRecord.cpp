@@ -83,7 +83,9 @@ bool OWCampaign::SerializeMissionPointer(ZEFile& file, OWMission*& mission)
 
 bool OWCampaign::SerializePCDescription(ZEFile& file, OWPCDescription& description)
 {
-    // A character without profile could be neither named nor placed.
+    // A description that fails stops the record: read on, every field after it would come from the
+    // wrong place, and a write that failed would be reported made. A character without profile could
+    // be neither named nor placed.
     return description.Serialize(file) && description.mpProfile != nullptr;
 }
 
@@ -157,7 +159,7 @@ bool OWCampaign::SerializeMissionList(ZEFile& file, MissionList& list)
     return OWContainerToolbox::SerializeContainer(
         file, list,
         [this](ZEFile& stream, OWMission*& mission) {
-            // A list never holds an empty entry.
+            // A list never holds an empty entry: the choice of the next mission would follow it.
             return SerializeMissionPointer(stream, mission) && mission != nullptr;
         },
         kMissionIndexBytes);
@@ -212,10 +214,19 @@ bool OWCampaign::Serialize(ZEFile& file)
             kNameBytes);
     if (!lists)
         return false;
-    if (!SerializeMissionPointer(file, mpPreviousMission) ||
-        !SerializeMissionPointer(file, mpCurrentMission) || !SerializeMissionPointer(file, mpNextMission) ||
-        !SerializeMissionPointer(file, mpBlazonMission))
+    // What closes the record is read without a check: a file that ends inside it still gives the
+    // campaign, a pointer it could not read naming no mission. Writing still answers its failures, or a
+    // save cut short would be reported made.
+    bool closed = true;
+    for (OWMission** pointer : {&mpPreviousMission, &mpCurrentMission, &mpNextMission, &mpBlazonMission})
+        if (!SerializeMissionPointer(file, *pointer)) {
+            closed = false;
+            if (file.IsReading())
+                *pointer = nullptr;
+        }
+    if (!closed && !file.IsReading())
         return false;
+    mbClosingFieldsCut = !closed;
 
     if (file.GetVersion() >= kSinceHistory) {
         std::vector<OWMission*> history(mHistory.begin(), mHistory.end());
@@ -230,8 +241,9 @@ bool OWCampaign::Serialize(ZEFile& file)
         .Field(mlLastPseudoMissionStatus)
         .Since(kSincePseudoID)
         .Field(mulLastPseudoMissionID);
-    if (!tail.Succeeded())
+    if (!tail.Succeeded() && !file.IsReading())
         return false;
+    mbClosingFieldsCut = mbClosingFieldsCut || !tail.Succeeded();
     return !file.IsReading() || IsRecordCoherent();
 }
 
@@ -286,6 +298,21 @@ bool OWCampaign::CopyBackupTo(ZEFile& file)
     }
 }
 
+bool OWCampaign::SerializeStartOfMission(ZEFile& file)
+{
+    // The campaign's record takes a file that ends inside its closing fields, but a saved game goes on
+    // after it with the current campaign: cut there, the read of that record would find no signature,
+    // which stops the program.
+    if (!Serialize(file))
+        return false;
+    if (file.IsReading() && mbClosingFieldsCut) {
+        ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
+                "a saved game that ends inside its first campaign");
+        return false;
+    }
+    return true;
+}
+
 bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
 {
     const std::string path = saveGame.GetFileName();
@@ -297,7 +324,7 @@ bool OWCampaign::LoadFromSaveGame(OWSaveGame& saveGame)
     OWSaveGame::Header header;
     if (!OWSaveGame::SerializeHeader(file, header))
         return false;
-    return ReadOrKeep(path, [this, &file] { return Serialize(file); });
+    return ReadOrKeep(path, [this, &file] { return SerializeStartOfMission(file); });
 }
 
 bool OWCampaign::ReadOrKeep(const std::string& path, const std::function<bool()>& read)

@@ -168,7 +168,7 @@ bool OWSaveGame::ReadFile(OWCampaign& campaign, OWEngine* level)
         return false;
     // A load that is refused leaves the campaign as it stood, not half of the save's.
     return campaign.ReadOrKeep(path, [&] {
-        if (file.GetVersion() >= kSinceStartCampaign && !campaign.Serialize(file))
+        if (file.GetVersion() >= kSinceStartCampaign && !campaign.SerializeStartOfMission(file))
             return false;
         return campaign.Serialize(file) && (level == nullptr || level->Serialize(file));
     });

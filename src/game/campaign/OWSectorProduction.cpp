@@ -202,6 +202,9 @@ bool OWSectorProduction::Serialize(ZEFile& file)
                           .Field(muwProducedAmount)
                           .Field(mbMaxAmountReached)
                           .Succeeded();
+    // A worker list that breaks off fails the sector, and with it the campaign record: answered true, the
+    // record would read its next sector from the middle of the broken worker, and everything after it
+    // from the wrong place.
     return head &&
            OWContainerToolbox::SerializeContainer(
                file, mOccupants,

@@ -98,6 +98,8 @@ std::vector<OWStartSlotFilling::Placement> OWStartSlotFilling::PlaceNamedHeroes(
         const OWbeamMeHero hero = mSlots[slot].mRequiredHero;
         if (hero == OWbeamMeHero::None)
             continue;
+        // A member placed already is passed over: a second slot naming the same hero would otherwise make
+        // a second character of one gang member, two of him in the level writing into one description.
         size_t member = 0;
         while (member < mTeam.size() && (mPlaced[member] || !IsRequiredHero(*mTeam[member]->mpProfile, hero)))
             ++member;

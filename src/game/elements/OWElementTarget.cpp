@@ -95,12 +95,8 @@ void OWElementTarget::InitializeFromMissionStream(ZEFile& file)
     mSprite.muwWantedDirection = mSprite.muwDirection;
     mFilter = OWtargetFilters::FromBits(Read<uint32_t>(file));
     PlayAnimation(static_cast<OWanimation>(0));
-    if (Toolbox::InitializeScriptFromStream(file, *this) && gGlobalOptions.bScriptsEnabled && IsBound()) {
-        OWElement* const previous = OWScript::pScriptThis;
-        OWScript::pScriptThis = this;
+    if (Toolbox::InitializeScriptFromStream(file, *this) && gGlobalOptions.bScriptsEnabled && IsBound())
         IElementTargetScript(this).Initialize();
-        OWScript::pScriptThis = previous;
-    }
 }
 
 int OWElementTarget::Activate(OWcommand command, OWElementActor* actor)
@@ -150,11 +146,8 @@ int OWElementTarget::Heard(OWElementActorPC* pc)
     mFilter.Clear(OWtargetFilter::Listen);
     if (!IsBound())
         return 0;
-    OWElement* const previous = OWScript::pScriptThis;
-    OWScript::pScriptThis = this;
-    const int answer = IElementTargetScript(this).ActivatedByListenable(pc);
-    OWScript::pScriptThis = previous;
-    return answer;
+    // Being heard is no deed of the target's own: its script sees the current actor of whoever runs.
+    return IElementTargetScript(this).ActivatedByListenable(pc);
 }
 
 const OWElementTarget::UseRow* OWElementTarget::FindUseRow(const OWElementActorPC* pc) const

@@ -686,7 +686,9 @@ void OWEngine::RestoreAfterLoading()
     if (mCameraTarget.x != -1.0f)
         mCameraTarget = OWScriptOperations::CheckLocationIsValidForCamera(mCameraStart);
 
-    // The follow camera holds its actor where it stands on the view now, and corrects from the next frame.
+    // The follow camera holds its actor where it stands on the view now, and corrects from the next frame:
+    // its saved aim and speed belong to the view before the save, and kept they would swing the camera
+    // away from the actor on the first frame after the load.
     if (mbFollowing && mpFollowElement) {
         mFollowPoint = (mpFollowElement->mSprite.mpointMapPosition - mViewOrigin) * mfZoom;
         mFollowSpeed = ZEGeoVector2D(0.0f, 0.0f);

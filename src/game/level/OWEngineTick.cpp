@@ -232,13 +232,8 @@ OWGameOperationType OWEngine::CheckDefeat()
         inPlay = inPlay || (pc->mbPlayable && pc->mpGuard == nullptr);
     if (!inPlay)
         return LoseMission(nullptr);
-    if (mpGameOverElement != nullptr) {
-        // A leader of the gang lost ends the mission as lost even when its aim was reached before and
-        // the player stayed on: a win would send the gang on without him, told that all went well.
-        mbWon = false;
-        mbWonDeferred = false;
+    if (mpGameOverElement != nullptr)
         return LoseMission(mpGameOverElement);
-    }
     for (OWElementActorNPC* npc : marrayNPCs)
         if (IsCivilian(npc->GetKind()) && npc->IsDead() && !npc->mbDeadFromStart)
             return LoseMission(npc);
@@ -303,13 +298,6 @@ void OWEngine::QuitMission()
     for (OWElementActorNPC* npc : marrayNPCs) {
         if (!IsSoldier(npc->GetKind()) || npc->GetCamp() != static_cast<uint32_t>(OWcamp::Enemy))
             continue;
-        // One who lay dead from the start is none of the gang's doing: neither spared nor killed, and no
-        // soldier of the mission's tally.
-        if (npc->mbDeadFromStart) {
-            if (mpMissionStat && mpMissionStat->mlSoldiers > 0)
-                --mpMissionStat->mlSoldiers;
-            continue;
-        }
         if (npc->GetLifePoints() <= 0) {
             ++dead;
             continue;

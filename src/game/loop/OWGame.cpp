@@ -188,7 +188,8 @@ OWGame::~OWGame()
     }
     mpMessenger->Unsubscribe(this);
     // A hideout left other than by setting out, to the menu or to a saved game, takes its zones and
-    // points away with it: the sectors must not keep them for the next visit.
+    // points away with it: kept, a sector would point at a zone of a level that is gone, and on the next
+    // visit, given its points again, would count each twice when it lays out its stock.
     if (mbHideout && OWCampaign::mpCampaign != nullptr)
         for (uint32_t type = 0; type < kProductionSectorCount; ++type)
             OWCampaign::mpCampaign->GetProductionSector(static_cast<OWSectorProductionType>(type))

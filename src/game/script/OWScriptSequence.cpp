@@ -300,9 +300,9 @@ bool OWScriptOperations::RecordJumpCameraTo(OWscriptHandle point)
 
 bool OWScriptOperations::RecordCharacterAvailable(OWscriptHandle pc, bool on)
 {
-    // The command makes its owner playable or not, so only a player character may own it.
+    // Any character may own it; the level engine carries it out for a player character only.
     OWElement* owner = LiveElement(pc);
-    if (!IsPC(owner))
+    if (!IsCharacter(owner))
         return Refuse("Script Error: You tried to create a action available sequence with an illegal actor");
     auto element = Generic(OWcommand::SetCharacterAvailable, owner);
     element->SetProperty(OWfield::CharacterAvailable, on);
@@ -312,7 +312,7 @@ bool OWScriptOperations::RecordCharacterAvailable(OWscriptHandle pc, bool on)
 bool OWScriptOperations::RecordActionAvailable(OWscriptHandle pc, int32_t slot, bool on)
 {
     OWElement* owner = LiveElement(pc);
-    if (!IsPC(owner))
+    if (!IsCharacter(owner))
         return Refuse("Script Error: You tried to create a action available sequence with an illegal actor");
     auto element = Generic(OWcommand::SetActionAvailable, owner);
     element->SetProperty(OWfield::Action, slot);

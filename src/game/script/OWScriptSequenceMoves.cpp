@@ -124,7 +124,9 @@ bool RecordSeekWithMessage(OWscriptHandle seeker, OWscriptHandle target, int32_t
         return Refuse(wrong);
     OWElement* owner = LiveElement(seeker);
     OWElement* sought = LiveElement(target);
-    if (!IsCharacter(owner) || sought == nullptr)
+    // Only a character carries a seek out: given to anything else, or to nobody, it would never end and
+    // hold every later step of the sequence, a locked player included.
+    if (!IsCharacter(owner))
         return Refuse(wrong);
     auto seek = std::make_unique<OWSequenceElementMovement>(
         OWScript::muwSequenceLevel, OWcommand::Seek, owner, style == 0 ? OWanimation::Walk : OWanimation::Run,
@@ -325,10 +327,11 @@ bool OWScriptOperations::RecordLeaveGame(OWscriptHandle actor, OWscriptHandle po
 bool OWScriptOperations::RecordSeekActor(OWscriptHandle seeker, OWscriptHandle target, int32_t style,
                                          float distance)
 {
-    // Style 1 walks here, unlike the seeks that send a message.
+    // Style 1 walks here, unlike the seeks that send a message. Only a character carries a seek out:
+    // given to anything else, or to nobody, it would never end and hold every later step of the sequence.
     OWElement* owner = LiveElement(seeker);
     OWElement* sought = LiveElement(target);
-    if (!IsCharacter(owner) || sought == nullptr)
+    if (!IsCharacter(owner))
         return Refuse("Script Error: Wrong parameters for RecordSeekActor method");
     return AddToSequence(
         std::make_unique<OWSequenceElementMovement>(muwSequenceLevel, OWcommand::Seek, owner,
@@ -362,8 +365,8 @@ bool OWScriptOperations::RecordSeekActorMessageWithArguments(OWscriptHandle seek
 
 namespace {
 
-// The antagonist of a recorded action: the entry of the script id table at that position. Null when the
-// position lies outside the table; EMPTY tells apart a position that holds no element.
+// The antagonist of a recorded action: the entry of the script id table at that position, null for a
+// position outside the table or one that holds no element; inside tells the two apart.
 OWElement* Antagonist(int32_t position, bool& inside)
 {
     inside = position >= 0 && static_cast<int64_t>(position) < OWScript::marrayElementsScript.Size();
@@ -401,7 +404,7 @@ bool OWScriptOperations::RecordAction(OWscriptHandle actor, int32_t action, int3
     case 2: element = plain(OWcommand::ReadyBow); break;
     case 3: element = plain(OWcommand::AimBowLevel); break;
     case 4:
-        if (antagonist == nullptr)
+        if (!inside)
             return Refuse(
                 "Script Error: Trying to record shoot action with illegal argument (must be antagonists "
                 "actor index).");
@@ -433,7 +436,7 @@ bool OWScriptOperations::RecordAction(OWscriptHandle actor, int32_t action, int3
     default:
         if (action < 8 || action > 16)
             return Refuse("Script Error: illegal ID for RecordAction");
-        if (antagonist == nullptr)
+        if (!inside)
             return Refuse(
                 "Script Error: Trying to make sword trust with illegal argument (must be antagonists "
                 "actor index).");

@@ -78,6 +78,10 @@ void ChunkEnd(ZEFile& file)
     ChunkStack().pop_back();
 }
 
+// A chunk to skip that is cut short, or claims more than the file holds, is fatal rather than skipped to
+// the end: the seek would carry the reader past every chunk after it, and with the outer chunk ending
+// at the end of the file its check would pass, so that a level missing its later chunks would be
+// played as if whole. A size below the version would land the reader inside the chunk's own header.
 int SkipChunk(ZEFile& file)
 {
     ChunkHeader header;

@@ -156,9 +156,11 @@ TEST_F(Records, ASectorWhoseWorkerListBreaksOffStillAnswersForItsHead)
         {"the file ends inside the first worker", LE<int32_t>(1) + LE<int32_t>(0), 0},
         {"the second worker names no character", LE<int32_t>(2) + worker + stranger, 1},
     };
+    // The sector fails, so that the campaign reads nothing more from the wrong place; what it read
+    // before the break stays.
     for (const auto& c : cases) {
         OWSectorProduction sector;
-        EXPECT_TRUE(Read(sector, head + c.tail)) << c.what;
+        EXPECT_FALSE(Read(sector, head + c.tail)) << c.what;
         EXPECT_EQ(sector.GetType(), OWSectorProductionType::Apples) << c.what;
         EXPECT_EQ(sector.GetAmount(), 6) << c.what;
         EXPECT_EQ(sector.GetProducedAmount(), 2) << c.what;
@@ -241,8 +243,8 @@ TEST_F(Records, TheCampaignRecordComesBackAndOlderVersionsLackTheirLaterFields)
     ASSERT_TRUE(Read(other.Campaign(), old, 27));
     EXPECT_FALSE(other.Campaign().mbSecretAgentsAreBack);
     EXPECT_EQ(other.Campaign().GetValue(OWCampaignValue::Score), 4321);
-    // Cut anywhere, the record fails.
-    EXPECT_FALSE(Read(other.Campaign(), current.substr(0, current.size() - 2)));
+    // Cut inside the history's count, the record fails.
+    EXPECT_FALSE(Read(other.Campaign(), current.substr(0, current.size() - 10)));
 }
 
 // What closes the record (the four mission pointers, the pseudo mission's status and id) is read
@@ -256,8 +258,13 @@ TEST_F(Records, AFileEndingInsideTheClosingFieldsStillReads)
         uint32_t version;
         size_t cut;
     } cases[] = {{48, 2}, {48, 8}, {29, 2}};
-    for (const auto& c : cases) {
-        const std::string bytes = Write(campaign, c.version);
+    // Every record is written before a second campaign takes over the profile tables.
+    std::vector<std::string> written;
+    for (const auto& c : cases)
+        written.push_back(Write(campaign, c.version));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const std::string& bytes = written[i];
         CampaignFixture other(StandardCharacters(), {Hub(), Hub()});
         EXPECT_TRUE(Read(other.Campaign(), bytes.substr(0, bytes.size() - c.cut), c.version))
             << c.version << " " << c.cut;

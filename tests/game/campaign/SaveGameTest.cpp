@@ -152,7 +152,8 @@ TEST_F(SaveGames, ASaveWhoseCampaignBreaksOffLeavesTheCampaignAsItWas)
     campaign.SetARES(3);
     const size_t gang = campaign.GetGang().size();
     // The save holds its header, then the campaign twice: cut inside the values, inside the lists, and
-    // among the pointers at the end of the first copy that name the current mission.
+    // among the pointers at the end of the first copy that name the current mission, where the first
+    // copy still reads but the rest of the save is gone.
     const size_t header = 16;
     const size_t record = (whole.size() - header) / 2;
     for (const size_t kept : {header + 40, header + record / 2, header + record - 6}) {

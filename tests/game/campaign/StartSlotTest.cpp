@@ -132,16 +132,16 @@ TEST_F(StartSlots, InTheHideoutEachReturnsToHisSlotUnlessItIsGoneOrTaken)
     EXPECT_TRUE(empty.MatchByAbilities().empty());
 }
 
-// Each slot that names a hero takes the first member of the team who is that hero, whether or not an
-// earlier slot took him already.
+// A hero is placed once: a second slot that names him finds no member left who is him, and stays free
+// for the matching by abilities.
 TEST_F(StartSlots, EverySlotNamingAHeroTakesTheFirstMemberWhoIsHim)
 {
     std::vector<OWbeamMe> slots = {Slot(0, {}, OWbeamMeHero::Tarlen), Slot(1, {}, OWbeamMeHero::Tarlen),
                                    Slot(2)};
     const std::vector<OWPCDescription*> team = {Member("Bramlet"), Member("Tarlen des bois")};
     OWStartSlotFilling filling(slots, team, false);
-    EXPECT_EQ(Pairs(filling.PlaceNamedHeroes()), (Placements{{0, 1}, {1, 1}}));
-    EXPECT_EQ(filling.GetSlotsToFill(), 1u);
-    // Only the member whom no hero slot took is left for the free slot.
-    EXPECT_EQ(Pairs(filling.MatchByAbilities()), (Placements{{2, 0}}));
+    EXPECT_EQ(Pairs(filling.PlaceNamedHeroes()), (Placements{{0, 1}}));
+    EXPECT_EQ(filling.GetSlotsToFill(), 2u);
+    // The member whom no hero slot took goes to the first free slot.
+    EXPECT_EQ(Pairs(filling.MatchByAbilities()), (Placements{{1, 0}}));
 }

@@ -122,7 +122,7 @@ TEST_F(ScriptSequence, RecordingsBuildTheirElements)
     EXPECT_EQ(message->mCommand, OWcommand::ScriptMessage);
     EXPECT_EQ(message->GetPropertyAsInteger(OWfield::Message), 7);
     EXPECT_FALSE(Ops::RecordSeekActorMessageWithArguments(actor, guard, 0, 30.0f, 0, 999, 1, 2));
-    EXPECT_FALSE(Ops::RecordSeekActor(actor, 0, 0, 30.0f));
+    EXPECT_FALSE(Ops::RecordSeekActor(0, guard, 0, 30.0f)) << "nobody to carry the seek out";
 
     ASSERT_TRUE(Ops::RecordSpeak(guard, 119));
     EXPECT_EQ(static_cast<OWSequenceElementGeneric*>(Last())->GetPropertyAsInteger(OWfield::SpeechFlags), 12);
@@ -145,11 +145,11 @@ TEST_F(ScriptSequence, RecordingsBuildTheirElements)
     EXPECT_EQ(static_cast<OWSequenceElementInteraction*>(Last())->mpTarget, soldier);
     ASSERT_TRUE(Ops::RecordAction(actor, 16, guardId));
     EXPECT_EQ(Last()->mCommand, OWcommand::StrikeI);
-    // The antagonist must be a filled place of the table; a swordfight may name an empty one.
+    // The antagonist must be a place of the table, filled or not.
     OWScript::AddElement(nullptr);
     const int empty = OWScript::GetNumberOfActorsInEngine() - 1;
     const unsigned int before = Count();
-    EXPECT_FALSE(Ops::RecordAction(actor, 4, empty));
+    EXPECT_FALSE(Ops::RecordAction(actor, 4, empty + 1));
     EXPECT_FALSE(Ops::RecordAction(actor, 8, -1));
     EXPECT_FALSE(Ops::RecordAction(actor, 5, empty + 1));
     EXPECT_FALSE(Ops::RecordAction(actor, 17, 0));   // a PC does not look sidewards
@@ -158,9 +158,9 @@ TEST_F(ScriptSequence, RecordingsBuildTheirElements)
     EXPECT_TRUE(Ops::RecordAction(actor, 5, empty));
     EXPECT_TRUE(Ops::RecordAction(guard, 17, 0));
 
-    // Ownership tests: an action slot or a character's availability belongs to a PC only.
-    EXPECT_FALSE(Ops::RecordActionAvailable(guard, 1, true));
-    EXPECT_FALSE(Ops::RecordCharacterAvailable(guard, false));
+    // Ownership tests: an action slot or a character's availability belongs to a character.
+    EXPECT_FALSE(Ops::RecordActionAvailable(0, 1, true));
+    EXPECT_FALSE(Ops::RecordCharacterAvailable(0, false));
     EXPECT_TRUE(Ops::RecordActionAvailable(actor, 7, true));
     EXPECT_FALSE(Ops::RecordLockCameraOn(0));
     EXPECT_FALSE(Ops::RecordSetZoom(1.5f));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -119,19 +118,4 @@ TEST_F(Chunks, DamagedChunksAreRefusedWithAFatalReport)
         ZEFile& file = Open(c.bytes);
         EXPECT_EXIT(c.read(file), testing::ExitedWithCode(1), c.message) << c.what;
     }
-}
-
-// A skipped chunk whose size reaches past the end of the file is passed over by the seek, like any
-// other: the reader's loop then meets the end of the file and stops.
-TEST_F(Chunks, ASkipPastTheEndAnswersTheSeekAndLeavesTheReaderAtTheEnd)
-{
-    const std::string bytes = "DUTY" + U32(100) + U32(2) + "ab";
-    ZEFile& file = Open(bytes);
-    EXPECT_EXIT(
-        {
-            const int result = Toolbox::SkipChunk(file);
-            const bool atEnd = file.Tell() >= static_cast<int>(file.GetSize());
-            std::exit(result == ZEFile::kNoError && atEnd ? 0 : 2);
-        },
-        testing::ExitedWithCode(0), "");
 }
