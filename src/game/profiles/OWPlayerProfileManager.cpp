@@ -118,8 +118,6 @@ void OWPlayerProfileManager::SetAsideDamagedArchive(const std::string& path)
 
 bool OWPlayerProfileManager::Load()
 {
-    // What the archive holds replaces the profiles held before, whichever way it is read.
-    DeleteProfiles();
     const std::string path = ArchivePath();
     ZEFile file;
     std::string name = path;
@@ -143,6 +141,8 @@ bool OWPlayerProfileManager::Load()
         SetAsideDamagedArchive(path);
         return CreateDefaultProfiles();
     }
+    // A usable header: what the archive holds replaces the profiles held before.
+    DeleteProfiles();
     const bool read = ReadArchive(file);
     file.Close();
     if (!read)
@@ -160,6 +160,9 @@ bool OWPlayerProfileManager::ReadArchive(ZEFile& file)
     std::uint32_t count = 0;
     if (file.Serialize(mulNextProfileID) != ZEFile::kNoError || file.Serialize(count) != ZEFile::kNoError)
         return false;
+    // An empty list ends the archive: nothing after it is read.
+    if (count == 0)
+        return true;
     const std::int64_t left = static_cast<std::int64_t>(file.GetSize()) - file.Tell();
     if (count > left / kProfileMinimalBytes) {
         ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
