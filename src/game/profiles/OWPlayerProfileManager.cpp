@@ -101,6 +101,9 @@ void OWPlayerProfileManager::DeleteProfiles()
 
 bool OWPlayerProfileManager::CreateDefaultProfiles()
 {
+    // The configuration folder comes first: the new profile makes its own folder inside it, and on a
+    // first start, without the configuration folder, it would get none and its saved games could not be
+    // written.
     std::error_code ignored;
     std::filesystem::create_directories(GetProfilesDirectory(), ignored);
     mpActiveProfile = AddProfile(std::wstring(kDefaultName, kDefaultName + std::strlen(kDefaultName)),

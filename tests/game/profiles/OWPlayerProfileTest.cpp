@@ -82,6 +82,14 @@ TEST_F(PlayerProfiles, AFirstStartMakesTheDefaultProfile)
     EXPECT_EQ(archive.substr(archive.size() - 4), I32(0));
 }
 
+TEST_F(PlayerProfiles, AFirstStartWithoutTheConfigurationFolderStillGivesTheProfileItsFolder)
+{
+    fs::remove_all(Folder());
+    OWPlayerProfileManager manager;
+    ASSERT_TRUE(manager.Load());
+    EXPECT_TRUE(fs::is_directory(Folder() / "Profile_000"));
+}
+
 // A second load empties the list only once the archive's header is usable: without an archive, or with
 // a damaged header, the profiles held before stay and the default profile joins them, active.
 TEST_F(PlayerProfiles, ALoadReplacesTheProfilesHeldBeforeOnlyWithAUsableHeader)
