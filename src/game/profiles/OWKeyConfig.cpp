@@ -53,10 +53,8 @@ void OWKeyConfig::SetToPreset(std::uint16_t preset, bool write)
     }
     // A preset cut short leaves the binding as it was: converting it half read would turn the codes that
     // the file did not hold, keys of this binding already, into other keys as if they were scan codes.
-    if (!ZEFileHolds(file, 1, kRecordBytes))
-        return;
     OWKeyConfig loaded(*this);
-    if (!loaded.Serialize(file))
+    if (!loaded.Serialize(file) || file.Tell() < kRecordBytes)
         return;
     ConvertKeys(loaded.mKeys.data(), kStoredKeyCount);
     mKeys = loaded.mKeys;

@@ -90,6 +90,9 @@ TEST_F(Settings, APresetsScanCodesBecomeKeyCodes)
     keys.SetToPreset(1, false);
     EXPECT_EQ(keys[1], SDLK_q);
     EXPECT_EQ(keys.GetPresetWord(), 2);
+    // Short or not, a preset of another record is fatal.
+    mFolder.Write("Data/Configuration/keyset2.cfg", Digest("OWGraphicConfig") + U16(3));
+    EXPECT_EXIT(keys.SetToPreset(1, false), testing::ExitedWithCode(1), "OWKeyConfig");
 }
 
 TEST_F(Settings, KeyIndexesSearchOnlyTheTwentyEightCommands)
