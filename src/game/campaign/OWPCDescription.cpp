@@ -33,5 +33,7 @@ bool OWPCDescription::Serialize(ZEFile& file)
     if (!manager.SerializeProfilePointer(file, profile))
         return false;
     mpProfile = profile;
-    return ZERecord(file).Field(mbInLevel).Succeeded();
+    // The flag's own failure goes unnoticed: the description stands with its status and profile.
+    static_cast<void>(file.Serialize(mbInLevel));
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "game/core/Toolbox.h"
 #include "game/profiles/OWCharacterProfile.h"
 #include "zelibng/base/ZEError.h"
+#include "zelibng/files/ToolboxStrings.h"
 #include "zelibng/files/ZERecord.h"
 
 #include <cstdlib>
@@ -149,8 +150,8 @@ bool OWPCStatus::Serialize(ZEFile& file)
     if (!OWHumanStatus::Serialize(file))
         return false;
     // The stored order differs from the members' own: the apple counter comes before the arrows.
-    return ZERecord(file, "OWPCStatus")
-        .Field(mwLifePoints)
+    ZERecord record(file, "OWPCStatus");
+    record.Field(mwLifePoints)
         .Field(mbInComa)
         .Field(muwAle)
         .Field(muwApples)
@@ -161,7 +162,10 @@ bool OWPCStatus::Serialize(ZEFile& file)
         .Field(muwFood)
         .Field(muwStones)
         .Field(muwWasps)
-        .Field(mwBeamMeIndex)
-        .Field(mName)
-        .Succeeded();
+        .Field(mwBeamMeIndex);
+    if (!record.Succeeded())
+        return false;
+    // A name cut short is no failure of the record: it keeps what was read before.
+    static_cast<void>(Toolbox::SerializeWideString(file, mName));
+    return true;
 }

@@ -5,13 +5,13 @@
 #include "zelibng/files/ZEFileReplacement.h"
 #include "zelibng/files/ZERecord.h"
 
-#include <SDL_keysym.h>
-
 #include <string>
 
 namespace {
 
 const char* const kRecordName = "OWKeyConfig";
+// The signature, the preset word and the codes.
+const std::int64_t kRecordBytes = 16 + 2 + 2 * OWKeyConfig::kStoredKeyCount;
 
 std::string PresetPath(std::uint16_t preset)
 {
@@ -51,9 +51,10 @@ void OWKeyConfig::SetToPreset(std::uint16_t preset, bool write)
         ZEError(false, __FILE__, __LINE__, "Unable to locate file '%s'", path.c_str());
         return;
     }
-    // A short preset leaves the binding as it was rather than half loaded.
+    // A preset cut short leaves the binding as it was: converting it half read would turn the codes that
+    // the file did not hold, keys of this binding already, into other keys as if they were scan codes.
     OWKeyConfig loaded(*this);
-    if (!loaded.Serialize(file))
+    if (!loaded.Serialize(file) || file.Tell() < kRecordBytes)
         return;
     ConvertKeys(loaded.mKeys.data(), kStoredKeyCount);
     mKeys = loaded.mKeys;
@@ -63,14 +64,11 @@ void OWKeyConfig::SetToPreset(std::uint16_t preset, bool write)
 bool OWKeyConfig::Serialize(ZEFile& file)
 {
     ZERecord record(file, kRecordName);
-    record.Field(muwPreset);
-    for (std::uint16_t& key : mKeys)
-        record.Field(key);
-    if (!record.Succeeded())
+    if (!record.Field(muwPreset).Succeeded())
         return false;
-    if (file.IsReading())
-        for (std::uint16_t& key : mKeys)
-            if (key >= SDLK_LAST)
-                key = 0;
+    // The codes go as they stand, and a list cut short is not the record's failure: what the file held
+    // is taken, the rest keep their codes.
+    for (std::uint16_t& key : mKeys)
+        static_cast<void>(file.Serialize(key));
     return true;
 }

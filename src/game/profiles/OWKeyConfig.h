@@ -38,7 +38,8 @@ public:
     // cannot be opened is reported and leaves the binding as it was.
     void SetToPreset(std::uint16_t preset, bool write);
 
-    // The record in the profile archive and the preset files. Codes that name no key are read as 0.
+    // The record in the profile archive and the preset files. The codes are taken as they stand; only a
+    // failed signature or preset word fails the record.
     bool Serialize(ZEFile& file);
 
 private:

@@ -101,6 +101,9 @@ void OWPlayerProfileManager::DeleteProfiles()
 
 bool OWPlayerProfileManager::CreateDefaultProfiles()
 {
+    // The configuration folder comes first: the new profile makes its own folder inside it, and on a
+    // first start, without the configuration folder, it would get none and its saved games could not be
+    // written.
     std::error_code ignored;
     std::filesystem::create_directories(GetProfilesDirectory(), ignored);
     mpActiveProfile = AddProfile(std::wstring(kDefaultName, kDefaultName + std::strlen(kDefaultName)),
@@ -120,8 +123,6 @@ void OWPlayerProfileManager::SetAsideDamagedArchive(const std::string& path)
 
 bool OWPlayerProfileManager::Load()
 {
-    // What the archive holds replaces the profiles held before, whichever way it is read.
-    DeleteProfiles();
     const std::string path = ArchivePath();
     ZEFile file;
     std::string name = path;
@@ -145,6 +146,8 @@ bool OWPlayerProfileManager::Load()
         SetAsideDamagedArchive(path);
         return CreateDefaultProfiles();
     }
+    // A usable header: what the archive holds replaces the profiles held before.
+    DeleteProfiles();
     const bool read = ReadArchive(file);
     file.Close();
     if (!read)
@@ -162,6 +165,9 @@ bool OWPlayerProfileManager::ReadArchive(ZEFile& file)
     std::uint32_t count = 0;
     if (file.Serialize(mulNextProfileID) != ZEFile::kNoError || file.Serialize(count) != ZEFile::kNoError)
         return false;
+    // An empty list ends the archive: nothing after it is read.
+    if (count == 0)
+        return true;
     const std::int64_t left = static_cast<std::int64_t>(file.GetSize()) - file.Tell();
     if (count > left / kProfileMinimalBytes) {
         ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",

@@ -186,9 +186,10 @@ void OWProfileManager::ImportBeamMes(OWMissionProfile& mission)
             continue;
         }
         Toolbox::ChunkStart(file, kTeamChunk, kTeamChunkVersion);
+        // A count that the file does not hold leaves no sub-chunk: the chunk's end tells whether the
+        // chunk itself is whole.
         std::uint16_t count = 0;
-        if (file.Serialize(count) != ZEFile::kNoError)
-            ZEError(true, __FILE__, __LINE__, "The mission file %s is cut short", path.c_str());
+        static_cast<void>(file.Serialize(count));
         for (std::uint16_t i = 0; i < count; ++i) {
             if (Toolbox::GetNextChunk(file) != kSlotChunk) {
                 Toolbox::SkipChunk(file);

@@ -4,6 +4,7 @@
 #include "game/campaign/OWPCStatus.h"
 #include "game/campaign/OWSectorProduction.h"
 #include "game/profiles/OWCharacterProfile.h"
+#include "game/profiles/OWProfileManager.h"
 #include "porting/KIROInformation.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,25 @@ TEST_F(Records, ThePlayerCharacterStatusKeepsItsStoredOrder)
     EXPECT_EQ(read.muwApples, 2);
     EXPECT_EQ(read.mName, L"Odo Marl");
     EXPECT_EQ(read.GetCapacity(OWSkillName::Shooting), 33u);
-    // A record cut inside the name fails, where it used to pass unnoticed.
+}
+
+TEST_F(Records, AStatusCutInsideItsNameAndADescriptionWithoutItsFlagStillRead)
+{
     const std::string bytes = StatusBytes();
-    EXPECT_FALSE(Read(read, bytes.substr(0, bytes.size() - 3)));
+    OWPCStatus status;
+    status.mName = L"Old name";
+    EXPECT_TRUE(Read(status, bytes.substr(0, bytes.size() - 3)));
+    EXPECT_EQ(status.mwBeamMeIndex, 2);
+    EXPECT_EQ(status.mName, L"Old name");
+    // Cut before the name is written in full is still a failure.
+    EXPECT_FALSE(Read(status, bytes.substr(0, bytes.size() - Wide(L"Odo Marl").size() - 1)));
+
+    OWPCDescription description;
+    description.mbInLevel = true;
+    ASSERT_TRUE(Read(description, bytes + LE<int32_t>(0)));
+    EXPECT_EQ(description.mpProfile, OWProfileManager::GetInstance()->GetCharacter(0));
+    EXPECT_EQ(description.mStatus.mName, L"Odo Marl");
+    EXPECT_TRUE(description.mbInLevel);
 }
 
 TEST_F(Records, AMissionRecordHasItsFourFreeBytesAndItsProfilePosition)

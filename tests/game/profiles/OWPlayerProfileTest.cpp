@@ -79,9 +79,17 @@ TEST_F(PlayerProfiles, AFirstStartMakesTheDefaultProfile)
     EXPECT_EQ(archive.substr(archive.size() - 4), I32(0));
 }
 
-// A second load replaces what the first one read: without an archive, or with a damaged one, there is
-// one default profile again, not one more.
-TEST_F(PlayerProfiles, ALoadReplacesTheProfilesHeldBefore)
+TEST_F(PlayerProfiles, AFirstStartWithoutTheConfigurationFolderStillGivesTheProfileItsFolder)
+{
+    fs::remove_all(Folder());
+    OWPlayerProfileManager manager;
+    ASSERT_TRUE(manager.Load());
+    EXPECT_TRUE(fs::is_directory(Folder() / "Profile_000"));
+}
+
+// A second load empties the list only once the archive's header is usable: without an archive, or with
+// a damaged header, the profiles held before stay and the default profile joins them, active.
+TEST_F(PlayerProfiles, ALoadReplacesTheProfilesHeldBeforeOnlyWithAUsableHeader)
 {
     for (const char* archive : {"", "damaged"}) {
         OWPlayerProfileManager manager;
@@ -90,11 +98,19 @@ TEST_F(PlayerProfiles, ALoadReplacesTheProfilesHeldBefore)
         fs::remove(Archive());
         if (*archive != '\0')
             Write(Archive(), archive);
-        manager.Load();
-        ASSERT_EQ(manager.GetProfileCount(), 1u) << archive;
+        EXPECT_TRUE(manager.Load()) << archive;
+        ASSERT_EQ(manager.GetProfileCount(), 3u) << archive;
+        EXPECT_EQ(Deref(manager.GetProfile(1)).GetName(), L"Bob") << archive;
+        EXPECT_EQ(manager.GetActiveProfile(), manager.GetProfile(2)) << archive;
         EXPECT_EQ(Deref(manager.GetActiveProfile()).GetName(), L"Tarlen") << archive;
         Clean();
     }
+    OWPlayerProfileManager manager;
+    ASSERT_TRUE(manager.Load());
+    ASSERT_TRUE(manager.Save());
+    manager.AddProfile(L"Bob", OWdifficulty::Normal);
+    EXPECT_TRUE(manager.Load());
+    EXPECT_EQ(manager.GetProfileCount(), 1u);
 }
 
 TEST_F(PlayerProfiles, TheArchiveKeepsEveryProfileAndTheActiveOne)
@@ -176,6 +192,7 @@ TEST_F(PlayerProfiles, UnusableArchivesAreReplacedAndKeptAside)
         bool kept;
     } cases[] = {
         {"an empty list", std::string("FORP") + U32(6) + U32(3) + U32(0) + I32(-1), true, false},
+        {"an empty list ending the archive", std::string("FORP") + U32(6) + U32(3) + U32(0), true, false},
         {"another magic", std::string("PROF") + good.substr(4), true, true},
         {"another version", std::string("FORP") + U32(48) + good.substr(8), true, true},
         {"a count larger than the archive", good.substr(0, 12) + U32(1000000) + good.substr(16), false, true},

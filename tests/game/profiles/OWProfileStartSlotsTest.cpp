@@ -49,6 +49,8 @@ TEST_F(StartSlots, MissingAndOutdatedFiles)
          MissionFile({SlotChunk({Slot("1000000000")}, 3), SlotChunk({Slot("0100000000")})}), 1, 1},
         {"an old slot chunk last",
          MissionFile({SlotChunk({Slot("0100000000")}), SlotChunk({Slot("1000000000")}, 3)}), 5, 1},
+        {"a team chunk ending the file before its count",
+         Chunk("DUTY", 2, Chunk("MISC", 1, "abc") + Chunk("BOYZ", 3, "")), 0, 0},
     };
     for (const auto& c : cases) {
         const OWMissionProfile mission = Read(c.bytes);

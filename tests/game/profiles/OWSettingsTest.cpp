@@ -90,6 +90,9 @@ TEST_F(Settings, APresetsScanCodesBecomeKeyCodes)
     keys.SetToPreset(1, false);
     EXPECT_EQ(keys[1], SDLK_q);
     EXPECT_EQ(keys.GetPresetWord(), 2);
+    // Short or not, a preset of another record is fatal.
+    mFolder.Write("Data/Configuration/keyset2.cfg", Digest("OWGraphicConfig") + U16(3));
+    EXPECT_EXIT(keys.SetToPreset(1, false), testing::ExitedWithCode(1), "OWKeyConfig");
 }
 
 TEST_F(Settings, KeyIndexesSearchOnlyTheTwentyEightCommands)
@@ -117,22 +120,34 @@ TEST_F(Settings, TheKeyRecord)
     }
     EXPECT_EQ(Written(keys), KeyRecord(2, codes));
 
-    // Codes that name no key are read as none.
+    // The codes are taken as they stand, also those that name no key.
     codes[0] = 322;
     codes[1] = 323;
     codes[28] = 0xFFFF;
     OWKeyConfig read;
     ASSERT_TRUE(ReadBack(read, KeyRecord(3, codes)));
     EXPECT_EQ(read[0], 322);
-    EXPECT_EQ(read[1], 0);
+    EXPECT_EQ(read[1], 323);
     EXPECT_EQ(read[2], 102);
-    EXPECT_EQ(read[28], 0);
+    EXPECT_EQ(read[28], 0xFFFF);
     EXPECT_EQ(read.GetPresetWord(), 3);
 
-    EXPECT_FALSE(ReadBack(read, KeyRecord(3, {1, 2, 3})));
     EXPECT_FALSE(ReadBack(read, Digest("OWKeyConfig") + U8(1)));
     EXPECT_EXIT(ReadBack(read, Digest("OWGraphicConfig") + U16(2)), testing::ExitedWithCode(1),
                 "OWKeyConfig");
+}
+
+TEST_F(Settings, AKeyRecordCutInsideItsCodesTakesWhatItHolds)
+{
+    OWKeyConfig read;
+    for (int i = 0; i < OWKeyConfig::kStoredKeyCount; ++i)
+        read[i] = static_cast<std::uint16_t>(200 + i);
+    EXPECT_TRUE(ReadBack(read, KeyRecord(5, {1, 2, 3})));
+    EXPECT_EQ(read.GetPresetWord(), 5);
+    EXPECT_EQ(read[0], 1);
+    EXPECT_EQ(read[2], 3);
+    EXPECT_EQ(read[3], 203);
+    EXPECT_EQ(read[28], 228);
 }
 
 TEST_F(Settings, APresetCanBeWrittenFromABinding)
@@ -171,7 +186,7 @@ TEST_F(Settings, TheGraphicRecordStoresTheTitbitsFlagBeforeTheViewFieldFlag)
     EXPECT_EQ(read.GetScreenSize(), ZEGeoPoint2D(1024, 768));
 }
 
-TEST_F(Settings, AnUnusableScreenSizeIsReadAsTheDefaultAndAShortRecordFails)
+TEST_F(Settings, AnUnusableScreenSizeIsReadAsTheDefaultAndOnlyShortFlagsFail)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
@@ -184,6 +199,16 @@ TEST_F(Settings, AnUnusableScreenSizeIsReadAsTheDefaultAndAShortRecordFails)
         EXPECT_EQ(read.GetScreenSize(), ZEGeoPoint2D(800, 600)) << size.first << " " << size.second;
     }
     OWGraphicConfig read;
-    EXPECT_FALSE(ReadBack(read, Digest("OWGraphicConfig") + flags + F32(640)));
     EXPECT_FALSE(ReadBack(read, Digest("OWGraphicConfig") + U8(1)));
+}
+
+TEST_F(Settings, AGraphicRecordCutInsideItsScreenSizeStillReads)
+{
+    OWGraphicConfig read;
+    read.SetScreenSize(ZEGeoVector2D(1024, 768));
+    EXPECT_TRUE(ReadBack(read, Digest("OWGraphicConfig") + U8(0) + U8(1) + U8(0) + U8(1) + F32(640)));
+    EXPECT_FALSE(read.ShowsMapAnimations());
+    EXPECT_FALSE(read.ShowsTitbits());
+    EXPECT_TRUE(read.PatternsViewFields());
+    EXPECT_EQ(read.GetScreenSize(), ZEGeoPoint2D(640, 768));
 }
