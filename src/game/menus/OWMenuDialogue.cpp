@@ -10,10 +10,11 @@
 #include "game/menus/OWWidgetList.h"
 #include "game/sequences/OWSequenceElementGeneric.h"
 #include "game/sound/OWSound.h"
-#include "game/sound/OWSoundRandom.h"
 #include "zelibng/base/ZEError.h"
 #include "zelibng/resources/ZEResourceManager.h"
 #include "zelibng/ui/ZEUI.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -225,12 +226,7 @@ void OWMenuDialogue::UpdatePortrait()
         ++picture;
     if (picture == mPortrait.GetPicture()) {
         if (++mlUnchanged == kUnchangedLimit) {
-            // Not from the game's generator: the looks come with the dialogue's timer, at moments of wall
-            // time, so the number of draws a dialogue took from it would follow the machine's speed, and
-            // every chance of play after the dialogue (what a soldier hears, where a blow lands) with
-            // it. The same save, or the same scenario from its fixed seed, would not play the same way
-            // twice.
-            picture = OWSoundChoice(kRandomPictures);
+            picture = static_cast<uint32_t>(std::rand() % kRandomPictures);
             mlUnchanged = 0;
         }
     } else {

@@ -1,7 +1,7 @@
 // The sound's own chance: which sample of a group is heard, which music loop plays, when an ambient
-// source sounds again, how a speaker's mouth moves with his voice. These draws come when the mixer has a
-// channel free, a sample has ended or a dialogue's timer has fired, which is wall time; were they taken
-// from the game's generator, the machine's load would change every draw of play after them.
+// source sounds again. These draws come when the mixer has a channel free or a sample has ended, which
+// is wall time; were they taken from the game's generator, the machine's load would change every draw
+// of play after them.
 #pragma once
 
 #include <cstdint>

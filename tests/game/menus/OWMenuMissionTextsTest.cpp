@@ -11,7 +11,6 @@
 #include "game/profiles/OWPlayerProfile.h"
 
 #include <cstdlib>
-#include <set>
 
 class MissionTexts : public MenuTestBed
 {};
@@ -99,10 +98,9 @@ TEST_F(MissionTexts, ARestartFromTheDebriefingDoesNotCutTheNextDebriefingShort)
     EXPECT_FALSE(OWMenuDebriefing::IsLoadingRequested());
 }
 
-// The mouth moves at random on each third look in a row that would leave its picture as it is, and those
-// looks come at moments of wall time: the draws never touch the game's generator, whose sequence play
-// goes on with.
-TEST_F(MissionTexts, TheMouthsRandomPictureLeavesTheGamesGeneratorAlone)
+// The mouth's random picture is a draw of the C library's generator, one for each third look in a row
+// that would leave the picture as it is.
+TEST_F(MissionTexts, TheMouthsRandomPictureIsADrawOfTheCLibrarysGenerator)
 {
     OWMenuScreen screen(0, OWFrontMenuPicture::kMainBackdrop, 0, nullptr);
     OWMenuDialogue dialogue(&screen, 7);
@@ -110,13 +108,11 @@ TEST_F(MissionTexts, TheMouthsRandomPictureLeavesTheGamesGeneratorAlone)
     ASSERT_EQ(dialogue.mPortrait.GetPicture(), 0u);
     std::srand(11);
     const int first = std::rand();
+    const int second = std::rand();
     std::srand(11);
-    // Silence maps to picture 0, the one shown: every third look draws.
-    std::set<uint32_t> pictures;
-    for (int look = 0; look < 3 * 16; ++look) {
+    // Silence maps to picture 0, the one shown: the third look draws.
+    for (int look = 0; look < 3; ++look)
         dialogue.UpdatePortrait();
-        pictures.insert(dialogue.mPortrait.GetPicture());
-    }
-    EXPECT_EQ(pictures, (std::set<uint32_t>{0, 1})) << "the mouth does move";
-    EXPECT_EQ(std::rand(), first) << "play draws on where it was";
+    EXPECT_EQ(dialogue.mPortrait.GetPicture(), static_cast<uint32_t>(first % 2));
+    EXPECT_EQ(std::rand(), second) << "the third look took the generator's next number";
 }
