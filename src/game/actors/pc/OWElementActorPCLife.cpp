@@ -317,8 +317,7 @@ bool OWElementActorPC::Hourglass()
 
 bool OWElementActorPC::EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line)
 {
-    if (mpShieldProtector)
-        SetShieldProtected(nullptr);
+    SetShieldProtected(nullptr);
     return OWElementActorHuman::EnterSwordFight(opponent, flag, line);
 }
 
