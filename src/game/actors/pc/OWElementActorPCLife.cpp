@@ -219,7 +219,9 @@ void OWElementActorPC::GetWounded(uint32_t damage, OWElement* origin)
     }
     if (IsInComa())
         return;
-    // An invulnerable character is left to the human, which keeps its life.
+    // An invulnerable character is left to the human, which keeps its life. The coma would refuse its
+    // lower life and its unconsciousness and still mark it in a coma, lay it down and spend an amulet:
+    // a conscious, unhurt leader recorded as in a coma.
     if (!IsVIP() || !CampaignHasAmulet() || mbInvulnerable) {
         OWElementActorHuman::GetWounded(damage, origin);
         return;
