@@ -308,7 +308,8 @@ bool OWElementActorPC::Hourglass()
         SetLifePoints(life < kImmortalFloor ? kImmortalFloor : static_cast<int16_t>(life + 1), nullptr, true);
     } else if (IsEasy() && life < kMaxLife && OWEngine::mpEngine &&
                OWEngine::mpEngine->mulFrame % kEasyHealingPeriod == 0) {
-        // The dead stay dead.
+        // The dead stay dead: the human keeps a dead character's life at 0, and that 0 would have it cry
+        // its death again every hundred ticks.
         if (mlistOpponents.Size() == 0 && !IsInComa() && !IsDead())
             SetLifePoints(static_cast<int16_t>(life + 1), nullptr, true);
     }
