@@ -286,7 +286,8 @@ void OWElementActorPC::EnableActionTemp(uint16_t slot)
     if (mbActionDisabled[slot])
         return;
     ShowActionEnabled(slot);
-    // An empty slot brings nothing back, even when nothing was put aside.
+    // An empty slot matches an empty remembered action; selecting "no action" then would take away the
+    // action the player has chosen meanwhile, so only a real action is brought back.
     if (mulActionBeforeTempDisable != OWaction::None && GetAction(slot) == mulActionBeforeTempDisable)
         Forward(PCMessage::MSG_SELECT_ACTION, this, static_cast<uint32_t>(mulActionBeforeTempDisable));
 }
@@ -342,6 +343,7 @@ void OWElementActorPC::EnableAllActionsTemp()
         if (mbActionDisabled[slot])
             continue;
         ShowActionEnabled(slot);
+        // As in EnableActionTemp: an empty slot must not select "no action" over the player's choice.
         if (mulActionBeforeTempDisable != OWaction::None && GetAction(slot) == mulActionBeforeTempDisable)
             rememberedBack = true;
     }

@@ -219,7 +219,9 @@ void OWElementActorPC::GetWounded(uint32_t damage, OWElement* origin)
     }
     if (IsInComa())
         return;
-    // An invulnerable character is left to the human, which keeps its life.
+    // An invulnerable character is left to the human, which keeps its life. The coma would refuse its
+    // lower life and its unconsciousness and still mark it in a coma, lay it down and spend an amulet:
+    // a conscious, unhurt leader recorded as in a coma.
     if (!IsVIP() || !CampaignHasAmulet() || mbInvulnerable) {
         OWElementActorHuman::GetWounded(damage, origin);
         return;
@@ -306,7 +308,8 @@ bool OWElementActorPC::Hourglass()
         SetLifePoints(life < kImmortalFloor ? kImmortalFloor : static_cast<int16_t>(life + 1), nullptr, true);
     } else if (IsEasy() && life < kMaxLife && OWEngine::mpEngine &&
                OWEngine::mpEngine->mulFrame % kEasyHealingPeriod == 0) {
-        // The dead stay dead.
+        // The dead stay dead: the human keeps a dead character's life at 0, and that 0 would have it cry
+        // its death again every hundred ticks.
         if (mlistOpponents.Size() == 0 && !IsInComa() && !IsDead())
             SetLifePoints(static_cast<int16_t>(life + 1), nullptr, true);
     }
@@ -317,8 +320,7 @@ bool OWElementActorPC::Hourglass()
 
 bool OWElementActorPC::EnterSwordFight(OWElementActorHuman* opponent, bool flag, OWLineJump* line)
 {
-    if (mpShieldProtector)
-        SetShieldProtected(nullptr);
+    SetShieldProtected(nullptr);
     return OWElementActorHuman::EnterSwordFight(opponent, flag, line);
 }
 

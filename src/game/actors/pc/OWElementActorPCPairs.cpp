@@ -242,7 +242,6 @@ OWorderResult OWElementActorPC::ExecuteSetClimberDown(OWOrder* order)
         climber->SetStates(P::Upright, S::Idle);
         climber->Wait(OWpriority::Wait);
         climber->mpCarrier = nullptr;
-        climber->mSprite.muwWantedDirection = climber->mSprite.muwDirection;
         mpCarriedHuman = nullptr;
     }
     return result;

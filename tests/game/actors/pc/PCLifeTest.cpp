@@ -146,6 +146,21 @@ TEST_F(PCTest, AProtectedCharacterFacesAwayFromItsShieldBearer)
     EXPECT_EQ(protege->mDangerPoint.z, 0.0f) << "the point it faced is forgotten";
 }
 
+// Drawing the sword lets go of the shield: the point a bearer faced alone is forgotten as well, so that a
+// shield raised after the fight does not turn back to it.
+TEST_F(PCTest, ASwordfightForgetsTheDangerPointOfACharacterWithoutAProtector)
+{
+    OWElementActorPC* bearer = AddPC({A::Shield, A::None, A::None});
+    OWElementActorPC* other = AddPC({A::Hit, A::None, A::None});
+    bearer->mDangerPoint = ZEGeoVector3D(120, 80, 10);
+    ASSERT_EQ(bearer->mpShieldProtector, nullptr);
+
+    bearer->EnterSwordFight(other, false, nullptr);
+    EXPECT_EQ(bearer->mDangerPoint.x, 0.0f);
+    EXPECT_EQ(bearer->mDangerPoint.y, 0.0f);
+    EXPECT_EQ(bearer->mDangerPoint.z, 0.0f);
+}
+
 TEST_F(PCTest, ASwordThatDodgesEveryArrow)
 {
     OWElementActorPC* pc = AddPC({A::Hit, A::None, A::None});

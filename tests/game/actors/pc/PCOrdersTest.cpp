@@ -87,6 +87,37 @@ TEST_F(PCLevel, APCOnAComradesShouldersJumpsOntoTheRock)
         << "the supporter stops offering its shoulders";
 }
 
+// Set down from the shoulders, the climber is left wanting to face away from its supporter, whatever way
+// its frozen picture showed while it came down.
+TEST_F(PCLevel, AClimberSetDownIsLeftFacingAwayFromItsSupporter)
+{
+    OWElementActorPC* supporter = Hero(kBeforeRock, {OWaction::HelpToClimb, OWaction::None, OWaction::None});
+    OWElementActorPC* climber = Hero(ZEGeoPoint2D(kBeforeRock.x + 10, kBeforeRock.y + 5));
+    Launch(new OWSequenceElement(1, C::HelpToClimb, supporter));
+    ASSERT_TRUE(RunUntil([&] { return supporter->mSprite.mPosture == P::OfferingShoulders; }));
+    supporter->SetCurrentAction(OWaction::HelpToClimb);
+    Launch(new OWSequenceElementInteraction(1, C::ClimbOntoShoulders, climber, supporter));
+    ASSERT_TRUE(RunUntil([&] {
+        return climber->mSprite.mPosture == P::OnShoulders &&
+               supporter->mSprite.mPosture == P::CarryingClimber &&
+               supporter->GetAnimation() == A::HoldClimber;
+    }));
+
+    Launch(new OWSequenceElement(1, C::StopHelpingToClimb, supporter));
+    bool turnedAside = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!turnedAside && supporter->GetAnimation() == A::SetClimberDown) {
+            supporter->mSprite.muwWantedDirection = supporter->mSprite.muwDirection;
+            climber->mSprite.muwDirection = static_cast<uint16_t>((supporter->mSprite.muwDirection + 3) % 16);
+            turnedAside = true;
+        }
+        return supporter->mpCarriedHuman == nullptr;
+    }));
+    ASSERT_TRUE(turnedAside);
+    EXPECT_EQ(climber->mpCarrier, nullptr);
+    EXPECT_EQ(climber->mSprite.muwWantedDirection, (supporter->mSprite.muwDirection + 8) % 16);
+}
+
 TEST_F(PCLevel, ABodyIsLiftedCarriedAndPutDownAgain)
 {
     OWElementActorPC* hero = Hero(ZEGeoPoint2D(200, 300));
