@@ -23,7 +23,9 @@ namespace {
 const ZEGeoBoundingBox2D kWindowBox(0, 0, 629, 480);
 const ZEGeoBoundingBox2D kOKBox(574, 5, 595, 26);
 const ZEGeoBoundingBox2D kStatusBox(100, 460, 540, 480);
-constexpr size_t kStatusLength = 256;
+// The money text and the status line are each formatted into 256 wide characters, the terminator
+// among them.
+constexpr size_t kStatusLength = 255;
 constexpr uint32_t kNoLocation = 0;
 
 // A location of the map: its button picture and place, its blazon marker and place, its flag's place.

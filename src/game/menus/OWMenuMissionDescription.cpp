@@ -271,7 +271,8 @@ int OWMenuMissionDescription::OnConvertMoney(ZEUIMsg, ZEWidget*, void*)
     {
         OWMenuBuyBlazons popup(this, mpMenuScreen);
         popup.Create(mpMission, mpBlazonSet.get());
-        // A ransom short of the price refuses the purchase before the popup opens.
+        // A popup closed before it is shown would still open: with no price on it, and a Buy that would
+        // take the ransom below zero. A ransom short of the price therefore keeps it from opening.
         if (!popup.IsRefused())
             popup.Show(true, true);
         popup.Dispose();
