@@ -415,7 +415,9 @@ void OWScriptOperations::LoseBlazon(OWscriptHandle handle)
 bool OWScriptOperations::AreAllBlazonsWon()
 {
     const OWCampaign* campaign = Campaign();
-    // Without a mission to gather them for, no blazon is owed and none is won.
+    // Without a current or blazon mission there is no profile to read the required count from (the
+    // campaign then answers 0 rather than read a missing mission), so every script would be told that
+    // all blazons are won before a single one was: with no mission, none is won.
     return campaign != nullptr &&
            (campaign->GetCurrentMission() != nullptr || campaign->GetBlazonMission() != nullptr) &&
            campaign->GetValue(OWCampaignValue::Blazons) >= campaign->GetMaxNumberOfBlazons();
