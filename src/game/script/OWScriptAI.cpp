@@ -281,7 +281,8 @@ void OWScriptOperations::AssignPost(OWscriptHandle handle, OWscriptHandle point,
                                      "Script Error: Trying to set post for non-NPC.");
     if (npc == nullptr)
         return;
-    // Only a point has a position to post the NPC at.
+    // Only a point has a position to post the NPC at; a line or a zone read as one would give fields
+    // of another kind of location as coordinates.
     const OWPointScript* location = Point(point);
     if (location == nullptr) {
         Refuse("Script Error: Trying to set post at a location that is not a point.");
@@ -501,7 +502,8 @@ void OWScriptOperations::MakeNoise(OWscriptHandle point, int32_t code)
         Refuse("VERBOTEN ! Script error : MakeNoise on NULL-location !");
         return;
     }
-    // A noise needs a place: a line, a zone or a forgotten handle makes none.
+    // A noise needs a place: a line, a zone or a forgotten handle makes none (read as a point, it would
+    // give fields of another kind of location as coordinates).
     const OWPointScript* location = Point(point);
     if (location == nullptr) {
         Refuse("VERBOTEN ! Script error : MakeNoise on a location that is not a point !");

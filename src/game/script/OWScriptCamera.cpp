@@ -37,7 +37,9 @@ const OWPointScript* CameraPoint(OWscriptHandle handle)
 }
 
 // The fields of a 16-bit pixel of the screen's format: shift and width of each of red, green, blue.
-// Green is scaled with all its bits and put back where it was read, so the fade keeps the colours.
+// Green is scaled with all its bits and put back where it was read: taken from bit 6 and written at
+// bit 5, it would come out at half its value, so every frame of the fade, the two at full brightness
+// too, would be tinted purple.
 struct PixelFormat
 {
     int redShift, redBits, greenShift, greenBits;
@@ -102,7 +104,9 @@ ZEGeoPoint2D OWScriptOperations::CheckLocationIsValidForCamera(const ZEGeoPoint2
     const float y = std::round(mapPoint.y - engine->mViewSize.y / (2.0f * z));
     int32_t ox = std::max<int32_t>(ZENarrow<int32_t>(x), 0);
     int32_t oy = std::max<int32_t>(ZENarrow<int32_t>(y), 0);
-    // A map smaller than the view is shown from its corner at the plain zoom.
+    // A map smaller than the view is shown from its corner at the plain zoom, also when the point lies
+    // in its right or lower half: clamped to the far edge, the origin would be negative and the view
+    // would start off the map.
     const auto smallMap = [engine]() {
         engine->mfZoom = kPlainZoom;
         engine->SyncZoomLevelToFactor();

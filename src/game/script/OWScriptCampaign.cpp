@@ -10,7 +10,7 @@
 #include "game/campaign/OWPCDescription.h"
 #include "game/campaign/OWSectorProduction.h"
 #include "game/core/OWGlobalOptions.h"
-#include "game/elements/OWElementBonus.h"
+#include "game/elements/OWElementObject.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWGame.h"
 #include "game/map/OWPointScript.h"
@@ -70,10 +70,11 @@ OWSectorProduction* ProductionSector(int32_t index)
     return &campaign->GetProductionSector(static_cast<OWSectorProductionType>(index));
 }
 
-OWElementBonus* BlazonOf(OWscriptHandle handle)
+// The blazon a script names is taken as it is given: any object, worth its quantity. Only an object
+// holds a quantity; for any other element there is no worth to read, so it is refused like null.
+OWElementObject* BlazonOf(OWscriptHandle handle)
 {
-    auto* bonus = As<OWElementBonus>(LiveElement(handle), IsObject);
-    return bonus != nullptr && bonus->IsBlazon() ? bonus : nullptr;
+    return As<OWElementObject>(LiveElement(handle), IsObject);
 }
 
 void RefreshBars()
@@ -357,7 +358,8 @@ void OWScriptOperations::RegisterAsProductionSector(int32_t sector, OWscriptHand
 
 bool OWScriptOperations::IsBlazonWon(OWscriptHandle handle)
 {
-    const OWElementBonus* blazon = BlazonOf(handle);
+    // The question reads only the active flag, which every element has.
+    const OWElement* blazon = LiveElement(handle);
     if (blazon == nullptr) {
         Refuse("Script Error: the supplied parameters is not a blazon in IsBlazonWon !");
         return false;
@@ -367,7 +369,7 @@ bool OWScriptOperations::IsBlazonWon(OWscriptHandle handle)
 
 void OWScriptOperations::WinBlazon(OWscriptHandle handle)
 {
-    OWElementBonus* blazon = BlazonOf(handle);
+    OWElementObject* blazon = BlazonOf(handle);
     if (blazon == nullptr) {
         Refuse("Script Error: the supplied parameters is not a blazon in WinBlazon !");
         return;
@@ -395,7 +397,7 @@ void OWScriptOperations::WinBlazon(OWscriptHandle handle)
 
 void OWScriptOperations::LoseBlazon(OWscriptHandle handle)
 {
-    OWElementBonus* blazon = BlazonOf(handle);
+    OWElementObject* blazon = BlazonOf(handle);
     if (blazon == nullptr) {
         Refuse("Script Error : in LoseBlazon the blazon pointer was null!");
         return;
@@ -413,7 +415,9 @@ void OWScriptOperations::LoseBlazon(OWscriptHandle handle)
 bool OWScriptOperations::AreAllBlazonsWon()
 {
     const OWCampaign* campaign = Campaign();
-    // Without a mission to gather them for, no blazon is owed and none is won.
+    // Without a current or blazon mission there is no profile to read the required count from (the
+    // campaign then answers 0 rather than read a missing mission), so every script would be told that
+    // all blazons are won before a single one was: with no mission, none is won.
     return campaign != nullptr &&
            (campaign->GetCurrentMission() != nullptr || campaign->GetBlazonMission() != nullptr) &&
            campaign->GetValue(OWCampaignValue::Blazons) >= campaign->GetMaxNumberOfBlazons();

@@ -293,16 +293,42 @@ TEST_F(ScriptYard, ABlazonIsWonOnceAndLostOnlyWhenWon)
     Ops::WinBlazon(handle);
     EXPECT_TRUE(Ops::IsBlazonWon(handle));
     EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 2);
-    // Only blazons count: another bonus, a soldier and a point are refused.
-    for (OWscriptHandle other : {Unknown(&amulet), Known(Soldier(mGuard, {100, 250})), PointAt({1, 1})}) {
+    // A soldier holds no worth and a point is no element: neither is won.
+    for (OWscriptHandle other : {Known(Soldier(mGuard, {100, 250})), PointAt({1, 1})}) {
         Ops::WinBlazon(other);
         EXPECT_FALSE(Ops::IsBlazonWon(other));
     }
-    EXPECT_TRUE(amulet.IsActive());
     EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 2);
     Ops::LoseBlazon(handle);
     EXPECT_FALSE(Ops::IsBlazonWon(handle));
     EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
     OWScriptHandles::Forget(&blazon);
+}
+
+TEST_F(ScriptYard, TheBlazonOperationsTakeTheObjectTheScriptNamesAsItStands)
+{
+    CampaignFixture fixture(StandardCharacters(), {Hub()});
+    OWCampaign& campaign = fixture.Campaign();
+    // Any object is worth its quantity; whether it is won is its active flag.
+    OWElementBonus amulet(OWobjectType::BonusAmulet, false, 5);
+    const OWscriptHandle handle = Unknown(&amulet);
+    EXPECT_FALSE(Ops::IsBlazonWon(handle));
+    Ops::WinBlazon(handle);
+    EXPECT_FALSE(amulet.IsActive());
+    EXPECT_TRUE(Ops::IsBlazonWon(handle));
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 5);
+    Ops::LoseBlazon(handle);
+    EXPECT_TRUE(amulet.IsActive());
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
+
+    // The question reads the active flag of whatever element it is given.
+    OWElementActorSoldier* guard = Soldier(mGuard, {100, 250});
+    const OWscriptHandle soldier = Known(guard);
+    EXPECT_FALSE(Ops::IsBlazonWon(soldier));
+    guard->SetActive(false);
+    EXPECT_TRUE(Ops::IsBlazonWon(soldier));
+    Ops::LoseBlazon(soldier);
+    EXPECT_FALSE(guard->IsActive()) << "a soldier holds no worth to give back";
+    EXPECT_EQ(campaign.GetValue(OWCampaignValue::Blazons), 0);
     OWScriptHandles::Forget(&amulet);
 }
