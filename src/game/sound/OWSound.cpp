@@ -1,6 +1,7 @@
 // The device, the modes, a level's start and end, and the channel primitives of the sound engine.
 #include "game/sound/OWSound.h"
 
+#include "game/actors/OWElementActor.h"
 #include "game/core/OWGlobalOptions.h"
 #include "game/profiles/OWPlayerProfileManager.h"
 #include "game/profiles/OWProfileManager.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Uint32 kLongestCloseWaitMs = 2000;
 constexpr float kSettingScale = 9.0f;
 constexpr float kDialogueDucking = 0.3f;
+constexpr uint32_t kExclamationIndexMask = 0xFFFF;
 
 }   // namespace
 
@@ -124,8 +126,10 @@ bool OWSound::ApplySoundSettings(uint16_t device, bool force, uint32_t& reopened
     const bool want3D = config.mb3DSound;
     mbNoSecondFlag = !config.mbSecondFlag;
     bool reactivate = false;
+    std::vector<OWSoundSettings> cutShort;
     if (mbSoundOn) {
         if (mbGameSoundsEnabled) {
+            cutShort = PendingExclamations();
             Deactivate(false);
             reactivate = true;
         }
@@ -134,13 +138,39 @@ bool OWSound::ApplySoundSettings(uint16_t device, bool force, uint32_t& reopened
         Mix_CloseAudio();
         mbSoundOn = false;
     }
-    if (!InitializeSound(device, want3D, error))
+    if (!InitializeSound(device, want3D, error)) {
+        TellExclamationsEnded(cutShort);
         return false;
+    }
     ApplyVolumes(mbInDialogue);
     reopened = 0;
     if (reactivate)
         Activate(nullptr, mbNoQuietMusic);
+    TellExclamationsEnded(cutShort);
     return true;
+}
+
+std::vector<OWSoundSettings> OWSound::PendingExclamations()
+{
+    std::vector<OWSoundSettings> exclamations;
+    mPendingSounds.Walk([&](OWPendingSoundList::Serial, const OWPendingSoundInfo& info) {
+        if (info.mSettings.mType == OWSSType::Exclamation && info.mSettings.mpSpeaker != nullptr)
+            exclamations.push_back(info.mSettings);
+    });
+    return exclamations;
+}
+
+// Emptying the pending list tells nobody, and a speaker waits for the end of what he says before he
+// says anything else: with the level still going, an NPC whose remark the re-opened device cut short
+// would wait for good, silent, and whatever waits for that remark's end with him. So the speakers of
+// the sounds that went hear of their end, once the device is back, where the level's own end or a
+// loaded game (whose speakers are gone, and whose brains forget their remarks as they are read) tell
+// nobody.
+void OWSound::TellExclamationsEnded(const std::vector<OWSoundSettings>& exclamations)
+{
+    for (const OWSoundSettings& settings : exclamations)
+        settings.mpSpeaker->SoundIsFinished(
+            static_cast<uint16_t>(settings.mulSoundID & kExclamationIndexMask));
 }
 
 void OWSound::ApplySoundSettings()

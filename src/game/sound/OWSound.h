@@ -158,6 +158,9 @@ private:
     const OWSoundConfig& GetActiveSoundConfig() const;
     bool InitializeSound(uint16_t device, bool want3D, std::string& error);
     void RetirePendingSounds();
+    // The exclamations under way, and the telling of their speakers that they ended.
+    std::vector<OWSoundSettings> PendingExclamations();
+    static void TellExclamationsEnded(const std::vector<OWSoundSettings>& exclamations);
     void ReevaluatePendingSounds();
     void StartPendingSounds();
     void ChooseMusicLoop();

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned kLoudVersion = 2;
-constexpr int kSmallestSavedSlot = 2;
 
 }   // namespace
 
@@ -115,8 +114,8 @@ bool OWSoundSourceManager::Serialize(ZEFile& file)
         }
         return true;
     }
-    if (!ZEFileHolds(file, count, kSmallestSavedSlot))
-        return false;
+    // The slot count is sixteen bits: a table as long as it says is small, and a save that breaks off
+    // inside it fails at the slot where it ends.
     Clear();
     mSources.resize(count);
     for (uint16_t i = 0; i < count; ++i) {

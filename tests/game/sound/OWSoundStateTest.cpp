@@ -204,3 +204,31 @@ TEST_F(SoundState, OpeningTheDeviceAgainKeepsTheLevelsSound)
     EXPECT_EQ(reopened, OWSound::kNotReopened);
     EXPECT_EQ(ChannelsOf(OWSSType::SoundSource).size(), 1u);
 }
+
+// A save whose table of sources names more slots than it holds: the level's sources go all the same,
+// and the table has the slots the save names, with the sources it could read in their places.
+TEST_F(SoundState, ASaveWhoseSourceTableBreaksOffStillReplacesTheLevelsSources)
+{
+    {
+        OWSound& sound = StartLevel();
+        sound.DeleteSoundSource(Source(1));
+        ZEFile file(mFolder / "save", ZEfileMode::Write);
+        ASSERT_TRUE(sound.Serialize(file));
+        StopEngine();
+    }
+    // Presence, marker and flags, the geometry part, the mood to the stream position, the table's
+    // marker, then its slot count.
+    constexpr size_t kTableCount = 1 + 16 + 3 + 16 + 12 + 1 + 2 + 12 + 2 + 4 + 16;
+    constexpr uint16_t kSlotsNamed = 200;
+    std::string save = mFolder.Read("save");
+    ASSERT_EQ(save.substr(kTableCount, 2), std::string("\x02\x00", 2)) << "two slots saved";
+    save[kTableCount] = static_cast<char>(kSlotsNamed);
+    mFolder.Write("cut", save);
+    OWSound& sound = StartLevel();
+    ZEFile file(mFolder / "cut", ZEfileMode::Read);
+    EXPECT_FALSE(sound.Serialize(file));
+    ASSERT_EQ(sound.GetSoundSourceManager().GetCount(), kSlotsNamed);
+    ASSERT_NE(Source(0), nullptr) << "the saved source is read";
+    EXPECT_EQ(Source(1), nullptr) << "an empty slot stays empty";
+    EXPECT_EQ(Source(2), nullptr);
+}

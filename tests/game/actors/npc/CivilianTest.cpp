@@ -2,11 +2,14 @@
 // that each payment reveals.
 #include "NPCYard.h"
 
+#include "game/core/OWGlobalOptions.h"
 #include "game/elements/OWElementScroll.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sound/OWSound.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -159,4 +162,46 @@ TEST_F(CivilianYard, WhatTheProfileMakesOfACivilian)
         EXPECT_EQ(civilian->GetSpeechID(), c.profile.exclamationId) << c.what;
         EXPECT_EQ(civilian->GetRecordCode(), OWrecordCode::Civilian) << c.what;
     }
+}
+
+// A civilian is still saying his remark when the sound options make the device open again: the sounds
+// under way go, and the remark with them; he is not left waiting for its end, and speaks again.
+TEST_F(CivilianYard, ARemarkCutShortByTheSoundDeviceOpeningAgainEndsAndTheCivilianSpeaksAgain)
+{
+    const bool keptSoundEnabled = gGlobalOptions.bSoundEnabled;
+    gGlobalOptions.bSoundEnabled = true;
+    const auto plea = static_cast<OWremark>(84);
+    const auto help = static_cast<OWremark>(83);
+    // The same man said it in the case before.
+    constexpr uint16_t kIgnoreTimedForbids = 0x0008;
+    const struct
+    {
+        const char* what;
+        bool reopen;
+    } cases[] = {{"nothing meanwhile", false}, {"the device opened again meanwhile", true}};
+    for (const auto& c : cases) {
+        OWSound sound;
+        uint32_t reopened = OWSound::kNotReopened;
+        std::string error;
+        ASSERT_TRUE(sound.ApplySoundSettings(0, true, reopened, error)) << error;
+        sound.Activate(nullptr, false);
+        ASSERT_TRUE(sound.AreGameSoundsEnabled()) << c.what;
+
+        Civ* man = Civilian(mHostileMan, {200, 250});
+        OWArtificialIntelligence& brain = *man->mpBonhomie;
+        brain.Say(plea, 0);
+        ASSERT_EQ(brain.mCurrentRemark, plea) << c.what;
+        if (c.reopen) {
+            ASSERT_TRUE(sound.ApplySoundSettings(0, true, reopened, error)) << error;
+            ASSERT_NE(reopened, OWSound::kNotReopened) << c.what;
+        }
+        for (int frame = 0; frame < 75; ++frame)
+            sound.Hourglass();
+        EXPECT_EQ(brain.mCurrentRemark, OWremark::None) << c.what;
+        EXPECT_EQ(brain.muwCurrentRemarkFlags, 0) << c.what;
+        brain.Say(help, kIgnoreTimedForbids);
+        EXPECT_EQ(brain.mCurrentRemark, help) << c.what << ": heard again";
+        sound.Deactivate(true);
+    }
+    gGlobalOptions.bSoundEnabled = keptSoundEnabled;
 }
