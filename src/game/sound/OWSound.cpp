@@ -21,7 +21,6 @@ namespace {
 constexpr Uint32 kLongestCloseWaitMs = 2000;
 constexpr float kSettingScale = 9.0f;
 constexpr float kDialogueDucking = 0.3f;
-constexpr uint32_t kExclamationIndexMask = 0xFFFF;
 
 }   // namespace
 
@@ -169,8 +168,7 @@ std::vector<OWSoundSettings> OWSound::PendingExclamations()
 void OWSound::TellExclamationsEnded(const std::vector<OWSoundSettings>& exclamations)
 {
     for (const OWSoundSettings& settings : exclamations)
-        settings.mpSpeaker->SoundIsFinished(
-            static_cast<uint16_t>(settings.mulSoundID & kExclamationIndexMask));
+        settings.mpSpeaker->SoundIsFinished(settings.GetExclamationIndex());
 }
 
 void OWSound::ApplySoundSettings()

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kExclamationIndexMask = 0xFFFF;
-
 // Whether a channel still plays what the pending sound started there: a sample that ended early may
 // have left its channel to another sound.
 bool PlaysPendingSound(const OWsoundChannelInfo& channel, const OWPendingSoundInfo& info)
@@ -108,8 +106,7 @@ void OWSound::RetirePendingSounds()
         if (settings.mType == OWSSType::SoundSource && settings.mpSource != nullptr)
             StopSoundSource(settings.mpSource);
         else if (settings.mType == OWSSType::Exclamation && settings.mpSpeaker != nullptr)
-            settings.mpSpeaker->SoundIsFinished(
-                static_cast<uint16_t>(settings.mulSoundID & kExclamationIndexMask));
+            settings.mpSpeaker->SoundIsFinished(settings.GetExclamationIndex());
     });
 }
 

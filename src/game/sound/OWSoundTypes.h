@@ -36,6 +36,8 @@ enum class OWsoundSourceAltitude : uint32_t
 struct OWSoundSettings
 {
     static constexpr uint32_t kAnyVariant = 0xFFFFFFFF;
+    // An exclamation's id carries the speaker's voice in its high half and the exclamation in its low.
+    static constexpr uint32_t kExclamationIndexMask = 0xFFFF;
 
     OWSSType mType = OWSSType::Free;
     ZEGeoPoint2D mPoint;
@@ -43,6 +45,8 @@ struct OWSoundSettings
     uint32_t mulExtra = 0;
     OWSoundSource* mpSource = nullptr;     // for an ambient source; not owned
     OWElementActor* mpSpeaker = nullptr;   // for an exclamation; not owned
+
+    uint16_t GetExclamationIndex() const { return static_cast<uint16_t>(mulSoundID & kExclamationIndexMask); }
 };
 
 // How loud a sound comes out: the volume of the listener geometry, 0 to 1, and the mixer's value.
