@@ -96,7 +96,9 @@ ZEResourceWidgetID OWWidgetMenuButton::TransformStateIntoID()
         return ZEResourceWidgetID::Disabled;
     switch (std::max(mState, static_cast<ZEUIState>(mGroupState))) {
     case kIdle: return ZEResourceWidgetID::Idle;
-    // Hiding the focus hides the mouse's highlight, never the keyboard's.
+    // Hiding the focus hides the mouse's highlight, never the keyboard's: the focus manager hides the
+    // focus of every button of a group at once, and the button that the keyboard highlights would
+    // otherwise look idle, leaving the keyboard player no sign of which button Return presses.
     case kFocused:
         return mbHideFocus && mGroupState != GroupState::Highlighted ? ZEResourceWidgetID::Idle
                                                                      : ZEResourceWidgetID::Focused;
