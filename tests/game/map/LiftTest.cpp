@@ -94,8 +94,9 @@ TEST(Building, APlayerCharacterComingInSeesTheUnconsciousAndTheDeadOnly)
     OWElementActorCivilian dead(false, nullptr);
     dead.muwLifePoints = 0;
     dead.mSprite.mPosture = OWposture::DeadOnBack;
-    for (OWElementActor* occupant : {static_cast<OWElementActor*>(&tiedUp), static_cast<OWElementActor*>(&awake),
-                                     static_cast<OWElementActor*>(&dead)}) {
+    for (OWElementActor* occupant :
+         {static_cast<OWElementActor*>(&tiedUp), static_cast<OWElementActor*>(&awake),
+          static_cast<OWElementActor*>(&dead)}) {
         building.Enter(occupant);
         ASSERT_FALSE(occupant->IsActive());
     }
