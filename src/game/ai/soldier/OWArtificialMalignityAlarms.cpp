@@ -213,7 +213,8 @@ void OWArtificialMalignity::OnGotHit(OWStimulus& stimulus)
     const bool carriesElement =
         stimulus.mInfoKind == OWStimulus::InfoKind::Element && stimulus.minfo.mpElement;
     OWElementActorHuman* hitter = carriesElement ? HumanOf(stimulus) : nullptr;
-    // A blow that names no hitter leaves a swordfight and a menace as they are.
+    // A blow that names no hitter leaves a swordfight and a menace as they are: turning toward a
+    // hitter who is not there would read through a null pointer.
     if (soldier.mlistOpponents.Size() != 0) {
         if (hitter && hitter->GetCamp() != soldier.GetCamp() && !soldier.HasAsOpponent(hitter))
             soldier.EnterSwordFight(hitter, false, nullptr);

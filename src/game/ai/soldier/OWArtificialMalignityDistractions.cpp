@@ -81,6 +81,8 @@ bool OWArtificialMalignity::WantsToContinueMoneyFight()
 bool OWArtificialMalignity::IsBeerStillAvailable(OWposition& position)
 {
     OWElement* ale = mpSeenObject;
+    // A mug taken away and cleared from the seen object leaves nothing to read the place of: the
+    // soldier's own place stands in, instead of a read through a null pointer.
     if (!ale) {
         position = Position(mpSoldier, true);
         return false;

@@ -122,6 +122,8 @@ bool OWArtificialMalignity::SerializeAmbushStatus(ZEFile& file)
         return false;
     if (!file.IsReading()) {
         for (uint32_t i = 0; i < count; ++i) {
+            // A soldier with fewer statuses than the table has points writes 0 for the rest,
+            // rather than reading past the end of his array.
             OWambushPointStatus status = i < marrayAmbushStatus.Size() ? marrayAmbushStatus.Get(i) : 0;
             if (file.Serialize(status) != ZEFile::kNoError)
                 return false;
