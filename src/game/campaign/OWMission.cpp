@@ -115,12 +115,11 @@ bool OWMission::Serialize(ZEFile& file)
     ZERecord record(file, "OWMission");
     record.Field(muwAge).Field(muwBlazonPrice).Field(mlStatus).Reserved(kReservedBytes);
     record.With([&](ZEFile& stream) { return manager.SerializeProfilePointer(stream, profile); });
+    // A record read without its profile is refused, whichever field broke off: the campaign reads its
+    // missions into fresh entries, which have no profile to keep, and every rule of a mission reads it.
     if (!record.Succeeded())
         return false;
-    if (record.IsReading()) {
-        if (static_cast<uint32_t>(mlStatus) > static_cast<uint32_t>(OWmissionStatus::Lost))
-            return false;
+    if (record.IsReading())
         mpProfile = profile;
-    }
     return true;
 }

@@ -106,13 +106,15 @@ bool OWSaveGame::Serialize(ZEFile& file)
 bool OWSaveGame::SerializeHeader(ZEFile& file, Header& header)
 {
     file.SetVersion(kVersion);
-    if (file.Serialize(header.mMagic, kMagicLength) != ZEFile::kNoError ||
-        file.Serialize(header.mulVersion) != 0 || file.Serialize(header.mulMissionID) != 0 ||
-        file.SerializeVersion() != 0) {
+    // A magic cut short is told apart by its bytes below; a missing version word leaves the version
+    // this header starts with.
+    file.Serialize(header.mMagic, kMagicLength);
+    if (file.Serialize(header.mulVersion) != 0 || file.Serialize(header.mulMissionID) != 0) {
         ZEError(false, __FILE__, __LINE__, "Serialize failed reason is %s",
                 file.TranslateLastError().c_str());
         return false;
     }
+    file.SerializeVersion();
     if (!file.IsReading())
         return true;
     const bool valid = std::memcmp(header.mMagic, kMagic, kMagicLength) == 0;

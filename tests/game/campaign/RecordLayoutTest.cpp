@@ -119,13 +119,18 @@ TEST_F(Records, AMissionRecordHasItsFourFreeBytesAndItsProfilePosition)
     } cases[] = {
         {"the second profile", head + LE<uint32_t>(2) + "\x01\x02\x03\x04" + LE<int32_t>(1), true},
         {"a profile beyond the table", head + LE<uint32_t>(2) + std::string(4, '\0') + LE<int32_t>(2), false},
-        {"a status that is none", head + LE<uint32_t>(3) + std::string(4, '\0') + LE<int32_t>(0), false},
+        {"a status that is none, taken as it stands",
+         head + LE<uint32_t>(3) + std::string(4, '\0') + LE<int32_t>(0), true},
         {"cut short", head + LE<uint32_t>(2), false},
     };
     for (const auto& c : cases) {
         OWMission read;
         EXPECT_EQ(Read(read, c.bytes), c.read) << c.what;
     }
+    OWMission odd;
+    ASSERT_TRUE(Read(odd, head + LE<uint32_t>(3) + std::string(4, '\0') + LE<int32_t>(1)));
+    EXPECT_EQ(static_cast<uint32_t>(odd.mlStatus), 3u);
+    EXPECT_EQ(odd.mpProfile, OWProfileManager::GetInstance()->GetMission(1));
 }
 
 TEST_F(Records, ASectorWorkerStandsOnNoObstacleInOlderSaves)

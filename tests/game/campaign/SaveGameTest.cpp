@@ -201,6 +201,32 @@ TEST_F(SaveGames, ADamagedSaveDoesNotKeepTheOthersFromBeingListed)
     EXPECT_EQ(sorted.GetSaveGame(0u)->GetText(), L"last");
 }
 
+TEST_F(SaveGames, AHeaderEndingBeforeItsVersionWordAnswersByItsMagic)
+{
+    const std::string head =
+        std::string("OWSG") + std::string("\x30\0\0\0", 4) + std::string("\x22\0\0\0", 4);
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"a save's header without the version word", head, true},
+        {"another file's header without the version word", "OWSX" + head.substr(4), false},
+        {"cut inside the mission id", head.substr(0, 10), false},
+    };
+    for (const auto& c : cases) {
+        fixture.Folder().Write("Header", c.bytes);
+        ZEFile file(fixture.Path("Header"), ZEfileMode::Read);
+        OWSaveGame::Header header;
+        EXPECT_EQ(OWSaveGame::SerializeHeader(file, header), c.read) << c.what;
+        if (c.read) {
+            EXPECT_EQ(header.mulMissionID, 0x22u) << c.what;
+            EXPECT_EQ(file.GetVersion(), 48u) << c.what;
+        }
+    }
+}
+
 TEST_F(SaveGames, AnArchiveWithNamesThatLeaveTheFolderIsRefused)
 {
     const std::string head =
