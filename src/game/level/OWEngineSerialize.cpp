@@ -480,7 +480,9 @@ bool OWEngine::SerializeScriptGlobals(ZEFile& file)
     if (!Field(file, count))
         return false;
     if (file.IsReading()) {
-        if (count > kScriptGlobalLimit || !ZEFileHolds(file, count, kGlobalSize))
+        // The count is taken as it stands: the table grows past the highest index a script may ask for.
+        // Only a count the rest of the file cannot hold is refused, before it takes the memory it names.
+        if (!ZEFileHolds(file, count, kGlobalSize))
             return Report(file);
         marrayScriptGlobals.Destroy();
         for (uint32_t i = 0; i < count; ++i)
