@@ -500,7 +500,8 @@ bool OWEngine::SerializeScriptGlobals(ZEFile& file)
 bool OWEngine::SerializeTimedElements(ZEFile& file)
 {
     if (!file.IsReading()) {
-        // An element whose sequence has been freed is no longer counted down.
+        // An element whose sequence has been freed is gone: its reference would be taken from freed
+        // memory, so it leaves the list before the count is written.
         for (unsigned int i = 0; i < mlistTimedSequenceElements.Size();) {
             if (mpSequenceManager->Exists(mlistTimedSequenceElements.Get(i)))
                 ++i;
