@@ -125,7 +125,8 @@ bool OWEngine::RemoveElement(OWElement* element, bool removeFromScript, bool onl
     if (removeFromScript)
         OWScript::RemoveElement(element);
 
-    // The drawing order and the pointer are rebuilt only later: what leaves the level leaves them now.
+    // The drawing order and the pointer are rebuilt only later; an element deleted after it left would
+    // otherwise still be drawn and pointed at from freed memory until then.
     RemoveFirst(marrayDisplayElements, element);
     if (mpFocusElement == element)
         mpFocusElement = nullptr;

@@ -536,11 +536,8 @@ void OWEngine::InitializeBeamMeFromMissionStream(ZEFile& file, std::vector<OWbea
             ZEError(true, __FILE__, __LINE__,
                     "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong sector (%d) !", fx, fy,
                     static_cast<int>(slot.muwSector));
-        if (slot.muwProjectionArea != kNoIndex &&
-            slot.muwProjectionArea >= grid->marrayProjectionAreas.Size())
-            ZEError(true, __FILE__, __LINE__,
-                    "AUF WIEDERSEHEN : Beam-me at (%f,%f) lying on wrong projection area (%d) !", fx, fy,
-                    static_cast<int>(slot.muwProjectionArea));
+        // The projection area is kept as it stands: the character placed in the slot looks it up among
+        // the sight obstacles and stands on none when the level has no such obstacle.
         slots.push_back(slot);
     }
     muiBeamMeCount = static_cast<uint32_t>(slots.size());

@@ -480,7 +480,9 @@ bool OWEngine::SerializeScriptGlobals(ZEFile& file)
     if (!Field(file, count))
         return false;
     if (file.IsReading()) {
-        if (count > kScriptGlobalLimit || !ZEFileHolds(file, count, kGlobalSize))
+        // The count is taken as it stands: the table grows past the highest index a script may ask for.
+        // Only a count the rest of the file cannot hold is refused, before it takes the memory it names.
+        if (!ZEFileHolds(file, count, kGlobalSize))
             return Report(file);
         marrayScriptGlobals.Destroy();
         for (uint32_t i = 0; i < count; ++i)
@@ -498,7 +500,8 @@ bool OWEngine::SerializeScriptGlobals(ZEFile& file)
 bool OWEngine::SerializeTimedElements(ZEFile& file)
 {
     if (!file.IsReading()) {
-        // An element whose sequence has been freed is no longer counted down.
+        // An element whose sequence has been freed is gone: its reference would be taken from freed
+        // memory, so it leaves the list before the count is written.
         for (unsigned int i = 0; i < mlistTimedSequenceElements.Size();) {
             if (mpSequenceManager->Exists(mlistTimedSequenceElements.Get(i)))
                 ++i;

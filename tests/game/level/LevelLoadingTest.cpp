@@ -160,6 +160,28 @@ TEST_F(LevelTest, StartSlotsAreReadFieldByField)
     EXPECT_EQ(slots[1].muwSlotNumber, 1);
 }
 
+// The slot's projection area is an index among the level's sight obstacles, kept as it stands: the
+// character placed there stands on none when the level has no such obstacle.
+TEST_F(LevelTest, AStartSlotKeepsItsProjectionAreaAsItStands)
+{
+    WriteDayPictures();
+    WriteProto();
+    TestSlot slot;
+    slot.projectionArea = 300;
+    WriteMission(kDay, [slot](SDChunkWriter& out) { Actors(out, {Slots({slot})}); });
+    OWEngine& engine = Load();
+
+    SDChunkWriter out;
+    Slots({slot})(out);
+    const std::string path = mFolder / "slots";
+    ASSERT_TRUE(out.Write(path));
+    std::vector<OWbeamMe> slots;
+    ZEFile file(path, ZEfileMode::Read);
+    engine.InitializeBeamMeFromMissionStream(file, slots);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0].muwProjectionArea, 300);
+}
+
 TEST_F(LevelTest, DamagedLevelFilesStopTheGame)
 {
     WriteDayPictures();
@@ -229,13 +251,6 @@ TEST_F(LevelTest, DamagedLevelFilesStopTheGame)
              Actors(out, {Slots({slot})});
          },
          "lying on wrong sector \\(900\\)"},
-        {"slot on a projection area the level lacks",
-         [](SDChunkWriter& out) {
-             TestSlot slot;
-             slot.projectionArea = 300;
-             Actors(out, {Slots({slot})});
-         },
-         "lying on wrong projection area \\(300\\)"},
         {"unknown part of the actors",
          [](SDChunkWriter& out) {
              Actors(out, {[](SDChunkWriter& o) {

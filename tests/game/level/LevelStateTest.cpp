@@ -429,3 +429,18 @@ TEST_F(LevelState, TheViewBlockKeepsItsStoredLayout)
     std::memcpy(&offsetX, &bytes[312], sizeof offsetX);
     EXPECT_EQ(offsetX, 1.5f);
 }
+
+// The table grows past the index a script asked for; the save holds it whole and loads back whole.
+TEST_F(LevelState, TheScriptsHighestGlobalComesBackFromTheSave)
+{
+    OWEngine& engine = *mpEngine;
+    const uint32_t highest = OWEngine::kScriptGlobalLimit - 1;
+    engine.InitScriptGlobal(highest, 77);
+    const unsigned int size = engine.marrayScriptGlobals.Size();
+    ASSERT_GT(size, OWEngine::kScriptGlobalLimit);
+    ASSERT_TRUE(Save());
+    engine.marrayScriptGlobals.Destroy();
+    ASSERT_TRUE(Restore());
+    EXPECT_EQ(engine.marrayScriptGlobals.Size(), size);
+    EXPECT_EQ(engine.GetScriptGlobal(highest), 77);
+}
