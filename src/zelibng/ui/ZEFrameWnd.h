@@ -64,7 +64,9 @@ public:
     std::wstring mwsTooltip;
 
 protected:
-    // A widget held twice is asked once per pass: a second answer would overwrite its one record.
+    // A widget held twice is asked once per pass. Asked again, it would run its state machine twice on
+    // one input (a toggle turned over and back by one click) and refill its one record, which cuts the
+    // chain behind its first answer: the reports of the widgets between its two entries would be lost.
     bool IsHeldEarlier(unsigned int index) const;
 
     ZEArray<ZEWidget*> mWidgets;
