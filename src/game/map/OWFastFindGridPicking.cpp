@@ -89,6 +89,7 @@ int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D& ref
             !sector->HasKind(OWsectorType::Jump) || !sector->Contains(point))
             continue;
         const auto* jump = static_cast<const OWSectorJump*>(sector);
+        // A jump zone without lines has no first line to measure; reading one would go past its list.
         if (jump->marrayJumpLines.Size() == 0)
             continue;
         const ZEGeoVector2D toLine(reference, jump->marrayJumpLines.Get(0)->GetMiddle());
@@ -158,7 +159,8 @@ int OWFastFindGrid::GetSectorScreenAccessible(const ZEGeoPoint2D& point, OWSecto
                 layer = muwLayerCount;
                 return owner->GetSerial();
             }
-            // A jump zone answers the area it leads to.
+            // A jump zone answers the area it leads to; one that leads to none is passed over rather
+            // than followed to a missing area.
             if (found->HasKind(OWsectorType::Jump)) {
                 auto* jump = static_cast<OWSectorJump*>(found);
                 if (jump->mpMotionArea) {
