@@ -16,6 +16,8 @@ constexpr std::uint32_t kNameLimit = 255;
 constexpr std::uint32_t kTypeNameLimit = 31;
 
 // No storage can be larger than BeginFunction can size an area; a file that asks for more is corrupt.
+// Without this bound a damaged size would have every machine, or every call, allocate whatever it says,
+// and one bad file would take the machine's memory.
 constexpr std::int32_t kStorageLimit = 0xFFFF;
 
 // The smallest records the file can hold, to test a count against the bytes left before allocating.

@@ -102,6 +102,8 @@ OWFastFindGrid::~OWFastFindGrid()
 
 bool OWFastFindGrid::SizeMap(uint16_t width, uint16_t height)
 {
+    // A map of no column would have no cell for any point to fall into, and a stored height past 16 bits
+    // would wrap: either way every later look-up would read outside the cells.
     if (width == 0)
         ZEError(true, __FILE__, __LINE__, "VERBOTEN : A map must be at least one block wide !");
     if (height > std::numeric_limits<uint16_t>::max() - kExtraRows)
@@ -126,6 +128,8 @@ void OWFastFindGrid::SetLayerCount(uint16_t layers)
     mBuildBlocks.resize(GetCellCount());
 }
 
+// A feature entered after the cells are fixed, before they are sized or above the extra layer would be
+// written outside the build lists.
 void OWFastFindGrid::CheckLayer(uint16_t layer, const char* what) const
 {
     if (mbFinalized)
@@ -137,6 +141,7 @@ void OWFastFindGrid::CheckLayer(uint16_t layer, const char* what) const
                 static_cast<unsigned>(layer), static_cast<unsigned>(muwLayerCount));
 }
 
+// The fixed lists count their features in 16 bits: a longer list would lose its tail at finalisation.
 template <class T> void OWFastFindGrid::AppendChecked(ZEArray<T*>& list, T* feature, const char* what)
 {
     if (list.Size() >= kMaxListLength)
@@ -191,6 +196,7 @@ void OWFastFindGrid::AddLine(OWLine* line, uint16_t layer, bool layerList)
 void OWFastFindGrid::AddSector(OWSector* sector, uint16_t layer, bool layerList)
 {
     const uint16_t serial = sector->GetSerial();
+    // The pickings answer serials as signed 16-bit values: a higher one would read as "no zone".
     if (serial > kMaxSerial)
         ZEError(true, __FILE__, __LINE__, "VERBOTEN : Sector serial %u is beyond the sector table !",
                 static_cast<unsigned>(serial));

@@ -12,6 +12,7 @@
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -22,6 +23,13 @@ constexpr OWsectorTypes kFirstPassKinds{OWsectorType::Patch, OWsectorType::Lift,
 bool IsCandidate(const OWSector* sector)
 {
     return sector->IsActive() && sector->HasKind(OWsectorType::Pickable);
+}
+
+// A zone entered twice on a floor stands twice in its cells, but the picking weighs it once, at its first
+// place: otherwise its second entry would take the point from an area that comes between the two.
+bool IsRepeated(const OWgridSpan<OWSector>& zones, OWSector* const* at)
+{
+    return std::find(zones.begin(), at, *at) != at;
 }
 
 // The lift that an associated zone belongs to, when the zone is one.
@@ -60,9 +68,11 @@ int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D& ref
             return sector->GetSerial();
         }
     int result = kNoZone;
-    for (OWSector* sector : cell.mSectors) {
+    for (OWSector* const* at = cell.mSectors.begin(); at != cell.mSectors.end(); ++at) {
+        OWSector* sector = *at;
         if (!IsCandidate(sector) || sector->mKind.HasAny(kFirstPassKinds) ||
-            !sector->HasKind(OWsectorType::Motion) || !sector->Contains(point))
+            !sector->HasKind(OWsectorType::Motion) || !sector->Contains(point) ||
+            IsRepeated(cell.mSectors, at))
             continue;
         if (!sector->HasKind(OWsectorType::Walkable))
             return kObstacleZone;
@@ -79,6 +89,7 @@ int OWFastFindGrid::GetSector(const ZEGeoPoint2D& point, const ZEGeoPoint2D& ref
             !sector->HasKind(OWsectorType::Jump) || !sector->Contains(point))
             continue;
         const auto* jump = static_cast<const OWSectorJump*>(sector);
+        // A jump zone without lines has no first line to measure; reading one would go past its list.
         if (jump->marrayJumpLines.Size() == 0)
             continue;
         const ZEGeoVector2D toLine(reference, jump->marrayJumpLines.Get(0)->GetMiddle());
@@ -148,7 +159,8 @@ int OWFastFindGrid::GetSectorScreenAccessible(const ZEGeoPoint2D& point, OWSecto
                 layer = muwLayerCount;
                 return owner->GetSerial();
             }
-            // A jump zone answers the area it leads to.
+            // A jump zone answers the area it leads to; one that leads to none is passed over rather
+            // than followed to a missing area.
             if (found->HasKind(OWsectorType::Jump)) {
                 auto* jump = static_cast<OWSectorJump*>(found);
                 if (jump->mpMotionArea) {

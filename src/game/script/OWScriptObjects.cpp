@@ -147,8 +147,10 @@ int OWScript::GetWayIndex(OWscriptHandle way)
 
 OWscriptHandle OWScript::GetSoundSourceScript(int32_t id)
 {
+    // The kept handle is given as it is: once its source is gone it names nothing, which every operation
+    // finds when it looks the handle up.
     if (!SoundRuns())
-        return OWScriptHandles::Find(msKeptSoundSource, OWhandleKind::SoundSource) ? msKeptSoundSource : 0;
+        return msKeptSoundSource;
     const OWSoundSourceManager& manager = OWSound::mpSound->GetSoundSourceManager();
     const OWSoundSource* source =
         id >= 0 && id < manager.GetCount() ? manager.GetSoundSource(static_cast<uint16_t>(id)) : nullptr;

@@ -47,6 +47,26 @@ TEST_F(GridTest, GetSectorPicksByTheKindsPriorities)
     }
 }
 
+// The zones are those the cell query gives, each once: an area entered a second time after another
+// area stays at its first place in the order, so the other, later area is still the answer.
+TEST_F(GridTest, AnAreaEnteredTwiceIsPickedAtItsFirstPlace)
+{
+    Size(4, 4, 1);
+    AddZone(MakeBox(kArea, 200, 200, 210, 210), 0);
+    OWSector* first = AddZone(MakeBox(kArea, 0, 0, 100, 100), 0);
+    OWSector* later = AddZone(MakeBox(kArea, 0, 0, 100, 100), 0);
+    Grid().AddSector(first, 0, false);
+    Grid().Finalize();
+
+    OWSector* zone = nullptr;
+    EXPECT_EQ(Grid().GetSector({50, 50}, kOrigin, 0, zone), later->GetSerial());
+    EXPECT_EQ(zone, later);
+    uint16_t layer = 0;
+    zone = nullptr;
+    EXPECT_EQ(Grid().GetSectorScreen({50, 50}, kOrigin, zone, layer), later->GetSerial());
+    EXPECT_EQ(zone, later);
+}
+
 TEST_F(GridTest, ScreenPickingSearchesTheFloorsFromTheTop)
 {
     Size(4, 4, 3);

@@ -5,7 +5,13 @@
 #include "game/actors/combat/OWBow.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWObjectScript.h"
+#include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
+#include "game/sound/OWSound.h"
+#include "game/sound/OWSoundSource.h"
+#include "game/sound/OWSoundSourceManager.h"
+
+#include <string>
 
 namespace {
 
@@ -205,6 +211,35 @@ TEST_F(ScriptQueries, IdsOfTheTableAndOfTheLevelsObjects)
     EXPECT_EQ(OWScript::GetSoundSourceIndex(0), -1);
     EXPECT_EQ(OWScript::GetSoundSourceScript(0), 0);
     EXPECT_EQ(OWScript::ThisScroll(), 0);
+}
+
+// While the sound engine does not run, the source found last is given again as it was kept, also when a
+// script has destroyed it meanwhile: the handle is then no null handle, but it names nothing.
+TEST_F(ScriptQueries, WithoutASoundEngineTheLastSourceFoundIsGivenAgainAsKept)
+{
+    const bool keptSoundEnabled = gGlobalOptions.bSoundEnabled;
+    gGlobalOptions.bSoundEnabled = true;
+    OWscriptHandle kept = 0;
+    {
+        OWSound sound;
+        uint32_t reopened = OWSound::kNotReopened;
+        std::string error;
+        ASSERT_TRUE(sound.ApplySoundSettings(0, true, reopened, error)) << error;
+        sound.Activate(nullptr, false);
+        ASSERT_TRUE(sound.IsSoundOn());
+        auto source = std::make_unique<OWSoundSource>();
+        sound.CreateSoundSource(source);
+        ASSERT_EQ(sound.GetSoundSourceManager().GetCount(), 1u);
+        kept = OWScript::GetSoundSourceScript(0);
+        ASSERT_NE(kept, 0);
+        EXPECT_EQ(OWScript::GetSoundSourceIndex(kept), 0);
+        Ops::DestroySoundSource(kept);
+        sound.Deactivate(true);
+    }
+    gGlobalOptions.bSoundEnabled = keptSoundEnabled;
+    EXPECT_EQ(OWScript::GetSoundSourceScript(5), kept);
+    EXPECT_EQ(OWScriptLookup::SoundSource(kept), nullptr);
+    EXPECT_EQ(OWScript::GetSoundSourceIndex(kept), -1);
 }
 
 TEST_F(ScriptQueries, FixedObjectsAreNumberedInTableOrderBeforeAnyScriptAsks)
