@@ -210,7 +210,8 @@ void OWMenuDebriefing::Reset()
 
 void OWMenuDebriefing::DisplaySingle(OWMenuScreen* screen, const std::wstring& text, bool won, bool offer)
 {
-    // The campaign map calls this directly: a flag left from an earlier debriefing must not cut it short.
+    // The campaign map and the lost campaign call this directly, long after the debriefing that set the
+    // flag: left set, it would end a text of several pages after its first.
     bLoadingRequested = false;
     std::wstring current = text;
     for (;;) {

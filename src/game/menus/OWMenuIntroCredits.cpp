@@ -50,7 +50,9 @@ OWMenuIntro::CreditsStrip OWMenuIntro::GetCreditsStrip(int scroll, int screenWid
     CreditsStrip strip;
     const int firstRow = std::max(scroll, 0);
     const int endRow = std::min(scroll + screenHeight, creditsHeight);
-    // A picture wider than the screen shows its middle: only the columns on the screen are drawn.
+    // Only the picture's own columns are drawn, and of those only the ones on the screen (a picture
+    // wider than the screen shows its middle): the blend does not stretch, so source and destination
+    // are one size, and neither reaches past the picture or the screen.
     const int left = (screenWidth - creditsWidth) / 2;
     const int firstColumn = std::max(left, 0);
     const int endColumn = std::min(left + creditsWidth, screenWidth);

@@ -47,7 +47,8 @@ ZEUIEvent* OWMenuWindowFocus::ProcessInput(const ZEUIInput& input)
         }
         if (IsCombinationPressed(*input.mpKeyboard, kGrabKey)) {
             mpDrawManager->toggleInputGrab();
-            // Let go, the system pointer comes to where the cursor stands.
+            // Let go, the cursor follows the system pointer again: the pointer comes to where the
+            // cursor stands, or the cursor would jump to wherever the pointer was when the grab began.
             ZEThreadedInput::PlaceSystemPointer();
         }
     }
