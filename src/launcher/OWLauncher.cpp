@@ -140,7 +140,8 @@ void OWLauncher::PlayIntro()
 void OWLauncher::ShutDown()
 {
     // The question about a missing file is a menu on the screen that goes now: a file opened after the
-    // services, or while they start again, must not ask it.
+    // services, or while they start again, must not ask it, or the menu would draw through a draw
+    // manager that no longer exists.
     ZEFile::SetFileNotFoundCallback(nullptr);
     ZEThreadedInput::SetMouseEnabled(false);
     mpThreadedInput.reset();

@@ -169,7 +169,8 @@ void OWLauncher::RunMissionChain()
             SwitchMouseOffAndOn();
         if (mpNextMission == nullptr) {
             mpNextMission = mpCampaign->DetermineNextMission();
-            // A campaign with nowhere to go sends the player back to the menu.
+            // A campaign with nowhere to go would be asked again without end and the game would hang:
+            // the player goes back to the menu instead.
             if (mpNextMission == nullptr)
                 return;
             continue;

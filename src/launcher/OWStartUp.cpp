@@ -49,13 +49,7 @@ bool EnterDataFolder()
     std::fprintf(stderr, "Changing working directory to %s\n", folder.c_str());
     if (chdir(folder.c_str()) != 0)
         ZEError(true, __FILE__, __LINE__, "%s", std::strerror(errno));
-    // Every file of the game lies in it: without it nothing could be shown.
-    if (DIR* data = opendir(kDataFolder)) {
-        closedir(data);
-        return true;
-    }
-    std::fprintf(stderr, "The game's \"%s\" folder is neither here nor in %s\n", kDataFolder, folder.c_str());
-    return false;
+    return true;
 }
 
 void AddLanguageFolder()

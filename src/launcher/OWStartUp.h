@@ -3,9 +3,9 @@
 
 #pragma once
 
-// Stays when the working folder holds "Data"; otherwise moves to the executable's own folder. A folder
-// that cannot be entered is a fatal report. Answers false (after a message on standard error) when the
-// executable cannot be located or its folder holds no "Data" either.
+// Stays when the working folder holds "Data"; otherwise moves to the executable's own folder, whatever
+// it holds. A folder that cannot be entered is a fatal report. Answers false (after a message on
+// standard error) when the executable cannot be located.
 bool EnterDataFolder();
 
 // "1033" and the first language folder of the fixed list that exists become alternate folders.

@@ -27,12 +27,13 @@ class Executable : public testing::Test
 protected:
     void SetUp() override { std::filesystem::create_directories(mFolder.Path() / "Data"); }
 
-    Outcome Start(const std::string& arguments, const std::string& environment = "")
+    Outcome Start(const std::string& arguments, const std::string& environment = "",
+                  const std::string& executable = TK_EXECUTABLE)
     {
         const std::string home = environment.empty() ? "HOME=" + (mFolder / "home") : environment;
-        const std::string command = "cd '" + mFolder.Path().string() + "' && env " + home +
-                                    " '" TK_EXECUTABLE "' " + arguments + " >'" + (mFolder / "out") +
-                                    "' 2>'" + (mFolder / "err") + "'";
+        const std::string command = "cd '" + mFolder.Path().string() + "' && env " + home + " '" +
+                                    executable + "' " + arguments + " >'" + (mFolder / "out") + "' 2>'" +
+                                    (mFolder / "err") + "'";
         const int result = std::system(command.c_str());
         Outcome run;
         run.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
@@ -157,6 +158,20 @@ TEST_F(Executable, StartedElsewhereItMovesToItsOwnFolder)
     const std::string folder = std::filesystem::path(TK_EXECUTABLE).parent_path().string();
     EXPECT_EQ(run.err,
               "Program run from a different path...\nChanging working directory to " + folder + "\n");
+}
+
+TEST_F(Executable, StartedElsewhereItMovesToItsOwnFolderWhateverThatHolds)
+{
+    // Neither the working folder nor the executable's own holds "Data": start-up moves all the same and
+    // goes on, so the version query still answers.
+    std::filesystem::remove(mFolder.Path() / "Data");
+    const std::filesystem::path bin = mFolder.Path() / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(TK_EXECUTABLE, bin / "tarlenkestrow");
+    const Outcome run = Start("-GETMINORVER", "", (bin / "tarlenkestrow").string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "Program run from a different path...\nChanging working directory to " + bin.string() + "\n");
 }
 
 TEST_F(Executable, ExtractHunkWritesTheChunkListAndGoesOn)

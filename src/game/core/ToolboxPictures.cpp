@@ -100,7 +100,9 @@ void Toolbox::PlaySlide(const std::string& name, std::uint16_t seconds)
     while (file.GetPosition() < file.GetSize() && !escaped) {
         ZEInputMouseState mouse;
         ZEInputKeyboardState keyboard;
-        // A damaged show ends at its first picture that does not read.
+        // A damaged show ends at its first picture that does not read: such a picture keeps the size
+        // its header claims, and a surface of that size could take the machine's memory for a slide
+        // that has nothing to show.
         ZEPictureSixteen slide;
         if (!slide.LoadFromStream(file))
             break;

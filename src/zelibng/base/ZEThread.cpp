@@ -9,8 +9,14 @@ ZEThread::~ZEThread()
 
 bool ZEThread::Run()
 {
-    if (mbStarted)
-        return false;
+    // The handle of the thread started before is given up now: reap that thread first, or it would be
+    // left unjoined for the rest of the run.
+    if (mbStarted) {
+        SDL_WaitThread(mpThread, nullptr);
+        mpThread = nullptr;
+        mbRunning = false;
+        mbStarted = false;
+    }
     mpThread = SDL_CreateThread(&ZEThread::Main, mpArgument);
     if (mpThread == nullptr)
         return false;

@@ -14,7 +14,7 @@ public:
     ZEThread(const ZEThread&) = delete;
     ZEThread& operator=(const ZEThread&) = delete;
 
-    // Starts the thread function; true when the thread was created.
+    // Starts the thread function; true when the thread was created. Each call starts it anew.
     bool Run();
     // These only tell the running state; an SDL thread cannot be paused.
     bool Suspend() const { return !mbRunning; }

@@ -52,6 +52,14 @@ TEST(Thread, RunsItsThreadOnce)
     EXPECT_FALSE(thread.Suspend());
 }
 
+TEST(Thread, ASecondRunStartsTheThreadAgain)
+{
+    ZEThread thread;
+    ASSERT_TRUE(thread.Run());
+    EXPECT_TRUE(thread.Run());
+    EXPECT_TRUE(thread.IsRunning());
+}
+
 TEST(Hardware, DescribesTheProcessorFeatures)
 {
     using Family = ZEHardware::Family;
