@@ -140,7 +140,8 @@ void OWConsole::CheatCampaign(uint32_t count, char** words)
             screen->PrintConsoleEx("Kaputt !");
         return;
     }
-    // A file that is no saved game leaves the running campaign as it was.
+    // A file that is no saved game would overwrite the running campaign with junk, and a read that
+    // failed is no load: the header decides whether the campaign is read, and the result is told.
     OWSaveGame::Header header;
     const bool loaded = OWSaveGame::SerializeHeader(file, header) && OWCampaign::mpCampaign->Serialize(file);
     file.Close();

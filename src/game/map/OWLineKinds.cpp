@@ -14,6 +14,7 @@ OWSightObstacle* ResolveObstacle(uint16_t index, uint16_t none, const ZEArray<OW
 {
     if (index == none)
         return nullptr;
+    // An index past the table would read outside it.
     if (index >= table.Size() || !table.Get(index))
         ZEError(true, __FILE__, __LINE__,
                 "VERBOTEN : An elevation line names sight obstacle %u, which does not exist !",

@@ -41,7 +41,8 @@ void OWSeekPointDirection::InitializeFromOldLevelFile(ZEFile& file)
     file.Serialize(mPosition.muwLayer);
     file.Serialize(muwDirection);
     mPosition.mpSector = OWLevelReferences::ResolveOptionalMotionArea(area, "A search direction");
-    // The seek point made of it is where searching soldiers walk, on this layer.
+    // The seek point made of it is where searching soldiers walk, on this layer: a layer the level lacks
+    // would send the grid's queries past its floors.
     OWLevelReferences::CheckLayer(mPosition.muwLayer, "A search direction");
 }
 

@@ -64,7 +64,8 @@ void OWAmbushPoint::InitializeFromMissionStream(ZEFile& file)
     file.Serialize(area);
     file.Serialize(mPosition.muwLayer);
     mPosition.mpSector = OWLevelReferences::ResolveMotionArea(area, "An ambush point");
-    // The soldiers who lie in wait walk there on this layer.
+    // The soldiers who lie in wait walk there on this layer: a layer the level lacks would send the grid's
+    // queries past its floors.
     OWLevelReferences::CheckLayer(mPosition.muwLayer, "An ambush point");
     SetWatchBox();
 }

@@ -133,7 +133,8 @@ template <typename Outline> bool RejectsOutline(const ZEGeoBoundingBox2D& box, c
     if constexpr (ZEGeoOutline::kIsClosed<Outline>) {
         if (!box.IsTriviallyRejected(ZEGeoSegment2D(outline.Get(0), outline.Get(n - 1))))
             return false;
-        // Every edge passing beside the box does not keep a polygon from enclosing it.
+        // Every edge passing beside the box does not keep a polygon from enclosing it; rejected, a polygon
+        // round the box would clip whatever lies inside it away to nothing.
         return !outline.IsInside(box.GetMin());
     }
     return true;

@@ -345,3 +345,17 @@ TEST_F(Camera, TheFollowCameraCatchesUpWithAStandingActor)
     EXPECT_FALSE(mpEngine->mbFollowing);
     EXPECT_EQ(mpEngine->mpFollowElement, nullptr);
 }
+
+TEST_F(Camera, AZoomAcceptedBeforeAResizeIsStillCarriedOut)
+{
+    MakeMap(3000, 2000);
+    SetZoom(1.0f);
+    Forward(OWsubTypeSimpleMessage::MSG_ZOOM_UP);
+    ASSERT_TRUE(mpEngine->mbZoomingIn);
+    ASSERT_EQ(mpEngine->muwZoomLevel, 2);
+    mpEngine->Resize(800, 600);
+    EXPECT_EQ(mpEngine->muwZoomLevel, 2);
+    DrawUntilZoomEnds();
+    EXPECT_EQ(mpEngine->mfZoom, 2.0f);
+    mpEngine->Resize(kScreenWidth, kScreenHeight);
+}

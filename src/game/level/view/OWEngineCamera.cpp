@@ -361,10 +361,8 @@ void OWEngine::Resize(uint16_t width, uint16_t height)
         mpDrawManager->DeleteSurface(muiViewSurface);
         muiViewSurface = mpDrawManager->CreateSurface(width, height, 0, false);
     }
-    if (mCameraTarget.x != -1.0f) {
+    if (mCameraTarget.x != -1.0f)
         mCameraTarget = OWScriptOperations::CheckLocationIsValidForCamera(mCameraStart);
-        SyncZoomLevelToFactor();
-    }
     if (mucOperation == static_cast<uint8_t>(OWviewOperation::ZoomAnimation))
         EndZoomAnimationAtOnce();
     mbViewSurfaceValid = false;
@@ -373,7 +371,6 @@ void OWEngine::Resize(uint16_t width, uint16_t height)
         ++muwZoomLevel;
     }
     mViewOrigin = OWScriptOperations::CheckLocationIsValidForCamera(mViewOrigin + mViewSize * 0.5f);
-    SyncZoomLevelToFactor();
     if (mpShadowPolygon)
         mpShadowPolygon->Resize(width, height);
 }
