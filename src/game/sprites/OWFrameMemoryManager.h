@@ -61,7 +61,8 @@ public:
     std::vector<OWheapBlock> mHeapBlocks;
 
 private:
-    // The list of a class past the last one is the last one.
+    // The list of a class past the last one is the last one: a whole block (2 MB) and a merged run
+    // that fills one are of class 17, which has no list of its own to be filed in or removed from.
     static uint32_t ClampClass(uint32_t sizeClass)
     {
         return sizeClass < kSizeClasses ? sizeClass : kSizeClasses - 1;

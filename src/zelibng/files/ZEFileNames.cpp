@@ -19,6 +19,8 @@ std::map<std::string, ZEArchiveEntry> ZEFile::mapArchive;
 
 namespace {
 
+// How often a missing path is asked for again: the start-up's callback answers "again" every time,
+// and a name that is not there must not hang the game.
 const int kMaxValidPathRetries = 8;
 const mode_t kNewDirectoryPermissions = 0777;
 

@@ -149,7 +149,8 @@ bool ZEPicture::SaveToSurface(ZEDrawManager& drawManager, std::uint32_t surface)
 {
     if (drawManager.GetWidth(surface) != muwWidth || drawManager.GetHeight(surface) != muwHeight)
         return false;
-    // A picture whose load failed keeps its header's size but has no pixels to give.
+    // A picture whose load failed keeps its header's size but has no pixels to give: copying its rows
+    // would read past its buffer.
     if (!mpPixels || static_cast<std::uint64_t>(muwWidth) * muwHeight * 2 > mulByteSize)
         return false;
     const bool depth16 = drawManager.GetBitDepth() == 16;

@@ -240,6 +240,9 @@ bool ZEPictureSixteen::SaveToStream(ZEFile& file)
     if (mFormat != ZEPicturePixel::RGB16 &&
         !SetPixelFormat(ZEPicturePixel::RGB16, ZEPictureConversionHint::Default))
         return false;
+    // A picture without the pixels its size promises would be read past its buffer. This, a compressor
+    // that fails and every failed write answer false: a thumbnail or a record told as written when it
+    // is not would be lost without a word.
     const std::uint64_t size = static_cast<std::uint64_t>(muwWidth) * muwHeight * 2;
     if (size > mulByteSize || mulPitch != static_cast<std::uint32_t>(muwWidth) * 2)
         return false;

@@ -94,6 +94,9 @@ bool ZEPictureTarga::LoadFromStream(ZEFile& file)
     }
     mulPitch = static_cast<std::uint32_t>(muwWidth) * bytesPerPixel;
     const std::uint64_t size = static_cast<std::uint64_t>(mulPitch) * muwHeight;
+    // A file too short for its pixels is refused before anything is allocated: its header alone could
+    // claim gigabytes, and the pixels it does not hold would be whatever the buffer held before, which
+    // an import would then write into a resource file.
     if (size > static_cast<std::uint64_t>(BytesLeft(file)))
         return false;
     std::unique_ptr<std::uint8_t[]> pixels(new (std::nothrow) std::uint8_t[size == 0 ? 1 : size]);
@@ -131,6 +134,8 @@ bool ZEPictureTarga::SaveToStream(ZEFile& file)
     case ZEPicturePixel::RGB24: depth = kDepth24, bytesPerPixel = 3; break;
     default: return false;
     }
+    // A picture without the pixels its size promises would be read past its buffer. It, and a write
+    // that fails, answer false rather than tell a file as written that is not.
     const std::uint32_t rowBytes = static_cast<std::uint32_t>(muwWidth) * bytesPerPixel;
     if (static_cast<std::uint64_t>(rowBytes) * muwHeight > mulByteSize)
         return false;

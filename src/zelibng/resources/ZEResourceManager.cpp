@@ -49,14 +49,16 @@ ZEResourceManager::ZEResourceManager() : mpDrawManager(ZEDrawManager::mpDrawMana
 
 ZEResourceManager::~ZEResourceManager()
 {
-    // Nothing can ask for these surfaces once the manager is gone; the draw manager outlives it.
+    // Nothing can ask for these surfaces once the manager is gone, and the draw manager outlives it: a
+    // manager made and dropped over one draw manager (a test bed, the resource reader's fuzz target,
+    // which makes one per input) would otherwise leave every surface it made behind, without bound.
     if (mpDrawManager != nullptr && ZEDrawManager::mpDrawManager == mpDrawManager)
         for (const auto& [id, surfaces] : mSurfaces)
             DeleteSurfaces(surfaces);
     for (auto& file : mFiles)
         file->Close();
     mFiles.clear();
-    // Nothing may reach a manager that is gone.
+    // A pointer left to a manager that is gone would lead the next user into freed memory.
     if (mpResourceManager == this)
         mpResourceManager = nullptr;
 }
@@ -95,13 +97,17 @@ bool ZEResourceManager::LoadFileResourceVersion100(ZEFile& file)
         uint32_t tag = 0;
         if (file.Serialize(tag) != ZEFile::kNoError || file.Serialize(mlCurrentId) != ZEFile::kNoError)
             return false;
+        // The id is counted before its kind is looked at, so a record of an unknown kind leaves its id
+        // registered with nothing to read under it. A record under id 0 is read past whole: 0 is what
+        // tells a loader that it reads a record for the first time, so a recovery of id 0 would take
+        // the body from wherever the file happens to stand.
+        if (mlCurrentId != 0)
+            mReferences.try_emplace(mlCurrentId, 0);
         if (!IsKnownType(tag)) {
             ZEError(false, __FILE__, __LINE__, "Unsupported resource type in resource file (%s)",
                     ZEFourCCText(tag).c_str());
             return false;
         }
-        if (mlCurrentId != 0)
-            mReferences.try_emplace(mlCurrentId, 0);
         if (!LoadResource(static_cast<ZEResourceType>(tag), file, 0))
             return false;
     }

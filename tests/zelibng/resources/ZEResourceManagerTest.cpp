@@ -273,12 +273,18 @@ TEST_F(Resources, OddRecordsAreReadPast)
     EXPECT_EQ(Screen().GetWidth(Surface(1)), 5) << "the first record under an id stays";
     EXPECT_EQ(Screen().GetWidth(Surface(2)), 4) << "reading went on past the duplicate";
 
-    // An unknown kind stops the attach; what came before it stays usable.
+    // An unknown kind stops the attach; what came before it stays usable. Its own id was counted
+    // before the kind was looked at: it is registered, with nothing to read under it.
     Bytes unknown;
     unknown.Tag("XXXX").U32(8).U32(0);
     ASSERT_FALSE(Attach(FileOf({Pic(7, 0), unknown, Pic(9, 0)})));
     EXPECT_EQ(Screen().GetWidth(Surface(7)), 4);
     EXPECT_FALSE(mpManager->HasPictureResource(9));
+    EXPECT_TRUE(mpManager->HasPictureResource(8));
+    EXPECT_TRUE(mpManager->AddReference(8));
+    EXPECT_TRUE(mpManager->ReleaseReference(8)) << "the last release finds no record to dismiss";
+    uint32_t surface = 0xDEAD;
+    EXPECT_FALSE(mpManager->GetSurfaceForResource(8, 0u, surface));
 }
 
 TEST_F(Resources, APictureThatDoesNotDecodeLeavesItsSlotEmpty)
