@@ -141,8 +141,12 @@ bool ZENativeFont::SaveToStream(ZEFile& file)
 {
     if (!ZEFont::SaveToStream(file))
         return false;
-    mNativeHeader.ulCharacterCount = static_cast<uint32_t>(mCharacters.size());
-    if (!SerializeNativeHeader(file, mNativeHeader) ||
+    // The count written is that of the records that follow, not the one read: a file that named a
+    // character twice holds fewer records than its count, and writing that count back would have the
+    // reader take the first bytes of the colour sheet for a record. The font keeps its header as read.
+    NATIVE_FONT_HEADER nativeHeader = mNativeHeader;
+    nativeHeader.ulCharacterCount = static_cast<uint32_t>(mCharacters.size());
+    if (!SerializeNativeHeader(file, nativeHeader) ||
         !ZEFontStream::Value(file, mSpacingHeader.lExtraSpacing))
         return false;
     for (auto& [character, info] : mCharacters) {
