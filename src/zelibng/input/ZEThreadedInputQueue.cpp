@@ -324,6 +324,8 @@ void ZEThreadedInput::Suspend()
 
 void ZEThreadedInput::Resume()
 {
+    // Only a suspended queue holds the semaphore: giving it back otherwise would raise its count to
+    // two and let a pop and a second feeder into the queue together.
     if (!m_suspended)
         return;
     m_suspended = false;
