@@ -162,6 +162,7 @@ std::uint32_t ZEThreadedInput::GetNumberOfInputsUTS()
 void ZEThreadedInput::RetrieveInputUTS(std::uint32_t index, ZEInputMouseState& mouse,
                                        ZEInputKeyboardState& keyboard)
 {
+    // A position past the end names no element: reading it would run off the list.
     if (index >= mlistInput.Size())
         return;
     const ZEThreadedInputElement& element = mlistInput.Get(index);

@@ -104,6 +104,7 @@ bool ZENativeFont::Render(wchar_t character, ZEGeoPoint2D& pen, const ZEGeoBound
     const auto column = static_cast<float>(info->ulX);
     const ZEGeoBoundingBox2D source(column, 0, column + width, height);
     bool drawn = true;
+    // A font that is attached to no context has nowhere to draw: the glyph fails, and the pen still moves.
     if (!measureOnly)
         drawn =
             GetRenderContext() != nullptr && GetRenderContext()->BlitGlyph(mulGlyphSet, source, destination);
