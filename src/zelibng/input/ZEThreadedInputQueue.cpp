@@ -162,6 +162,7 @@ std::uint32_t ZEThreadedInput::GetNumberOfInputsUTS()
 void ZEThreadedInput::RetrieveInputUTS(std::uint32_t index, ZEInputMouseState& mouse,
                                        ZEInputKeyboardState& keyboard)
 {
+    // A position past the end names no element: reading it would run off the list.
     if (index >= mlistInput.Size())
         return;
     const ZEThreadedInputElement& element = mlistInput.Get(index);
@@ -324,6 +325,8 @@ void ZEThreadedInput::Suspend()
 
 void ZEThreadedInput::Resume()
 {
+    // Only a suspended queue holds the semaphore: giving it back otherwise would raise its count to
+    // two and let a pop and a second feeder into the queue together.
     if (!m_suspended)
         return;
     m_suspended = false;

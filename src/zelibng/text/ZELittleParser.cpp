@@ -90,6 +90,7 @@ void ZELittleParser::ParseCommand(const std::string& text, size_t& position, ZEP
 
 std::string ZELittleParser::GetFontNameForGroup(uint16_t index) const
 {
+    // A group past the last run has no font of its own; it is not read from beyond the list.
     if (index >= mItems.size() || mItems[index].mFontName.empty())
         return kFallbackFontName;
     return mItems[index].mFontName;

@@ -104,6 +104,7 @@ bool ZENativeFont::Render(wchar_t character, ZEGeoPoint2D& pen, const ZEGeoBound
     const auto column = static_cast<float>(info->ulX);
     const ZEGeoBoundingBox2D source(column, 0, column + width, height);
     bool drawn = true;
+    // A font that is attached to no context has nowhere to draw: the glyph fails, and the pen still moves.
     if (!measureOnly)
         drawn =
             GetRenderContext() != nullptr && GetRenderContext()->BlitGlyph(mulGlyphSet, source, destination);
@@ -141,8 +142,12 @@ bool ZENativeFont::SaveToStream(ZEFile& file)
 {
     if (!ZEFont::SaveToStream(file))
         return false;
-    mNativeHeader.ulCharacterCount = static_cast<uint32_t>(mCharacters.size());
-    if (!SerializeNativeHeader(file, mNativeHeader) ||
+    // The count written is that of the records that follow, not the one read: a file that named a
+    // character twice holds fewer records than its count, and writing that count back would have the
+    // reader take the first bytes of the colour sheet for a record. The font keeps its header as read.
+    NATIVE_FONT_HEADER nativeHeader = mNativeHeader;
+    nativeHeader.ulCharacterCount = static_cast<uint32_t>(mCharacters.size());
+    if (!SerializeNativeHeader(file, nativeHeader) ||
         !ZEFontStream::Value(file, mSpacingHeader.lExtraSpacing))
         return false;
     for (auto& [character, info] : mCharacters) {

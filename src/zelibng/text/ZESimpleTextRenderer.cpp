@@ -195,9 +195,11 @@ uint16_t ZESimpleTextRenderer::Render(ZEFont& font, const std::wstring& text, co
         } else if (flags.Has(ZETextLayout::Right)) {
             pen.x = left + static_cast<float>(boxWidth - w);
         } else if (flags.Has(ZETextLayout::Justified) &&
-                   CanLineBeJustified(endsWithLineBreak, count, last, tokens.size()) && w <= boxWidth) {
-            // A line that an overlong word overflows has nothing to spread and stays left-aligned.
-            const auto spare = static_cast<uint32_t>(boxWidth - w);
+                   CanLineBeJustified(endsWithLineBreak, count, last, tokens.size())) {
+            // A line that an overlong word overflows has no spare width to share out. Taken as an
+            // unsigned difference it would be some four billion pixels, and every gap that wide would
+            // throw the words in the middle of the line out of sight; its last word still goes flush right.
+            const auto spare = w <= boxWidth ? static_cast<uint32_t>(boxWidth - w) : 0u;
             gap = spaceWidth + static_cast<int32_t>(spare / count);
             widerGaps = spare % static_cast<uint32_t>(count);
             justified = true;

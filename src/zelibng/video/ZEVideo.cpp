@@ -35,6 +35,7 @@ uint16_t Average565(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
 
 }   // namespace
 
+// A step of 0 would never leave the bottom row: the capture would hang the game loop.
 ZEVideo::ZEVideo(uint32_t surface, uint16_t step) : mulSurface(surface), muwStep(std::max<uint16_t>(step, 1))
 {}
 

@@ -183,6 +183,22 @@ TEST_F(NativeFont, SavesWhatItReads)
     EXPECT_EQ(again.GetPicture(PictureName::Colour).GetPixel16(1, 7), kRed);
 }
 
+TEST_F(NativeFont, ACharacterNamedTwiceIsSavedOnceAndTheFontKeepsItsHeader)
+{
+    auto font = Load(NativeFontFile({{'a', 0, 5, 1, 2}, {'a', 9, 2, 0, 0}}, 8, 1, 16, {kRed}, {kOpaque}));
+    ASSERT_TRUE(font->IsValid());
+    ASSERT_EQ(font->GetCharactersInfo().size(), 1u);
+    EXPECT_EQ(font->GetCharactersInfo().at(L'a').ulX, 9u) << "the later record replaces the earlier";
+    const std::string copy = mPath + ".copy";
+    ASSERT_TRUE(font->Save(copy));
+    EXPECT_EQ(font->GetNativeHeader().ulCharacterCount, 2u) << "saving leaves the header as it was read";
+    ZENativeFont again(copy);
+    std::filesystem::remove(copy);
+    ASSERT_TRUE(again.IsValid()) << "the copy's count matches its records";
+    EXPECT_EQ(again.GetNativeHeader().ulCharacterCount, 1u);
+    EXPECT_EQ(again.GetPicture(PictureName::Colour).GetPixel16(0, 0), kRed);
+}
+
 TEST(RenderContext, MakesPureGreenInBothFormats)
 {
     EXPECT_EQ(ZENativeRenderContext::MakeRGB15(0, 255, 0), 0x03E0);

@@ -112,10 +112,21 @@ TEST(SimpleTextRenderer, AlignsCentresRightAndJustifies)
          ZETextLayout::Justified,
          L"ab cd\nef gh",
          {{'a', left, 0}, {'c', left + 15, 0}, {'e', left, kLine}, {'g', left + 15, kLine}}},
-        {"a line that an overlong word overflows is not justified",
+        // The overlong word and the word it takes along make 130 of 100 pixels: nothing is spread, and
+        // the last word still ends at the right edge.
+        {"a line that an overlong word overflows still ends flush right",
          ZETextLayout::Justified,
          L"aaaaaaaaaaaaaaaaaaaaaaaaaa bb cccccc dd",
-         {{'a', left, 0}, {'b', left + 135, 0}, {'c', left, kLine}, {'d', left + 35, kLine}}},
+         {{'a', left, 0}, {'b', left + 90, 0}, {'c', left, kLine}, {'d', left + 35, kLine}}},
+        // 50 + 5 + 45 + 5 pixels before an overlong last word: 105 of 100, so the gaps stay one space.
+        {"the words before an overlong last word keep their gaps",
+         ZETextLayout::Justified,
+         L"aaaaaaaaaa bbbbbbbbb ccccccccccccccccccccc dddddd ee",
+         {{'a', left, 0},
+          {'b', left + 55, 0},
+          {'c', left - 5, 0},
+          {'d', left, kLine},
+          {'e', left + 35, kLine}}},
     };
     for (const auto& c : cases) {
         FixedFont font(kLetter, kLine);
