@@ -250,8 +250,13 @@ bool ZEDrawManager::InternalCreateSurface(std::uint32_t id, std::uint16_t width,
 
 bool ZEDrawManager::DeleteSurface(std::uint32_t id)
 {
+    return DeleteEntry(id, id == kScreen || (id == kScreenAlias && mbFullScreen));
+}
+
+bool ZEDrawManager::DeleteEntry(std::uint32_t id, bool isMainSurface)
+{
     const CreationLock lock(mpCreationSemaphore.get());
-    if (id == kScreen || (id == kScreenAlias && mbFullScreen))
+    if (isMainSurface)
         ZEError(true, __FILE__, __LINE__, "You tried to delete the main surface and this is WRONG !");
     const auto found = mSurfaces.find(id);
     if (found == mSurfaces.end()) {
@@ -266,9 +271,10 @@ bool ZEDrawManager::DeleteSurface(std::uint32_t id)
     return true;
 }
 
+// By a viewport only the screen's own id is refused; the alias goes even in full screen.
 bool ZEDrawManager::DeleteSurface(ZEDrawViewport& viewport)
 {
-    return DeleteSurface(viewport.mulSurface);
+    return DeleteEntry(viewport.mulSurface, viewport.mulSurface == kScreen);
 }
 
 SDL_Surface* ZEDrawManager::GetSurface(std::uint32_t id)
