@@ -78,11 +78,6 @@ TEST_P(DrawManager, DeletingTheScreenIsFatal)
 
 TEST_P(DrawManager, DeletingByViewportRefusesOnlyTheScreenItself)
 {
-    ZEDrawViewport screen;
-    screen.mulSurface = 0;
-    EXPECT_EXIT(mpManager->DeleteSurface(screen), ::testing::ExitedWithCode(1),
-                "You tried to delete the main surface");
-
     // Even in full screen the alias goes by its viewport; the screen still answers for it.
     mpManager->toggleFullscreen();
     ASSERT_TRUE(mpManager->IsFullScreen());
