@@ -134,7 +134,8 @@ bool ZEDrawManager::DrawLine(std::uint32_t surface, const ZEGeoPoint2D& from, co
     if (!GetSurfaceViewport(surface, view, 0))
         return false;
     const PixelWriter writer(view);
-    // Signed, so that a line reaching past the surface draws its part inside rather than wrapping.
+    // Signed, so that a line reaching past the surface draws its part inside: as 16-bit unsigned
+    // values a negative end would wrap round to columns far outside it, written past its pixels.
     std::int32_t x1 = ZENarrow<std::int32_t>(from.x);
     std::int32_t y1 = ZENarrow<std::int32_t>(from.y);
     std::int32_t x2 = ZENarrow<std::int32_t>(to.x);
