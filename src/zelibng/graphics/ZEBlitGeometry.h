@@ -15,6 +15,8 @@ struct ZEBlitRect
 {
     std::int64_t x = 0, y = 0, w = 0, h = 0;
 
+    // An inverted box counts as empty: its negative size, read as an unsigned one, would reach far
+    // past the box and write over the rest of the surface.
     bool IsEmpty() const { return w <= 0 || h <= 0; }
 };
 

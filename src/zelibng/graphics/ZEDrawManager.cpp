@@ -72,7 +72,8 @@ ZEDrawManager::ZEDrawManager(bool fullScreen, bool grabInput)
 
 ZEDrawManager::~ZEDrawManager()
 {
-    // Surfaces that their makers did not delete go with the manager; the screen belongs to SDL.
+    // Surfaces that their makers did not delete go with the manager: emptying the table alone would
+    // leak their pixels, as nothing can reach them afterwards. The screen belongs to SDL.
     for (const auto& [id, info] : mSurfaces)
         if (id != kScreen && id != kScreenAlias)
             SDL_FreeSurface(info.mpSurface);
@@ -232,6 +233,7 @@ std::uint32_t ZEDrawManager::CreateSurface(std::uint16_t width, std::uint16_t he
 bool ZEDrawManager::InternalCreateSurface(std::uint32_t id, std::uint16_t width, std::uint16_t height,
                                           std::uint32_t)
 {
+    // Before the screen opens there is no format to copy, and reading it would crash.
     if (mpScreen == nullptr) {
         ZEError(false, __FILE__, __LINE__, "Unable to create a SDL surface %s", "before the screen is open");
         return false;
@@ -250,8 +252,13 @@ bool ZEDrawManager::InternalCreateSurface(std::uint32_t id, std::uint16_t width,
 
 bool ZEDrawManager::DeleteSurface(std::uint32_t id)
 {
+    return DeleteEntry(id, id == kScreen || (id == kScreenAlias && mbFullScreen));
+}
+
+bool ZEDrawManager::DeleteEntry(std::uint32_t id, bool isMainSurface)
+{
     const CreationLock lock(mpCreationSemaphore.get());
-    if (id == kScreen || (id == kScreenAlias && mbFullScreen))
+    if (isMainSurface)
         ZEError(true, __FILE__, __LINE__, "You tried to delete the main surface and this is WRONG !");
     const auto found = mSurfaces.find(id);
     if (found == mSurfaces.end()) {
@@ -266,9 +273,10 @@ bool ZEDrawManager::DeleteSurface(std::uint32_t id)
     return true;
 }
 
+// By a viewport only the screen's own id is refused; the alias goes even in full screen.
 bool ZEDrawManager::DeleteSurface(ZEDrawViewport& viewport)
 {
-    return DeleteSurface(viewport.mulSurface);
+    return DeleteEntry(viewport.mulSurface, viewport.mulSurface == kScreen);
 }
 
 SDL_Surface* ZEDrawManager::GetSurface(std::uint32_t id)

@@ -218,6 +218,8 @@ private:
     class CreationLock;
 
     ZEDrawSurfaceInfo* Find(std::uint32_t id);
+    // Removes a table entry; deleting the main surface is fatal.
+    bool DeleteEntry(std::uint32_t id, bool isMainSurface);
     void EnterScreen();
     void SetVideoMode(std::uint16_t width, std::uint16_t height, std::uint16_t bitsPerPixel, bool fatal);
     void UpdateScreen(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);

@@ -122,7 +122,8 @@ bool ZEDrawManager::InitConsole(const ZEGeoBoundingBox2D& box)
     if (mbConsoleReady)
         return false;
     SDL_Delay(kConsoleSettleDelay);
-    // Each game makes its own console; the one before it is no longer shown by anything.
+    // Each game makes its own console, and nothing shows the one before it again: kept, it would be a
+    // screen-sized surface lost with every mission played.
     if (mulConsoleSurface != kNoSurface && Find(mulConsoleSurface) != nullptr)
         DeleteSurface(mulConsoleSurface);
     mulConsoleSurface = CreateSurface(muwScreenWidth, muwScreenHeight, 0, false);

@@ -134,7 +134,8 @@ bool ZEDrawManager::DrawLine(std::uint32_t surface, const ZEGeoPoint2D& from, co
     if (!GetSurfaceViewport(surface, view, 0))
         return false;
     const PixelWriter writer(view);
-    // Signed, so that a line reaching past the surface draws its part inside rather than wrapping.
+    // Signed, so that a line reaching past the surface draws its part inside: as 16-bit unsigned
+    // values a negative end would wrap round to columns far outside it, written past its pixels.
     std::int32_t x1 = ZENarrow<std::int32_t>(from.x);
     std::int32_t y1 = ZENarrow<std::int32_t>(from.y);
     std::int32_t x2 = ZENarrow<std::int32_t>(to.x);
@@ -318,6 +319,8 @@ bool ZEDrawManager::Fill(std::uint32_t surface, const ZEGeoBoundingBox2D* box, s
     SDL_Surface* target = info->mpSurface;
     std::int64_t x = 0, y = 0, w = target->w, h = target->h;
     if (box != nullptr) {
+        // An inverted box is refused like an empty one: taken as a 16-bit unsigned size, its negative
+        // width would fill from its corner to the far edge of the surface.
         x = ZENarrow<std::int64_t>(box->GetMin().x);
         y = ZENarrow<std::int64_t>(box->GetMin().y);
         w = ZENarrow<std::int64_t>(box->GetMax().x - box->GetMin().x);
@@ -348,11 +351,10 @@ bool ZEDrawManager::DrawBoundingBox(std::uint32_t surface, const ZEGeoBoundingBo
                                     std::uint16_t colour, std::uint32_t)
 {
     ZEDrawViewport view;
-    // The surface's own size clips, not the screen's: a box on a surface smaller than the screen (the
-    // minimap's) would otherwise be drawn past the surface's pixels.
-    const ZEDrawSurfaceInfo* info = Find(surface);
-    const float width = info != nullptr ? info->muwWidth : 0.0f;
-    const float height = info != nullptr ? info->muwHeight : 0.0f;
+    // The screen's size clips the outline whatever the surface is. On a surface smaller than the
+    // screen (the minimap's) that would write past the surface's pixels: the writer leaves those out.
+    const float width = muwScreenWidth;
+    const float height = muwScreenHeight;
     if (!box.IsIntersecting(ZEGeoBoundingBox2D(0.0f, 0.0f, width, height)))
         return false;
     if (!GetSurfaceViewport(surface, view, 0)) {
@@ -366,7 +368,7 @@ bool ZEDrawManager::DrawBoundingBox(std::uint32_t surface, const ZEGeoBoundingBo
     const std::int64_t x1 = ZENarrow<std::uint16_t>(std::min(width, high.x));
     const std::int64_t y0 = ZENarrow<std::uint16_t>(std::max(0.0f, low.y));
     const std::int64_t y1 = ZENarrow<std::uint16_t>(std::min(height, high.y));
-    // An edge is drawn only where it lies on a whole pixel inside the surface; the far corner never is.
+    // An edge is drawn only where it lies on a whole pixel inside the screen; the far corner never is.
     if (low.y == static_cast<float>(y0))
         for (std::int64_t x = x0; x < x1; ++x)
             writer.Set(x, y0, colour);

@@ -76,6 +76,19 @@ TEST_P(DrawManager, DeletingTheScreenIsFatal)
     EXPECT_EQ(mpManager->GetSurface(0)->flags & SDL_FULLSCREEN, 0u);
 }
 
+TEST_P(DrawManager, DeletingByViewportRefusesOnlyTheScreenItself)
+{
+    // Even in full screen the alias goes by its viewport; the screen still answers for it.
+    mpManager->toggleFullscreen();
+    ASSERT_TRUE(mpManager->IsFullScreen());
+    ZEDrawViewport alias;
+    alias.mulSurface = 1;
+    EXPECT_TRUE(mpManager->DeleteSurface(alias));
+    EXPECT_FALSE(mpManager->DeleteSurface(alias));
+    EXPECT_EQ(mpManager->GetWidth(1), kScreenWidth);
+    EXPECT_NE(mpManager->GetSurface(0), nullptr);
+}
+
 TEST_P(DrawManager, InputGrabAndTheUnbuiltOperations)
 {
     EXPECT_FALSE(mpManager->IsInputGrabbed());

@@ -209,11 +209,30 @@ TEST_P(Drawing, BoundingBoxOutline)
     mpManager->DrawBoundingBox(other, Box(10.5f, 10.5f, 20.5f, 20.5f), kInk, 0);
     EXPECT_TRUE(Drawn(other).empty());
 
-    // Outlines clip to their own surface, not to the screen.
+    // The screen clips the outline whatever the surface; a surface smaller than the screen is never
+    // written past its own pixels.
     const std::uint32_t small = MakeSurface(8, 8);
     ASSERT_TRUE(mpManager->DrawBoundingBox(small, Box(2, 2, 30, 30), kInk, 0));
     EXPECT_EQ(Drawn(small).size(), 11u);
-    EXPECT_FALSE(mpManager->DrawBoundingBox(small, Box(9, 9, 30, 30), kInk, 0));
+    EXPECT_TRUE(mpManager->DrawBoundingBox(small, Box(9, 9, 30, 30), kInk, 0)) << "it meets the screen";
+    EXPECT_EQ(Drawn(small).size(), 11u);
+}
+
+TEST_P(Drawing, BoundingBoxOnASurfaceLargerThanTheScreenIsClippedByTheScreen)
+{
+    const std::uint32_t large = MakeSurface(2 * kScreenWidth, 2 * kScreenHeight);
+    EXPECT_FALSE(mpManager->DrawBoundingBox(large, Box(70, 10, 80, 20), kInk, 0)) << "off the screen";
+    EXPECT_TRUE(Drawn(large).empty());
+
+    ASSERT_TRUE(mpManager->DrawBoundingBox(large, Box(10, 10, 100, 20), kInk, 0));
+    PixelSet expected;
+    for (int x = 10; x < kScreenWidth; ++x) {
+        expected.insert({x, 10});
+        expected.insert({x, 20});
+    }
+    for (int y = 10; y < 20; ++y)
+        expected.insert({10, y});
+    EXPECT_EQ(Drawn(large), expected) << "no right edge: it lies past the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, Drawing, ::testing::Values(ScreenFormat::RGB555, ScreenFormat::RGB565),
