@@ -20,6 +20,8 @@ constexpr uint32_t kMaterialCount = 9;
 
 const std::string kNoMusic;
 
+// The statistics are reset at each level while samples (a menu sound, say) stay loaded, so the byte
+// count of a bank can be smaller than the sample that goes: it stops at 0 rather than wrap round.
 void Age(OWSoundCacheEntry& entry, uint16_t step, OWsampleCacheStats& stats)
 {
     if (entry.muwPlayingCount != 0 || entry.muwTimeToLive == 0)

@@ -6,6 +6,8 @@
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWGate.h"
 #include "game/map/OWSectorBuilding.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+#include "game/sequences/OWSequenceManager.h"
 
 namespace {
 
@@ -92,6 +94,38 @@ TEST_F(Fleeing, ASoldierLeavingTheMapRunsOnUntilNearerThan10)
         EXPECT_EQ(brain.mbTimerRunning, !c.leaves) << c.away;
         brain.mpGate = nullptr;
     }
+}
+
+// At the door he runs for the door itself, the border crossing, not for its side beyond the border;
+// the movement stops right at that point and keeps the normal speed.
+TEST_F(Fleeing, ASoldierAtTheReinforcementDoorRunsForTheDoorsOwnPoint)
+{
+    OWElementActorSoldier* soldier = Runner(Sub::FleeingFellhandRunToLeaveMap);
+    OWArtificialMalignity& brain = soldier->GetMalignity();
+    OWDoor door;
+    door.mPointB = {105, 250};
+    door.mDoorPoint = {130, 250};
+    door.mPointA = {200, 250};
+    brain.mpGate = &door;
+    brain.mposDestination = InYard(105, 250);
+    OWStimulus arrived = Event(OWstimulusType::EventReachpoint);
+    brain.Think(arrived);
+    ASSERT_EQ(brain.mSubstate, Sub::FleeingFellhandLeaveMap);
+    const auto elements = LastLaunched(soldier);
+    ASSERT_EQ(elements.size(), 1u);
+    ASSERT_EQ(elements[0]->mubKind, OWsequenceElementKind::Movement);
+    const auto* out = static_cast<const OWSequenceElementMovement*>(elements[0]);
+    EXPECT_EQ(out->mCommand, OWcommand::Move);
+    EXPECT_EQ(out->muwStep, 1);
+    EXPECT_EQ(out->mAnimation, OWanimation::Run);
+    EXPECT_FLOAT_EQ(out->mTargetPoint.x, 130.0f);
+    EXPECT_FLOAT_EQ(out->mTargetPoint.y, 250.0f);
+    EXPECT_EQ(out->mpTargetElement, nullptr);
+    EXPECT_FLOAT_EQ(out->mfDistance, 0.0f);
+    EXPECT_FLOAT_EQ(out->mfSpeedFactor, 1.0f);
+    EXPECT_EQ(out->mulFlags.GetBits(), static_cast<uint32_t>(OWmovementFlag::OffMap));
+    OWSequenceManager::mpInstance->StopNotYetLaunchedSequenceElements(soldier, OWpriority::Uninterruptible);
+    brain.mpGate = nullptr;
 }
 
 TEST_F(Fleeing, OffTheMapTheSoldierIsOutOfPlay)

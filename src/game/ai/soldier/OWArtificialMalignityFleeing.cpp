@@ -86,11 +86,15 @@ int OnRunToLeaveMap(OWArtificialMalignity& brain, const OWStimulus& stimulus)
     OWElementActorSoldier* soldier = brain.mpSoldier;
     if (stimulus.mType == Type::EventReachpoint) {
         const ZEGeoVector2D left(brain.Position(soldier, false).GetPoint(), brain.mposDestination.GetPoint());
-        if (left.MaxNorm() < kLeavingReach && brain.mpGate != nullptr) {
+        // The way out is a reinforcement door; without one there is no point to run for, and he keeps
+        // making for his destination.
+        const auto* door = dynamic_cast<const OWDoor*>(brain.mpGate);
+        if (left.MaxNorm() < kLeavingReach && door != nullptr) {
             brain.SetState(OWaIState::Fleeing, Sub::FleeingFellhandLeaveMap);
-            // Through the gate to its far side, off the map.
+            // Out through the door's own point, the border crossing. The float is the stopping distance;
+            // the speed stays the normal one (at a speed of nothing he would never get out).
             auto* out = new OWSequenceElementMovement(1, OWcommand::Move, soldier, OWanimation::Run,
-                                                      brain.mpGate->mPointA, static_cast<OWElement*>(nullptr),
+                                                      door->mDoorPoint, static_cast<OWElement*>(nullptr),
                                                       0.0f, OWmovementFlags(OWmovementFlag::OffMap));
             OWEngine* engine = OWEngine::mpEngine;
             if (engine != nullptr && engine->mpSequenceManager)

@@ -116,7 +116,8 @@ inline bool InBuilding(const OWElement& element)
     return area != nullptr && area->HasKind(OWsectorType::Building);
 }
 
-// A path of no waypoints is no path.
+// A path of no waypoints is no path: the rules that send men along a path read its first waypoint,
+// which such a path does not have.
 inline bool WalksAPath(const OWArtificialIntelligence& brain)
 {
     return brain.mbOnPath && OWBrainToolbox::WaypointCount(brain.mpathPatrol) != 0;
