@@ -192,15 +192,12 @@ TEST_F(MissionAgain, WhatTheInterfaceAndTheLevelHeldEndsWithTheGame)
                          OWsubTypeSimpleMessage::MSG_TOGGLE_OUTLINES})
         messenger.ForwardMessage(OWMessageSimple(message));
     ASSERT_TRUE(messenger.IsUserLocked());
-    // A hero has just spoken: the others hold their tongues a while, in this level.
-    guwChorusTimer = 100;
     Stop();
 
     ASSERT_EQ(Play(kYardMission), 0);
     EXPECT_FALSE(messenger.IsUserLocked());
     EXPECT_FALSE(messenger.IsViewConeMode());
     EXPECT_FALSE(messenger.IsOutlineDisplay());
-    EXPECT_EQ(guwChorusTimer, 0);
     // The first portrait's key selects the hero.
     OWElementActorPC* hero = Engine().marrayPCs.Get(0);
     messenger.ForwardMessage(OWMessagePC(OWsubTypePCMessage::MSG_UNSELECT_CHARACTER, hero));

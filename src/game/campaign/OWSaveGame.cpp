@@ -95,6 +95,9 @@ void OWSaveGame::SynchronizeWithFile()
 
 bool OWSaveGame::Serialize(ZEFile& file)
 {
+    // A record that breaks off means the archive has ended: answering true would have the readers go on
+    // to the next record, whose signature cannot be read past the end and ends the program, at every start
+    // while the archive is there. The false stops the list and the profile before that.
     if (!ZERecord(file, "OWSaveGame").Field(mFileName).Field(mThumbFileName).Field(mText).Succeeded())
         return false;
     // A save whose names would lead outside the save folder is never opened; the manager drops it.

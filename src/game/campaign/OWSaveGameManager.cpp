@@ -118,6 +118,8 @@ bool OWSaveGameManager::Serialize(ZEFile& file)
         // mission unknown.
         for (int32_t i = 0; i < count; ++i) {
             auto save = std::make_unique<OWSaveGame>(this);
+            // Once a save has broken off, the next one's signature lies past the end: reading it would end
+            // the program.
             if (!save->Serialize(file))
                 return false;
             if (!save->HasSafeFileNames()) {

@@ -117,8 +117,6 @@ OWEngine::OWEngine(ZEDrawManager* drawManager, OWSound* sound)
     gswTotalNumberOfSectors = 0;
     gulTotalNumberOfSightObstacles = 0;
     gulCreationCounter = 0;
-    // The pause between two heroes' words belongs to the level they were said in.
-    guwChorusTimer = 0;
     OWScript::mpEngine = this;
     OWScript::RegisterSerializers();
 

@@ -306,6 +306,8 @@ void OWEngine::QuitMission()
         if (npc->mSprite.mPosture == OWposture::Tied || npc->mbUnconscious)
             bonus += kCaughtAliveBonus;
     }
+    if (mpMissionStat)
+        mpMissionStat->mlSoldiersSpared += alive;
     for (OWElementActorPC* pc : marrayPCs)
         if (pc->IsInComa())
             pc->ResetComa();
@@ -335,10 +337,8 @@ void OWEngine::QuitMission()
         for (uint16_t i = 0; i < peasants; ++i)
             campaign->AddNewPeasantToGang(OWCampaign::kRandomPeasant);
     }
-    if (mpMissionStat) {
-        mpMissionStat->mlSoldiersSpared += alive;
+    if (mpMissionStat)
         mpMissionStat->mlPeasantsJoined = peasants;
-    }
     if (campaign != nullptr && campaign->GetBlazonMission() != nullptr && OWGame::mpInstance)
         OWGame::mpInstance->UpdateBlazons(nullptr, nullptr, nullptr, true);
     mbEndedWon = true;

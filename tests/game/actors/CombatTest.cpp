@@ -558,7 +558,7 @@ TEST_F(CombatLevel, SwordInHandAFighterStepsWithHisFaceToHisPrincipalOpponent)
     EXPECT_TRUE(fighter->HasAsOpponent(foe)) << "the steps did not end the fight";
 }
 
-TEST_F(CombatLevel, OnlyAWonMissionCountsTheEnemySoldiersSpared)
+TEST_F(CombatLevel, EveryEndOfAMissionCountsTheEnemySoldiersSpared)
 {
     OWElementActorSoldier* standing = Fighter({100, 250});
     OWElementActorSoldier* knockedOut = Fighter({200, 250});
@@ -570,13 +570,16 @@ TEST_F(CombatLevel, OnlyAWonMissionCountsTheEnemySoldiersSpared)
         mpEngine->marrayNPCs.InsertLast(soldier);
     const OWMissionStat& stat = mpEngine->GetMissionStat();
 
+    // The live soldiers of the enemy camp are counted before the end is told apart: a lost mission
+    // tells them too, though it gains no peasants for them.
     mpEngine->mbWon = false;
     mpEngine->QuitMission();
-    EXPECT_EQ(stat.mlSoldiersSpared, 0) << "a lost mission spares nobody";
+    EXPECT_EQ(stat.mlSoldiersSpared, 2) << "a lost mission";
+    EXPECT_EQ(stat.mlPeasantsJoined, 0) << "a lost mission";
 
     mpEngine->mbWon = true;
     mpEngine->QuitMission();
-    EXPECT_EQ(stat.mlSoldiersSpared, 2) << "the live soldiers of the enemy camp";
+    EXPECT_EQ(stat.mlSoldiersSpared, 4) << "a won mission adds its own";
 }
 
 TEST_F(CombatLevel, ASoldierLyingDeadFromTheStartStaysAmongTheLevelsSoldiers)

@@ -6,7 +6,9 @@
 #include "game/core/OWScript.h"
 #include "game/elements/OWElementFX.h"
 #include "game/level/OWEngine.h"
+#include "game/map/OWSector.h"
 #include "game/profiles/OWCharacterProfile.h"
+#include "game/sight/OWSightObstacle.h"
 #include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,19 @@ TEST_F(Engine, TheEngineIsTheOneLevelUntilItEnds)
     mpEngine.reset();
     EXPECT_EQ(OWEngine::mpEngine, nullptr);
     EXPECT_EQ(OWScript::mpEngine, nullptr);
+}
+
+TEST_F(Engine, ANewLevelStartsItsCountersAfreshButNotTheHeroesPause)
+{
+    mpEngine.reset();
+    gswTotalNumberOfSectors = 7;
+    gulTotalNumberOfSightObstacles = 8;
+    guwChorusTimer = 25;   // a hero spoke just before the last level ended
+    mpEngine = std::make_unique<OWEngine>(&TestScreen(), nullptr);
+    EXPECT_EQ(gswTotalNumberOfSectors, 0);
+    EXPECT_EQ(gulTotalNumberOfSightObstacles, 0u);
+    EXPECT_EQ(guwChorusTimer, 25) << "only the ticks wear the pause away";
+    guwChorusTimer = 0;
 }
 
 TEST_F(Engine, ReadingAMissionsDescriptionLeavesTheWorkingFolderAsItWas)

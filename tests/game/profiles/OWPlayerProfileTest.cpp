@@ -245,6 +245,30 @@ TEST_F(PlayerProfiles, ACutArchiveKeepsTheProfilesReadInFull)
     EXPECT_EQ(Read(fs::path(Archive()) += ".damaged"), good.substr(0, good.size() - 10));
 }
 
+TEST_F(PlayerProfiles, AnArchiveCutInsideASavedGameOfItsFirstProfileStillStarts)
+{
+    std::string good;
+    {
+        OWPlayerProfileManager manager;
+        ASSERT_TRUE(manager.Load());
+        OWSaveGameManager& saves = Deref(manager.GetProfile(0)).GetSaveGames();
+        saves.CreateSaveGame(L"first");
+        saves.CreateSaveGame(L"second");
+        manager.AddProfile(L"Bob", OWdifficulty::Hard);
+        good = ArchiveOf(manager);
+    }
+    // Cut inside the text of the second save: Bob's record, which would come next, is not there.
+    const std::size_t text = good.find(std::string("s\0e\0c\0", 6));
+    ASSERT_NE(text, std::string::npos);
+    const std::string cut = good.substr(0, text + 3);
+    Write(Archive(), cut);
+    OWPlayerProfileManager manager;
+    EXPECT_FALSE(manager.Load());
+    ASSERT_EQ(manager.GetProfileCount(), 1u);
+    EXPECT_TRUE(manager.AreDefaultProfilesCreated());
+    EXPECT_EQ(Read(fs::path(Archive()) += ".damaged"), cut);
+}
+
 TEST_F(PlayerProfiles, AWriteThatFailsHalfWayLeavesTheOldArchive)
 {
     OWPlayerProfileManager manager;
