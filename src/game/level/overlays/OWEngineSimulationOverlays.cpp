@@ -496,17 +496,16 @@ void OWEngine::AddNoiseToDisplay(const OWnoise* noise)
     mlistNoiseAges.InsertLast(0);
 }
 
-// A segment index that the path does not have is passed over.
 void OWEngine::AddBadPathToDisplay(const std::vector<std::unique_ptr<OWWaypoint>>& waypoints,
                                    uint16_t segment)
 {
-    if (static_cast<size_t>(segment) + 1 >= waypoints.size())
-        return;
     for (OWdisplayPolyLine* entry : mlistBadPolyLines) {
-        if (entry->mpSource == &waypoints && segment < entry->marrayColours.Size()) {
+        if (entry->mpSource != &waypoints)
+            continue;
+        // An index past the segments the entry holds would write beyond its colours.
+        if (segment < entry->marrayColours.Size())
             entry->marrayColours.Set(kBadPathColour, segment);
-            return;
-        }
+        return;
     }
     auto* entry = new OWdisplayPolyLine;
     for (size_t k = 0; k + 1 < waypoints.size(); ++k) {
