@@ -131,6 +131,24 @@ TEST_F(Overlays, NoisesAgeAway)
     EXPECT_EQ(mpEngine->mlistNoises.Size(), 0u);
 }
 
+// The deafness shown is the listener's as of this frame: what has worn off since he last heard is gone.
+TEST_F(Overlays, TheDeafnessShownHasWornOffSinceTheListenerLastHeard)
+{
+    auto* civilian = new OWElementActorCivilian(false, nullptr);
+    civilian->mSprite.SetPositionMap(ZEGeoPoint2D(400, 200));
+    civilian->SetActive(true);
+    mpEngine->AddElement(civilian, false, true);
+    mpEngine->mbDisplayNoises = true;
+    civilian->muwDeafness = 30;
+    civilian->mulDeafnessFrame = mpEngine->mulFrame;
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(420, 200), 0) << "a fresh deafness is drawn";
+    // Three frames later, at 10 a frame, nothing is left of it.
+    mpEngine->mulFrame += 3;
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(420, 200), MapPixel(420, 200));
+}
+
 // Each PC's own steps are drawn with the noises: their rings grow with the volume of its step.
 TEST_F(Overlays, APCsOwnNoiseIsDrawn)
 {

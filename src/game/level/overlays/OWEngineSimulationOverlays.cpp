@@ -287,11 +287,12 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
 
     if (marrayNPCs.Size() == 0)
         return;
-    const OWElementActorNPC* listener =
-        IsNPCHuman(mpViewElement) ? static_cast<const OWElementActorNPC*>(mpViewElement) : marrayNPCs.Get(0);
-    if (listener->muwDeafness == 0)
+    OWElementActorNPC* listener =
+        IsNPCHuman(mpViewElement) ? static_cast<OWElementActorNPC*>(mpViewElement) : marrayNPCs.Get(0);
+    const uint16_t deafness = listener->GetDeafness();
+    if (deafness == 0)
         return;
-    const int32_t radius = ZENarrow<int32_t>(static_cast<float>(listener->muwDeafness) * zoom);
+    const int32_t radius = ZENarrow<int32_t>(static_cast<float>(deafness) * zoom);
     const ZEGeoPoint2D& at = listener->mSprite.mpointMapPosition;
     // The ring lies flat: its vertical component is multiplied by 0.
     ZEGeoPoint2D previous;
