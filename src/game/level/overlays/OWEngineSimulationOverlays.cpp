@@ -247,7 +247,7 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
     for (uint8_t i = 0; i < pcCount; ++i) {
         const OWElementActorPC* pc = marrayPCs.Get(i);
         const auto material = static_cast<size_t>(pc->mSprite.mMaterial);
-        // Only the materials that have a name are printed.
+        // Other and None have no name: looking them up would read past the table.
         if (material < std::size(kMaterialNames)) {
             const ZEGeoPoint2D at = ToScreen(view, zoom, pc->mSprite.mpointMapPosition);
             mpDrawManager->Print(ZENarrow<uint16_t>(at.x + kMaterialNameOffsetX),
@@ -555,7 +555,8 @@ void OWEngine::DisplayDebugOverlays(uint32_t surface, const ZEGeoBoundingBox2D& 
     if (mbDisplayLines)
         for (uint16_t layer = 0; layer < layers; ++layer)
             DisplayLines(surface, view, zoom, layer, OWlineType::Motion, kMotionLineColour);
-    // The graph is drawn for the size class of the first PC; a level without PCs draws none.
+    // The graph is drawn for the size class of the first PC; a level without PCs has none to read, and
+    // draws no graph.
     if (mbDisplayPathFindGraph && marrayPCs.Size() != 0)
         DisplayPathFindGraph(surface, view, zoom,
                              marrayPCs.Get(0)->mSprite.GetPathFinderIndex(marrayPCs.Get(0)->mSprite.mPosture),
