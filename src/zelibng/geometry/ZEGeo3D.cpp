@@ -20,6 +20,8 @@ ZEGeoVector3D ZEGeoVector3D::DistanceVectorToLine(const ZEGeoVector3D& a, const 
     return offset - unit * (offset * unit);
 }
 
+// Every transfer is checked: answering 1 whatever the stream did would pass a cut or unwritable file
+// off as read or written.
 int ZEGeoVector3D::Serialize(ZEFile& file)
 {
     return ZEGeoSerialize::Floats(file, kSource, {&x, &y, &z}) ? 1 : 0;
@@ -74,6 +76,8 @@ ZEGeoPlane3D& ZEGeoPlane3D::operator+=(const ZEGeoVector2D& v)
     return *this += ZEGeoVector3D(v, 0.0f);
 }
 
+// The points and vectors are checked like the equations, so that a failure inside them is not answered
+// as a plane read or written whole.
 int ZEGeoPlane3D::Serialize(ZEFile& file)
 {
     const bool done = ZEGeoSerialize::Floats(

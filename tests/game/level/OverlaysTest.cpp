@@ -89,6 +89,27 @@ TEST_F(Overlays, FailedPathsAndRejectedBoxes)
     EXPECT_EQ(box.marraySegments.Get(0).p1, ZEGeoPoint2D(0, 20));
 }
 
+// A path first reported with an index it has no segment for is still shown, with no segment marked.
+TEST_F(Overlays, AFailedPathReportedPastItsLastSegmentIsStillShown)
+{
+    std::vector<std::unique_ptr<OWWaypoint>> path;
+    for (int16_t k = 0; k < 3; ++k) {
+        path.push_back(std::make_unique<OWWaypoint>());
+        path.back()->mwX = static_cast<int16_t>(10 * k);
+    }
+    mpEngine->AddBadPathToDisplay(path, 4);
+    ASSERT_EQ(mpEngine->mlistBadPolyLines.Size(), 1u);
+    const OWdisplayPolyLine& entry = *mpEngine->mlistBadPolyLines.Get(0);
+    EXPECT_EQ(entry.mpSource, &path);
+    const std::vector<uint16_t> colours(entry.marrayColours.begin(), entry.marrayColours.end());
+    EXPECT_EQ(colours, (std::vector<uint16_t>{0, 0}));
+    // Found again, it takes the marks of the segments it has.
+    mpEngine->AddBadPathToDisplay(path, 1);
+    mpEngine->AddBadPathToDisplay(path, 9);
+    EXPECT_EQ(mpEngine->mlistBadPolyLines.Size(), 1u);
+    EXPECT_EQ(entry.marrayColours.Get(1), 0xF000);
+}
+
 // A noise of volume 100 heard with factor 1 is drawn at ages 0 and 67, and gone at 134.
 TEST_F(Overlays, NoisesAgeAway)
 {
@@ -108,6 +129,24 @@ TEST_F(Overlays, NoisesAgeAway)
     }
     EXPECT_EQ(ages, (std::vector<uint16_t>{67, 134, 0xFFFF}));
     EXPECT_EQ(mpEngine->mlistNoises.Size(), 0u);
+}
+
+// The deafness shown is the listener's as of this frame: what has worn off since he last heard is gone.
+TEST_F(Overlays, TheDeafnessShownHasWornOffSinceTheListenerLastHeard)
+{
+    auto* civilian = new OWElementActorCivilian(false, nullptr);
+    civilian->mSprite.SetPositionMap(ZEGeoPoint2D(400, 200));
+    civilian->SetActive(true);
+    mpEngine->AddElement(civilian, false, true);
+    mpEngine->mbDisplayNoises = true;
+    civilian->muwDeafness = 30;
+    civilian->mulDeafnessFrame = mpEngine->mulFrame;
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(420, 200), 0) << "a fresh deafness is drawn";
+    // Three frames later, at 10 a frame, nothing is left of it.
+    mpEngine->mulFrame += 3;
+    mpEngine->Draw();
+    EXPECT_EQ(ScreenPixel(420, 200), MapPixel(420, 200));
 }
 
 // Each PC's own steps are drawn with the noises: their rings grow with the volume of its step.

@@ -247,7 +247,7 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
     for (uint8_t i = 0; i < pcCount; ++i) {
         const OWElementActorPC* pc = marrayPCs.Get(i);
         const auto material = static_cast<size_t>(pc->mSprite.mMaterial);
-        // Only the materials that have a name are printed.
+        // Other and None have no name: looking them up would read past the table.
         if (material < std::size(kMaterialNames)) {
             const ZEGeoPoint2D at = ToScreen(view, zoom, pc->mSprite.mpointMapPosition);
             mpDrawManager->Print(ZENarrow<uint16_t>(at.x + kMaterialNameOffsetX),
@@ -287,11 +287,12 @@ void OWEngine::DisplayNoises(const ZEGeoBoundingBox2D& view, float zoom)
 
     if (marrayNPCs.Size() == 0)
         return;
-    const OWElementActorNPC* listener =
-        IsNPCHuman(mpViewElement) ? static_cast<const OWElementActorNPC*>(mpViewElement) : marrayNPCs.Get(0);
-    if (listener->muwDeafness == 0)
+    OWElementActorNPC* listener =
+        IsNPCHuman(mpViewElement) ? static_cast<OWElementActorNPC*>(mpViewElement) : marrayNPCs.Get(0);
+    const uint16_t deafness = listener->GetDeafness();
+    if (deafness == 0)
         return;
-    const int32_t radius = ZENarrow<int32_t>(static_cast<float>(listener->muwDeafness) * zoom);
+    const int32_t radius = ZENarrow<int32_t>(static_cast<float>(deafness) * zoom);
     const ZEGeoPoint2D& at = listener->mSprite.mpointMapPosition;
     // The ring lies flat: its vertical component is multiplied by 0.
     ZEGeoPoint2D previous;
@@ -496,17 +497,16 @@ void OWEngine::AddNoiseToDisplay(const OWnoise* noise)
     mlistNoiseAges.InsertLast(0);
 }
 
-// A segment index that the path does not have is passed over.
 void OWEngine::AddBadPathToDisplay(const std::vector<std::unique_ptr<OWWaypoint>>& waypoints,
                                    uint16_t segment)
 {
-    if (static_cast<size_t>(segment) + 1 >= waypoints.size())
-        return;
     for (OWdisplayPolyLine* entry : mlistBadPolyLines) {
-        if (entry->mpSource == &waypoints && segment < entry->marrayColours.Size()) {
+        if (entry->mpSource != &waypoints)
+            continue;
+        // An index past the segments the entry holds would write beyond its colours.
+        if (segment < entry->marrayColours.Size())
             entry->marrayColours.Set(kBadPathColour, segment);
-            return;
-        }
+        return;
     }
     auto* entry = new OWdisplayPolyLine;
     for (size_t k = 0; k + 1 < waypoints.size(); ++k) {
@@ -555,7 +555,8 @@ void OWEngine::DisplayDebugOverlays(uint32_t surface, const ZEGeoBoundingBox2D& 
     if (mbDisplayLines)
         for (uint16_t layer = 0; layer < layers; ++layer)
             DisplayLines(surface, view, zoom, layer, OWlineType::Motion, kMotionLineColour);
-    // The graph is drawn for the size class of the first PC; a level without PCs draws none.
+    // The graph is drawn for the size class of the first PC; a level without PCs has none to read, and
+    // draws no graph.
     if (mbDisplayPathFindGraph && marrayPCs.Size() != 0)
         DisplayPathFindGraph(surface, view, zoom,
                              marrayPCs.Get(0)->mSprite.GetPathFinderIndex(marrayPCs.Get(0)->mSprite.mPosture),
