@@ -154,16 +154,16 @@ bool OWArtificialIntelligence::GoTo(const OWposition& target, uint16_t flags, fl
         }
         movement.Set(OWmovementFlag::WithSword);
     } else if (HasSwordDrawn(state)) {
-        sequence->Append(new OWSequenceElementGeneric(step, OWcommand::QuitSwordfight, npc));
+        sequence->Append(new OWSequenceElement(step, OWcommand::QuitSwordfight, npc));
         step = 2;
     } else if (state == OWactionState::Menacing) {
-        sequence->Append(new OWSequenceElementGeneric(step, OWcommand::StopMenacing, npc));
+        sequence->Append(new OWSequenceElement(step, OWcommand::StopMenacing, npc));
         step = 2;
     }
     if (flags & Bit(F::Charge))
         movement.Set(OWmovementFlag::Charge);
     if (HasShieldUp(state)) {
-        sequence->Append(new OWSequenceElementGeneric(step, OWcommand::LowerShield, npc));
+        sequence->Append(new OWSequenceElement(step, OWcommand::LowerShield, npc));
         ++step;
     }
 
@@ -187,7 +187,7 @@ bool OWArtificialIntelligence::GoTo(const OWposition& target, uint16_t flags, fl
         turn->SetProperty(OWfield::Direction, ViewSector(npc->mPostDirection));
         sequence->Append(turn);
         ++step;
-        sequence->Append(new OWSequenceElementGeneric(
+        sequence->Append(new OWSequenceElement(
             step, mbPostPosture24 ? OWcommand::SpecialAction : OWcommand::SitDown, npc));
     }
     // An NPC still waiting for the path of an earlier walk stops waiting. It does so before the new

@@ -81,12 +81,13 @@ ZEGeoPoint2D OffMapPoint(const OWPointScript& point, uint16_t direction)
     return beyond;
 }
 
+// A walk to the point alone: the point's area and layer stay with the motion target.
 std::unique_ptr<OWSequenceElementMovement> OffMapMove(uint16_t step, OWElementActor* actor,
-                                                      OWanimation animation, const ZEGeoPoint2D& goal,
-                                                      OWSector* sector, uint16_t layer)
+                                                      OWanimation animation, const ZEGeoPoint2D& goal)
 {
-    return std::make_unique<OWSequenceElementMovement>(step, OWcommand::Move, actor, animation, goal, sector,
-                                                       layer, 0.0f, OWmovementFlags(OWmovementFlag::OffMap));
+    return std::make_unique<OWSequenceElementMovement>(step, OWcommand::Move, actor, animation, goal,
+                                                       static_cast<OWElement*>(nullptr), 0.0f,
+                                                       OWmovementFlags(OWmovementFlag::OffMap));
 }
 
 // The elements that AppendMoveToSequence added from COUNT on take the priority.
@@ -288,10 +289,8 @@ bool OWScriptOperations::RecordEnterGame(OWscriptHandle actor, OWscriptHandle po
     } else {
         mlistMotionTargets[static_cast<unsigned int>(index)] = PositionOf(*target);
     }
-    AddToSequence(std::make_unique<OWSequenceElementMovement>(
-                      muwSequenceLevel, OWcommand::Move, walker,
-                      style == 0 ? OWanimation::Walk : OWanimation::Run, ZEGeoPoint2D(target->x, target->y),
-                      target->mpMotionArea, target->muwLayer, 0.0f, OWmovementFlags(OWmovementFlag::OffMap)),
+    AddToSequence(OffMapMove(muwSequenceLevel, walker, style == 0 ? OWanimation::Walk : OWanimation::Run,
+                             ZEGeoPoint2D(target->x, target->y)),
                   "RecordEnterGame");
     return false;
 }
@@ -318,9 +317,7 @@ bool OWScriptOperations::RecordLeaveGame(OWscriptHandle actor, OWscriptHandle po
     const int32_t own = direction == kOwnDirection ? walker->mSprite.muwDirection : direction;
     const auto away = static_cast<uint16_t>((own + kHalfTurn) & kDirectionMask);
     const ZEGeoPoint2D beyond = OffMapPoint(*target, away);
-    OffMapMove(muwSequenceLevel, walker, animation, beyond, target->mpMotionArea, target->muwLayer)
-        .release()
-        ->AppendToSequence(mpSequence);
+    OffMapMove(muwSequenceLevel, walker, animation, beyond).release()->AppendToSequence(mpSequence);
     return true;
 }
 

@@ -29,6 +29,17 @@ std::vector<OWcommand> Commands(const std::vector<OWSequenceElement*>& elements)
     return commands;
 }
 
+// Only the walk, the drawing of the sword and the turn carry data; the rest are plain elements.
+OWsequenceElementKind KindOf(OWcommand command)
+{
+    switch (command) {
+    case OWcommand::Move: return OWsequenceElementKind::Movement;
+    case OWcommand::EnterSwordfight:
+    case OWcommand::Turn: return OWsequenceElementKind::Generic;
+    default: return OWsequenceElementKind::Plain;
+    }
+}
+
 const OWSequenceElementMovement* MoveOf(const std::vector<OWSequenceElement*>& elements)
 {
     for (const OWSequenceElement* element : elements)
@@ -135,6 +146,9 @@ TEST_F(Walks, TheFlagsChooseTheGaitTheHandsAndThePose)
         ASSERT_TRUE(npc->GetBrain().GoTo(InYard(200, 250), c.flags, 1.5f)) << c.what;
         const auto elements = LastLaunched(npc);
         EXPECT_EQ(Commands(elements), c.commands) << c.what;
+        for (const OWSequenceElement* element : elements)
+            EXPECT_EQ(element->mubKind, KindOf(element->mCommand))
+                << c.what << ", command " << static_cast<int>(element->mCommand);
         const OWSequenceElementMovement* move = MoveOf(elements);
         ASSERT_NE(move, nullptr) << c.what;
         EXPECT_EQ(move->mAnimation, c.animation) << c.what;

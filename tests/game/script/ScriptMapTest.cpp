@@ -10,6 +10,10 @@
 #include "game/map/OWSectorKinds.h"
 #include "game/script/OWScriptLookup.h"
 #include "game/script/OWScriptOperations.h"
+#include "game/sequences/OWSequence.h"
+#include "game/sequences/OWSequenceElementMovement.h"
+
+#include <functional>
 
 using Ops = OWScriptOperations;
 
@@ -279,5 +283,38 @@ TEST_F(ScriptYard, WalkingIntoABuildingTakesADoorCloserThan300Units)
     ASSERT_EQ(OWScript::mlistMotionTargets.Size(), 1u);
     EXPECT_EQ(OWScript::mlistMotionTargets[0].GetPoint(), door->mPointA);
     EXPECT_EQ(OWScript::mlistMotionTargets[0].muwLayer, door->muwLayerA);
+    EXPECT_TRUE(Ops::Thanx());
+}
+
+// Walking onto or off the map is a walk to a point and nothing more: the script point's area and layer
+// stay with the motion target and are not put into the movement.
+TEST_F(ScriptYard, EnteringAndLeavingTheGameWalkToAPointWithNoAreaLayerOrTarget)
+{
+    const OWscriptHandle hero = Known(Hero({60, 60}));
+    const ZEGeoPoint2D gate(80.0f, 70.0f);
+    ASSERT_TRUE(Ops::Start());
+    struct Case
+    {
+        const char* what;
+        std::function<void()> record;
+    } cases[] = {
+        {"enter", [&] { Ops::RecordEnterGame(hero, PointAt(gate), 4, 1); }},
+        {"leave", [&] { Ops::RecordLeaveGame(hero, PointAt(gate), 4, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.record();
+        const auto& elements = OWScript::mpSequence->mlistElements;
+        ASSERT_GT(elements.Size(), 0u);
+        OWSequenceElement* last = elements[elements.Size() - 1];
+        ASSERT_EQ(last->mubKind, OWsequenceElementKind::Movement);
+        const auto* move = static_cast<const OWSequenceElementMovement*>(last);
+        EXPECT_EQ(move->mCommand, OWcommand::Move);
+        EXPECT_EQ(move->mpSector, nullptr);
+        EXPECT_EQ(move->muwLayer, 0);
+        EXPECT_EQ(move->mpTargetElement, nullptr);
+        EXPECT_EQ(move->mfDistance, 0.0f);
+        EXPECT_EQ(move->mulFlags, OWmovementFlags(OWmovementFlag::OffMap));
+    }
     EXPECT_TRUE(Ops::Thanx());
 }
