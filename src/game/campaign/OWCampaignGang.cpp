@@ -59,6 +59,8 @@ OWdifficulty OWCampaign::GetDifficulty()
 
 void OWCampaign::CreateGang()
 {
+    // The mission team and the reservists point at the descriptions discarded here: left as they were,
+    // they would name characters that are gone.
     mGang.clear();
     mMissionTeam.clear();
     mReservists.clear();

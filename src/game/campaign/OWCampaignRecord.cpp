@@ -186,7 +186,9 @@ bool OWCampaign::Serialize(ZEFile& file)
         return false;
 
     if (file.IsReading()) {
-        // The lists and pointers into the missions are read again after them; until then they name none.
+        // The lists and pointers into the missions are read again after them; until then they name none:
+        // the missions are read into fresh entries, and a record that broke off before the pointers would
+        // otherwise leave them naming entries that are gone.
         mAccessibleMissions.clear();
         mPendingMissions.clear();
         mHistory.clear();
