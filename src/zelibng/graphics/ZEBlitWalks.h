@@ -215,7 +215,9 @@ inline void Halve(const Pixel* source, Pixel* destination, const Pixel* alpha, s
 }
 
 // Source pixels that a float walk visits along one axis: floor(size / factor), the quotient taken in
-// double precision and rounded to single precision; at most what a 16-bit count holds.
+// double precision and rounded to single precision; at most what a 16-bit count holds. A larger count
+// only comes from a box reaching past the surfaces, and wrapping it round would stop the walk early and
+// leave part of what is visible undrawn, so it is held at the top instead.
 inline std::int64_t FloatWalkSteps(std::uint32_t size, float factor)
 {
     constexpr std::int64_t kMaxSteps = std::numeric_limits<std::uint16_t>::max();

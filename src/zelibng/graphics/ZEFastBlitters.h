@@ -156,8 +156,9 @@ void AsmMMXDrawAlphaConstantHorizontalLine15_050(const Pixel* source, Pixel* des
                                                  Skip destinationPitch, std::int32_t count,
                                                  std::uint32_t colour, Count weight);
 
-// Keying with the key fixed at pure blue, for callers without a key of their own; sizes of 0 draw
-// nothing.
+// Keying with the key fixed at pure blue, for callers without a key of their own. Sizes are counted in
+// full: a size of 0 draws nothing instead of wrapping round and running past the area, and a size
+// beyond 16 bits is not cut short, which would leave the caller's skips pointing into the wrong rows.
 void AsmBlitAlphaKeying16(const Pixel* source, Pixel* destination, Count width, Count height, Skip sourceSkip,
                           Skip destinationSkip, Count factor);
 void AsmBlitAlphaKeying16Transparent(const Pixel* source, Pixel* destination, Count width, Count height,

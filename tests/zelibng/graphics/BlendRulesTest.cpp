@@ -166,6 +166,57 @@ TEST(BlendRules, Rule1PortableChannelAlpha)
     }
 }
 
+// Three pictures of different pitches: every pointer must move on by its own skip after each row, or
+// the second row blends with pixels of the wrong row or the wrong picture.
+TEST(BlendRules, UnstretchedBlitsMoveEachPictureByItsOwnSkip)
+{
+    using Routine = void (*)(const Pixel*, Pixel*, const Pixel*, Count, Count, Skip, Skip, Skip);
+    const struct
+    {
+        const char* what;
+        Routine routine;
+    } routines[] = {
+        {"portable red 5-6-5", [](const Pixel* s, Pixel* d, const Pixel* a, Count w, Count h, Skip ss,
+                                  Skip ds, Skip as) { BlitRedAlpha16(s, d, a, w, h, ss, ds, as); }},
+        {"portable transparent green 5-5-5",
+         [](const Pixel* s, Pixel* d, const Pixel* a, Count w, Count h, Skip ss, Skip ds, Skip as) {
+             BlitGreenAlphaTransparent15(s, d, a, w, h, ss, ds, as, 0x7FFF);
+         }},
+        {"clipped transparent blue 5-6-5",
+         [](const Pixel* s, Pixel* d, const Pixel* a, Count w, Count h, Skip ss, Skip ds, Skip as) {
+             BlitClippedBlueAlphaTransparent16(s, d, a, w, h, ss, ds, as, 0xFFFF, 200);
+         }},
+        {"lane red 5-6-5", AsmMMXBlitRedAlphaTransparent16},
+        {"lane blue 5-5-5", AsmMMXBlitBlueAlphaTransparent15},
+        {"lane no-source 5-6-5", AsmMMXBlitBlueAlphaTransparentNoSource16},
+    };
+    constexpr int kWidth = 2, kHeight = 2;
+    constexpr int kSourceRow = 3, kAlphaRow = 5, kDestinationRow = 4;
+    auto pixel = [](int x, int y, unsigned seed) {
+        return static_cast<std::uint16_t>(((x * 0x1357u + y * 0x2468u) ^ seed) & 0x7BDE);
+    };
+    for (const auto& r : routines) {
+        std::vector<std::uint16_t> source(kSourceRow * kHeight), alpha(kAlphaRow * kHeight),
+            destination(kDestinationRow * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kSourceRow; ++x)
+                source[y * kSourceRow + x] = pixel(x, y, 0x5A5A);
+            for (int x = 0; x < kAlphaRow; ++x)
+                alpha[y * kAlphaRow + x] = pixel(x, y, 0x6B3C);
+            for (int x = 0; x < kDestinationRow; ++x)
+                destination[y * kDestinationRow + x] = pixel(x, y, 0x1C47);
+        }
+        std::vector<std::uint16_t> expected = destination;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                r.routine(&source[y * kSourceRow + x], &expected[y * kDestinationRow + x],
+                          &alpha[y * kAlphaRow + x], 1, 1, 0, 0, 0);
+        r.routine(source.data(), destination.data(), alpha.data(), kWidth, kHeight, 2 * (kSourceRow - kWidth),
+                  2 * (kDestinationRow - kWidth), 2 * (kAlphaRow - kWidth));
+        EXPECT_EQ(destination, expected) << r.what;
+    }
+}
+
 TEST(BlendRules, Rule1AtHalfWeightIsTheMeanOfWholeWords)
 {
     const ConstantHalfOp<ZEPixel::Format15, false> half15;
