@@ -31,9 +31,10 @@ public:
     // The hue and strength that in-game menus give the frame behind them.
     static constexpr uint16_t kColorizeHue = 150;
     static constexpr float kColorizeFactor = 0.2f;
-    // The loop makes one pass, and draws one frame, in this time and sleeps for the rest: a loop that
-    // went round as fast as it could would keep a whole processor busy for as long as a menu is open,
-    // and timers, key repeats and the pointer need no more.
+    // The loop makes one pass, and draws one frame, in this time and sleeps for the rest. The mouse
+    // times a double click in input passes and blinking buttons count drawn frames: unpaced, the loop
+    // would run the fifteen passes of a double click out in a few milliseconds, so that no double click
+    // ever reached a menu, and make every blink a flicker, besides keeping a whole processor busy.
     static constexpr uint32_t kFramePeriodMs = 20;
 
     struct Timer
