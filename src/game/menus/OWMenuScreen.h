@@ -32,9 +32,9 @@ public:
     static constexpr uint16_t kColorizeHue = 150;
     static constexpr float kColorizeFactor = 0.2f;
     // The loop makes one pass, and draws one frame, in this time and sleeps for the rest. The mouse
-    // times a double click in input passes and blinking buttons count drawn frames: unpaced, the loop
-    // would run the fifteen passes of a double click out in a few milliseconds, so that no double click
-    // ever reached a menu, and make every blink a flicker, besides keeping a whole processor busy.
+    // times a double click in input passes: unpaced, the loop would run the fifteen passes of a double
+    // click out far sooner than a hand can click twice, so that hardly a double click reached a menu,
+    // besides keeping a whole processor busy for as long as a menu is open.
     static constexpr uint32_t kFramePeriodMs = 20;
 
     struct Timer
