@@ -334,7 +334,7 @@ bool OWElementProjectile::SerializePosition(ZEFile& file, OWposition& position)
         })
         .Field(position.muwLayer)
         // A thrown thing lands on this layer, or tells whom it hits where it came from: a layer the grid
-        // lacks refuses the load.
+        // lacks would be looked up in cells past the grid's end, so it refuses the load.
         .With([&](ZEFile& stream) {
             return !stream.IsReading() || (grid != nullptr && grid->IsLayerOrNone(position.muwLayer));
         })

@@ -128,7 +128,8 @@ bool OWSeekPoint::SerializeAllData(ZEFile& file)
     record.Field(mPosition.x).Field(mPosition.y).Field(mPosition.muwLayer);
     record.With([this](ZEFile& stream) {
         OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;
-        // The searchers walk to the point on its layer: one the grid lacks refuses the load.
+        // The searchers walk to the point on its layer: a layer the grid lacks would send them to cells
+        // past the grid's end, so it refuses the load.
         if (!grid || (stream.IsReading() && !grid->IsLayerOrNone(mPosition.muwLayer)))
             return false;
         return grid->SerializeSectorPointer(stream, mPosition.mpSector);

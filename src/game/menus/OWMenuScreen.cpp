@@ -98,7 +98,8 @@ void OWMenuScreen::DisplayWindow(OWMenuWindow* window, bool modal, bool centre)
 void OWMenuScreen::RegisterWindow(OWMenuWindow* window, bool modal)
 {
     if (modal || mvectorLayers.empty()) {
-        // A window shown without a layer to join opens one, so that it is drawn and can be closed.
+        // A window shown without a layer to join opens one: there is no top layer to append it to, and
+        // outside every layer it would be neither drawn nor closed.
         if (!mvectorLayers.empty()) {
             for (OWMenuWindow* below : mvectorLayers.back())
                 DisableWindow(below);

@@ -31,9 +31,10 @@ public:
     // The hue and strength that in-game menus give the frame behind them.
     static constexpr uint16_t kColorizeHue = 150;
     static constexpr float kColorizeFactor = 0.2f;
-    // The loop makes one pass, and draws one frame, in this time and sleeps for the rest: a loop that
-    // went round as fast as it could would keep a whole processor busy for as long as a menu is open,
-    // and timers, key repeats and the pointer need no more.
+    // The loop makes one pass, and draws one frame, in this time and sleeps for the rest. The mouse
+    // times a double click in input passes: unpaced, the loop would run the fifteen passes of a double
+    // click out far sooner than a hand can click twice, so that hardly a double click reached a menu,
+    // besides keeping a whole processor busy for as long as a menu is open.
     static constexpr uint32_t kFramePeriodMs = 20;
 
     struct Timer

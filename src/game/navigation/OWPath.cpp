@@ -167,8 +167,8 @@ bool OWPath::SerializeStatus(ZEFile& file)
             .Field(item.mPosition.y)
             .With([&](ZEFile& f) { return grid && grid->SerializeSectorPointer(f, item.mPosition.mpSector); })
             .Field(item.mPosition.muwLayer)
-            // The patrol's followers are placed along the history on its layers: one the grid lacks
-            // refuses the load.
+            // The patrol's followers are placed along the history on its layers: a layer the grid lacks
+            // would place them in cells past the grid's end, so it refuses the load.
             .With([&](ZEFile& f) {
                 return !f.IsReading() || (grid && grid->IsLayerOrNone(item.mPosition.muwLayer));
             })

@@ -201,7 +201,8 @@ void OWFrameHolder::ApplyTovikLaw()
 
 void OWFrameHolder::GenerateNightDictionarySet()
 {
-    // A set is made anew for each mission, so that missions in a row do not pile copies on it.
+    // A set is made anew for each mission: appended to, it would hand a mission the copies made for the
+    // one before, and grow by a whole set at every restart for as long as the game runs.
     mNightDictionaries.clear();
     for (const OWFrameDictionary& dictionary : mDefaultDictionaries)
         mNightDictionaries.emplace_back(dictionary, OWSpriteVariant::Night);

@@ -136,7 +136,9 @@ void OWEngine::GlideScroll()
 }
 
 // Only the part of the source box that lies on the map is read; the rest of the target, where a map
-// smaller than the view ends, is black.
+// smaller than the view ends, is black. Handed the whole box, a blit that halves or doubles would read
+// past the end of the background picture, and one at full size would leave the last frame's pixels
+// beyond the map's edge.
 void OWEngine::BlitBackground(const ZEGeoBoundingBox2D& source, uint32_t surface,
                               const ZEGeoBoundingBox2D& target)
 {
