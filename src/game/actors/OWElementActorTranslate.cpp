@@ -18,8 +18,6 @@
 namespace {
 
 constexpr uint16_t kDirectionMask = 0xF;
-// The engine's cheat bit of a teleport, which the level shows as a warning.
-constexpr uint32_t kCheatImmediateCommand = 0x2;
 
 OWElement* TargetOf(const OWSequenceElement* element)
 {
@@ -289,6 +287,6 @@ bool OWElementActor::ExecuteImmediatelyTeleport(OWSequenceElement* element)
     Wait(OWpriority::Wait);
     // A jump out of nowhere may leave scripts behind: the level warns of it.
     if (OWEngine::mpEngine)
-        OWEngine::mpEngine->mulCheatFlags |= kCheatImmediateCommand;
+        OWEngine::mpEngine->mulCheatFlags |= OWEngine::kCheatImmediateCommand;
     return true;
 }

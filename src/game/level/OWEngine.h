@@ -550,6 +550,8 @@ public:
     bool mbReferenceRefused = false;   // while a saved game is read: RefuseReference was called
     ZEList<OWSequenceElementGeneric*> mlistTimedSequenceElements;   // owned by their sequences
     ZEListAutoDelete<OWanimalAlertInfo*> mlistAnimalAlerts;
+    // A debug cheat carried out an order at once (a teleport); the view warns that scripts may suffer.
+    static constexpr uint32_t kCheatImmediateCommand = 0x2;
     uint32_t mulCheatFlags = 0;
 
     // Path requests that found no path; owned here until given up or cancelled.

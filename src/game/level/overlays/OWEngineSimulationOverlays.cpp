@@ -56,7 +56,6 @@ constexpr float kMaterialNameOffsetX = 10.0f;
 constexpr float kMaterialNameOffsetY = -40.0f;
 constexpr float kCompanyBoxHalfWidth = 20.0f;
 constexpr float kCompanyBoxHeight = 20.0f;
-constexpr uint32_t kTeleportCheatFlag = 0x2;
 // The warning is written in a band this high across the top of the screen.
 constexpr float kCheatWarningHeight = 30.0f;
 constexpr auto kCentred = static_cast<uint32_t>(ZETextLayout::Centred);
@@ -333,7 +332,7 @@ void OWEngine::DisplayCompanyNumbers(uint32_t, const ZEGeoBoundingBox2D& view, f
 
 void OWEngine::DisplayCheatWarnings()
 {
-    if ((mulCheatFlags & kTeleportCheatFlag) == 0 || !mpTitbits)
+    if ((mulCheatFlags & kCheatImmediateCommand) == 0 || !mpTitbits)
         return;
     mpTitbits->RenderText(
         L"Warning: The teleport cheat may mess up scripts!",
