@@ -47,12 +47,42 @@ bool ZEUIRendererInputField::SetTextFieldBox(const ZEGeoBoundingBox2D& box)
     return true;
 }
 
-int32_t ZEUIRendererInputField::Shift(int32_t caret) const
+int32_t ZEUIRendererInputField::Shift(int32_t caret, float width) const
 {
-    const float width = ZEWidthOf(mTextBox);
     if (static_cast<float>(caret) >= width)
         return static_cast<int32_t>(width - static_cast<float>(caret));
     return 0;
+}
+
+bool ZEUIRendererInputField::IsInformationShown() const
+{
+    return mbShowInformationText && !mwsInformationText.empty() && mpText != nullptr &&
+           !mpText->IsCaretShown();
+}
+
+float ZEUIRendererInputField::GetLineWidth() const
+{
+    const float width = ZEWidthOf(mTextBox);
+    ZEFont* font = LineFont();
+    if (!IsInformationShown() || font == nullptr)
+        return width;
+    // A long name would otherwise run on under the information text, and neither could be read.
+    const float left = width - static_cast<float>(font->GetWidth(mwsInformationText)) - kInformationGap;
+    return std::max(left, 0.0f);
+}
+
+std::wstring ZEUIRendererInputField::GetShownLine() const
+{
+    if (mpText == nullptr)
+        return std::wstring();
+    const float width = GetLineWidth();
+    const int32_t caret = mpText->GetCaretPosition();
+    const int32_t shift = Shift(caret, width);
+    const int32_t before = caret + shift;
+    const int32_t after = static_cast<int32_t>(width) - caret - shift;
+    return mpText->GetTextFromCaret(ZEUIInputFieldText::Side::BeforeCaret, static_cast<uint32_t>(before)) +
+           mpText->GetTextFromCaret(ZEUIInputFieldText::Side::AfterCaret,
+                                    static_cast<uint32_t>(std::max(after, 0)));
 }
 
 bool ZEUIRendererInputField::DrawCaret(const ZEGeoPoint2D& corner)
@@ -77,18 +107,13 @@ int ZEUIRendererInputField::Render(ZEResourceWidgetID state)
         return 0;
     const float lineOffset = (ZEHeightOf(mTextBox) - static_cast<float>(font->GetBaseLine())) * 0.5f;
     const int32_t caret = mpText->GetCaretPosition();
-    const int32_t shift = Shift(caret);
-    const int32_t before = caret + shift;
-    const int32_t after = static_cast<int32_t>(ZEWidthOf(mTextBox)) - caret - shift;
-    const std::wstring line =
-        mpText->GetTextFromCaret(ZEUIInputFieldText::Side::BeforeCaret, static_cast<uint32_t>(before)) +
-        mpText->GetTextFromCaret(ZEUIInputFieldText::Side::AfterCaret,
-                                 static_cast<uint32_t>(std::max(after, 0)));
+    const int32_t before = caret + Shift(caret, GetLineWidth());
     const ZEGeoPoint2D textCorner = mTextBox.GetMin();
     ZESimpleTextRenderer renderer;
-    renderer.Render(*font, line, ZEGeoPoint2D(textCorner.x, textCorner.y + lineOffset), ZETextLayout::Left);
+    renderer.Render(*font, GetShownLine(), ZEGeoPoint2D(textCorner.x, textCorner.y + lineOffset),
+                    ZETextLayout::Left);
     if (!mpText->IsCaretShown()) {
-        if (mbShowInformationText && !mwsInformationText.empty())
+        if (IsInformationShown())
             renderer.Render(*font, mwsInformationText,
                             ZEGeoPoint2D(mTextBox.GetMax().x, textCorner.y + lineOffset),
                             ZETextLayout::Right);

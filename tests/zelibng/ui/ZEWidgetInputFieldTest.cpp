@@ -229,6 +229,25 @@ TEST_F(InputFields, TheCaretStaysAtTheRightEdgeOfALongText)
     EXPECT_FALSE(caretAt(184));
 }
 
+// The player list shows a difficulty and progress against the right end of each name: a long name stops
+// short of it instead of running on beneath it, and has the whole box again while it is edited.
+TEST_F(InputFields, ALongTextStopsShortOfTheInformationText)
+{
+    Field field;
+    Make(field);
+    field.SetText(L"abcdefghijkl");   // 96 pixels in a box of 80
+    field.GetRenderer().mwsInformationText = L"50 %";
+    const auto shown = [&] { return field.GetRenderer().GetShownLine(); };
+    EXPECT_EQ(shown(), L"abcdefghij") << "no information shown: the whole box";
+    field.GetRenderer().mbShowInformationText = true;
+    EXPECT_EQ(shown(), L"abcde") << "80 pixels less 32 of information and the blank of 8";
+    field.SetText(L"abc");
+    EXPECT_EQ(shown(), L"abc");
+    field.SetText(L"abcdefghijkl");
+    Edit(field);
+    EXPECT_EQ(shown().size(), 10u) << "while editing the information is hidden";
+}
+
 TEST(InputFieldText, TheModelMeasuresKeepsTheCaretAndUndoes)
 {
     FONT_HEADER header;
