@@ -27,7 +27,7 @@ constexpr uint32_t kBadStrikesSince = 5;
 constexpr int kPositionBytes = 12;
 
 // One reference as an element-table index; read back, an element of another kind than the field's
-// refuses the load.
+// refuses the load, since the brain would act on it as one of the field's kind.
 template <class T> bool Reference(ZEFile& file, T*& reference, bool (*test)(OWelementKind))
 {
     OWElement* element = reference;
