@@ -47,6 +47,7 @@ OWElementBonus* OWElementBonus::CreateBonusFromMissionStream(ZEFile& file)
     const auto quantity = Read<uint16_t>(file);
     const OWElementObjectMaster* master =
         IsBonusCode(code) ? OWElementObjectMaster::GetMaster(code) : nullptr;
+    // A code without its prototype leaves nothing to make the bonus from: a damaged file.
     if (master == nullptr) {
         ZEError(true, __FILE__, __LINE__, "VERBOTEN : Unknown bonus code 0x%04X !",
                 static_cast<unsigned>(code));

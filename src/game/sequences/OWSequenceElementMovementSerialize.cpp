@@ -18,14 +18,19 @@ bool OWSequenceElementMovement::Serialize(ZEFile& file, bool withLinks)
         .Field(muwDirection)
         .Field(mulFlags)
         .Field(muwLayer)
-        .Field(mfSpeedFactor)
-        .With([&](ZEFile& f) { return mTargetPoint.Serialize(f) != 0; })
-        .With([&](ZEFile& f) { return OWEngine::SerializeElementPointer(f, mpTargetElement); })
-        .With([&](ZEFile& f) { return grid && grid->SerializeGatePointer(f, mpGate); })
-        .With([&](ZEFile& f) { return grid && grid->SerializeLinePointer(f, mpLine); })
-        .With([&](ZEFile& f) { return grid && grid->SerializeSectorPointer(f, mpSector); })
-        .Field(hasPostSeek);
-    if (!record.Succeeded())
+        .Field(mfSpeedFactor);
+    // Without a grid the references could not even be read past.
+    if (!record.Succeeded() || !grid)
+        return false;
+    // The target and the references go on whatever they give: a gate or a line the level lacks leaves
+    // the movement without it (a passage without its gate is refused when its turn comes), and its
+    // bytes are read all the same.
+    mTargetPoint.Serialize(file);
+    OWEngine::SerializeElementPointer(file, mpTargetElement);
+    grid->SerializeGatePointer(file, mpGate);
+    grid->SerializeLinePointer(file, mpLine);
+    grid->SerializeSectorPointer(file, mpSector);
+    if (!ZERecord(file).Field(hasPostSeek).Succeeded())
         return false;
 
     if (hasPostSeek) {

@@ -217,6 +217,22 @@ TEST_F(SoldierSaving, OlderFilesLackTheLaterFields)
     EXPECT_EQ(loaded.mulLastEnemySeenTime, 1u);
 }
 
+TEST_F(SoldierSaving, ALastDispatchedStimulusOfAnUnknownKindIsPassedOver)
+{
+    // A kind the game does not know keeps nothing after its head, so the fields after it still read.
+    Mind().mstimulusLastDispatched.mType = OWstimulusType::EventHear;
+    Mind().mstimulusLastDispatched.mInfoKind = static_cast<OWStimulus::InfoKind>(42);
+    Mind().muwPanicCount = 4;
+    Mind().mcommandBadStrike3 = OWcommand::StrikeA;
+    const std::string path = Save(Mind(), kVersion);
+
+    Mal& loaded = mpReader->GetMalignity();
+    ASSERT_TRUE(Load(loaded, path, kVersion));
+    EXPECT_EQ(loaded.mstimulusLastDispatched.mType, OWstimulusType::EventHear);
+    EXPECT_EQ(loaded.muwPanicCount, 4);
+    EXPECT_EQ(loaded.mcommandBadStrike3, OWcommand::StrikeA);
+}
+
 TEST_F(SoldierSaving, AFileThatEndsTooSoonOrPromisesTooMuchIsAFailedLoad)
 {
     const std::string full = Save(Mind(), 10);

@@ -439,3 +439,48 @@ TEST_F(SequenceSave, AGenericRecordCutShortKeepsWhatItReadAndNothingFromBefore)
         EXPECT_EQ(read.GetPropertyAsInteger(OWfield::Ticks), c.kept ? 50 : 0) << c.what;
     }
 }
+
+TEST_F(SequenceSave, AMovementNamingAGateOrALineTheLevelLacksStillLoadsWithoutIt)
+{
+    // The record ends with the gate index (2 bytes), the line's floor and place (2 and 2), the sector
+    // (2) and the post-seek byte.
+    const struct
+    {
+        const char* what;
+        size_t fromEnd;
+    } cases[] = {{"gate", 9}, {"line", 7}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<std::FILE, FileCloser> saved(std::tmpfile());
+        ASSERT_TRUE(saved);
+        {
+            OWSequenceElementMovement walk(1, OWcommand::Move, mpWorker, OWanimation::Walk,
+                                           ZEGeoPoint2D(7, 8), mpWorker, 15.0f, OWmovementFlags::FromBits(0));
+            ZEFile file(saved.get(), false);
+            file.SetVersion(48);
+            ASSERT_TRUE(walk.Serialize(file, false)) << c.what;
+        }
+        std::vector<unsigned char> bytes = Contents(saved.get());
+        ASSERT_GT(bytes.size(), c.fromEnd) << c.what;
+        const size_t at = bytes.size() - c.fromEnd;
+        bytes[at] = 5;   // a table of the level's grid that has no entry 5
+        bytes[at + 1] = 0;
+        if (std::string(c.what) == "line") {
+            bytes[at + 2] = 0;
+            bytes[at + 3] = 0;
+        }
+
+        const std::unique_ptr<std::FILE, FileCloser> patched(std::tmpfile());
+        ASSERT_TRUE(patched);
+        std::fwrite(bytes.data(), 1, bytes.size(), patched.get());
+        std::fflush(patched.get());
+        std::rewind(patched.get());
+        OWSequenceElementMovement read;
+        ZEFile file(patched.get(), true);
+        file.SetVersion(48);
+        EXPECT_TRUE(read.Serialize(file, false)) << c.what;
+        EXPECT_EQ(read.mpGate, nullptr) << c.what;
+        EXPECT_EQ(read.mpLine, nullptr) << c.what;
+        EXPECT_EQ(read.mTargetPoint, ZEGeoPoint2D(7, 8)) << c.what;
+        EXPECT_EQ(file.GetPosition(), file.GetSize()) << c.what << ": the fields after it are read";
+    }
+}

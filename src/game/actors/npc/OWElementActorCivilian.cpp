@@ -42,6 +42,8 @@ void SetOutlineColours(OWElement& element, uint8_t red, uint8_t green, uint8_t b
         element.mauwOutlineColours[static_cast<size_t>(slot)] = colour;
 }
 
+// The civilian's status, sprite and every query read his profile: a record naming none would leave
+// them reading through nothing, so it ends the load as a damaged file.
 const OWCivilianProfile* CivilianProfile(uint32_t index)
 {
     const OWProfileManager* manager = OWProfileManager::GetInstance();

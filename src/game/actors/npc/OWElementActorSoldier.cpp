@@ -43,6 +43,8 @@ constexpr uint8_t kDrunkenFarWait = 2;
 constexpr int32_t kScoreOfAnEnemy = 50;
 constexpr uint16_t kDirectionMask = 0xF;
 
+// The soldier's status, weapons and every query read his profile: a record naming none would leave
+// them reading through nothing, so it ends the load as a damaged file.
 const OWSoldierProfile* SoldierProfile(uint32_t index)
 {
     const OWProfileManager* manager = OWProfileManager::GetInstance();

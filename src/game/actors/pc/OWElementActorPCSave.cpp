@@ -37,6 +37,8 @@ constexpr uint16_t kNoIndex = 0xFFFF;
 constexpr uint32_t kDirectionMask = 0xF;
 constexpr uint32_t kProductionKindSince = 35;
 
+// A mission file that ends inside a player character's record is damaged: a field half read would
+// place him and give him his profile from whatever bytes were there.
 template <class T> T Read(ZEFile& file)
 {
     T value{};
@@ -206,7 +208,9 @@ void OWElementActorPC::InitializeFromTemplate(const OWbeamMe& slot)
     Wait(OWpriority::Wait);
 }
 
-// The saved game. Every transfer is tested: a failed one ends the record with false.
+// The saved game. Every transfer is tested and a failed one ends the record with false: after a part
+// that broke off (the human, the portrait, the status, a kept sequence) the fields that follow would be
+// read from the wrong place, and a missing status would be reached through nothing.
 bool OWElementActorPC::Serialize(ZEFile& file)
 {
     const bool reading = file.IsReading();

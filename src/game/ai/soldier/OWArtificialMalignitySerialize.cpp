@@ -27,7 +27,7 @@ constexpr uint32_t kBadStrikesSince = 5;
 constexpr int kPositionBytes = 12;
 
 // One reference as an element-table index; read back, an element of another kind than the field's
-// refuses the load.
+// refuses the load, since the brain would act on it as one of the field's kind.
 template <class T> bool Reference(ZEFile& file, T*& reference, bool (*test)(OWelementKind))
 {
     OWElement* element = reference;
@@ -90,6 +90,18 @@ bool OwnedPositions(ZEFile& file, ZEListAutoDelete<OWposition*>& list)
             return false;
     }
     return true;
+}
+
+// The last stimulus handed to the patrol, whose result the brain does not look at: one of a kind the
+// game does not know holds nothing after its head, so reading goes on with the next field. One of a
+// known kind that breaks off inside its body stays fatal: the rest of its body would be read as the
+// soldier's later fields.
+bool LastDispatched(ZEFile& file, OWStimulus& stimulus)
+{
+    if (stimulus.Serialize(file))
+        return true;
+    const bool unknownKind = stimulus.mInfoKind > OWStimulus::InfoKind::Value;
+    return ZEVitalTransfer(file, unknownKind);
 }
 
 bool Directions(ZEFile& file, ZEList<uint16_t>& list)
@@ -290,7 +302,7 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
 
     ZERecord record(file, "OWArtificialMalignity");
     record.Since(kLastDispatchedSince)
-        .With([&](ZEFile& f) { return ZEVitalTransfer(f, mstimulusLastDispatched.Serialize(f)); })
+        .With([&](ZEFile& f) { return LastDispatched(f, mstimulusLastDispatched); })
         .Since(kReservedLongSince)
         .Field(mulReserved)
         .Since(kReservedObjectsSince)
@@ -351,6 +363,8 @@ bool OWArtificialMalignity::SerializeExactlyThisAI(ZEFile& file)
     record.With([&](ZEFile& f) { return SerializeArchery(f); });
     record.Field(muwArcheryPathSector).Field(muwArcheryPathWaypoint);
     record.Field(msbArcheryPathStep).Field(mbEnemyIsBelowMe).Field(muwArcheryEnemyHeight);
+    // The bad strikes are tested too: a file that ends inside them leaves a command half read, which the
+    // soldier would strike with.
     record.Since(kBadStrikesSince)
         .Field(mcommandBadStrike1)
         .Field(mcommandBadStrike2)
