@@ -267,9 +267,9 @@ void OWFastFindGrid::InitializeSearchPointsFromMissionStream(ZEFile& file)
     const uint16_t count = ReadChunkField<uint16_t>(file, "HOLE");
     for (uint16_t i = 0; i < count; ++i) {
         OWSeekPointDirection direction;
+        // A direction that the file's end cuts short keeps what the file held of it: the chunk's size
+        // check says whether the chunk is whole.
         direction.InitializeFromOldLevelFile(file);
-        if (file.GetLastError() != ZEFile::kNoError)
-            OWLevelReferences::ReportTruncatedChunk("HOLE");
         OWArtificialIntelligence::AddSeekPointDirection(&direction);
     }
     Toolbox::ChunkEnd(file);

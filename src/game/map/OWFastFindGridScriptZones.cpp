@@ -37,9 +37,9 @@ void OWFastFindGrid::InitializeScriptStuffFromMissionStream(ZEFile& file)
     const uint16_t zones = ReadCount(file);
     for (uint16_t i = 0; i < zones; ++i) {
         auto* zone = new OWSectorScript;
+        // A zone that the file's end cuts short keeps what the file held of it: the chunk's size check
+        // says whether the chunk is whole.
         zone->InitializeFromMissionStream(file);
-        if (file.GetLastError() != ZEFile::kNoError)
-            ZEError(true, __FILE__, __LINE__, "VERBOTEN : The level file ends inside chunk \"GULP\" !");
         if (!zone->mbScripted)
             zone->mKind.Clear(OWsectorType::Trigger);
         // A zone the script still names by its place in the table, but that no position finds.

@@ -1,15 +1,20 @@
 #include "OWFastFindGridFixture.h"
 
+#include "game/ai/OWArtificialIntelligence.h"
+#include "game/core/OWGlobalOptions.h"
 #include "game/map/OWSectorBuilding.h"
 #include "game/map/OWSectorKinds.h"
 #include "game/map/OWSectorLift.h"
 #include "game/map/OWSectorMotionArea.h"
 #include "game/map/OWSectorScript.h"
+#include "game/map/OWSeekPoint.h"
 #include "game/navigation/OWPathFinder.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/files/ToolboxChunks.h"
 #include "zelibng/files/ZEFile.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -173,6 +178,77 @@ TEST_F(LevelChunks, AMaterialKindAboveEightTakesTheLevelsDefault)
     ASSERT_EQ(Grid().marrayMaterials.Size(), 2u);
     EXPECT_EQ(Grid().marrayMaterials.Get(0)->mMaterial, OWmaterial::Grass);
     EXPECT_EQ(Grid().marrayMaterials.Get(1)->mMaterial, OWmaterial::Stone);
+}
+
+// A record that the file's end cuts short keeps what the file held of it; whether the chunk is whole is
+// for the chunk's own size check to say. Each chunk below ends where the file does, so its size holds.
+TEST_F(LevelChunks, ARecordCutByTheFilesEndLeavesTheVerdictToTheChunksSize)
+{
+    gGlobalOptions.bScriptsEnabled = false;
+    mpGrid->SizeMap(10, 7);
+    mpGrid->SetLayerCount(1);
+    const struct
+    {
+        const char* what;
+        void (*write)(SDChunkWriter&);
+        void (*read)(OWFastFindGrid&, ZEFile&);
+        bool (*kept)(const OWFastFindGrid&);
+    } cases[] = {
+        {"a script zone whose class name is cut",
+         [](SDChunkWriter& out) {
+             out.Begin("GULP", 2);
+             out.U16(0);
+             out.U16(1);
+             SDOutline::Box(10, 10, 90, 90).Write(out);
+             out.U16(0);
+             out.U16(0);
+             out.U8(1);
+             out.U16(6);
+             out.Bytes({'C', 'e', 'l'});
+             out.End();
+         },
+         [](OWFastFindGrid& grid, ZEFile& file) { grid.InitializeScriptStuffFromMissionStream(file); },
+         [](const OWFastFindGrid& grid) {
+             const auto* zone = grid.marrayScriptObjects.Size() == 1
+                                    ? dynamic_cast<const OWSectorScript*>(grid.marrayScriptObjects.Get(0))
+                                    : nullptr;
+             return zone && zone->mstrScriptClass.compare(0, 3, "Cel") == 0;
+         }},
+        {"a search direction whose direction is cut",
+         [](SDChunkWriter& out) {
+             out.Begin("HIRN", 2);
+             out.U16(1);
+             out.Begin("HOLE", 2);
+             out.U16(1);
+             out.I16(200);
+             out.I16(300);
+             out.U16(0xFFFF);   // no motion area
+             out.U16(0);
+             out.U8(4);
+             out.End();
+             out.End();
+         },
+         [](OWFastFindGrid& grid, ZEFile& file) { grid.InitializeTacticalInfosFromMissionStream(file); },
+         [](const OWFastFindGrid&) {
+             return OWArtificialIntelligence::marraySeekPoints.Size() == 1 &&
+                    OWArtificialIntelligence::marraySeekPoints.Get(0)->mPosition.GetPoint() ==
+                        ZEGeoPoint2D(200, 300);
+         }},
+    };
+    for (const auto& c : cases) {
+        SDChunkWriter out;
+        c.write(out);
+        ASSERT_TRUE(out.Write(mFolder / "cut"));
+        const OWFastFindGrid* grid = mpGrid.get();
+        EXPECT_EXIT(
+            {
+                ZEFile file(mFolder / "cut", ZEfileMode::Read);
+                c.read(*mpGrid, file);
+                std::exit(c.kept(*grid) ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.what;
+    }
 }
 
 using LevelChunksDeathTest = LevelChunks;
