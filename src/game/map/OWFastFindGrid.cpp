@@ -117,6 +117,9 @@ bool OWFastFindGrid::SizeMap(uint16_t width, uint16_t height)
 
 void OWFastFindGrid::SetLayerCount(uint16_t layers)
 {
+    // Buildings and their occupants stand on the top floor, L - 1: with no floor that layer would be
+    // 0xFFFF, far past the layers. A floor read before the map is sized, or a second time, would
+    // size the block lists wrongly.
     if (layers == 0)
         ZEError(true, __FILE__, __LINE__, "VERBOTEN : A level must have at least one floor !");
     if (muwWidth == 0)
