@@ -11,6 +11,8 @@ namespace {
 constexpr int kBitsPerField = 2;
 constexpr unsigned kStateBits = 32;
 
+// A chunk cut short is fatal at its end in any case; stopping at the first missing field keeps the
+// reader from building tables out of the zeros it would read past the end.
 template <typename T> T Read(ZEFile& file)
 {
     T value{};
@@ -19,6 +21,8 @@ template <typename T> T Read(ZEFile& file)
     return value;
 }
 
+// The search trusts the graph's numbers: an index past its table would read outside the graph's records,
+// and a count that does not match the size classes or the grid's areas would be read the same way.
 [[noreturn]] void Damaged(const char* what)
 {
     ZEError(true, __FILE__, __LINE__, "VERBOTEN : The path graph of the level is damaged (%s) !", what);
@@ -194,6 +198,8 @@ void OWPathFinder::InitializeGraphFromProtoStream(ZEFile& stream)
     }
     for (auto& [node, links] : nodeLinks) {
         for (uint16_t index : links) {
+            // A link that leaves another node would send the walk back along a found route to a node
+            // the search never reached by it, following stale parent links, possibly round for ever.
             if (index >= linkCount || pAllLinks[index].mlpFrom != node)
                 Damaged("link index");
             node->mListLinks.push_back(&pAllLinks[index]);
