@@ -42,6 +42,8 @@ void SetOutlineColours(OWElement& element, uint8_t red, uint8_t green, uint8_t b
         element.mauwOutlineColours[static_cast<size_t>(slot)] = colour;
 }
 
+// A record naming a profile past the table would leave the civilian without one, and the sprite's names
+// would then be read through a null pointer: the load stops with a report instead.
 const OWCivilianProfile* CivilianProfile(uint32_t index)
 {
     const OWProfileManager* manager = OWProfileManager::GetInstance();
@@ -193,12 +195,13 @@ bool OWElementActorCivilian::Instruct(OWSequenceElement* element)
     return OWElementActorHuman::Instruct(element);
 }
 
-bool OWElementActorCivilian::Translate(OWSequenceElement* element, OWcommand command)
+bool OWElementActorCivilian::Translate(OWSequenceElement* element, OWcommand explicitCommand)
 {
-    if (command == OWcommand::None)
-        command = element->mCommand;
+    // What the civilian does not handle himself goes on as it came: the element's own command stays the
+    // element's, so that a position it asserts is tested and the element is checked.
+    const OWcommand command = explicitCommand == OWcommand::None ? element->mCommand : explicitCommand;
     if (command != OWcommand::RevealScrolls)
-        return OWElementActorNPC::Translate(element, command);
+        return OWElementActorNPC::Translate(element, explicitCommand);
     AppendOrder(element, OWanimation::RevealStart);
     AppendOrder(element, OWanimation::Reveal);
     AppendOrder(element, OWanimation::RevealEnd);
