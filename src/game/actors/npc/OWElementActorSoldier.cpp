@@ -43,6 +43,8 @@ constexpr uint8_t kDrunkenFarWait = 2;
 constexpr int32_t kScoreOfAnEnemy = 50;
 constexpr uint16_t kDirectionMask = 0xF;
 
+// A record naming a profile past the table would leave the soldier without one, and every query of his
+// profile would then read through a null pointer: the load stops with a report instead.
 const OWSoldierProfile* SoldierProfile(uint32_t index)
 {
     const OWProfileManager* manager = OWProfileManager::GetInstance();

@@ -416,8 +416,8 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
     case A::Take: return ExecuteTake(order);
     case A::SpecialAction: {
         // The laugh of the special action: after the play at its frame for one voice, before it for the
-        // others. A wait's last order goes on when a cycle ends; a sprite without the pose's row stands
-        // idle instead, as any character does.
+        // others. A wait's last order goes on when a cycle ends. Playing a row that the sprite lacks ends
+        // the game, so a sprite without the pose's row stands idle instead, as any character does.
         if (!HasAnimation(A::SpecialAction))
             break;
         const bool laughsLate = GetSpeechID() == kLateLaughVoice;
