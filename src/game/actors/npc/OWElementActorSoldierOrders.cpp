@@ -433,7 +433,9 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
             !manager->SequenceElementIsAboutToBeLaunched(this, C::LeaveStance))
             manager->LaunchSequenceElement("", 0, new OWSequenceElement(1, C::LeaveStance, this));
         // The stance ends a swordfight, but not one whose entry is on its way: an attacker who has just
-        // engaged the soldier has set him drawing his sword, which has yet to start.
+        // engaged the soldier has set him drawing his sword, which has yet to start. Ended here, the
+        // engagement that was answered as made would be gone before it began, and the soldier would draw
+        // his sword against nobody.
         if (mlistOpponents.Size() != 0 &&
             (manager == nullptr || !manager->SequenceElementIsAboutToBeLaunched(this, C::EnterSwordfight)))
             QuitSwordFight();
