@@ -195,12 +195,13 @@ bool OWElementActorCivilian::Instruct(OWSequenceElement* element)
     return OWElementActorHuman::Instruct(element);
 }
 
-bool OWElementActorCivilian::Translate(OWSequenceElement* element, OWcommand command)
+bool OWElementActorCivilian::Translate(OWSequenceElement* element, OWcommand explicitCommand)
 {
-    if (command == OWcommand::None)
-        command = element->mCommand;
+    // What the civilian does not handle himself goes on as it came: the element's own command stays the
+    // element's, so that a position it asserts is tested and the element is checked.
+    const OWcommand command = explicitCommand == OWcommand::None ? element->mCommand : explicitCommand;
     if (command != OWcommand::RevealScrolls)
-        return OWElementActorNPC::Translate(element, command);
+        return OWElementActorNPC::Translate(element, explicitCommand);
     AppendOrder(element, OWanimation::RevealStart);
     AppendOrder(element, OWanimation::Reveal);
     AppendOrder(element, OWanimation::RevealEnd);

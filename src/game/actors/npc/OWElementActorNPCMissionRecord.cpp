@@ -101,6 +101,8 @@ std::string ReadScriptClass(ZEFile& file, const char* record, bool& hasScript)
     return hasScript ? ReadString(file, record) : std::string();
 }
 
+// A size class past the grid's table would read its half diagonal out of bounds: the load stops with a
+// report instead.
 void SetSizeClass(OWElementActorNPC& npc, uint16_t sizeClass, const char* record)
 {
     const OWFastFindGrid* grid = OWFastFindGrid::mpFastFindGrid;

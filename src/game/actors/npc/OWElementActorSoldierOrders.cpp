@@ -416,8 +416,8 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
     case A::Take: return ExecuteTake(order);
     case A::SpecialAction: {
         // The laugh of the special action: after the play at its frame for one voice, before it for the
-        // others. A wait's last order goes on when a cycle ends; a sprite without the pose's row stands
-        // idle instead, as any character does.
+        // others. A wait's last order goes on when a cycle ends. Playing a row that the sprite lacks ends
+        // the game, so a sprite without the pose's row stands idle instead, as any character does.
         if (!HasAnimation(A::SpecialAction))
             break;
         const bool laughsLate = GetSpeechID() == kLateLaughVoice;
@@ -433,7 +433,9 @@ OWorderResult OWElementActorSoldier::Execute(OWOrder* order)
             !manager->SequenceElementIsAboutToBeLaunched(this, C::LeaveStance))
             manager->LaunchSequenceElement("", 0, new OWSequenceElement(1, C::LeaveStance, this));
         // The stance ends a swordfight, but not one whose entry is on its way: an attacker who has just
-        // engaged the soldier has set him drawing his sword, which has yet to start.
+        // engaged the soldier has set him drawing his sword, which has yet to start. Ended here, the
+        // engagement that was answered as made would be gone before it began, and the soldier would draw
+        // his sword against nobody.
         if (mlistOpponents.Size() != 0 &&
             (manager == nullptr || !manager->SequenceElementIsAboutToBeLaunched(this, C::EnterSwordfight)))
             QuitSwordFight();

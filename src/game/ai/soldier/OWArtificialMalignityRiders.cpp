@@ -84,7 +84,8 @@ bool OWArtificialMalignity::GetGoodRiderAttackDestination(OWElementActorHuman* t
     if (SectorVector(sprite.muwDirection, 1.0f) * v < 0.0f)
         return false;
     const float length = v.Norm();
-    // At the pass-by distance or nearer there is no line that passes by him.
+    // At the pass-by distance or nearer there is no line that passes by him; exactly at it the tangent's
+    // factor below is zero and the normal's length would divide by it.
     if (length <= kPassBy)
         return false;
     const float k = std::sqrt(1.0f - kPassBy * kPassBy / (length * length));

@@ -6,6 +6,7 @@
 #include "game/elements/OWElementScroll.h"
 #include "game/sequences/OWOrder.h"
 #include "game/sequences/OWSequenceElement.h"
+#include "game/sequences/OWSequenceElementMovement.h"
 #include "game/sound/OWSound.h"
 
 #include <memory>
@@ -135,6 +136,28 @@ TEST_F(CivilianYard, ARevelationIsThreeOrdersInPlaceAtNormalPriority)
     EXPECT_EQ(beggar->DeterminePriority(&reveal), OWpriority::Normal);
     reveal.mPriority = OWpriority::Wait;
     EXPECT_EQ(beggar->DeterminePriority(&reveal), OWpriority::Wait) << "a priority set stays";
+}
+
+// A step of a route asserts where the walker stands: the civilian's own translation must hand its
+// commands on as the element's, or the position is taken as held wherever he is.
+TEST_F(CivilianYard, ACivilianAssertsHisPositionAsAnyWalkerDoes)
+{
+    Civ* man = Civilian(mHostileMan, {100, 250});
+    const struct
+    {
+        const char* what;
+        ZEGeoPoint2D point;
+        bool held;
+    } cases[] = {
+        {"where he stands", {102, 250}, true},
+        {"far from him", {500, 400}, false},
+    };
+    for (const auto& c : cases) {
+        OWSequenceElementMovement step(1, OWcommand::AssertPosition, man, nullptr, c.point, nullptr, 5.0f,
+                                       {});
+        EXPECT_EQ(man->Translate(&step), c.held) << c.what;
+        EXPECT_EQ(step.mState, c.held ? OWsequenceState::Done : OWsequenceState::Refused) << c.what;
+    }
 }
 
 TEST_F(CivilianYard, WhatTheProfileMakesOfACivilian)
