@@ -103,14 +103,19 @@ TEST_F(BattleDecisions, ATowerGuardAlertsThenWatchesUntilTheEnemyIsNear)
         OWArtificialMalignity& brain = Brain(mpSoldier);
         brain.mbTowerGuard = true;
         brain.mbBattleAlertGiven = c.alertGiven;
+        // The place of an earlier alarm: only a new alarm moves it to the enemy.
+        const ZEGeoPoint2D earlier{kFieldX - 40, kFieldY + 30};
+        brain.mposAlert.SetPoint(earlier);
         brain.BattleDecisions();
         EXPECT_EQ(Decisions(), std::vector<uint16_t>{c.decision}) << c.distance;
         EXPECT_TRUE(brain.mbBattleAlertGiven);
         if (c.decision == 16) {
             EXPECT_EQ(brain.mSubstate, Sub::AttackingTowerGuardAlert);
+            EXPECT_EQ(brain.mposAlert.GetPoint(), mpEnemy->mSprite.mpointMapPosition);
         }
         if (c.decision == 17) {
             EXPECT_EQ(brain.mSubstate, Sub::AttackingTowerGuardObserve);
+            EXPECT_EQ(brain.mposAlert.GetPoint(), earlier) << "watching leaves the alarm's place alone";
         }
     }
 }

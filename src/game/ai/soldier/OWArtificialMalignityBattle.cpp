@@ -210,7 +210,9 @@ void OWArtificialMalignity::BattleDecisions()
     }
     const unsigned enemies = mlistThem.Size();
 
-    // A list emptied of friends leaves nobody to decide about, whatever the count says.
+    // A list emptied of friends leaves nobody to decide about, whatever the count says: every decision
+    // would aim at a target there is none of, and give an alarm, an order to attack or a call for help
+    // about nobody, or watch an empty place.
     if (tally.muwOwnEnemies == 0 || enemies == 0) {
         // No enemy of his own left able to fight.
         if (mbCombatTrainer) {

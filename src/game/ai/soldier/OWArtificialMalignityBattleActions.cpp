@@ -285,25 +285,26 @@ OWElementActorHuman* TowerGuardTarget(Brain& brain)
 {
     OWElementActorHuman* target = Choose(brain, 4);
     brain.mbBattleAlertGiven = true;
-    brain.mposAlert = PositionOf(brain, target);
     return target;
 }
 
+// The alarm he is about to give is for the place he points at.
 bool TowerGuardAlert(Brain& brain)
 {
-    TowerGuardTarget(brain);
+    brain.mposAlert = PositionOf(brain, TowerGuardTarget(brain));
     brain.SetState(OWaIState::Attacking, Sub::AttackingTowerGuardAlert);
     brain.PointTo(brain.mposAlert);
     return true;
 }
 
+// Watching gives no alarm, so the place of the last one stays as it was.
 bool TowerGuardObserve(Brain& brain)
 {
     OWElementActorHuman* target = TowerGuardTarget(brain);
     brain.SetState(OWaIState::Attacking, Sub::AttackingTowerGuardObserve);
     const auto height =
         target ? static_cast<int16_t>(static_cast<int32_t>(target->mSprite.mpoint3DPosition.z)) : 0;
-    brain.Face(brain.mposAlert, height, false);
+    brain.Face(PositionOf(brain, target), height, false);
     brain.LaunchTimer(kTowerObserveFrames);
     return true;
 }
