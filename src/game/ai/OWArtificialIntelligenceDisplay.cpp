@@ -32,7 +32,8 @@ constexpr float kBarHalfHeight = 2.0f;
 constexpr uint16_t kFullSuspicion = 1000;
 constexpr double kLightFactor = 1.5;
 constexpr double kDarkFactor = 0.7;
-// Beyond this many characters a sprite profile's name is cut, so that its remark still shows.
+// Beyond this many characters a sprite profile's name is cut: a line that does not fit its buffer is not
+// formatted at all, and the remark would be lost with the name.
 constexpr int kSpeakerChars = 160;
 
 enum class Align
