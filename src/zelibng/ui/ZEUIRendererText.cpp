@@ -21,8 +21,8 @@ ZEFont* ZEUIRendererText::FontOfState(ZEResourceWidgetID state) const
     }
 }
 
-// What a drawing of the state leaves in the drawing memory: the state's number plus one when the state
-// has a font of its own, so that an unchanged label is not drawn again.
+// What a drawing of the state would show: the state's number plus one when the state has a font of its
+// own, 0 when nothing would be drawn.
 uint32_t ZEUIRendererText::DrawnValue(ZEResourceWidgetID state) const
 {
     const uint32_t number = static_cast<uint32_t>(state);
@@ -52,8 +52,9 @@ int ZEUIRendererText::Render(ZEResourceWidgetID state)
         SetLastDrawnSurface(0);
         return 1;
     }
+    // The drawing memory keeps what the background step recorded: the label itself decides when it is
+    // probed again, and a changed text must then compare as something new to draw.
     Render(font, false);
-    SetLastDrawnSurface(DrawnValue(state));
     return 1;
 }
 

@@ -171,8 +171,9 @@ TEST_F(Pictures, ALabelRedrawsOnlyAfterItsTextChangesOrARestore)
     EXPECT_EQ(label.ProbeRefresh(3), nullptr);
 
     label.SetText(L"Bye");
-    ASSERT_NE(label.ProbeRefresh(4), nullptr);
+    EXPECT_EQ(Probe(label, 4), ZEUIRefreshCode::Draw) << "the new text is drawn";
     EXPECT_EQ(label.ProbeRefresh(4), nullptr) << "once per parity";
+    EXPECT_EQ(Probe(label, 5), ZEUIRefreshCode::Draw) << "and at the other parity too";
     label.Restore();
     EXPECT_EQ(Probe(label, 6), ZEUIRefreshCode::Draw);
     label.mbEnabled = false;
