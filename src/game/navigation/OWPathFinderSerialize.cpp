@@ -24,8 +24,9 @@ bool SerializeReferences(ZEFile& file, OWpathRequest& request)
     request.mpActor = actor && IsActor(actor->GetKind()) ? static_cast<OWElementActor*>(actor) : nullptr;
     request.mpTarget = target;
     request.mpElement = dynamic_cast<OWSequenceElementMovement*>(element);
-    // A request nobody waits for could never be answered.
-    return request.mpActor && request.mpElement;
+    // The engine writes the collected path into the movement element without a look: a request without
+    // one would crash the first tick after loading. A missing actor only goes without PostProcessPath.
+    return request.mpElement != nullptr;
 }
 
 bool SerializeRequest(ZEFile& file, OWpathRequest& request)
@@ -60,11 +61,16 @@ bool OWPathFinder::Serialize(ZEFile& file)
     const bool dropHead = !reading && !mlistRequests.empty() && mlistRequests.front()->mbDropPath;
     bool dropFlag = false;
     uint16_t count = static_cast<uint16_t>(mlistRequests.size() - (dropHead ? 1 : 0));
-    if (!header.Field(dropFlag).Field(count).Succeeded())
+    if (!header.Field(dropFlag).Succeeded())
         return false;
     if (reading) {
+        // What the queue held belongs to the game being left, whether or not the rest can be read.
         mlistRequests.clear();
         mlpPathRequest = nullptr;
+    }
+    if (!header.Field(count).Succeeded())
+        return false;
+    if (reading) {
         for (uint16_t i = 0; i < count; ++i) {
             auto request = std::make_unique<OWpathRequest>();
             if (!SerializeRequest(file, *request))
