@@ -230,9 +230,14 @@ TEST_F(LevelChunks, ARecordCutByTheFilesEndLeavesTheVerdictToTheChunksSize)
          },
          [](OWFastFindGrid& grid, ZEFile& file) { grid.InitializeTacticalInfosFromMissionStream(file); },
          [](const OWFastFindGrid&) {
-             return OWArtificialIntelligence::marraySeekPoints.Size() == 1 &&
-                    OWArtificialIntelligence::marraySeekPoints.Get(0)->mPosition.GetPoint() ==
-                        ZEGeoPoint2D(200, 300);
+             const bool kept = OWArtificialIntelligence::marraySeekPoints.Size() == 1 &&
+                               OWArtificialIntelligence::marraySeekPoints.Get(0)->mPosition.GetPoint() ==
+                                   ZEGeoPoint2D(200, 300);
+             // The soldiers' table owns its points, and no level ends here to free them.
+             for (OWSeekPoint* point : OWArtificialIntelligence::marraySeekPoints)
+                 delete point;
+             OWArtificialIntelligence::marraySeekPoints.Destroy();
+             return kept;
          }},
     };
     for (const auto& c : cases) {
