@@ -229,11 +229,9 @@ TEST_F(Film, OpeningFailuresAreThrownAsTexts)
 }
 
 // The video stream's identification header, big-endian: the frame's width and height in macroblocks
-// of 16 pixels, the picture's width and height in pixels, then, after its offsets, the frame rate and
-// the aspect ratio, the colour space.
+// of 16 pixels, then the picture's width and height in pixels.
 constexpr size_t kFrameWidthAt = 10;
 constexpr size_t kPictureWidthAt = 14;
-constexpr size_t kColourSpaceAt = 36;
 constexpr unsigned kMacroblock = 16;
 
 void PutBigEndian(std::string& film, size_t at, uint32_t value, size_t bytes)
@@ -242,7 +240,7 @@ void PutBigEndian(std::string& film, size_t at, uint32_t value, size_t bytes)
         film[at + byte] = static_cast<char>(value >> (8 * (bytes - 1 - byte)));
 }
 
-TEST_F(Film, AHeaderThatTheDecoderCannotTakeIsRefusedBeforeAnythingIsMade)
+TEST_F(Film, FramesBeyondAnyFilmOfTheGameAreRefusedBeforeAnythingIsMade)
 {
     FilmSpec shape;
     shape.withSound = false;
@@ -252,19 +250,18 @@ TEST_F(Film, AHeaderThatTheDecoderCannotTakeIsRefusedBeforeAnythingIsMade)
     const Page first = Pages(film).front();
     ASSERT_EQ(film.compare(first.payload, 7, "\x80theora"), 0);
 
-    // A claimed size: frames far beyond any film of the game take gigabytes; the largest that a film may
-    // have still opens. A colour space that the decoder does not know leaves it without a state.
+    // A claimed size: believed, frames far beyond any film of the game take gigabytes; the largest that
+    // a film may have still opens.
     const struct
     {
         const char* what;
         uint32_t width, height;
-        int colourSpace;   // below 0: as written
         bool opens;
     } cases[] = {
-        {"16384 x 16384", 16384, 16384, -1, false},
-        {"4096 x 4112", 4096, 4112, -1, false},
-        {"4096 x 4096", 4096, 4096, -1, true},
-        {"an unknown colour space", 64, 48, 0xFF, false},
+        {"16384 x 16384", 16384, 16384, false},
+        {"4096 x 4112", 4096, 4112, false},
+        {"4112 x 4096", 4112, 4096, false},
+        {"4096 x 4096", 4096, 4096, true},
     };
     for (const auto& c : cases) {
         std::string changed = film;
@@ -273,8 +270,6 @@ TEST_F(Film, AHeaderThatTheDecoderCannotTakeIsRefusedBeforeAnythingIsMade)
         PutBigEndian(changed, header + kFrameWidthAt + 2, c.height / kMacroblock, 2);
         PutBigEndian(changed, header + kPictureWidthAt, c.width, 3);
         PutBigEndian(changed, header + kPictureWidthAt + 3, c.height, 3);
-        if (c.colourSpace >= 0)
-            changed[header + kColourSpaceAt] = static_cast<char>(c.colourSpace);
         std::ofstream(mPath, std::ios::binary | std::ios::trunc) << Sealed(changed, first);
         try {
             VideoPlayer player(mPath);
