@@ -64,6 +64,7 @@ void SealPages(FuzzBytes& bytes)
 // width and height in macroblocks of 16 pixels, then the picture's in pixels, 24 bits each) changed to
 // 16384 x 16384: a few bytes that, believed, would have the decoder make gigabytes.
 constexpr size_t kFrameSizeAt = 10;
+constexpr size_t kFrameSizeBytes = 10;
 constexpr uint32_t kMacroblock = 16;
 constexpr uint32_t kHugeFrame = 16384;
 
@@ -73,7 +74,7 @@ FuzzBytes WithHugeFrames(FuzzBytes bytes)
     const auto found =
         std::search(bytes.begin(), bytes.end(), std::begin(kIdentification), std::end(kIdentification));
     const auto at = static_cast<size_t>(found - bytes.begin());
-    if (found == bytes.end() || at + kFrameSizeAt + 10 > bytes.size())
+    if (found == bytes.end() || at + kFrameSizeAt + kFrameSizeBytes > bytes.size())
         return bytes;
     const auto put = [&](size_t offset, uint32_t value, size_t count) {
         for (size_t byte = 0; byte < count; ++byte)
