@@ -151,6 +151,32 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
     EXPECT_FALSE(SavePath("Brackfell").empty());
 }
 
+// The player who hits Escape as soon as the map has closed on the mission he chose, and lets go of it
+// once play goes on in the camp, gets the menu at once.
+TEST_F(CampaignMap, EscapeHitRightAfterTheMapClosesOpensTheMenu)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    {
+        MenuInput input(Input());
+        input.ClickAt(OnMap(230, 160)).Tap(SDLK_RETURN).Play();
+        OpenMap();
+        Frame();
+    }
+    ASSERT_EQ(Game().mpCampaignMap, nullptr) << "the map closes on the chosen mission";
+    bool menuOpened = false;
+    {
+        MenuInput input(Input());
+        input.Then([&menuOpened] { menuOpened = true; }).Tap(SDLK_ESCAPE).Play();
+        Input().KeyDown(SDLK_ESCAPE);
+        Frame();
+        Input().KeyUp(SDLK_ESCAPE);
+        Run(400ms);
+    }
+    EXPECT_TRUE(menuOpened) << "the first Escape after the map";
+    EXPECT_EQ(Result(), 0);
+}
+
 // How the player's hand clicks the start button of a mission's description.
 enum class StartClick
 {
