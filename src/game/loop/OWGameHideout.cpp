@@ -102,6 +102,9 @@ void OWGame::StartNextMission()
     if (campaign == nullptr)
         return;
     if (!mbMenToBlazon) {
+        // The screen still holds the question that the player has just agreed to, drawn over the camp:
+        // the save's picture is the camp's view, drawn again without it.
+        Refresh(false, false);
         mpEngine->PerformSnapshot();
         if (OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile()) {
             OWSaveGame* save = profile->GetSaveGames().CreateSaveGame(
