@@ -1,6 +1,7 @@
 // The hideout's campaign map played as a player plays it: the map opens over the hideout, the pointer
 // over a town shows its short description, a click opens the mission description, money buys a blazon,
-// and a mission chosen there starts once the team is picked. No marker or flag covers a town's name.
+// and a mission chosen there starts once the team is picked, the camp's save showing the camp. No marker
+// or flag covers a town's name, and the first Escape after the map opens the menu.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
 #include "sampledata/art/SDCampaignArt.h"
