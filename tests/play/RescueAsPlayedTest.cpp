@@ -292,7 +292,8 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
                 fallen = pc;
         for (OWElementActorNPC* npc : Engine().marrayNPCs)
             if (auto* townsman = dynamic_cast<OWElementActorCivilian*>(npc);
-                c.who == Fallen::Townsman && townsman != nullptr && townsman->mpScroll == nullptr)
+                c.who == Fallen::Townsman && townsman != nullptr && townsman->mpScroll == nullptr &&
+                !townsman->IsDead())
                 fallen = townsman;
         ASSERT_NE(fallen, nullptr) << "nobody to fall";
         // A friend the script brought to the gang on the way.
