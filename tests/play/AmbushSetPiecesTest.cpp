@@ -1,9 +1,9 @@
 // The set pieces of the ambush at the first crossing, played in the real game: the tithe cart rolls along
 // the road to the ford, where its waypoint stops it and says so; the barrel under the pit's cover, shot
 // away by the hero's arrow, drops the cover and the guards who stand on it; the blazon by the rock is won
-// by walking up to it, and a scroll says so. The gang, its slots and the escort are what the mission file
-// says. A peasant of the gang cut down leaves the fight going on; a leader cut down loses it, and the
-// debriefing says what happened.
+// by walking up to it, and a scroll says so; the lookout rock beside it is climbed by its ladder. The gang,
+// its slots and the escort are what the mission file says. A peasant of the gang cut down leaves the fight
+// going on; a leader cut down loses it, and the debriefing says what happened.
 #include "play/CampaignKept.h"
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
@@ -25,10 +25,12 @@
 #include "game/level/OWEngine.h"
 #include "game/map/OWFastFindGrid.h"
 #include "game/map/OWPatch.h"
+#include "game/map/OWSector.h"
 #include "game/menus/OWMenuDebriefing.h"
 #include "game/menus/OWMenuPopupScroll.h"
 #include "game/navigation/OWPath.h"
 #include "game/profiles/OWCharacterProfile.h"
+#include "sampledata/level/SDLevel.h"
 #include "sampledata/script/SDSampleScripts.h"
 #include "support/MenuInput.h"
 
@@ -46,6 +48,9 @@ const ZEGeoPoint2D kFord(1380, 735);
 const ZEGeoPoint2D kPit(1250, 690);
 const ZEGeoPoint2D kBarrel(1180, 655);
 const ZEGeoPoint2D kBlazon(500, 480);
+// The top of the lookout rock beside the blazon, and a rung halfway up its ladder.
+const ZEGeoPoint2D kRockTop(380, 270);
+const ZEGeoPoint2D kRung(380, 380);
 // Where the hero shoots from: within a bow's aimed range of the barrel, beyond the escort's sight in the fog.
 const ZEGeoPoint2D kShootFrom(1000, 610);
 constexpr int kShots = 8;
@@ -345,4 +350,55 @@ TEST_F(Ambush, APeasantCutDownLeavesItGoingOnAndALeaderCutDownLosesItAsItsDebrie
         EXPECT_TRUE(Reads(read, kLostAmbush)) << "the debriefing does not say what happened";
         Stop();
     }
+}
+
+// The lookout rock's ladder is climbed: sent onto the rock's top, the hero goes up it hand over hand and
+// stands up on the top. Sent back to a rung, he holds on to the ladder there, and sent up again he
+// climbs on to the top.
+TEST_F(Ambush, TheHeroClimbsTheLookoutRocksLadderHandOverHand)
+{
+    const PopupCloser closer(Input());
+    ASSERT_EQ(Play("Ambush"), 0);
+    OWElementActorPC* hero = Member("TarlenKestrow");
+    ASSERT_NE(hero, nullptr);
+    const auto onTheLadder = [&] {
+        const OWSector* area = hero->mSprite.mpSector;
+        return area != nullptr && area->HasKind(OWsectorType::Lift);
+    };
+    const auto standing = [&] { return hero->GetCommand() == OWcommand::Wait; };
+    const auto onTheTop = [&] { return hero->mSprite.muwLayer == SDLevel::kRaisedFloor && standing(); };
+    bool climbed = false;
+    const auto climbing = [&] {
+        climbed = climbed || (onTheLadder() && hero->mSprite.mPosture == OWposture::OnLadder &&
+                              hero->GetAnimation() == OWanimation::LadderUp);
+    };
+
+    Choose(hero);
+    ClickOnMap(kRockTop);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            climbing();
+            return onTheTop();
+        },
+        30s))
+        << "the hero never came onto the rock's top";
+    EXPECT_TRUE(climbed) << "the hero went up the ladder without climbing it";
+    EXPECT_EQ(hero->mSprite.mPosture, OWposture::Upright);
+
+    ClickOnMap(kRung);
+    EXPECT_TRUE(RunUntil([&] { return onTheLadder() && standing(); }, 15s))
+        << "the hero never came to the rung";
+    EXPECT_EQ(hero->mSprite.mPosture, OWposture::OnLadder) << "the hero does not hold on to the ladder";
+
+    climbed = false;
+    ClickOnMap(kRockTop);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            climbing();
+            return onTheTop();
+        },
+        15s))
+        << "the hero stayed on the ladder";
+    EXPECT_TRUE(climbed);
+    EXPECT_EQ(hero->mSprite.mPosture, OWposture::Upright);
 }

@@ -14,6 +14,7 @@
 // would see before he gives the next input.
 #include "play/HideoutSteps.h"
 #include "play/Scenario.h"
+#include "play/ShownTexts.h"
 #include "play/ViewScroll.h"
 #include "support/MenuInput.h"
 
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -342,8 +344,24 @@ void CloseWhatShowsUntil(Player& player, const std::string& what, const std::fun
     player.WaitFor(what, condition, 1s);
 }
 
-// The gang sent on until the condition holds, every popup closed on the way with Return. A member
-// whose walk a popup or a guard broke off is sent on again.
+// What the player last read of the soldiers he spared, on a debriefing page, from the first words of
+// the sentence to its full stop.
+const std::wstring kSparedWords = L"You spared ";
+std::wstring gSparedRead;
+
+// A popup or a page read, then closed with Return.
+void ReadAndClose(Player& player)
+{
+    for (const std::wstring& text : ShownTexts()) {
+        const size_t at = text.find(kSparedWords);
+        if (at != std::wstring::npos)
+            gSparedRead = text.substr(at, text.find(L'.', at) - at + 1);
+    }
+    player.Tap(SDLK_RETURN);
+}
+
+// The gang sent on until the condition holds, every popup and page read and closed on the way. A
+// member whose walk a popup or a guard broke off is sent on again.
 void SendUntil(Player& player, SDLKey choose, const ZEGeoPoint2D& place, const std::string& what,
                const std::function<bool()>& condition)
 {
@@ -353,7 +371,7 @@ void SendUntil(Player& player, SDLKey choose, const ZEGeoPoint2D& place, const s
         const auto end = std::chrono::steady_clock::now() + 20s;
         while (!condition() && std::chrono::steady_clock::now() < end)
             if (!GameRuns() && RunningGame() != nullptr)
-                player.Tap(SDLK_RETURN);
+                ReadAndClose(player);
     }
     player.WaitFor(what, condition, 1s);
 }
@@ -612,6 +630,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
     int8_t endedARES = 0;
     size_t epilogueTeam = 0;
     size_t rescueRelics = 0;
+    std::wstring rescueSpared;
     size_t workersInTheTeam = 0;
     uint32_t fightingBefore = 0;
     WorkDone afterTheAmbush;
@@ -635,6 +654,7 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
             WinTheRescue(p);
             p.WaitFor("the hideout", [] { return Playing("Hideout"); });
             rescueRelics = CollectedRelics();
+            rescueSpared = gSparedRead;
             // Those who stay behind sent to work, each to his sector.
             for (const auto& worker : kWorkers) {
                 p.WaitFor(std::string(worker.key) + " in the gang",
@@ -791,6 +811,13 @@ TEST_F(CampaignThrough, ANewPlayerPlaysTheCampaignToItsEpilogue)
     EXPECT_EQ(continuedBlazons, leftBlazons) << "the continued campaign is the one saved";
     EXPECT_EQ(pseudo, OWmissionStatus::Won) << "the blazons bought in full win the pseudo mission";
     EXPECT_EQ(rescueRelics, kRescueRelics) << "the rescue's relics picked up by the hero";
+    // The rescue is won without a blow struck: every soldier of the town is spared.
+    int spared = -1;
+    int soldiers = -2;
+    EXPECT_EQ(std::swscanf(rescueSpared.c_str(), L"You spared %d of %d soldiers.", &spared, &soldiers), 2)
+        << "the rescue's debriefing was not read";
+    EXPECT_GT(soldiers, 0);
+    EXPECT_EQ(spared, soldiers) << "the rescue's debriefing reads: " << rescueSpared;
     EXPECT_EQ(relics, kRelics) << "the relics picked up in the rescue and in the attack";
     EXPECT_GT(outroLit, 0u) << "the outro film shows on its own screen";
     EXPECT_EQ(ares, 11) << "the attack on Greymarch wins the campaign, and the relics bring the epilogue";

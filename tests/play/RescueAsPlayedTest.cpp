@@ -3,7 +3,7 @@
 // walks up behind him; in the greenwood nobody is a blip. With the eye pointer of the view cones a click
 // on a guard only looks at him: the hero fights him only once the pointer is a sword again. The hero
 // taken after the friends are out, while the player stays on in the town, loses the mission. The dead
-// man who lies in the yard from the start is no soldier the gang killed.
+// man who lies in the yard from the start is a townsman: a gang that hurts nobody spares every soldier.
 #include "play/CampaignKept.h"
 #include "play/PopupCloser.h"
 #include "play/Scenario.h"
@@ -292,7 +292,8 @@ TEST_F(RescueAsPlayed, TheDebriefingOfALostRescueIsTrueForWhoeverFell)
                 fallen = pc;
         for (OWElementActorNPC* npc : Engine().marrayNPCs)
             if (auto* townsman = dynamic_cast<OWElementActorCivilian*>(npc);
-                c.who == Fallen::Townsman && townsman != nullptr && townsman->mpScroll == nullptr)
+                c.who == Fallen::Townsman && townsman != nullptr && townsman->mpScroll == nullptr &&
+                !townsman->IsDead())
                 fallen = townsman;
         ASSERT_NE(fallen, nullptr) << "nobody to fall";
         // A friend the script brought to the gang on the way.
@@ -350,7 +351,7 @@ TEST_F(RescueAsPlayed, TheHeroTakenAloneLosesTheRescueAndItsDebriefingSaysSo)
     Stop();
 }
 
-TEST_F(RescueAsPlayed, TheDeadManOfTheYardCountsAmongTheDeadSoldiers)
+TEST_F(RescueAsPlayed, TheDeadManOfTheYardIsATownsmanAndAGangThatHurtsNobodySparesEverySoldier)
 {
     const CampaignKept kept;
     {
@@ -358,10 +359,15 @@ TEST_F(RescueAsPlayed, TheDeadManOfTheYardCountsAmongTheDeadSoldiers)
         ASSERT_EQ(Play("Rescue"), 0);
     }
     Run(1s);
-    uint32_t deadFromStart = 0;
-    for (const OWElementActorSoldier* soldier : Engine().marraySoldiers)
-        deadFromStart += soldier->mbDeadFromStart ? 1 : 0;
-    ASSERT_EQ(deadFromStart, 1u);
+    std::vector<const OWElementActorNPC*> deadFromStart;
+    for (const OWElementActorNPC* npc : Engine().marrayNPCs)
+        if (npc->mbDeadFromStart)
+            deadFromStart.push_back(npc);
+    ASSERT_EQ(deadFromStart.size(), 1u);
+    EXPECT_NE(dynamic_cast<const OWElementActorCivilian*>(deadFromStart.front()), nullptr)
+        << "the dead man of the yard is a soldier";
+    EXPECT_TRUE(deadFromStart.front()->IsDead());
+    EXPECT_EQ(Result(), 0) << "a townsman dead from the start lost the mission";
     const int32_t soldiers = static_cast<int32_t>(Engine().marraySoldiers.Size());
     const int32_t killedBefore = OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead);
     // Everybody is out without a blow struck, and the mission is over.
@@ -369,7 +375,7 @@ TEST_F(RescueAsPlayed, TheDeadManOfTheYardCountsAmongTheDeadSoldiers)
     Engine().QuitMission();
     const OWMissionStat& stat = Engine().GetMissionStat();
     EXPECT_EQ(stat.mlSoldiers, soldiers);
-    EXPECT_EQ(stat.mlSoldiersSpared, soldiers - 1);
-    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore + 1);
+    EXPECT_EQ(stat.mlSoldiersSpared, soldiers);
+    EXPECT_EQ(OWCampaign::mpCampaign->GetValue(OWCampaignValue::EnemiesDead), killedBefore);
     Stop();
 }

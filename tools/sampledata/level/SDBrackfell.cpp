@@ -20,7 +20,7 @@ constexpr int16_t kHutLeft = 900, kHutTop = 380, kHutRight = 1100, kHutBottom = 
 constexpr int16_t kRockLeft = 300, kRockTop = 300, kRockRight = 460, kRockBottom = 420, kRockHeight = 90;
 constexpr int16_t kLadderX = 380;
 constexpr uint8_t kBuildingDoor = 1;
-constexpr uint8_t kLadderLift = 1;   // everybody climbs it
+constexpr auto kLadderLift = static_cast<uint8_t>(OWliftKind::Ladder);   // the gang and the soldiers climb it
 constexpr size_t kHutBlock = 0;
 constexpr size_t kRockBlock = 1;
 

@@ -31,7 +31,7 @@ constexpr int16_t kRampartRight = 1050;
 constexpr int16_t kTowerLeft = 1100;
 constexpr uint16_t kCrawlway = 2;   // the third area of the ground
 constexpr std::array<int16_t, 3> kLiftColumns = {300, 620, 940};
-constexpr std::array<uint8_t, 3> kLiftKinds = {1, 2, 3};
+constexpr std::array<OWliftKind, 3> kLiftKinds = {OWliftKind::Stairs, OWliftKind::Ladder, OWliftKind::Wall};
 constexpr size_t kHouseBlock = 1;
 constexpr size_t kStoneHouseBlock = 2;
 constexpr uint8_t kBuildingDoor = 1;
@@ -167,7 +167,7 @@ SDLevel SDSampleMaps::Greymarch()
 
     level.Derive();
     for (size_t lift = 0; lift < kLiftColumns.size(); ++lift)
-        level.AddLiftUp(kRampartBlock, kLiftColumns[lift], kYard, kLiftKinds[lift]);
+        level.AddLiftUp(kRampartBlock, kLiftColumns[lift], kYard, static_cast<uint8_t>(kLiftKinds[lift]));
     level.AddJumpUp(table, kYard, 610, 690);
     level.AddJumpUp(ledge, kStreet, 1770, 1890);
     level.AddJumpUp(highLedge, kStreet, 1930, 2020);

@@ -12,6 +12,7 @@
 //     level.WriteProtoLevel(data / "Levels");
 #pragma once
 
+#include "game/core/OWElementVocabulary.h"
 #include "sampledata/level/SDLevelMap.h"
 #include "sampledata/level/SDPathGraph.h"
 
@@ -171,8 +172,9 @@ public:
     // Throws std::invalid_argument when a foot is raised or a stretch is too steep to be seen.
     void AddRamp(const SDRamp& ramp);
     // A ladder painted up a block's front, from the ground to the block's top.
-    // Its kind is the lift's: a ladder, stairs, or ivy up a wall.
-    void AddLadder(int16_t x, int16_t foot, int16_t top, uint8_t kind = 1)
+    // Its kind is the lift's (`OWliftKind`): stairs, a ladder, or ivy up a wall.
+    void AddLadder(int16_t x, int16_t foot, int16_t top,
+                   uint8_t kind = static_cast<uint8_t>(OWliftKind::Ladder))
     {
         mLadders.push_back({x, foot, top, kind});
     }
@@ -191,8 +193,8 @@ public:
     // Adds a lift area on the lift floor and answers its place there.
     uint16_t AddLiftArea(const SDOutline& outline);
     // A lift up the front of a block with a walkable top at column x, from the ground area below: its
-    // area, its settings and its two doors, the lower one going up. Kind 1 takes everybody, 2 the gang
-    // and the soldiers, 3 is a wall that only climbers go up.
+    // area, its settings and its two doors, the lower one going up. Kind 1, stairs, takes everybody; 2, a
+    // ladder, the gang and the soldiers; 3 is a wall that only climbers go up.
     void AddLiftUp(size_t block, int16_t x, uint16_t groundArea, uint8_t kind);
     // A pair of jump lines across an edge: the first line lies on the edge of the area jumped from and
     // runs so that its clockwise normal points across; its partner runs the other way on the edge of the

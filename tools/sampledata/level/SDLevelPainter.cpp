@@ -286,18 +286,18 @@ void PaintTree(SDCanvas& canvas, const SDValueNoise& noise, const SDTree& tree)
     }
 }
 
+// Each lift is painted as what its kind makes of it: steps that are walked up, a wall that is climbed,
+// or a ladder.
 void PaintLadder(SDCanvas& canvas, float x, float foot, float top, uint8_t kind)
 {
-    constexpr uint8_t kStairs = 2;
-    constexpr uint8_t kClimbingWall = 3;
-    if (kind == kStairs) {
+    if (kind == static_cast<uint8_t>(OWliftKind::Stairs)) {
         constexpr float kStep = 10;
         for (float y = foot; y > top; y -= kStep)
             canvas.FillRect(SDRect{x - 14, y - kStep, x + 14, y},
                             SDPalette::kStone.Shade(0.8f + 0.3f * ((foot - y) / (foot - top))));
         return;
     }
-    if (kind == kClimbingWall) {
+    if (kind == static_cast<uint8_t>(OWliftKind::Wall)) {
         // Ivy that a climber holds on to.
         for (float y = foot; y > top; y -= 7)
             canvas.FillCircle({x + 6 * std::sin(y * 0.2f), y}, 6, SDPalette::kForest);

@@ -21,6 +21,7 @@ constexpr std::array<uint32_t, 5> kFriends = {2, 3, 4, 5, 6};   // Bramlet, Dunm
 constexpr uint32_t kCivilianRows = 7;
 constexpr uint32_t kBeggarRow = 4;
 constexpr uint32_t kHostileManRow = 6;
+constexpr uint32_t kCarterRow = 0;
 
 // Facings, in sixteenths of a turn from straight up.
 constexpr uint16_t kUp = 0;
@@ -47,6 +48,8 @@ constexpr int16_t kWorkshopPointsY = 731;
 constexpr SDMapPoint kTrainer = {1260, 600};
 
 constexpr uint32_t kDrunk = 80;
+// What each of the rescue's guards carries, and the dead carter of its yard too.
+constexpr uint32_t kGuardsMoney = 10;
 // The rescue's check on a comrade: the end of the officer's beat where he looks out for the yard's first
 // guard, and for how many check periods.
 constexpr size_t kCheckingCorner = 1;
@@ -176,15 +179,22 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
         civilian.mbBeggar = row == kBeggarRow;
         civilian.mulMoney = row == kHostileManRow ? 20 : 0;
     }
+    // A carter who lies dead in the yard from the start, a purse on him: a body to search and carry off.
+    // He is a townsman and no soldier, so that a gang that hurts nobody hears it spared every soldier.
+    SDCivilian& corpse = file.mCivilians.emplace_back();
+    corpse.mPlace = At(1650, 300, kDown, yard);
+    corpse.mAction = SDNpcAction::Dead;
+    corpse.mulProfile = kCarterRow;
+    corpse.mulMoney = kGuardsMoney;
 
-    // The yard's guards: one on his post, one sitting, one asleep by the stocks, one drunk, the archer on
-    // the rampart, and a dead man left lying.
+    // The yard's guards: one on his post, one sitting, one asleep by the stocks, one drunk, and the archer
+    // on the rampart.
     const auto guard = [&](SDPlacement place, SDNpcAction action, uint32_t profile) -> SDSoldier& {
         SDSoldier& soldier = file.mSoldiers.emplace_back();
         soldier.mPlace = place;
         soldier.mAction = action;
         soldier.mulProfile = profile;
-        soldier.mulMoney = 10;
+        soldier.mulMoney = kGuardsMoney;
         return soldier;
     };
     guard(At(1900, 300, kLeft, yard), SDNpcAction::OnPost, kGuard);
@@ -195,7 +205,6 @@ SDSampleMissions::Mission SDSampleMissions::Rescue(const SDLevel& greymarch)
              static_cast<uint16_t>(kRampart)),
           SDNpcAction::OnPost, kArcher)
         .mbTowerGuard = true;
-    guard(At(1650, 300, kDown, yard), SDNpcAction::Dead, kGuard);
     // The officer walks his beat up and down the yard's east edge, stopping at either end; at its north
     // end he faces the guard on his post and looks out for him, and raises the alarm when he is not
     // there. He never faces the stocks: a gang that came unseen has the time to free its friends and
