@@ -189,6 +189,8 @@ private:
     int LoadSave(OWSaveGame& save);
     bool IsRestartOfThisMission() const;
     void SynchronizeProfile();
+    // The seconds of play that the profile has not yet been given.
+    uint32_t SecondsNotCounted() const;
     bool WriteSpecialSave(const char* fileName, unsigned text);
     void AfterLoading(const OWSaveGame& save);
     void MakeContinueSaveGame(const OWSaveGame& save);
