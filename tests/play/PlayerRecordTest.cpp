@@ -1,11 +1,14 @@
 // The player's record that the main menu shows: the time played grows by the seconds played, once
-// each, whatever is saved and loaded on the way.
+// each, whatever is saved and loaded on the way; and the figures of a won campaign stay when Play takes
+// the player back into it.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
 
+#include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWSaveGame.h"
 #include "game/campaign/OWSaveGameManager.h"
+#include "game/level/OWEngine.h"
 #include "game/navigation/OWPathFinder.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "game/profiles/OWPlayerProfile.h"
@@ -14,6 +17,7 @@
 #include "launcher/OWLauncher.h"
 #include "support/MenuInput.h"
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -26,6 +30,9 @@ using Type = OWGameOperationType;
 // The game's clock: a second of play is 25 frames of play.
 constexpr uint32_t kFramesPerSecond = 25;
 constexpr uint32_t kSettleMs = 5000;
+// The ARES state of a campaign whose last mission is won.
+constexpr int8_t kCampaignWon = 10;
+constexpr int32_t kWholeCampaign = 100;
 
 OWPlayerProfile& Player()
 {
@@ -36,6 +43,23 @@ OWSaveGame* Saved(const char* fileName)
 {
     return Player().GetSaveGames().GetSaveGame(fileName);
 }
+
+// The figures of the main menu's profile panel.
+struct Record
+{
+    int32_t mlScore;
+    int32_t mlRansom;
+    int32_t mlSparedPercentage;
+    int32_t mlProgression;
+    int32_t mlPlayingTime;
+
+    static Record OfThePlayer()
+    {
+        const OWPlayerProfile& player = Player();
+        return {player.GetScore(), player.GetRansom(), player.GetSparedPercentage(), player.GetProgression(),
+                player.GetPlayingTime()};
+    }
+};
 
 class PlayerRecord : public Scenario
 {
@@ -185,4 +209,50 @@ TEST_F(PlayerRecord, TheTimePlayedGrowsByTheSecondsPlayedWhateverIsSavedAndLoade
     EXPECT_EQ(Result(), static_cast<int>(Type::Load));
     Stop();
     EXPECT_EQ(Player().GetPlayingTime() - before, static_cast<int32_t>(seconds));
+}
+
+TEST_F(PlayerRecord, AWonCampaignKeepsItsRecordWhenPlayTakesThePlayerBackIntoIt)
+{
+    const CampaignKept kept;
+    ASSERT_LT(OWCampaign::mpCampaign->GetCollectedRelics().size(), OWLauncher::kRelicsForEpilogue)
+        << "the campaign ends without an epilogue";
+    ASSERT_EQ(Play("Assault"), 0);
+    const uint32_t missionId = Game().mpMissionProfile->id;
+    // The attack began a while ago, and the night was saved quickly on the way: the newest of the two
+    // saves that Play weighs is that one.
+    OWSaveGame* restart = Saved(OWSaveGameManager::sSaveGameFileRestart);
+    ASSERT_NE(restart, nullptr);
+    std::filesystem::last_write_time(restart->GetFileName(),
+                                     std::filesystem::file_time_type::clock::now() - 1h);
+    restart->SynchronizeWithFile();
+    Run(1s);
+    SaveQuickly();
+    Run(1s);
+    {
+        // The win agreed to in the mission-state window, the debriefing read through.
+        MenuInput input(Input());
+        input.ClickAt(MenuYesButton()).TapUntilDone(SDLK_RETURN).Play();
+        Engine().Win(true);
+        ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 3s));
+    }
+    ASSERT_EQ(Result(), static_cast<int>(Type::MissionEnded));
+    // What the outer loop does with the end: without enough relics for the epilogue, the main menu.
+    Launcher().ActOnGameResult(Game(), Result(), missionId);
+    ASSERT_EQ(OWCampaign::mpCampaign->GetARES(), kCampaignWon);
+    const Record won = Record::OfThePlayer();
+    ASSERT_EQ(won.mlProgression, kWholeCampaign);
+    Stop();
+
+    Continue(OWLauncher::ChooseSaveToContinue(Saved(OWSaveGameManager::sSaveGameFileContinue),
+                                              Saved(OWSaveGameManager::sSaveGameFileRestart)));
+    ASSERT_FALSE(HasFatalFailure());
+    Run(1s);
+    const uint32_t seconds = SecondsPlayed();
+    Quit();
+    const Record left = Record::OfThePlayer();
+    EXPECT_EQ(left.mlScore, won.mlScore);
+    EXPECT_EQ(left.mlRansom, won.mlRansom);
+    EXPECT_EQ(left.mlSparedPercentage, won.mlSparedPercentage);
+    EXPECT_EQ(left.mlProgression, won.mlProgression);
+    EXPECT_EQ(left.mlPlayingTime, won.mlPlayingTime + static_cast<int32_t>(seconds));
 }

@@ -69,6 +69,8 @@ public:
     bool SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing);
     bool Serialize(ZEFile& file);
     bool SerializeForRestart(bool writing);
+    // The game that Play continues from the main menu, written with the player-profile archive.
+    bool WriteContinueSave();
 
     // The interface around the view.
     void DisplayMenu();

@@ -217,6 +217,13 @@ bool OWGame::WriteSpecialSave(const char* fileName, unsigned text)
     return save != nullptr && SerializeGame(mpMissionProfile->id, save, true);
 }
 
+bool OWGame::WriteContinueSave()
+{
+    const bool written = WriteSpecialSave(OWSaveGameManager::sSaveGameFileContinue, kTextContinue);
+    OWPlayerProfileManager::mInstance.Save();
+    return written;
+}
+
 bool OWGame::SerializeForRestart(bool writing)
 {
     OWPlayerProfile* profile = ActiveProfile();
