@@ -81,6 +81,8 @@ SCSerialize::~SCSerialize() = default;
 
 bool SCSerialize::OpenSCB(const std::string& path, bool reading)
 {
+    // The name is kept whole, however long: in a buffer of fixed size the path of a script under a deep
+    // folder would run past its end, or, cut to fit, open another file than the one asked for.
     const std::string fileName = path + kExtension;
     mpFile = ZEFile::open_caseinsensitive(fileName, reading ? "rb" : "w+b");
     // A new file has no name to match yet.

@@ -1,6 +1,7 @@
 // The hideout's campaign map played as a player plays it: the map opens over the hideout, the pointer
 // over a town shows its short description, a click opens the mission description, money buys a blazon,
-// and a mission chosen there starts once the team is picked. No marker or flag covers a town's name.
+// and a mission chosen there starts once the team is picked, the camp's save showing the camp. No marker
+// or flag covers a town's name, and the first Escape after the map opens the menu.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
 #include "sampledata/art/SDCampaignArt.h"
@@ -9,12 +10,14 @@
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
+#include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "game/menus/OWMenuCampaignMap.h"
 #include "game/menus/OWMenuScreen.h"
 #include "game/profiles/OWMissionProfile.h"
 #include "support/MenuInput.h"
 #include "zelibng/graphics/ZEDrawManager.h"
+#include "zelibng/graphics/ZEPictureSixteen.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
 
 #include <chrono>
@@ -149,6 +152,82 @@ TEST_F(CampaignMap, FromTheHideoutAMissionIsReadBoughtForAndStarted)
     EXPECT_TRUE(RunUntil([&] { return Result() != 0; }, 1s));
     EXPECT_EQ(Result(), static_cast<int>(OWGameOperationType::NextMission));
     EXPECT_FALSE(SavePath("Brackfell").empty());
+}
+
+// The player who hits Escape as soon as the map has closed on the mission he chose, and lets go of it
+// once play goes on in the camp, gets the menu at once.
+TEST_F(CampaignMap, EscapeHitRightAfterTheMapClosesOpensTheMenu)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    {
+        MenuInput input(Input());
+        input.ClickAt(OnMap(230, 160)).Tap(SDLK_RETURN).Play();
+        OpenMap();
+        Frame();
+    }
+    ASSERT_EQ(Game().mpCampaignMap, nullptr) << "the map closes on the chosen mission";
+    bool menuOpened = false;
+    {
+        MenuInput input(Input());
+        input.Then([&menuOpened] { menuOpened = true; }).Tap(SDLK_ESCAPE).Play();
+        Input().KeyDown(SDLK_ESCAPE);
+        Frame();
+        Input().KeyUp(SDLK_ESCAPE);
+        Run(400ms);
+    }
+    EXPECT_TRUE(menuOpened) << "the first Escape after the map";
+    EXPECT_EQ(Result(), 0);
+}
+
+// The camp's own save, made when the player agrees to start the chosen mission, shows the camp as he
+// left it: its picture is the view that the question stood over, drawn again without it.
+TEST_F(CampaignMap, TheCampsSaveShowsTheCampWithoutTheQuestion)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue();
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    {
+        MenuInput input(Input());
+        input.ClickAt(OnMap(230, 160)).Tap(SDLK_RETURN).Play();
+        OpenMap();
+        Frame();
+    }
+    campaign.ResetMissionTeam();
+    campaign.AddToMissionTeam(campaign.GetGang().front());
+    Game().UpdateInformationBars();
+    Run(200ms);
+    ASSERT_TRUE(Game().mpStartMissionButton->mbEnabled) << "a team for the chosen mission";
+
+    ClickAt(Game().mpStartMissionButton->GetBox().GetCenter());
+    Frame();
+    Input().MoveTo(ZEGeoPoint2D(0, 0));
+    Frame();
+    {
+        MenuInput input(Input());
+        input.ClickAt(MenuYesButton()).Play();
+        RunUntil([this] { return Result() != 0; }, 5s);
+    }
+    ASSERT_EQ(Result(), static_cast<int>(OWGameOperationType::NextMission));
+    const std::string save = SavePath("Brackfell");
+    ASSERT_FALSE(save.empty());
+    ZEPictureSixteen thumbnail;
+    ASSERT_TRUE(thumbnail.LoadFromFile(save + "_t"));
+
+    Game().Refresh(false, false);
+    Engine().PerformSnapshot();
+    const ZEPictureSixteen& camp = *Engine().mpSnapshot;
+    ASSERT_EQ(thumbnail.GetWidth(), camp.GetWidth());
+    ASSERT_EQ(thumbnail.GetHeight(), camp.GetHeight());
+    uint32_t differing = 0;
+    for (uint16_t y = 0; y < camp.GetHeight(); ++y)
+        for (uint16_t x = 0; x < camp.GetWidth(); ++x)
+            if (thumbnail.GetPixel16(x, y) != camp.GetPixel16(x, y))
+                ++differing;
+    // A blinking portrait or blazon may change between the two drawings; the question covered a sixth
+    // of the picture.
+    const uint32_t pixels = static_cast<uint32_t>(camp.GetWidth()) * camp.GetHeight();
+    EXPECT_LT(differing, pixels / 100) << "of " << pixels << " pixels";
 }
 
 // How the player's hand clicks the start button of a mission's description.

@@ -71,6 +71,42 @@ TEST_F(Scenario, EscapeOpensTheMenuThatSavesLoadsAndContinues)
     EXPECT_EQ(Game().mOperation.mType, Type::None);
 }
 
+// The player who hits Escape as soon as the menu has saved or loaded, and lets go of it once play goes
+// on, gets the menu back at once.
+TEST_F(Scenario, EscapeHitRightAfterASaveOrALoadOpensTheMenuAgain)
+{
+    ASSERT_EQ(Play(kYardMission), 0);
+    const auto menuComesBack = [this] {
+        bool opened = false;
+        {
+            MenuInput input(Input());
+            input.Then([&opened] { opened = true; }).Tap(SDLK_ESCAPE).Play();
+            Input().KeyDown(SDLK_ESCAPE);
+            Frame();
+            Input().KeyUp(SDLK_ESCAPE);
+            Run(400ms);
+        }
+        return opened;
+    };
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_DOWN).Tap(SDLK_DOWN).Tap(SDLK_DOWN).Tap(SDLK_RETURN);
+        input.Type(L"by the gate").Tap(SDLK_RETURN).Tap(SDLK_RETURN).Play();
+        Tap(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntil([] { return SavedAs(L"by the gate"); }, 1s));
+    }
+    EXPECT_TRUE(menuComesBack()) << "the first Escape after the save";
+    {
+        MenuInput input(Input());
+        input.Tap(SDLK_DOWN).Tap(SDLK_DOWN).Tap(SDLK_RETURN).Tap(SDLK_LEFT).Tap(SDLK_RETURN).Play();
+        Game().msGameMessage.clear();
+        Tap(SDLK_ESCAPE);
+        ASSERT_TRUE(RunUntil([&] { return !Game().msGameMessage.empty(); }, 1s)) << "loaded";
+    }
+    EXPECT_TRUE(menuComesBack()) << "the first Escape after the load";
+    EXPECT_EQ(Result(), 0);
+}
+
 TEST_F(Scenario, TheMenuQuitsOnlyOnceThePlayerAgrees)
 {
     ASSERT_EQ(Play(kYardMission), 0);

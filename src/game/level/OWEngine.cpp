@@ -173,6 +173,9 @@ OWEngine::~OWEngine()
         for (uint32_t surface : {muiZoomAnimationSurface, muiZoomFinalSurface})
             if (surface != 0 && surface != muiViewSurface)
                 mpDrawManager->DeleteSurface(surface);
+        // An engine that ends before its level's pictures were made still holds 0 for them, the screen's
+        // own id: deleting it is the draw manager's fatal report, so the engine's end would end the
+        // program. A creation that failed left kNoSurface, which holds nothing to delete.
         for (uint32_t surface : {muiBackgroundSurface, muiMinimapSurface, muiViewSurface})
             if (surface != 0 && surface != ZEDrawManager::kNoSurface)
                 mpDrawManager->DeleteSurface(surface);

@@ -580,7 +580,10 @@ bool OWEngine::SerializeElements(ZEFile& file)
         OWGame::mpInstance->ResetPortraits();
     OWConsole::ForgetElements();
 
-    // Script entries of the elements about to go are pointed again at their new selves afterwards.
+    // The script's element table also holds elements made in play, the reinforcements that a mission
+    // script brings in among them. They go below and are made anew from the save; their entries are
+    // pointed at the new ones afterwards, or they would name deleted elements and the mission script
+    // would lose its reinforcements at every load.
     std::map<unsigned int, uint32_t> scriptEntries;
     for (unsigned int i = 0; i < OWScript::marrayElementsScript.Size(); ++i) {
         const OWElement* entry = OWScript::marrayElementsScript.Get(i);

@@ -90,6 +90,9 @@ void OWGame::DisplayCampaignMap()
     if (campaign != nullptr && campaign->GetARES() == 0 && mOperation.mType == OWGameOperationType::None)
         mOperation.mType = OWGameOperationType::QuitToMenu;
     UpdateInformationBars();
+    // This reset stands for the one that the map's background asked for: left pending, it would be
+    // served a frame later and drop the keys pressed since the map closed.
+    mbResetInputRequested = false;
     Forward(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
 }
 
@@ -99,6 +102,9 @@ void OWGame::StartNextMission()
     if (campaign == nullptr)
         return;
     if (!mbMenToBlazon) {
+        // The screen still holds the question that the player has just agreed to, drawn over the camp:
+        // the save's picture is the camp's view, drawn again without it.
+        Refresh(false, false);
         mpEngine->PerformSnapshot();
         if (OWPlayerProfile* profile = OWPlayerProfileManager::mInstance.GetActiveProfile()) {
             OWSaveGame* save = profile->GetSaveGames().CreateSaveGame(

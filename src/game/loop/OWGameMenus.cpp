@@ -46,6 +46,9 @@ void OWGame::DisplayMenu()
     ApplyUserInterfaceShortcuts();
     if (mpSound != nullptr)
         mpSound->SetMode(OWsoundMode::Game);
+    // This reset stands for the one that the menu's background asked for: left pending, it would be
+    // served a frame later and drop the keys pressed since the menu closed.
+    mbResetInputRequested = false;
     OWMessenger::GetInstance()->ForwardMessage(OWMessageSimple(OWsubTypeSimpleMessage::MSG_RESET_INPUT));
 }
 

@@ -2,6 +2,7 @@
 
 #include "porting/KIROInformation.h"
 #include "zelibng/base/ZEError.h"
+#include "zelibng/files/ToolboxSignatures.h"
 #include "zelibng/files/ZEFileReplacement.h"
 
 #include <SDL_video.h>
@@ -162,6 +163,10 @@ bool OWPlayerProfileManager::Load()
 
 bool OWPlayerProfileManager::ReadArchive(ZEFile& file)
 {
+    // Every damage after a good header is met alike: the archive is set aside and the profiles read in
+    // full play on, or a fresh one. A record signature that does not match, fatal in every other file,
+    // would here end the program at every start for as long as the archive is there.
+    const Toolbox::NonFatalSignatures damageIsNotFatal(file);
     std::uint32_t count = 0;
     if (file.Serialize(mulNextProfileID) != ZEFile::kNoError || file.Serialize(count) != ZEFile::kNoError)
         return false;

@@ -45,6 +45,8 @@ bool OWSound::Serialize(ZEFile& file)
                                .Field(position)
                                .Succeeded();
     if (reading) {
+        // A mood byte of 3 or more, from a damaged save, is no mood: the quiet loop would play, but the
+        // first alarm, finding no quiet mood to leave, would not start its music until that loop ended.
         meMusicMode = mood < kMoodCount ? static_cast<OWmusicMode>(mood) : OWmusicMode::Quiet;
         mulQuietWeight = quiet;
         mulAlertWeight = alert;

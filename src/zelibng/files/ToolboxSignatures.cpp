@@ -30,7 +30,20 @@ const MD5::Digest& DigestOf(const char* name)
     return found->second;
 }
 
+// The file whose signatures are read under NonFatalSignatures, if any.
+thread_local const ZEFile* tNonFatalFile = nullptr;
+
 }   // namespace
+
+NonFatalSignatures::NonFatalSignatures(const ZEFile& file) : mpPrevious(tNonFatalFile)
+{
+    tNonFatalFile = &file;
+}
+
+NonFatalSignatures::~NonFatalSignatures()
+{
+    tNonFatalFile = mpPrevious;
+}
 
 int ValidateStream(ZEFile& file, const char* name)
 {
@@ -40,9 +53,11 @@ int ValidateStream(ZEFile& file, const char* name)
 
     MD5::Digest stored = {};
     const int result = file.Serialize(stored.data(), MD5::kDigestSize);
-    if (result != ZEFile::kNoError || stored != digest)
-        ZEError(true, __FILE__, __LINE__, "Digital signature of readed stream is not valid (%s)", name);
-    return ZEFile::kNoError;
+    if (result == ZEFile::kNoError && stored == digest)
+        return ZEFile::kNoError;
+    const bool fatal = &file != tNonFatalFile;
+    ZEError(fatal, __FILE__, __LINE__, "Digital signature of readed stream is not valid (%s)", name);
+    return result != ZEFile::kNoError ? result : ZEFile::kReadError;
 }
 
 }   // namespace Toolbox

@@ -26,7 +26,8 @@ bool ZEVitalTransfer(const ZEFile& file, bool ok);
 class ZERecord
 {
 public:
-    // Starts with the signature of name; a signature read back that does not match is fatal.
+    // Starts with the signature of name; a signature read back that does not match is fatal, or fails the
+    // record when the file is read under Toolbox::NonFatalSignatures.
     ZERecord(ZEFile& file, const char* name);
     // A record without signature, for formats that have none.
     explicit ZERecord(ZEFile& file);

@@ -2,6 +2,7 @@
 
 #include "game/campaign/OWSaveGameManager.h"
 #include "game/profiles/OWPlayerProfileManager.h"
+#include "zelibng/files/ToolboxSignatures.h"
 #include "zelibng/files/ZEFile.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,8 @@ TEST_F(PlayerProfiles, UnusableArchivesAreReplacedAndKeptAside)
         {"another magic", std::string("PROF") + good.substr(4), true, true},
         {"another version", std::string("FORP") + U32(48) + good.substr(8), true, true},
         {"a count larger than the archive", good.substr(0, 12) + U32(1000000) + good.substr(16), false, true},
+        {"a record of another signature under a count that fits", good.substr(0, 16) + "X" + good.substr(17),
+         false, true},
     };
     for (const auto& c : cases) {
         Clean();
@@ -206,6 +209,42 @@ TEST_F(PlayerProfiles, UnusableArchivesAreReplacedAndKeptAside)
         EXPECT_EQ(Deref(manager.GetActiveProfile()).GetName(), L"Tarlen") << c.what;
         EXPECT_TRUE(manager.AreDefaultProfilesCreated()) << c.what;
         EXPECT_EQ(Read(fs::path(Archive()) += ".damaged"), c.kept ? c.bytes : "") << c.what;
+    }
+}
+
+// Every record inside a profile opens with its signature; one damaged in the second profile ends the
+// reading there, as a cut would: the first profile plays on and the archive is kept aside.
+TEST_F(PlayerProfiles, ARecordOfAnotherSignatureKeepsTheProfilesReadBefore)
+{
+    std::string good;
+    {
+        OWPlayerProfileManager manager;
+        ASSERT_TRUE(manager.Load());
+        Deref(manager.AddProfile(L"Bob", OWdifficulty::Hard)).GetSaveGames().CreateSaveGame(L"first");
+        good = ArchiveOf(manager);
+    }
+    for (const char* record : {"OWPlayerProfile", "OWKeyConfig", "OWSoundConfig", "OWGraphicConfig",
+                               "OWSaveGameManager", "OWSaveGame"}) {
+        const MD5::Digest digest =
+            Toolbox::MD5_string(reinterpret_cast<const unsigned char*>(record)).GetDigest();
+        std::string damaged = good;
+        // The last one is Bob's.
+        const std::size_t at = damaged.rfind(std::string(digest.begin(), digest.end()));
+        ASSERT_NE(at, std::string::npos) << record;
+        damaged[at] = static_cast<char>(~damaged[at]);
+        Clean();
+        Write(Archive(), damaged);
+        OWPlayerProfileManager manager;
+        EXPECT_FALSE(manager.Load()) << record;
+        ASSERT_EQ(manager.GetProfileCount(), 1u) << record;
+        EXPECT_EQ(Deref(manager.GetActiveProfile()).GetName(), L"Tarlen") << record;
+        EXPECT_FALSE(manager.AreDefaultProfilesCreated()) << record;
+        EXPECT_EQ(Read(fs::path(Archive()) += ".damaged"), damaged) << record;
+        // The next write gives an archive that reads in full.
+        ASSERT_TRUE(manager.Save()) << record;
+        OWPlayerProfileManager reread;
+        EXPECT_TRUE(reread.Load()) << record;
+        EXPECT_EQ(reread.GetProfileCount(), 1u) << record;
     }
 }
 

@@ -81,6 +81,27 @@ TEST_F(Streams, SignaturesRoundTripAndAMismatchIsFatal)
     EXPECT_EXIT(Toolbox::ValidateStream(empty, "OWSaveGame"), testing::ExitedWithCode(1), "OWSaveGame");
 }
 
+// A reader that can set a damaged file aside has that file's mismatches fail the read; every other file,
+// and the same file once the reader is done, keeps the fatal report.
+TEST_F(Streams, UnderNonFatalSignaturesOnlyThatFileFailsItsRead)
+{
+    {
+        ZEFile out(mFolder / "save", ZEfileMode::Write);
+        EXPECT_EQ(Toolbox::ValidateStream(out, "OWMission"), ZEFile::kNoError);
+    }
+    ZEFile damaged(mFolder / "save", ZEfileMode::Read);
+    ZEFile other(mFolder / "save", ZEfileMode::Read);
+    {
+        const Toolbox::NonFatalSignatures reader(damaged);
+        EXPECT_EQ(Toolbox::ValidateStream(damaged, "OWCampaign"), ZEFile::kReadError);
+        // Past the end: the signature is cut short.
+        EXPECT_EQ(Toolbox::ValidateStream(damaged, "OWMission"), ZEFile::kReadError);
+        EXPECT_EXIT(Toolbox::ValidateStream(other, "OWCampaign"), testing::ExitedWithCode(1), "OWCampaign");
+    }
+    damaged.Skip(0, ZEseekOrigin::Start);
+    EXPECT_EXIT(Toolbox::ValidateStream(damaged, "OWCampaign"), testing::ExitedWithCode(1), "OWCampaign");
+}
+
 TEST_F(Streams, TextsAreStoredWithA16BitLength)
 {
     std::string longText(70000, 'a');

@@ -84,6 +84,9 @@ OWorderResult OWElementActorPC::ExecuteState(OWOrder* order, bool& handled)
         auto* protege = IsPCElement(TargetOf(mpCurrentElement))
                             ? static_cast<OWElementActorPC*>(TargetOf(mpCurrentElement))
                             : nullptr;
+        // The PC to protect may be gone: a save read back gives none for a target that no longer
+        // exists, and a damaged one may name an element that is no PC. Standing behind nobody would
+        // reach through nothing; the order ends instead.
         if (protege == nullptr)
             return R::Finished;
         if (mbFirstTick)

@@ -555,6 +555,9 @@ int OnRunningBehindShieldBearer(Brain& brain, const OWStimulus& stimulus)
         brain.ReinitializeThemList();
         brain.BattleDecisions();
     } else if (Is(stimulus, Type::EventReachpoint) && enemy != nullptr) {
+        // The archer may arrive without an enemy to face: the shield bearer had no target for him, or
+        // the target is no human. Facing nobody would reach through nothing; he stays where he is until
+        // his timer decides again.
         brain.Face(enemy, false);
     }
     return 0;

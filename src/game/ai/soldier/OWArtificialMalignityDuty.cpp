@@ -81,6 +81,9 @@ void OWArtificialMalignity::TakeAlertPath(bool again)
     if ((mbOnAlertPath && !again) || muwAlertPathIndex == OWPath::kNoPath)
         return;
     const OWHikingGuide* guide = OWHikingGuide::mpInstance;
+    // An alert path index of the mission file that names no path of the level (a level without paths
+    // has no guide) would start the soldier on a path that is not there. It ends the program with the
+    // report of an illegal path, which says where the soldier stands.
     if (!guide || muwAlertPathIndex >= guide->mPaths.size()) {
         ZEError(true, __FILE__, __LINE__, "Assigned illegal path on point (%f,%f) !",
                 static_cast<double>(mpSoldier->mSprite.mpointMapPosition.x),
@@ -167,6 +170,9 @@ int OWArtificialMalignity::OnSynchronizing(const OWStimulus& stimulus)
 {
     if (Is(stimulus, Type::EventTimer)) {
         const OWElementActorNPC* partner = mpCheckpointPartner;
+        // The comrade may be gone: a save read back gives none for one that the level no longer holds.
+        // Reading the state of nobody would end the game; without him the soldier goes back to his duty,
+        // as when his comrade has left his own.
         if (partner && partner->GetBrain().mState == OWaIState::Default && !partner->IsDead())
             LaunchTimer(kSyncWaitFrames);
         else
@@ -192,6 +198,9 @@ int OWArtificialMalignity::OnPatrolEnrouteWaiting(const OWStimulus& stimulus)
 {
     if (!Is(stimulus, Type::EventTimer))
         return 0;
+    // The chief may be gone: his patrol dissolved while the member waited, or a save read back gives
+    // none for him. Reading the state of nobody would end the game; without a chief the member goes back
+    // to his duty, as when the chief is busy.
     const OWaIState chief = mpPatrolChief ? mpPatrolChief->GetBrain().mState : OWaIState::Sleeping;
     if (mpPatrolChief && (chief == OWaIState::Default || chief == OWaIState::Wondering))
         LaunchTimer(kPatrolWaitFrames);

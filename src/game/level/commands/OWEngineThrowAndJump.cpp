@@ -87,7 +87,11 @@ OWdifficulty ActiveDifficulty()
     return profile ? profile->GetDifficultyLevel() : OWdifficulty::Normal;
 }
 
-// The trial projectile takes over another one's flight and where it ends.
+// The trial projectile takes over another one's flight and where it ends. The points alone would not do:
+// the preview's ground mark is put at the trial projectile's landing point, on its sprite's layer, so the
+// mark of a net or of a blocked arrow would stand where an earlier preview landed. The temporary
+// projectile's sprite was never placed, and its layer is 0 whatever the throw lands on: the layer is that
+// of its landing.
 void TakeOverFlight(OWElementProjectile& trial, const OWElementProjectile& source)
 {
     trial.CopyTrajectory(source);
