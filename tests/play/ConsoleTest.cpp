@@ -18,6 +18,7 @@
 
 #include <SDL/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -215,25 +216,34 @@ TEST_F(ConsolePlay, TheRestrictedConsoleStaysShutWhileThePointerRestsOnTheCrouch
     EXPECT_EQ(campaign.GetValue(OWCampaignValue::Ransom), ransom + 500);
 }
 
-TEST_F(ConsolePlay, AGameWithTheEngineConsoleLaysItOverTheWholeScreen)
+TEST_F(ConsolePlay, TheEngineConsoleShowingNothingLeavesTheGameInSight)
 {
     gGlobalOptions.bEngineConsole = true;
     const int result = Play("Rescue");
     gGlobalOptions.bEngineConsole = false;
     ASSERT_EQ(result, 0);
-    // The console is a fresh black surface of the screen's size: shown, it covers every pixel.
+    Frame();
     ZEDrawManager& screen = *ZEDrawManager::mpDrawManager;
     SDL_Surface* shown = screen.GetSurface(ZEDrawManager::kScreen);
     ASSERT_NE(shown, nullptr);
-    SDL_FillRect(shown, nullptr, 0xFFFFFFFF);
-    screen.DisplayConsole(true);
-    screen.Flip();
-    screen.DisplayConsole(false);
-    SDL_LockSurface(shown);
-    const auto* bytes = static_cast<const uint8_t*>(shown->pixels);
-    const uint8_t* last = bytes + static_cast<std::ptrdiff_t>(shown->h - 1) * shown->pitch +
-                          static_cast<std::ptrdiff_t>(shown->w - 1) * shown->format->BytesPerPixel;
-    EXPECT_EQ(bytes[0], 0);
-    EXPECT_EQ(last[0], 0);
-    SDL_UnlockSurface(shown);
+    const auto picture = [shown] {
+        SDL_LockSurface(shown);
+        const auto* bytes = static_cast<const uint8_t*>(shown->pixels);
+        std::vector<uint8_t> rows(bytes, bytes + static_cast<std::ptrdiff_t>(shown->h) * shown->pitch);
+        SDL_UnlockSurface(shown);
+        return rows;
+    };
+    const std::vector<uint8_t> game = picture();
+    ASSERT_NE(std::count(game.begin(), game.end(), 0), static_cast<std::ptrdiff_t>(game.size()));
+
+    // The console opens as the unlocked one does, as it stands, and as the locked one does, cleared:
+    // either way it prints nothing, and the game stays on the screen under it.
+    for (const bool cleared : {false, true}) {
+        if (cleared)
+            screen.ClearConsole();
+        screen.DisplayConsole(true);
+        screen.Flip();
+        screen.DisplayConsole(false);
+        EXPECT_TRUE(picture() == game) << (cleared ? "cleared" : "as it stands");
+    }
 }

@@ -1,11 +1,14 @@
 #include "sampledata/fonts/SDFontSet.h"
 
 #include "game/core/OWFontManager.h"
+#include "sampledata/text/SDInterfaceTexts.h"
 #include "support/TemporaryFolder.h"
 #include "zelibng/text/ZEFont.h"
+#include "zelibng/text/ZESimpleTextRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -64,6 +67,53 @@ TEST_F(FontSet, EveryNameTheGameAsksForGivesAValidFontOfItsHeight)
         EXPECT_EQ(font->GetHeight(), c.height) << c.name;
     }
     EXPECT_EQ(manager.GetFont("default"), nullptr) << "names are matched with their case";
+}
+
+// A portrait writes its character's name in a box of 60 x 40 beside the face, its lines five rows closer
+// than the font's height, in its own ink and again in the outline font as the shadow. A peasant's name
+// takes two lines, split at its blank; a hero's keeps its blanks and wraps where it must. Whatever name
+// the campaign or a script gives, the portrait shows it whole: no word cut, no line lost.
+TEST_F(FontSet, EveryNameOfTheGangFitsItsPortrait)
+{
+    const ZEGeoBoundingBox2D box(0, 0, 60, 40);
+    constexpr uint16_t kLinesCloser = 5;
+    const std::vector<std::wstring> texts = SDInterfaceTextTable();
+    const auto text = [&texts](size_t number) { return texts.at(number); };
+    // The name as the portrait lays it out.
+    std::vector<std::wstring> names;
+    const auto peasant = [&names](std::wstring name) {
+        const size_t blank = name.find(L' ');
+        if (blank != std::wstring::npos)
+            name[blank] = L'\n';
+        names.push_back(name);
+    };
+    for (size_t first = 100; first <= 121; ++first)
+        for (size_t last = 122; last <= 143; ++last)
+            peasant(text(first) + L" " + text(last));
+    for (size_t hero = 144; hero <= 150; ++hero)
+        names.push_back(text(hero));
+    // A script may rename a hero or a peasant.
+    for (size_t scripted = 250; scripted <= 252; ++scripted) {
+        names.push_back(text(scripted));
+        peasant(text(scripted));
+    }
+
+    const OWFontManager manager(std::string(OWFontManager::kFontFolder) + OWFontManager::kConfigurationName);
+    for (const char* fontName : {"PCPortrait", "Background"}) {
+        const auto font = manager.GetFont(fontName);
+        ASSERT_NE(font, nullptr) << fontName;
+        for (const std::wstring& name : names) {
+            ZESimpleTextRenderer renderer;
+            renderer.SetSilentMode(true);
+            renderer.Render(*font, name, box, ZETextLayout::Centred, kLinesCloser, true);
+            // A word too wide for the box is cut letter by letter, and counts no letter as laid out.
+            const size_t letters = name.size() - std::count_if(name.begin(), name.end(), [](wchar_t c) {
+                                       return c == L' ' || c == L'\n';
+                                   });
+            EXPECT_EQ(renderer.GetRenderedCharacterNumber(), letters) << fontName << ": " << name;
+            EXPECT_TRUE(renderer.GetUnrenderedText().empty()) << fontName << ": " << name;
+        }
+    }
 }
 
 TEST_F(FontSet, TheConfigurationHasBothSeparatorsOnEveryLine)

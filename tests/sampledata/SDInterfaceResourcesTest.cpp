@@ -1,14 +1,19 @@
 #include "sampledata/art/SDInterfaceResources.h"
 
+#include "game/widgets/OWWidgetMenuInputField.h"
 #include "sampledata/art/SDPixel565.h"
+#include "sampledata/fonts/SDFontSet.h"
 #include "sampledata/resources/SDResourceWriter.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestScreen.h"
 #include "zelibng/resources/ZEResourceManager.h"
+#include "zelibng/text/ZENativeFont.h"
+#include "zelibng/text/ZENativeRenderContext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -276,7 +281,7 @@ TEST_F(InterfaceResources, AllStatesOfAWidgetShareOneSize)
             EXPECT_EQ(other.GetHeight(), first.GetHeight()) << c.id << " state " << state;
         }
     }
-    EXPECT_EQ(Slot(191, 5).GetWidth(), 2);
+    EXPECT_EQ(Slot(191, 5).GetWidth(), 6) << "a bar of two behind four blank columns";
     EXPECT_EQ(Slot(191, 5).GetHeight(), 20);
     EXPECT_EQ(Slot(201, 3).GetWidth(), 14);
     EXPECT_EQ(Slot(201, 3).GetHeight(), 8);
@@ -327,6 +332,71 @@ TEST_F(InterfaceResources, TheInputFieldIsOpaqueAllOverAndItsStatesDiffer)
     const ZEPicture idle = Slot(191, 1);
     const ZEPicture on = Slot(191, 3);
     EXPECT_NE(idle.GetPixel16(200, 18), on.GetPixel16(200, 18));
+}
+
+// The name field of the menus, drawn from its sample pictures in the font it writes with: after any letter
+// typed, the caret stands just right of that letter, clear of it.
+TEST_F(InterfaceResources, TheCaretStandsJustAfterTheLetterTypedLast)
+{
+    const std::filesystem::path data = mpFolder->Path() / "Data";
+    ASSERT_TRUE(SDFontSet::Write(data.string()));
+    const auto& files = SDFontSet::GetFiles();
+    const auto file = std::find_if(files.begin(), files.end(), [](const SDFontFile& f) {
+        return std::count(f.maNames.begin(), f.maNames.end(), OWWidgetMenuInputField::kFontName) != 0;
+    });
+    ASSERT_NE(file, files.end());
+    ZENativeFont font;
+    ASSERT_TRUE(font.Load((data / SDFontSet::kFolder / file->mstrFile).string()));
+    ZENativeRenderContext context(ZEDrawManager::kScreen);
+    font.AttachToRenderContext(&context, 0);
+
+    OWWidgetMenuInputField field;
+    ASSERT_TRUE(field.Create(ZEGeoPoint2D(35, 130), nullptr));
+    field.GetInputFieldText().SetFont(&font);
+    field.GetInputFieldText().SetDisabledFont(&font);
+    field.GetRenderer().AttachToInputFieldText(&field.GetInputFieldText());
+    field.AttachToDisplay(ZEDrawManager::kScreen);
+    const ZEGeoBoundingBox2D& box = field.GetBox();
+    const auto left = static_cast<uint16_t>(box.GetMin().x);
+    const auto top = static_cast<uint16_t>(box.GetMin().y);
+    const auto width = static_cast<uint16_t>(ZEWidthOf(box));
+    const auto height = static_cast<uint16_t>(ZEHeightOf(box));
+    const auto draw = [&](const std::wstring& text, bool caret) {
+        field.SetText(text);
+        field.GetInputFieldText().ShowCaret(caret);
+        field.Refresh();
+        const ZEPicture screen(TestScreen(), ZEDrawManager::kScreen);
+        std::vector<uint16_t> pixels;
+        for (uint16_t y = top; y < top + height; ++y)
+            for (uint16_t x = left; x < left + width; ++x)
+                pixels.push_back(screen.GetPixel16(x, y));
+        return pixels;
+    };
+    // The first and the last column, from the field's left, in which two drawings differ.
+    const auto differing = [&](const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+        std::pair<int, int> columns{width, -1};
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) {
+                const int x = static_cast<int>(i % width);
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+            }
+        return columns;
+    };
+    // Not even a glyph whose ink reaches past its advance runs under the caret, and none leaves so wide a
+    // gap that the caret seems to stand after a blank.
+    constexpr int kWidestGap = 3;
+    const std::vector<uint16_t> empty = draw(L"", false);
+    for (wchar_t letter = L'!'; letter <= L'~'; ++letter) {
+        const std::wstring text(1, letter);
+        const std::vector<uint16_t> plain = draw(text, false);
+        const auto [inkLeft, inkRight] = differing(empty, plain);
+        const auto [caretLeft, caretRight] = differing(plain, draw(text, true));
+        ASSERT_GE(inkRight, 0) << static_cast<char>(letter);
+        ASSERT_GE(caretRight, 0) << static_cast<char>(letter);
+        EXPECT_GT(caretLeft, inkRight) << "the caret stands inside " << static_cast<char>(letter);
+        EXPECT_LE(caretLeft - inkRight - 1, kWidestGap) << static_cast<char>(letter);
+    }
+    font.DetachFromRenderContext();
 }
 
 TEST_F(InterfaceResources, OnlyTheCreditsAndThePointerDarkenWhatLiesBeneath)

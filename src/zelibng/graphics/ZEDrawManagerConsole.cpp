@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kShadow = 0;
+constexpr std::uint16_t kConsoleBlank = 0;   // what clearing the console leaves
 constexpr std::uint16_t kConsoleLineHeight = 14;
 constexpr std::uint32_t kConsoleSettleDelay = 1000;   // ms
 constexpr const char* kConsoleFallbackFont = "arial.ttf";
@@ -127,6 +128,11 @@ bool ZEDrawManager::InitConsole(const ZEGeoBoundingBox2D& box)
     if (mulConsoleSurface != kNoSurface && Find(mulConsoleSurface) != nullptr)
         DeleteSurface(mulConsoleSurface);
     mulConsoleSurface = CreateSurface(muwScreenWidth, muwScreenHeight, 0, false);
+    // The console never gets to print a line, so all it holds is the black of a new or cleared surface;
+    // copied as it stands, that black would hide the whole game while the console is open. Its black is
+    // keyed out instead, and the game stays in sight under a console that shows nothing.
+    if (const ZEDrawSurfaceInfo* console = Find(mulConsoleSurface))
+        SDL_SetColorKey(console->mpSurface, SDL_SRCCOLORKEY, kConsoleBlank);
     mConsoleBox = box;
     muwConsoleLineHeight = kConsoleLineHeight;
     return false;
@@ -134,7 +140,7 @@ bool ZEDrawManager::InitConsole(const ZEGeoBoundingBox2D& box)
 
 bool ZEDrawManager::ClearConsole()
 {
-    return Fill(mulConsoleSurface, nullptr, 0, {});
+    return Fill(mulConsoleSurface, nullptr, kConsoleBlank, {});
 }
 
 bool ZEDrawManager::PrintConsole(const char* format, ...)

@@ -9,6 +9,7 @@
 #include "game/widgets/renderers/OWUIRendererPopupScrollText.h"
 #include "game/widgets/renderers/OWUIRendererPortrait.h"
 #include "game/widgets/renderers/OWUIRendererShiftingTitbit.h"
+#include "zelibng/ui/ZEWidgetLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,6 +286,34 @@ TEST_F(PopupTexts, AnOverlapAsTallAsTheFontStillLaysTheTextOut)
     mText.SetFont(nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(mText.Render(Id::Idle), 1) << "no font: nothing drawn, no failure";
     EXPECT_EQ(mText.Render(Id::None), 0);
+}
+
+// The dialogue puts each new sentence into its label: flowing around the portrait or
+// not, the label draws it at both frame parities.
+TEST_F(PopupTexts, ALabelDrawsItsNewTextWithOrWithoutAnInset)
+{
+    const struct
+    {
+        uint32_t width, height;
+    } insets[] = {{0, 0}, {130, 40}};
+    for (const auto& inset : insets) {
+        ZEWidgetLabel<OWUIRendererPopupScrollText> label;
+        label.Create(L"first words", ZEGeoBoundingBox2D(0, 0, 300, 400), 1, 0);
+        label.GetRenderer().SetFont(Font(), Font(), Font(), Font());
+        label.GetRenderer().SetDroppedInitialDimensions(inset.width, inset.height);
+        label.AttachToDisplay(ZEDrawManager::kScreen);
+        for (uint32_t frame : {0u, 1u}) {
+            ASSERT_NE(label.ProbeRefresh(frame), nullptr);
+            label.Refresh();
+        }
+        label.SetText(L"other words");
+        for (uint32_t frame : {2u, 3u}) {
+            const ZEUIRefresh* refresh = label.ProbeRefresh(frame);
+            ASSERT_NE(refresh, nullptr);
+            EXPECT_EQ(refresh->mCode, ZEUIRefreshCode::Draw)
+                << "inset " << inset.width << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(GameRenderers, AKeyRowSplitsAtItsFirstBar)

@@ -217,7 +217,7 @@ TEST_P(DrawManager, Viewports)
     EXPECT_FALSE(mpManager->ReleaseSurfaceViewport(99));
 }
 
-TEST_P(DrawManager, FlipCopiesTheShownConsoleOverTheScreen)
+TEST_P(DrawManager, FlipLaysTheShownConsoleOverTheScreen)
 {
     ASSERT_TRUE(mpManager->Fill(0, nullptr, White(), {}));
     mpManager->InitConsole(ZEGeoBoundingBox2D(0.0f, 0.0f, kScreenWidth, kScreenHeight));
@@ -226,7 +226,8 @@ TEST_P(DrawManager, FlipCopiesTheShownConsoleOverTheScreen)
     EXPECT_EQ(Pixel(0, 10, 10), White()) << "a hidden console is not copied";
     mpManager->DisplayConsole(true);
     ASSERT_TRUE(mpManager->Flip());
-    EXPECT_EQ(Pixels(0), std::vector<std::uint16_t>(std::size_t{kScreenWidth} * kScreenHeight, 0));
+    EXPECT_EQ(Pixels(0), std::vector<std::uint16_t>(std::size_t{kScreenWidth} * kScreenHeight, White()))
+        << "the blank of a shown console is not laid over the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, DrawManager,

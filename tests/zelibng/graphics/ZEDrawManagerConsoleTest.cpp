@@ -3,6 +3,7 @@
 namespace {
 
 constexpr std::uint16_t kPaint = 0x1234;
+constexpr std::uint16_t kMark = 0x4321;
 
 // The console's surface and the screen printing, which write no pixel of their own.
 class Console : public ScreenTest
@@ -43,11 +44,20 @@ TEST_P(Console, EachConsoleReplacesTheOneBefore)
     EXPECT_EQ(mpManager->GetSurface(first), nullptr) << "the old console surface is freed";
     ASSERT_NE(mpManager->GetSurface(second), nullptr);
 
+    // The console holds no line, and its blank lets the screen show through; what the console surface
+    // does hold, and only the new one's, lands on the screen.
     mpManager->Fill(ZEDrawManager::kScreen, nullptr, kPaint, {});
     EXPECT_TRUE(mpManager->ClearConsole());
     EXPECT_TRUE(mpManager->DisplayConsole(true));
     mpManager->Flip();
-    EXPECT_EQ(Pixel(ZEDrawManager::kScreen, 7, 7), 0) << "a shown console covers the screen with black";
+    EXPECT_EQ(Pixels(ZEDrawManager::kScreen),
+              std::vector<std::uint16_t>(std::size_t{kScreenWidth} * kScreenHeight, kPaint))
+        << "a console that shows nothing hides nothing";
+    const ZEGeoBoundingBox2D corner(0, 0, 2, 2);
+    mpManager->Fill(second, &corner, kMark, {});
+    mpManager->Flip();
+    EXPECT_EQ(Pixel(ZEDrawManager::kScreen, 1, 1), kMark);
+    EXPECT_EQ(Pixel(ZEDrawManager::kScreen, 7, 7), kPaint);
     mpManager->DisplayConsole(false);
 }
 

@@ -158,7 +158,11 @@ SDCanvas SDWidgetArt::Field(SDFieldState state)
 
 SDCanvas SDWidgetArt::Caret()
 {
-    return SDCanvas(kCaretWidth, kCaretHeight, SDPalette::kGoldLight);
+    SDCanvas canvas(kCaretWidth, kCaretHeight);
+    for (int x = kCaretLead; x < kCaretWidth; ++x)
+        for (int y = 0; y < kCaretHeight; ++y)
+            canvas.Set(x, y, SDPalette::kGoldLight);
+    return canvas;
 }
 
 SDCanvas SDWidgetArt::Toggle(SDToggleState state)

@@ -64,7 +64,13 @@ public:
     static constexpr int kFilmButtonHeight = 180;
     static constexpr int kFieldWidth = 413;
     static constexpr int kFieldHeight = 36;
-    static constexpr int kCaretWidth = 2;
+    // The caret is a bar of 2 x 20 behind blank columns: the field lays its text out two pixels into its
+    // text box and sets the caret's picture one pixel left of the caret, so three columns bring the bar to
+    // where the last letter's advance ends, and one more keeps it off a letter whose ink reaches a pixel
+    // past its advance.
+    static constexpr int kCaretLead = 4;
+    static constexpr int kCaretBarWidth = 2;
+    static constexpr int kCaretWidth = kCaretLead + kCaretBarWidth;
     static constexpr int kCaretHeight = 20;
     static constexpr int kToggleWidth = 140;
     static constexpr int kToggleHeight = 40;

@@ -33,8 +33,9 @@ int OWUIRendererPopupScrollText::Render(ZEResourceWidgetID state)
     }
     if (ZEWidthOf(mBox) <= 0)
         return 0;
+    // Like the plain text path, the layout records nothing as drawn: the label decides when it is probed
+    // again, and its next text must then compare as something new to draw.
     InternalRender(*font);
-    SetLastDrawnSurface(DrawnValue(state));
     return 1;
 }
 
