@@ -339,6 +339,28 @@ TEST_F(HideoutProduction, WorkersLeftInTheWorkshopsMakeGoodsWhileTheGangWinsTheA
         EXPECT_NE(report.find(line), std::wstring::npos) << report.c_str();
     }
     Shoot("hideout-goods-laid-out");
+
+    // The gang leaves for the ford at the second crossing and loses it: nothing is made after it, and
+    // the report says so instead of telling the ambush's goods again.
+    const std::wstring madeBefore[] = {OWBrackfellStat::GetAmmoText(apples),
+                                       OWBrackfellStat::GetAmmoText(stones)};
+    OWCampaign::mpCampaign->SetDataToProductionSector();
+    Stop();
+    {
+        ASSERT_EQ(Play("Ambush", 'T' | '1' << 8), 0);
+        MenuInput input(Input());
+        input.TapUntilDone(SDLK_RETURN).Play();
+        Engine().mbLost = true;
+        ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 5s));
+    }
+    Stop();
+    EnterTheHideout("hideout-report-after-the-lost-ford");
+    EXPECT_EQ(apples.GetProducedAmount(), 0);
+    EXPECT_EQ(stones.GetProducedAmount(), 0);
+    EXPECT_EQ(LaidOut(OWaction::Apple).mulTotal, 3u) << "the apples made before are still there";
+    const std::wstring after = OWBrackfellStat({}).GetText();
+    for (const std::wstring& made : madeBefore)
+        EXPECT_EQ(after.find(made), std::wstring::npos) << after.c_str();
 }
 
 TEST_F(HideoutProduction, PeasantsGivenUpOnTheMapBecomeBlazonsForCaldwick)

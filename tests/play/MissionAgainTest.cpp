@@ -183,6 +183,34 @@ TEST_F(MissionAgain, AGangWithNobodyLeftHasLostTheCampaign)
     }
 }
 
+TEST_F(MissionAgain, AGangThatLostItsHeroInASideMissionHasLostTheCampaign)
+{
+    const CampaignKept kept;
+    OWCampaign& campaign = *OWCampaign::mpCampaign;
+    for (int peasant = 0; peasant < 2; ++peasant)
+        campaign.AddNewPeasantToGang();
+    // The ford at the second crossing, which loses the campaign nothing when it is lost.
+    const uint32_t ford = 'T' | '1' << 8;
+    ASSERT_EQ(Play("Ambush", ford), 0);
+    ASSERT_EQ(campaign.GetCurrentMission()->GetID(), ford);
+    MenuInput debriefing(Input());
+    debriefing.Tap(SDLK_RETURN).Tap(SDLK_RETURN);
+    KillTheHero(debriefing);
+    ASSERT_TRUE(RunUntil([&] { return Result() != 0; }, 3s));
+    EXPECT_EQ(Result(), static_cast<int>(Type::MissionEndedAlternate));
+    // The peasants go on, but the storming of Greymarch cannot be won without him.
+    EXPECT_EQ(campaign.GetGang().size(), 2u);
+    EXPECT_TRUE(campaign.HasLostItsHero());
+    EXPECT_EQ(campaign.GetARES(), OWCampaign::kLostCampaign);
+    Stop();
+
+    // The hideout that follows tells the player why and sends him back to the main menu.
+    EXPECT_EQ(OWMenuDebriefing::GetLostCampaignText(), OWMenuDebriefing::GetMissionText(ford, false));
+    MenuInput lost(Input());
+    lost.TapUntilDone(SDLK_RETURN).Play();
+    EXPECT_EQ(Play("Hideout"), static_cast<int>(Type::QuitToMenu));
+}
+
 TEST_F(MissionAgain, WhatTheInterfaceAndTheLevelHeldEndsWithTheGame)
 {
     ASSERT_EQ(Play(kYardMission), 0);

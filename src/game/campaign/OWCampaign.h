@@ -125,6 +125,8 @@ public:
     OWPCDescription* AddToGang(std::unique_ptr<OWPCDescription> description);
     void AddToGang(OWPCDescription* description);
     void RemoveFromGang(OWPCDescription* description);
+    // The hero was in the campaign and has left the gang for good.
+    bool HasLostItsHero() const;
     void MoveFromGangToReservists(OWPCDescription* description);
     void MoveFromReservistsToGang(OWPCDescription* description);
     bool IsInGang(const OWCharacterProfile* profile) const;

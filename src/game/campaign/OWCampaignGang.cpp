@@ -14,6 +14,8 @@
 
 namespace {
 
+// The hero in his forest clothes, first in the character table.
+constexpr int32_t kHeroInForest = 0;
 // The hero in his town clothes starts a campaign alone.
 constexpr int32_t kHeroInTown = 1;
 // A reservist comes back with half his experience again and no more than full life.
@@ -143,6 +145,19 @@ void OWCampaign::AddToGang(OWPCDescription* description)
 void OWCampaign::RemoveFromGang(OWPCDescription* description)
 {
     Drop(mGang, description);
+}
+
+bool OWCampaign::HasLostItsHero() const
+{
+    const auto isHero = [](const OWPCDescription* description) {
+        return description != nullptr && description->mpProfile != nullptr &&
+               (description->mpProfile->index == kHeroInForest ||
+                description->mpProfile->index == kHeroInTown);
+    };
+    // The fallen keep their descriptions: a hero among the characters and none in the gang has fallen.
+    const bool known = std::any_of(mCharacters.begin(), mCharacters.end(),
+                                   [&](const auto& description) { return isHero(description.get()); });
+    return known && std::none_of(mGang.begin(), mGang.end(), isHero);
 }
 
 void OWCampaign::MoveFromGangToReservists(OWPCDescription* description)

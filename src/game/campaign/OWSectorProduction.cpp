@@ -125,8 +125,12 @@ uint16_t OWSectorProduction::ComputeHealing(const OWMission* mission) const
 
 void OWSectorProduction::UpdateAmount(const OWMission* mission)
 {
-    if (!IsWon(mission))
+    // A visit after a mission that makes nothing is a visit in which nothing was made: left as it was,
+    // the amount of an earlier visit would be reported again as this one's.
+    if (!IsWon(mission)) {
+        muwProducedAmount = 0;
         return;
+    }
     muwProducedAmount = ComputeProduction(mission);
     muwAmount = static_cast<uint16_t>(muwAmount + muwProducedAmount);
 }

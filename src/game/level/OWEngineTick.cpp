@@ -287,8 +287,10 @@ void OWEngine::QuitMission()
     if (OWCampaign* campaign = OWCampaign::mpCampaign) {
         campaign->SetMissionDone(mbWon, nullptr);
         // The dead leave the gang for good: with nobody left, no mission can be played again, and the
-        // campaign is lost rather than every later level ending at its first tick.
-        if (campaign->GetGang().empty())
+        // campaign is lost rather than every later level ending at its first tick. Without its hero the
+        // campaign cannot be won either, its last mission asking for him: it is lost there and then,
+        // rather than left to wait for a mission that can never start.
+        if (campaign->GetGang().empty() || campaign->HasLostItsHero())
             campaign->SetARES(OWCampaign::kLostCampaign);
     }
 

@@ -169,7 +169,10 @@ void OWProfileManager::ImportBeamMes(OWMissionProfile& mission)
 {
     std::string path = gGlobalOptions.strLevelsFolder + "/" + mission.missionFile + kMissionFileExtension;
     ZEFile file;
-    if (file.Open(path, ZEfileMode::Read) != ZEFile::kNoError) {
+    // A mission without a file (a pseudo mission) is passed over in silence: opened, it would be reported
+    // as a file that cannot be found.
+    if (ZEFile::GetValidPath(path, false) != ZEFile::kNoError ||
+        file.Open(path, ZEfileMode::Read) != ZEFile::kNoError) {
         ZEError(false, __FILE__, __LINE__, "STRENGSTENS UNTERSAGT : Unable to open mission file !");
         return;
     }

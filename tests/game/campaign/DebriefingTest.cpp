@@ -63,3 +63,48 @@ TEST(Debriefing, TheHideoutReportNamesTheSpecialistAmongSeveralWorkers)
     const std::wstring sectors = kMark + L" " + kMark + L" 1 " + kMark + L".\n" + kMark + L".\n";
     EXPECT_EQ(report, kMark + L"\n" + sectors + L"\n" + Line() + Line() + Line());
 }
+
+TEST(Debriefing, AVisitAfterAMissionThatMakesNothingReportsNothingMade)
+{
+    MissionRow won;
+    won.id = "WN";
+    won.level = "Ostmere";
+    won.production = 20;
+    MissionRow other;
+    other.id = "OT";
+    other.level = "Wexby";
+    other.production = 20;
+    CampaignFixture fixture(StandardCharacters(), {Hub(), won, other});
+    OWCampaign& campaign = fixture.Campaign();
+    OWPCDescription* cook = campaign.AddNewPeasantToGang(0);
+    OWSectorProduction& food = campaign.GetProductionSector(OWSectorProductionType::Food);
+    food.AttachToScriptSector(nullptr, 100);
+    food.AddOccupant({cook, {}, OWSectorProduction::kNoObstacle});
+    const std::wstring nothing = OWBrackfellStat({}).GetText();
+
+    // A lost mission, one played again and so unplayed, and none at all make nothing: the meals of the
+    // visit before are in the stock, not in this visit's report.
+    const struct
+    {
+        const char* what;
+        OWMission* mission;
+        OWmissionStatus status;
+    } cases[] = {{"lost", fixture.Mission("OT"), OWmissionStatus::Lost},
+                 {"played again", fixture.Mission("OT"), OWmissionStatus::NotPlayed},
+                 {"none", nullptr, OWmissionStatus::NotPlayed}};
+    for (const auto& c : cases) {
+        OWMission* before = fixture.Mission("WN");
+        before->mlStatus = OWmissionStatus::Won;
+        food.SetAmount(0);
+        food.UpdateAmount(before);   // 100 / 1000 x 1 worker x 20
+        ASSERT_EQ(food.GetProducedAmount(), 2);
+        ASSERT_NE(OWBrackfellStat({}).GetText(), nothing);
+
+        if (c.mission != nullptr)
+            c.mission->mlStatus = c.status;
+        food.UpdateAmount(c.mission);
+        EXPECT_EQ(food.GetProducedAmount(), 0) << c.what;
+        EXPECT_EQ(food.GetAmount(), 2) << c.what;
+        EXPECT_EQ(OWBrackfellStat({}).GetText(), nothing) << c.what;
+    }
+}

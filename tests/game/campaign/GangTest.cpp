@@ -186,3 +186,29 @@ TEST(Gang, TheTeamAndTheMissionsRequirements)
     EXPECT_FALSE(campaign.IsInBrackfell(peasant->mpProfile));
     EXPECT_TRUE(campaign.IsInBrackfell(bramlet->mpProfile));
 }
+
+TEST(Gang, OnlyAHeroWhoFellLeavesTheGangWithoutHim)
+{
+    CampaignFixture fixture(StandardCharacters(), {Hub()});
+    OWCampaign& campaign = fixture.Campaign();
+    const struct
+    {
+        const char* gang;
+        size_t fallen;   // the member who dies, or past the gang for none
+        bool lost;
+    } cases[] = {
+        {"", 0, true},       // the hero in town, alone
+        {"tA", 0, true},     // the hero in the woods, his peasant going on
+        {"tA", 1, false},    // a peasant
+        {"tLA", 9, false},   // nobody
+        {"LA", 0, false},    // a gang that never had him
+    };
+    for (const auto& c : cases) {
+        gGlobalOptions.strGangOverride = c.gang;
+        campaign.Reset();
+        gGlobalOptions.strGangOverride.clear();
+        if (c.fallen < campaign.GetGang().size())
+            campaign.RemoveFromGang(campaign.GetGang()[c.fallen]);
+        EXPECT_EQ(campaign.HasLostItsHero(), c.lost) << c.gang << " " << c.fallen;
+    }
+}

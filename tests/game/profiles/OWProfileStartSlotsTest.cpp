@@ -58,12 +58,18 @@ TEST_F(StartSlots, MissingAndOutdatedFiles)
         EXPECT_EQ(mission.requiredActions.size(), c.actions) << c.what;
     }
 
+    // A mission without a file, as a pseudo mission is, keeps what it had, and its file is not looked
+    // for loudly: the tables are imported at a start without their compiled file.
     OWProfileManager manager;
-    OWMissionProfile missing;
-    missing.missionFile = "Nowhere";
-    manager.ImportBeamMes(missing);
-    EXPECT_EQ(missing.slotCount, 0);
-    EXPECT_THAT(missing.requiredActions, IsEmpty());
+    for (const char* file : {"Nowhere", OWMissionProfile::kImpossibleMissionFile}) {
+        OWMissionProfile missing;
+        missing.missionFile = file;
+        testing::internal::CaptureStderr();
+        manager.ImportBeamMes(missing);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+        EXPECT_EQ(missing.slotCount, 0) << file;
+        EXPECT_THAT(missing.requiredActions, IsEmpty()) << file;
+    }
 }
 
 TEST_F(StartSlots, AWrongRootChunkIsFatal)

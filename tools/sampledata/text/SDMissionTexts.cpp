@@ -116,7 +116,8 @@ const std::vector<MissionTexts>& Missions()
          L"Soldiers water their horses at the ford of the second crossing. Every one of them you put out of "
          L"action is one less on the walls of Greymarch.",
          {L"The ford is ours for a while."},
-         {L"The soldiers drove you off."},
+         // The hero's fall loses the campaign as well, and the lost campaign gives this text as its reason.
+         {L"One of the gang's leaders has fallen or the soldiers drove you off."},
          {L"A cart has come down to the ford to water its horse. Its guards are busy: strike now!",
           L"The blazon by the rock is yours. The lords of Caldwick will hear of it."},
          {L"Put the soldiers out of action"},
@@ -139,7 +140,7 @@ const std::vector<MissionTexts>& Missions()
          L"The sheriff's reinforcements pass the third crossing. Stop them and the walls of Greymarch will "
          L"be thinly held.",
          {L"The reinforcements never arrived."},
-         {L"The reinforcements reached Greymarch."},
+         {L"One of the gang's leaders has fallen or the reinforcements reached Greymarch."},
          {L"The reinforcements' supply cart has stopped at the ford. Strike before it rolls on!",
           L"The blazon by the rock is yours. The lords of Caldwick will hear of it."},
          {L"Stop the reinforcements"},
