@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -59,15 +60,45 @@ void SealPages(FuzzBytes& bytes)
     }
 }
 
+// The film with the frame size of its video stream's identification header (big-endian: the frame's
+// width and height in macroblocks of 16 pixels, then the picture's in pixels, 24 bits each) changed to
+// 16384 x 16384: a few bytes that, believed, would have the decoder make gigabytes.
+constexpr size_t kFrameSizeAt = 10;
+constexpr size_t kFrameSizeBytes = 10;
+constexpr uint32_t kMacroblock = 16;
+constexpr uint32_t kHugeFrame = 16384;
+
+FuzzBytes WithHugeFrames(FuzzBytes bytes)
+{
+    static constexpr uint8_t kIdentification[] = {0x80, 't', 'h', 'e', 'o', 'r', 'a'};
+    const auto found =
+        std::search(bytes.begin(), bytes.end(), std::begin(kIdentification), std::end(kIdentification));
+    const auto at = static_cast<size_t>(found - bytes.begin());
+    if (found == bytes.end() || at + kFrameSizeAt + kFrameSizeBytes > bytes.size())
+        return bytes;
+    const auto put = [&](size_t offset, uint32_t value, size_t count) {
+        for (size_t byte = 0; byte < count; ++byte)
+            bytes[at + offset + byte] = static_cast<uint8_t>(value >> (8 * (count - 1 - byte)));
+    };
+    put(kFrameSizeAt, kHugeFrame / kMacroblock, 2);
+    put(kFrameSizeAt + 2, kHugeFrame / kMacroblock, 2);
+    put(kFrameSizeAt + 4, kHugeFrame, 3);
+    put(kFrameSizeAt + 7, kHugeFrame, 3);
+    SealPages(bytes);
+    return bytes;
+}
+
 }   // namespace
 
 FuzzTarget MakeFuzzTarget()
 {
     MakeReaderFolder();
-    return {{kFile}, [] {
-                FuzzBytes bytes = ReadFile(kFile);
-                SealPages(bytes);
-                WriteFile(kFile, bytes);
-                Toolbox::PlayBinkFile(kFile);
-            }};
+    FuzzTarget target{{kFile}, [] {
+                          FuzzBytes bytes = ReadFile(kFile);
+                          SealPages(bytes);
+                          WriteFile(kFile, bytes);
+                          Toolbox::PlayBinkFile(kFile);
+                      }};
+    target.seeds = [] { return std::vector<FuzzBytes>{ReadFile(kFile), WithHugeFrames(ReadFile(kFile))}; };
+    return target;
 }

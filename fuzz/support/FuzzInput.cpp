@@ -68,10 +68,11 @@ extern "C" void __wrap__Z7ZEErrorbPKciS0_z(bool fatal, const char* file, int lin
         throw FatalReport{};
     if (exits) {
         // Fork mode counts a process's inputs from the statistics at the end of its log, which a process
-        // that ends here never prints.
+        // that ends here never prints. The status is a success: the report is an ending that the game
+        // promises, not a finding, and a replay of the input passes.
         std::fprintf(stderr, "stat::number_of_executed_units: %zu\n", gInputsRead);
         std::fflush(nullptr);
-        std::_Exit(1);
+        std::_Exit(0);
     }
     std::fprintf(stderr, "Fatal report outside the input, in %s, line %d\n", file, line);
     std::fflush(nullptr);

@@ -6,8 +6,9 @@
 //
 // An input for several files holds them one after another, each but the last after its length (32
 // bits, little-endian); a length past the end gives the rest to that file and none to those after it.
-// With TK_FUZZ_SEEDS naming a folder, the target first writes its seed there: the sample files packed
-// the same way, or what the game writes itself for a saved game.
+// With TK_FUZZ_SEEDS naming a folder, the target first writes its seeds there: the sample files packed
+// the same way, or seeds of its own (what the game writes itself for a saved game, damaged files of the
+// kinds met before, made here).
 #pragma once
 
 #include <cstdint>

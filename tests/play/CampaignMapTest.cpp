@@ -1,15 +1,18 @@
 // The hideout's campaign map played as a player plays it: the map opens over the hideout, the pointer
 // over a town shows its short description, a click opens the mission description, money buys a blazon,
-// and a mission chosen there starts once the team is picked, the camp's save showing the camp. No marker
-// or flag covers a town's name, and the first Escape after the map opens the menu.
+// and a mission chosen there starts once the team is picked, the camp's save showing the camp; the camp's
+// aims in the in-game menu move on with the choice. No marker or flag covers a town's name, and the first
+// Escape after the map opens the menu.
 #include "play/CampaignKept.h"
 #include "play/Scenario.h"
 #include "sampledata/art/SDCampaignArt.h"
+#include "sampledata/text/SDMissionTexts.h"
 
 #include "game/campaign/OWCampaign.h"
 #include "game/campaign/OWMission.h"
 #include "game/campaign/OWPCDescription.h"
 #include "game/core/OWMessage.h"
+#include "game/hud/OWShortBriefings.h"
 #include "game/level/OWEngine.h"
 #include "game/loop/OWMessenger.h"
 #include "game/menus/OWMenuCampaignMap.h"
@@ -19,7 +22,11 @@
 #include "zelibng/graphics/ZEDrawManager.h"
 #include "zelibng/graphics/ZEPictureSixteen.h"
 #include "zelibng/graphics/ZEPictureTarga.h"
+#include "zelibng/ui/ZEFrameWnd.h"
+#include "zelibng/ui/ZEUI.h"
+#include "zelibng/ui/ZEWidget.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -66,6 +73,44 @@ ZEGeoPoint2D OnDescription(float x, float y)
                         (screen.GetScreenHeight() - 463) / 2.0f + y);
 }
 
+// An aim of the in-game menu as the player reads it: its line, and whether a tick stands in the margin
+// left of it.
+struct ShownAim
+{
+    std::wstring text;
+    bool ticked = false;
+};
+
+// The margin left of an aim's line, where the tick of a reached aim stands.
+constexpr float kTickMargin = 15.0f;
+
+std::vector<ShownAim> ShownAims()
+{
+    std::vector<ShownAim> aims;
+    OWMenuScreen* screen = OWMenuScreen::GetLooping();
+    if (screen == nullptr)
+        return aims;
+    for (const ZEFrameWnd* window : screen->GetUI().GetWindows())
+        for (const ZEWidget* line : window->GetWidgets()) {
+            if (line->mwsText.empty())
+                continue;
+            const ZEGeoPoint2D tickCorner(line->GetBox().GetMin().x - kTickMargin, line->GetBox().GetMin().y);
+            const auto& widgets = window->GetWidgets();
+            const bool ticked = std::any_of(widgets.begin(), widgets.end(), [&](const ZEWidget* widget) {
+                return widget != line && widget->GetBox().GetMin() == tickCorner;
+            });
+            aims.push_back({line->mwsText, ticked});
+        }
+    return aims;
+}
+
+const ShownAim* FindAim(const std::vector<ShownAim>& aims, const std::wstring& text)
+{
+    const auto aim =
+        std::find_if(aims.begin(), aims.end(), [&text](const ShownAim& shown) { return shown.text == text; });
+    return aim != aims.end() ? &*aim : nullptr;
+}
+
 // Boxes of pixels, their far edges out, share a pixel.
 bool Overlap(const ZEGeoBoundingBox2D& a, const ZEGeoBoundingBox2D& b)
 {
@@ -76,12 +121,17 @@ bool Overlap(const ZEGeoBoundingBox2D& a, const ZEGeoBoundingBox2D& b)
 class CampaignMap : public Scenario
 {
 protected:
-    // The hideout after the first mission was won: the campaign offers what follows it.
-    void EnterHideoutAfterTheRescue()
+    // The hideout after the first mission was won: the campaign offers what follows it. Without its
+    // script unless asked, since the script opens the gang's report and waits for the player; with it,
+    // the report and the welcome are read through.
+    void EnterHideoutAfterTheRescue(bool withScript = false)
     {
-        // Without the hideout's script, which would open the gang's report and wait for the player.
-        mbWithoutScript = true;
-        ASSERT_EQ(Play("Hideout"), 0);
+        if (withScript) {
+            ASSERT_EQ(PlayReadThrough("Hideout"), 0);
+        } else {
+            mbWithoutScript = true;
+            ASSERT_EQ(Play("Hideout"), 0);
+        }
         OWCampaign& campaign = *OWCampaign::mpCampaign;
         MissionOfFile("Rescue", OWmissionType::Rescue)->mlStatus = OWmissionStatus::Won;
         campaign.SetARES(1);
@@ -177,6 +227,48 @@ TEST_F(CampaignMap, EscapeHitRightAfterTheMapClosesOpensTheMenu)
         Run(400ms);
     }
     EXPECT_TRUE(menuOpened) << "the first Escape after the map";
+    EXPECT_EQ(Result(), 0);
+}
+
+// The camp's aims in the in-game menu follow the player's steps: the menu opened as soon as the map has
+// closed on a mission already names the team to pick, and once the world has run a second the choice of
+// the mission is ticked there, the team's aim still open.
+TEST_F(CampaignMap, TheCampsAimsMoveOnOnceAMissionIsChosen)
+{
+    CampaignKept kept;
+    EnterHideoutAfterTheRescue(true);
+    const OWShortBriefings& briefings = Engine().GetShortBriefings();
+    const std::wstring choose = briefings.GetShortBriefingText({SDHideoutTexts::kChooseAMission, false});
+    const std::wstring team = briefings.GetShortBriefingText({SDHideoutTexts::kPickTheTeam, false});
+    ASSERT_NE(team, L"Invalid short briefing ID...") << "the camp's own text";
+    {
+        MenuInput input(Input());
+        input.ClickAt(OnMap(230, 160)).Tap(SDLK_RETURN).Play();
+        OpenMap();
+        Frame();
+    }
+    ASSERT_NE(OWCampaign::mpCampaign->GetNextMission(), nullptr) << "a mission is chosen on the map";
+    const auto menuAims = [this] {
+        std::vector<ShownAim> aims;
+        MenuInput input(Input());
+        input.Then([&aims] { aims = ShownAims(); }).Tap(SDLK_ESCAPE).Play();
+        Input().KeyDown(SDLK_ESCAPE);
+        Frame();
+        Input().KeyUp(SDLK_ESCAPE);
+        Run(400ms);
+        return aims;
+    };
+
+    const std::vector<ShownAim> atOnce = menuAims();
+    EXPECT_NE(FindAim(atOnce, team), nullptr) << "the team's aim, as soon as the map has closed";
+    Run(1s);
+    const std::vector<ShownAim> later = menuAims();
+    const ShownAim* chosen = FindAim(later, choose);
+    const ShownAim* picked = FindAim(later, team);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(chosen->ticked) << "the mission is chosen";
+    EXPECT_FALSE(picked->ticked) << "the team is yet to be picked";
     EXPECT_EQ(Result(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Townspeople in the real game: a townsman of the other camp who sees the hero runs to fetch a guard, or,
-// with no guard to fetch, cries for help and flees; and a beggar whom the hero pays tells of a hidden
-// scroll, which then shows on the map.
+// with no guard to fetch, cries for help and flees; a beggar whom the hero pays tells of a hidden
+// scroll, which then shows on the map; and the money that people carry is counted for the debriefing,
+// whatever its sum.
 #include "play/NPCScene.h"
 
 #include "game/actors/npc/OWElementActorCivilian.h"
@@ -9,10 +10,13 @@
 #include "game/ai/civilian/OWArtificialBonhomie.h"
 #include "game/ai/soldier/OWArtificialMalignity.h"
 #include "game/campaign/OWCampaign.h"
+#include "game/campaign/OWMissionStat.h"
 #include "game/elements/OWElementScroll.h"
 #include "game/level/OWEngine.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -180,4 +184,51 @@ TEST_F(Townsfolk, ABeggarWhomTheHeroPaysTellsOfAHiddenScroll)
     EXPECT_EQ(mpBeggar->mulNextScrollGroup, 1u);
     EXPECT_FALSE(mpBeggar->AreThereRevealableScrolls());
     EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(Townsfolk, TheMoneyOfAMissionIsCountedAsItsCountersWrapRoundAtAnySum)
+{
+    // Purses and bags of any sum, as a damaged mission file may give them: the counters keep their 32
+    // bits and wrap round past the largest sum, and so does the debriefing's total.
+    constexpr uint32_t kLargest = 0x7FFFFFFF;
+    const struct
+    {
+        const char* what;
+        std::vector<uint32_t> civilians, soldiers;
+        uint16_t bag;
+        int32_t carried;
+        int32_t total;
+    } cases[] = {
+        {"two townsmen", {kLargest, 2}, {}, 0, -2147483647, -2147483647},
+        {"a townsman and a guard", {kLargest}, {2}, 0, -2147483647, -2147483647},
+        {"a townsman and a bag", {kLargest}, {}, 2, kLargest, -2147483647},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const std::string name = "NPCPurses" + std::to_string(number++);
+        SDMissionFile mission = Mission();
+        for (size_t i = 0; i < c.civilians.size(); ++i) {
+            SDCivilian& townsman = mission.mCivilians.emplace_back();
+            townsman.mPlace = At(static_cast<int16_t>(150 + 100 * i), 150, kRight);
+            townsman.mulProfile = kTownswomanRow;
+            townsman.mulMoney = c.civilians[i];
+        }
+        for (size_t i = 0; i < c.soldiers.size(); ++i)
+            AddGuard(mission, static_cast<int16_t>(850 - 100 * i), 200, kUp).mulMoney = c.soldiers[i];
+        if (c.bag != 0) {
+            SDBonus& bag = mission.mBonuses.emplace_back();
+            bag.muwKind = static_cast<uint16_t>(SDBonusKind::Gold);
+            bag.muwQuantity = c.bag;
+            bag.mPlace = At(700, 580, kUp);
+        }
+        WriteMission(mission, name);
+        ASSERT_EQ(Play(name), 0) << c.what;
+        const OWMissionStat& stat = Engine().GetMissionStat();
+        EXPECT_EQ(stat.mlCarriedMoney, c.carried) << c.what;
+        EXPECT_EQ(stat.mlBonusMoney, c.bag) << c.what;
+        std::wstring text;
+        stat.GetMoneyText(text);
+        EXPECT_EQ(text.find(L"Coin to be had here: " + std::to_wstring(c.total) + L" crowns"), 0u)
+            << c.what << ": " << std::string(text.begin(), text.end());
+    }
 }

@@ -1,5 +1,5 @@
 // The camp as a player comes home to it: after the news from the camp it says what to do there and
-// where the campaign map opens, and the in-game menu keeps that as the camp's aim.
+// where the campaign map opens, and the in-game menu keeps that as the camp's first aim.
 #include "play/Scenario.h"
 #include "play/ShownTexts.h"
 
@@ -55,7 +55,7 @@ TEST_F(Scenario, TheCampWelcomesTheGangAndSaysWhereTheCampaignMapOpens)
     EXPECT_GT(door->GetBox().GetMin().x, width * 3 / 4);
     EXPECT_LT(door->GetBox().GetMax().y, height / 4);
 
-    // The in-game menu lists the camp's aim.
+    // The in-game menu lists the camp's first aim.
     EXPECT_TRUE(Engine().GetShortBriefings().HasShortBriefing(0));
     OWShortBriefings::ShortBriefing aim;
     aim.mulID = 0;

@@ -57,7 +57,9 @@ void OWMissionStat::GetMoneyText(std::wstring& text) const
     if (mlRansomGained != 0)
         AddSentence(text, kRansomText, {mlRansomGained});
     if (mlBonusMoney != 0 || mlCarriedMoney != 0)
-        AddSentence(text, kMoneyLyingText, {mlBonusMoney + mlCarriedMoney, mlBonusMoney, mlCarriedMoney});
+        AddSentence(
+            text, kMoneyLyingText,
+            {AddMoney(mlBonusMoney, static_cast<uint32_t>(mlCarriedMoney)), mlBonusMoney, mlCarriedMoney});
 }
 
 void OWMissionStat::GetSoldierText(std::wstring& text) const

@@ -31,6 +31,13 @@ public:
 
     bool Serialize(ZEFile& file);
 
+    // A sum of money as the 32-bit counters keep it: past the largest sum it wraps round. A mission
+    // file may give anyone any sum, and an overflowing signed sum would be undefined.
+    static int32_t AddMoney(int32_t sum, uint32_t amount)
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(sum) + amount);
+    }
+
     int32_t mlRansomGained = 0;
     int32_t mlBonusMoney = 0;
     int32_t mlCarriedMoney = 0;

@@ -471,7 +471,8 @@ void OWEngine::InitializeCiviliansFromMissionStream(ZEFile& file)
     for (uint16_t i = 0; i < count; ++i) {
         auto* civilian = new OWElementActorCivilian(false, nullptr);
         civilian->InitializeFromMissionStream(file);
-        mpMissionStat->mlCarriedMoney += static_cast<int32_t>(civilian->mulMoney);
+        mpMissionStat->mlCarriedMoney =
+            OWMissionStat::AddMoney(mpMissionStat->mlCarriedMoney, civilian->mulMoney);
         AddElement(civilian, true, true);
     }
     Toolbox::ChunkEnd(file);
@@ -485,7 +486,8 @@ void OWEngine::InitializeSoldiersFromMissionStream(ZEFile& file)
         auto* soldier = new OWElementActorSoldier(false, nullptr);
         soldier->InitializeFromMissionStream(file);
         AddElement(soldier, true, true);
-        mpMissionStat->mlCarriedMoney += static_cast<int32_t>(soldier->mulMoney);
+        mpMissionStat->mlCarriedMoney =
+            OWMissionStat::AddMoney(mpMissionStat->mlCarriedMoney, soldier->mulMoney);
         if (soldier->GetCamp() == 1)
             ++mpMissionStat->mlSoldiers;
     }
@@ -589,7 +591,8 @@ void OWEngine::InitializeBonusFromMissionStream(ZEFile& file)
         OWElementBonus* bonus = OWElementBonus::CreateBonusFromMissionStream(file);
         AddElement(bonus, true, true);
         if (bonus->GetObjectType() == OWobjectType::BonusRansom)
-            mpMissionStat->mlBonusMoney += bonus->muwQuantity;
+            mpMissionStat->mlBonusMoney =
+                OWMissionStat::AddMoney(mpMissionStat->mlBonusMoney, bonus->muwQuantity);
     }
     Toolbox::ChunkEnd(file);
 }

@@ -26,7 +26,8 @@
 namespace {
 
 constexpr uint32_t kDisplaySurface = 0;
-// The game keys that still act over the map: quick save and load, the menu and the screenshot.
+// The game keys that still act over the map: quick save, quick load (with the quit chord) and the
+// screenshot; the menu's keys do not.
 constexpr unsigned int kMapGameKeys = 7;
 constexpr const wchar_t* kBrackfellText = L"Brackfell";
 // A peasant given up for blazons stays a reservist when a draw below this is under his life points.

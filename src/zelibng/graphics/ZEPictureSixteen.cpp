@@ -25,7 +25,10 @@ constexpr int kBzipBlockSize = 9;
 constexpr int kBzipVerbosity = 0;
 constexpr int kBzipWorkFactor = 0;
 constexpr int kBzipSmallMemory = 0;
-constexpr std::uint64_t kLargestPicture = 0xFFFFFFFF;
+// No picture of the game comes near this many pixels (the largest has about three million): a
+// header that claims more is damaged, and is refused before anything is decompressed or allocated.
+// Believed, a few hundred bytes of compressed zeros would make gigabytes of pixels.
+constexpr std::uint64_t kLargestPicturePixels = std::uint64_t{4096} * 4096;
 // Deflate makes at most 258 bytes of a code of two bits or more: no stream grows more than this.
 constexpr std::uint64_t kDeflateLargestGrowth = 1032;
 // The first buffer given to a decompressor; it doubles as the data fills it.
@@ -201,7 +204,7 @@ bool ZEPictureSixteen::LoadFromStream(ZEFile& file)
                        header.mCompression == ZEPictureCompression::Zlib ||
                        header.mCompression == ZEPictureCompression::Bzip2;
     // Data that cannot make this picture is read past, so that a record behind it can be found.
-    if (!known || expected > kLargestPicture || !CanHold(header, expected)) {
+    if (!known || std::uint64_t{muwWidth} * muwHeight > kLargestPicturePixels || !CanHold(header, expected)) {
         SkipBytes(file, header.mulDataSize);
         return false;
     }

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kHeaderPackets = 3;
+// No film of the game comes near frames of this many pixels (they are made for a screen of 640 x 480).
+constexpr uint64_t kLargestFramePixels = uint64_t{4096} * 4096;
+const char* const kTheoraHeadersError = "Error parsing Theora stream headers; corrupt stream?\n";
 constexpr float kSampleScale = 32767.0f;
 constexpr int kBytesPerSample = 2;
 
@@ -76,7 +79,12 @@ void VideoPlayer::Open(const std::string& path)
     ReadHeaders();
 
     if (miTheora != 0) {
-        theora_decode_init(&mTheoraState, &mTheoraInfo);
+        // The decoder and the overlay are made at the size the header claims: a few damaged bytes of it
+        // would take gigabytes and minutes of decoding for nothing. A decoder that cannot start has no
+        // state to decode with.
+        const uint64_t pixels = uint64_t(mTheoraInfo.width) * uint64_t(mTheoraInfo.height);
+        if (pixels > kLargestFramePixels || theora_decode_init(&mTheoraState, &mTheoraInfo) != 0)
+            throw std::string(kTheoraHeadersError);
         mbTheoraDecoding = true;
         // A stream that gives no rate keeps the default duration, and so does one whose frames would last
         // less than a millisecond: a duration of 0 would never move the video clock, and no frame after
@@ -147,7 +155,7 @@ void VideoPlayer::ReadHeaders()
             if (result == 0)
                 break;
             if (result < 0 || theora_decode_header(&mTheoraInfo, &mTheoraComment, &packet) != 0)
-                throw std::string("Error parsing Theora stream headers; corrupt stream?\n");
+                throw std::string(kTheoraHeadersError);
             ++miTheora;
         }
         while (miVorbis != 0 && miVorbis < kHeaderPackets) {

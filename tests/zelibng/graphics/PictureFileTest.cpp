@@ -218,6 +218,38 @@ TEST(PictureSixteen, APictureFarLargerThanItsDataDecodesWhole)
     }
 }
 
+TEST(PictureSixteen, APictureOfMorePixelsThanAnyOfTheGameIsReadPast)
+{
+    // Zeros that really make the pixels the header claims, as a few damaged bytes can: the largest
+    // picture loads, one row or column more is refused and the record behind it is still found.
+    const struct
+    {
+        std::uint16_t width, height;
+        std::uint32_t compression;
+        bool loads;
+    } cases[] = {
+        {4096, 4096, 1, true},
+        {4096, 4096, 2, true},
+        {4097, 4096, 1, false},
+        {4096, 4097, 2, false},
+    };
+    for (const auto& c : cases) {
+        const Bytes zeros(std::size_t{c.width} * c.height * 2, 0);
+        Bytes file =
+            Sixteen(c.width, c.height, c.compression, c.compression == 1 ? Zlib(zeros) : Bzip2(zeros));
+        const Bytes behind = Sixteen(1, 1, 0, PixelBytes({0xABCD}));
+        file.insert(file.end(), behind.begin(), behind.end());
+        WriteBytes(PathOf("zeros.bin"), file);
+
+        ZEFile stream(PathOf("zeros.bin"), ZEfileMode::Read);
+        ZEPictureSixteen picture, next;
+        EXPECT_EQ(picture.LoadFromStream(stream), c.loads) << c.width << " x " << c.height;
+        EXPECT_EQ(picture.GetSize(), c.loads ? zeros.size() : 0u) << c.width << " x " << c.height;
+        ASSERT_TRUE(next.LoadFromStream(stream)) << c.width << " x " << c.height;
+        EXPECT_EQ(PixelsOf(next), (std::vector<std::uint16_t>{0xABCD}));
+    }
+}
+
 TEST(PictureSixteen, TruncatedFilesFailAtEveryLength)
 {
     for (const std::uint32_t compression : {0u, 1u, 2u}) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,16 +135,22 @@ std::vector<Page> Pages(const std::string& film)
     return pages;
 }
 
-// The byte of the film changed, and the checksum of its page made good again.
-std::string Changed(std::string film, const Page& page, size_t at, unsigned char bits)
+// The checksum of the page made good again after a change.
+std::string Sealed(std::string film, const Page& page)
 {
-    film[at] = static_cast<char>(film[at] | bits);
     std::string copy = film.substr(page.at, page.size);
     copy.replace(kPageChecksum, 4, 4, '\0');
     const uint32_t crc = PageChecksum(copy);
     for (size_t byte = 0; byte < 4; ++byte)
         film[page.at + kPageChecksum + byte] = static_cast<char>(crc >> (8 * byte));
     return film;
+}
+
+// The byte of the film changed, and the checksum of its page made good again.
+std::string Changed(std::string film, const Page& page, size_t at, unsigned char bits)
+{
+    film[at] = static_cast<char>(film[at] | bits);
+    return Sealed(std::move(film), page);
 }
 
 std::string ReadFilm(const std::string& path)
@@ -217,6 +224,60 @@ TEST_F(Film, OpeningFailuresAreThrownAsTexts)
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const std::string& text) {
             EXPECT_EQ(text, c.text) << c.what;
+        }
+    }
+}
+
+// The video stream's identification header, big-endian: the frame's width and height in macroblocks
+// of 16 pixels, then the picture's width and height in pixels.
+constexpr size_t kFrameWidthAt = 10;
+constexpr size_t kPictureWidthAt = 14;
+constexpr unsigned kMacroblock = 16;
+
+void PutBigEndian(std::string& film, size_t at, uint32_t value, size_t bytes)
+{
+    for (size_t byte = 0; byte < bytes; ++byte)
+        film[at + byte] = static_cast<char>(value >> (8 * (bytes - 1 - byte)));
+}
+
+TEST_F(Film, FramesBeyondAnyFilmOfTheGameAreRefusedBeforeAnythingIsMade)
+{
+    FilmSpec shape;
+    shape.withSound = false;
+    shape.frames = 2;
+    ASSERT_TRUE(WriteFilm(mPath, shape));
+    const std::string film = ReadFilm(mPath);
+    const Page first = Pages(film).front();
+    ASSERT_EQ(film.compare(first.payload, 7, "\x80theora"), 0);
+
+    // A claimed size: believed, frames far beyond any film of the game take gigabytes; the largest that
+    // a film may have still opens.
+    const struct
+    {
+        const char* what;
+        uint32_t width, height;
+        bool opens;
+    } cases[] = {
+        {"16384 x 16384", 16384, 16384, false},
+        {"4096 x 4112", 4096, 4112, false},
+        {"4112 x 4096", 4112, 4096, false},
+        {"4096 x 4096", 4096, 4096, true},
+    };
+    for (const auto& c : cases) {
+        std::string changed = film;
+        const size_t header = first.payload;
+        PutBigEndian(changed, header + kFrameWidthAt, c.width / kMacroblock, 2);
+        PutBigEndian(changed, header + kFrameWidthAt + 2, c.height / kMacroblock, 2);
+        PutBigEndian(changed, header + kPictureWidthAt, c.width, 3);
+        PutBigEndian(changed, header + kPictureWidthAt + 3, c.height, 3);
+        std::ofstream(mPath, std::ios::binary | std::ios::trunc) << Sealed(changed, first);
+        try {
+            VideoPlayer player(mPath);
+            EXPECT_TRUE(c.opens) << c.what;
+            EXPECT_TRUE(player.HasVideo()) << c.what;
+        } catch (const std::string& text) {
+            EXPECT_FALSE(c.opens) << c.what << ": " << text;
+            EXPECT_EQ(text, "Error parsing Theora stream headers; corrupt stream?\n") << c.what;
         }
     }
 }

@@ -55,11 +55,22 @@ SDScriptAssembler SDSampleScripts::Hideout(const HideoutPlaces& places)
     post.Native("DeclareAsCombatTrainer", {post.Native("GetActorScript", {post.Constant(places.mTrainer)})});
     post.Native("DisplayBrackfellReport");
     // After the news from the camp, what to do here: the welcome says where the campaign map opens, and
-    // the in-game menu keeps it as the camp's one aim.
+    // the in-game menu keeps the camp's two steps as its aims, the mission to choose and then its team.
     post.Native("DisplayPopupText", {post.Constant(SDHideoutTexts::kWelcomePopup)});
     post.Native("AddShortBriefing",
                 {post.Constant(SDHideoutTexts::kChooseAMission), post.Constant(kActiveBriefing)});
+    post.Native("AddShortBriefing",
+                {post.Constant(SDHideoutTexts::kPickTheTeam), post.Constant(kActiveBriefing)});
     post.Return();
+
+    // The script hears nothing of the map: once a second it asks the campaign for the next mission, and
+    // ticks the choice as soon as there is one.
+    SDScriptFunction& hourglass = level.AddFunction("Hourglass", 1);
+    const SDLabel unchosen = hourglass.NewLabel();
+    hourglass.IfZeroGoto(hourglass.Native("GetNextPlayedMission"), unchosen);
+    hourglass.Native("DoneShortBriefing", {hourglass.Constant(SDHideoutTexts::kChooseAMission)});
+    hourglass.Mark(unchosen);
+    hourglass.Return();
 
     SDScriptFunction& message = level.AddFunction("ProcessMessage", 3);
     const SDValue code = message.Argument(0);

@@ -70,7 +70,8 @@ const std::vector<MissionTexts>& Missions()
          {L"The camp is quiet."},
          {L"Welcome home to Brackfell. When you are ready to ride out, open the campaign map with the "
           L"door button in the top right corner and choose the next mission."},
-         {L"Choose the next mission on the campaign map"},
+         {L"Choose the next mission on the campaign map",
+          L"Pick the team that the mission asks for and start it with the button left of the door"},
          {}},
         {"S1",
          true,

@@ -26,7 +26,8 @@ inline constexpr int32_t kSDMissionRows = 8;
 // What the hideout's script shows.
 namespace SDHideoutTexts {
 inline constexpr int32_t kWelcomePopup = 0;
-inline constexpr int32_t kChooseAMission = 0;   // short briefing
+inline constexpr int32_t kChooseAMission = 0;   // short briefings
+inline constexpr int32_t kPickTheTeam = 1;
 }   // namespace SDHideoutTexts
 
 // What the scripts of the rescue show, in the order of its tables.
