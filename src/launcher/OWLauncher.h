@@ -12,6 +12,7 @@
 
 class OWCampaign;
 class OWFrameHolder;
+class OWGame;
 class OWMenuScreen;
 class OWMission;
 class OWSaveGame;
@@ -78,6 +79,9 @@ public:
     bool LoadPendingSave();
     const OWGameOperation& GetPendingOperation() const { return mOperation; }
     OWMission* GetNextMission() const { return mpNextMission; }
+    // What the chain does with the result of a game that has just returned, before the game goes:
+    // false when it goes back to the main menu.
+    bool ActOnGameResult(OWGame& game, int result, uint32_t missionId);
 
 private:
     // What the player chose in the main menu: false to leave the game.
@@ -90,6 +94,8 @@ private:
     // Plays one mission; false when the chain goes back to the main menu.
     bool PlayMission();
     bool OnMissionEnded(const OWMission* played);
+    // The campaign is won and nothing more is played in it: no epilogue follows, or it has been played.
+    bool IsCampaignOver() const;
     void PlayOutro();
     bool IsForcedMission() const;
     static void SwitchMouseOffAndOn();

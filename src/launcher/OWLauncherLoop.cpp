@@ -195,22 +195,7 @@ bool OWLauncher::PlayMission()
     if (OWGameInputTranslator::mpInstance != nullptr)
         OWGameInputTranslator::mpInstance->ResetState();
     const int result = game->GameLoop();
-
-    bool goOn = true;
-    if (IsResult(result, OWGameOperationType::QuitToMenu)) {
-        goOn = false;
-        if (IsForcedMission())
-            gGlobalOptions.bQuitRequested = true;
-    } else if (IsResult(result, OWGameOperationType::MissionEnded) ||
-               IsResult(result, OWGameOperationType::MissionEndedAlternate)) {
-        goOn = OnMissionEnded(mpCampaign->GetMission(missionId));
-    } else if (IsResult(result, OWGameOperationType::Load)) {
-        mOperation = game->mOperation;
-        if (mOperation.mpSaveGame == nullptr || !PrepareLoad(mOperation.mpSaveGame)) {
-            ClearPendingLoad();
-            goOn = false;
-        }
-    }
+    const bool goOn = ActOnGameResult(*game, result, missionId);
     game.reset();
     mpNextMission = nullptr;
 
@@ -222,6 +207,41 @@ bool OWLauncher::PlayMission()
         mpCampaign->SetARES(kEpilogueARES);
     }
     return goOn;
+}
+
+bool OWLauncher::ActOnGameResult(OWGame& game, int result, uint32_t missionId)
+{
+    if (IsResult(result, OWGameOperationType::QuitToMenu)) {
+        if (IsForcedMission())
+            gGlobalOptions.bQuitRequested = true;
+        return false;
+    }
+    if (IsResult(result, OWGameOperationType::MissionEnded) ||
+        IsResult(result, OWGameOperationType::MissionEndedAlternate)) {
+        const bool goOn = OnMissionEnded(mpCampaign->GetMission(missionId));
+        // The won campaign is over and the player goes back to the main menu, where Play continues the
+        // newer of "Continue" and "Restart". Both were written before the end; the profile would take
+        // back the figures of such a save's campaign when it is left, and the won record with them. So
+        // the end is what Play continues, as a mission left for the menu is.
+        if (IsCampaignOver())
+            game.WriteContinueSave();
+        return goOn;
+    }
+    if (IsResult(result, OWGameOperationType::Load)) {
+        mOperation = game.mOperation;
+        if (mOperation.mpSaveGame == nullptr || !PrepareLoad(mOperation.mpSaveGame)) {
+            ClearPendingLoad();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OWLauncher::IsCampaignOver() const
+{
+    const int8_t ares = mpCampaign->GetARES();
+    return ares == kEpilogueARES ||
+           (ares == kCampaignWonARES && mpCampaign->GetCollectedRelics().size() < kRelicsForEpilogue);
 }
 
 bool OWLauncher::OnMissionEnded(const OWMission* played)

@@ -258,6 +258,8 @@ int OWGame::Begin()
         }
         if (!loading)
             campaign->SetValue(OWCampaignValue::PlayingTime, 0);
+        // Nothing is played yet: the time of a campaign read for a load was counted when it was played.
+        mulSecondsCounted = static_cast<uint32_t>(campaign->GetValue(OWCampaignValue::PlayingTime));
         campaign->CreateBackup();
     }
     if (mpSound != nullptr) {

@@ -69,6 +69,8 @@ public:
     bool SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing);
     bool Serialize(ZEFile& file);
     bool SerializeForRestart(bool writing);
+    // The game that Play continues from the main menu, written with the player-profile archive.
+    bool WriteContinueSave();
 
     // The interface around the view.
     void DisplayMenu();
@@ -189,6 +191,8 @@ private:
     int LoadSave(OWSaveGame& save);
     bool IsRestartOfThisMission() const;
     void SynchronizeProfile();
+    // The seconds of play that the profile has not yet been given.
+    uint32_t SecondsNotCounted() const;
     bool WriteSpecialSave(const char* fileName, unsigned text);
     void AfterLoading(const OWSaveGame& save);
     void MakeContinueSaveGame(const OWSaveGame& save);

@@ -132,9 +132,13 @@ int OWGame::ServeOperation()
             mOperation = OWGameOperation();
             return 0;
         }
-        // A save of another mission is built by the outer loop first.
-        if (save->GetMissionID() != static_cast<int32_t>(mpMissionProfile->id))
+        // A save of another mission is built by the outer loop first. The profile takes the seconds
+        // played here before this game goes, as when a mission is left for the menu.
+        if (save->GetMissionID() != static_cast<int32_t>(mpMissionProfile->id)) {
+            SynchronizeProfile();
+            OWPlayerProfileManager::mInstance.Save();
             return Result(Type::Load);
+        }
         mOperation = OWGameOperation();
         return LoadSave(*save);
     }
@@ -189,10 +193,19 @@ void OWGame::SynchronizeProfile()
         return;
     // The profile adds the seconds played; those it already has are taken out for the call.
     const int32_t seconds = campaign->GetValue(OWCampaignValue::PlayingTime);
-    campaign->SetValue(OWCampaignValue::PlayingTime, seconds - static_cast<int32_t>(mulSecondsCounted));
+    campaign->SetValue(OWCampaignValue::PlayingTime, static_cast<int32_t>(SecondsNotCounted()));
     profile->SynchronizeWithCampaign();
     campaign->SetValue(OWCampaignValue::PlayingTime, seconds);
     mulSecondsCounted = static_cast<uint32_t>(seconds);
+}
+
+uint32_t OWGame::SecondsNotCounted() const
+{
+    const OWCampaign* campaign = OWCampaign::mpCampaign;
+    const int32_t seconds = campaign != nullptr ? campaign->GetValue(OWCampaignValue::PlayingTime) : 0;
+    // Unsigned, so that a load that took the mission's time back below the seconds counted wraps and
+    // still answers what was played.
+    return static_cast<uint32_t>(seconds) - mulSecondsCounted;
 }
 
 bool OWGame::WriteSpecialSave(const char* fileName, unsigned text)
@@ -202,6 +215,13 @@ bool OWGame::WriteSpecialSave(const char* fileName, unsigned text)
         return false;
     OWSaveGame* save = profile->GetSaveGames().CreateSaveGame(Toolbox::GetMenuText(text), fileName);
     return save != nullptr && SerializeGame(mpMissionProfile->id, save, true);
+}
+
+bool OWGame::WriteContinueSave()
+{
+    const bool written = WriteSpecialSave(OWSaveGameManager::sSaveGameFileContinue, kTextContinue);
+    OWPlayerProfileManager::mInstance.Save();
+    return written;
 }
 
 bool OWGame::SerializeForRestart(bool writing)
@@ -247,9 +267,14 @@ bool OWGame::SerializeGame(uint32_t missionId, OWSaveGame* save, bool writing)
             save->SynchronizeWithFile();
         }
     } else {
+        // The save puts back the mission's time as it stood then, but the seconds played since the
+        // profile last took the time are played all the same: they stay owed to it, and the seconds the
+        // save brings back, which were counted when they were played, are not counted again.
+        const uint32_t owed = SecondsNotCounted();
         mbLoading = true;
         done = save->ReadFile(*campaign, mpEngine.get());
         mbLoading = false;
+        mulSecondsCounted = static_cast<uint32_t>(campaign->GetValue(OWCampaignValue::PlayingTime)) - owed;
         if (!done) {
             // The level holds part of the save and part of what it was: not a frame, a button or a
             // message more reads it before the mission is left.
@@ -386,6 +411,11 @@ bool OWGame::Serialize(ZEFile& file)
         .Field(mbMenToBlazon)
         .Field(mbStartButtonEnabled)
         .Field(mbQuitButtonEnabled)
-        .Field(mulSecondsCounted)
+        .With([this](ZEFile& f) {
+            // What the profile had counted when the game was saved: it has gone on counting since, so
+            // a load keeps the figure of the running game (SerializeGame).
+            uint32_t counted = mulSecondsCounted;
+            return f.Serialize(counted) == ZEFile::kNoError;
+        })
         .Succeeded();
 }
